@@ -1,0 +1,100 @@
+// The application's one thread: its clock, its 30 frames a second and its timers. The host moves
+// the clock, in step with real time or as a test pleases.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/base/Events.h"
+#include "platform/base/Keeper.h"
+
+namespace platform {
+
+using Millis = std::int64_t;
+inline constexpr int framesPerSecond = 30;
+
+struct LocalTime {
+  static LocalTime at(Millis unixTime);
+  int year, month, day, hour, minute, second;
+};
+
+namespace events {
+/// Sent by the loop once a frame, after the clips have moved on.
+inline constexpr EventType<> frame{"frame"};
+/// Sent by the loop at the start of a frame; for the clip player.
+inline constexpr EventType<> advance{"advance"};
+}  // namespace events
+
+class Loop : public EventSource, public Current<Loop> {
+ public:
+  /// With `virtualEpoch`, the date is that Unix time plus the loop's own clock.
+  explicit Loop(std::optional<Millis> virtualEpoch = {}) : _virtualEpoch(virtualEpoch) {}
+  ~Loop() override;
+
+  /// Milliseconds since start-up.
+  Millis now() const { return _now; }
+  /// Milliseconds since 1970. Safe to call from any thread.
+  Millis unixTime() const;
+  LocalTime localTime() const { return LocalTime::at(unixTime()); }
+
+  void after(Millis delay, Tie owner, Action action);
+  /// Runs `action` once the current event is over.
+  void post(Tie owner, Action action) { after(0, std::move(owner), std::move(action)); }
+
+  /// Handles one event from outside, then destroys what has ended in it.
+  void handle(const Action& event);
+  bool isHandling() const { return _handling; }
+  /// Runs the frames and timers up to `time`, each at its own moment.
+  void advanceTo(Millis time);
+  /// When the next frame or timer is due.
+  Millis nextDue() const;
+  int liveTimers() const;
+
+  /// Hears every ContentError that no owner has recovered from, and those that owners report.
+  std::function<void(const std::string&)> onError;
+  void report(const ContentError& error) const;
+
+ private:
+  struct Entry {
+    Tie owner;
+    Action action;
+  };
+  Millis nextFrameTime() const { return (_frames + 1) * 1000 / framesPerSecond; }
+
+  std::optional<Millis> _virtualEpoch;
+  std::atomic<Millis> _now = 0;
+  std::int64_t _frames = 0;
+  std::multimap<Millis, Entry> _timers;
+  bool _handling = false;
+  Keeper _keeper;
+};
+
+/// A repeating timer that sends `Timer::tick`. It stops when it is destroyed.
+class Timer : public EventSource {
+ public:
+  static constexpr EventType<> tick{"tick"};
+
+  /// `repeats` 0 runs until it is stopped.
+  explicit Timer(Millis interval, int repeats = 0) : _interval(interval), _repeats(repeats) {}
+
+  /// The first tick comes a whole interval from now; nothing changes when it is running.
+  void start();
+  void stop();
+  /// Stops and forgets the ticks so far.
+  void reset();
+  bool isRunning() const { return _running; }
+  int count() const { return _count; }
+
+ private:
+  void schedule();
+
+  Millis _interval;
+  int _repeats;
+  int _count = 0;
+  bool _running = false;
+  Scope _run;
+};
+
+}  // namespace platform

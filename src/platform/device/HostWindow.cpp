@@ -1,0 +1,280 @@
+#include "platform/device/HostWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <csignal>
+
+#include "platform/base/Text.h"
+#include "platform/device/Surface.h"
+#include "platform/display/TextField.h"
+
+namespace platform {
+namespace {
+
+/// After a longer stall (a dialog, a suspended computer) the clock skips it instead of catching up.
+constexpr Millis longestCatchUp = 250;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+int keyCodeOf(int key) {
+  static const std::map<int, int> special{{Qt::Key_Backspace, keys::backspace},
+                                          {Qt::Key_Tab, keys::tab},
+                                          {Qt::Key_Return, keys::enter},
+                                          {Qt::Key_Enter, keys::enter},
+                                          {Qt::Key_Select, keys::enter},
+                                          {Qt::Key_Escape, keys::escape},
+                                          {Qt::Key_Back, keys::escape},
+                                          {Qt::Key_End, keys::end},
+                                          {Qt::Key_Home, keys::home},
+                                          {Qt::Key_Left, keys::left},
+                                          {Qt::Key_Up, keys::up},
+                                          {Qt::Key_Right, keys::right},
+                                          {Qt::Key_Down, keys::down},
+                                          {Qt::Key_Delete, keys::erase}};
+  const auto found = special.find(key);
+  const bool isPlain = key == Qt::Key_Space || (key < 0x80 && std::isalnum(key));
+  return found != special.end() ? found->second : isPlain ? key : 0;
+}
+
+class HostWindow final : public QWindow {
+ public:
+  HostWindow(Runtime& runtime, const WindowOptions& options, Action start)
+      : _loop(runtime.loop), _stage(*runtime.stage), _start(std::move(start)) {
+    using Painter = WindowOptions::Painter;
+    const bool useGpu = options.painter == Painter::OpenGL ||
+                        (options.painter == Painter::Automatic && Surface::hasRealGpu());
+    _surface = useGpu ? Surface::onOpenGL(*this) : Surface::onCpu(*this);
+    setTitle(toQt(options.title));
+    setMinimumSize({480, 300});
+    resize(options.fullScreen ? screen()->size()
+                              : QSize(_stage.size().width, _stage.size().height));
+    _stage.onSoftKeyboardRequest = [] {
+      QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+      QGuiApplication::inputMethod()->show();
+    };
+    _timer.setSingleShot(true);
+    _timer.setTimerType(Qt::PreciseTimer);
+    connect(&_timer, &QTimer::timeout, this, [this] { step(); });
+    // Whatever Qt has just handled may have posted something to the loop.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { schedule(); });
+    _clock.start();
+    setVisibility(options.fullScreen ? FullScreen : Windowed);
+  }
+
+ private:
+  bool event(QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Expose:
+        _needsWholeFrame = true;
+        [[fallthrough]];
+      case QEvent::Resize:
+        _loop.post(_stage, [this] { fitStage(); });
+        break;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        _loop.post(_stage,
+                   [this, active = event->type() == QEvent::FocusIn] { _stage.setActive(active); });
+        break;
+      case QEvent::Leave:
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+          send([this] { _stage.removePointer(); });
+        }
+        break;
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        onPointer(static_cast<QMouseEvent&>(*event));
+        return true;
+      case QEvent::KeyPress:
+        onKey(static_cast<QKeyEvent&>(*event));
+        return true;
+      case QEvent::InputMethod:
+        onInputMethod(static_cast<QInputMethodEvent&>(*event));
+        return true;
+      case QEvent::InputMethodQuery:
+        answer(static_cast<QInputMethodQueryEvent&>(*event));
+        return true;
+      case QEvent::Close:
+        QCoreApplication::exit();
+        break;
+      default:
+        break;
+    }
+    return QWindow::event(event);
+  }
+
+  void fitStage() {
+    _stage.resize({width(), height()}, devicePixelRatio());
+    if (_start) {
+      std::exchange(_start, {})();
+    }
+  }
+
+  // Qt turns the first finger into mouse events, so a resting palm or a second finger is ignored.
+  void onPointer(const QMouseEvent& event) {
+    const Point at{event.position().x(), event.position().y()};
+    if (event.type() == QEvent::MouseMove) {
+      send([&] { _stage.movePointer(at); });
+    } else if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress) {
+      send([&] { _stage.pressPointer(at); });
+    } else if (event.button() == Qt::LeftButton) {
+      send([&] { _stage.releasePointer(at); });
+      if (event.deviceType() == QInputDevice::DeviceType::TouchScreen) {
+        send([&] { _stage.removePointer(); });
+      }
+    }
+  }
+
+  void onKey(const QKeyEvent& event) {
+    send([&] {
+      _stage.pressKey(keyCodeOf(event.key()));
+      _stage.typeText(event.text().toStdString());
+    });
+  }
+
+  void onInputMethod(const QInputMethodEvent& event) {
+    send([&] {
+      _stage.typeText(event.commitString().toStdString());
+      if (const auto input = _stage.focusedInput()) {
+        input->setComposition(event.preeditString().toStdString());
+      }
+    });
+  }
+
+  void answer(QInputMethodQueryEvent& query) const {
+    const auto input = _stage.focusedInput();
+    query.setValue(Qt::ImEnabled, input != nullptr);
+    if (input) {
+      Qt::InputMethodHints hints;
+      hints.setFlag(Qt::ImhDigitsOnly, input->allowsOnlyDigits());
+      hints.setFlag(Qt::ImhHiddenText, input->isPassword());
+      query.setValue(Qt::ImHints, hints.toInt());
+      query.setValue(Qt::ImCursorRectangle, toQt(input->stageBounds()));
+    }
+    query.accept();
+  }
+
+  /// Input that arrives while a dialog has the loop waiting is dropped.
+  void send(const Action& input) {
+    if (!_loop.isHandling()) {
+      catchUp();
+      _loop.handle(input);
+    }
+  }
+
+  Millis realTime() const { return _clock.elapsed() - _skipped; }
+
+  void catchUp() {
+    _skipped += std::max<Millis>(0, realTime() - _loop.now() - longestCatchUp);
+    _loop.advanceTo(realTime());
+  }
+
+  void schedule() {
+    const Millis due = _loop.nextDue();
+    if (!_loop.isHandling() && (!_timer.isActive() || due < _scheduledFor)) {
+      _scheduledFor = due;
+      _timer.start(static_cast<int>(std::max<Millis>(0, due - realTime())));
+    }
+  }
+
+  void step() {
+    if (stopRequested) {
+      QCoreApplication::exit();
+    }
+    if (_loop.isHandling()) {
+      return;
+    }
+    catchUp();
+    const Millis frame = (_loop.now() + 1) * framesPerSecond / 1000;
+    if (std::exchange(_paintedFrame, frame) != frame && isExposed()) {
+      paint();
+      followStage();
+    }
+  }
+
+  void paint() {
+    QElapsedTimer painting;
+    painting.start();
+    QRegion changes = _renderer.update(_stage);
+    if (std::exchange(_needsWholeFrame, false)) {
+      changes = _renderer.view();
+    }
+    if (!changes.isEmpty()) {
+      _surface->present(_renderer, changes);
+    }
+    if (_stage.showsStatistics()) {
+      showStatistics(painting.nsecsElapsed() / 1e6);
+    }
+  }
+
+  void showStatistics(double paintTime) {
+    _slowestPaint = std::max(_slowestPaint, paintTime);
+    if (++_framesCounted < framesPerSecond) {
+      return;
+    }
+    if (!_statistics) {
+      _statistics = share(_stage.overlay().add<TextField>(
+          "", TextFormat{.size = 14, .color = 0xFFFFFF},
+          TextBox{.size = {320, 20}, .background = Color{0x000000, 0.7}}));
+      _statistics->setTouchable(false);
+    }
+    const Millis elapsed = _clock.elapsed() - std::exchange(_countedSince, _clock.elapsed());
+    _statistics->setText(
+        concat(std::exchange(_framesCounted, 0) * 1000 / std::max<Millis>(elapsed, 1),
+               " fps, slowest ", std::round(std::exchange(_slowestPaint, 0) * 10) / 10, " ms, ",
+               DisplayObject::liveObjects(), " objects"));
+  }
+
+  /// Carries the stage's cursor and text focus over to the system.
+  void followStage() {
+    constexpr Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::IBeamCursor,
+                                          Qt::BlankCursor};
+    if (const auto shape = shapes[static_cast<int>(_stage.cursor())]; shape != cursor().shape()) {
+      setCursor(shape);
+    }
+    const bool isTyping = _stage.focusedInput() != nullptr;
+    if (std::exchange(_wasTyping, isTyping) != isTyping) {
+      QGuiApplication::inputMethod()->reset();
+      QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+      if (!isTyping) {
+        QGuiApplication::inputMethod()->hide();
+      }
+    }
+  }
+
+  Loop& _loop;
+  Stage& _stage;
+  Action _start;
+  std::unique_ptr<Surface> _surface;
+  Renderer _renderer;
+  QTimer _timer;
+  QElapsedTimer _clock;
+  Millis _skipped = 0;
+  Millis _scheduledFor = 0;
+  Millis _paintedFrame = -1;
+  bool _needsWholeFrame = true;
+  bool _wasTyping = false;
+  Ptr<TextField> _statistics;
+  int _framesCounted = 0;
+  Millis _countedSince = 0;
+  double _slowestPaint = 0;
+};
+
+}  // namespace
+
+void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    std::signal(signal, [](int) { stopRequested = 1; });
+  }
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  HostWindow window(runtime, options, start);
+  QGuiApplication::exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// Everything that one run of the application stands on, made and destroyed in the right order.
+#pragma once
+
+#include "platform/audio/Mixer.h"
+#include "platform/base/Random.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Http.h"
+
+namespace platform {
+
+/// The graphics toolkit. A process makes one before it draws, measures or downloads anything.
+class Toolkit {
+ public:
+  enum class Screen { Real, None };
+  explicit Toolkit(Screen screen);
+  ~Toolkit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};
+
+class Runtime {
+ public:
+  struct Options {
+    Folders folders;
+    Size stageSize{1280, 800};
+    FilePath trustedCertificate;
+    /// With it the run is simulated: the clock starts at this Unix time and moves only when told,
+    /// transfers keep in step with it, and nothing is heard.
+    std::optional<Millis> virtualEpoch;
+    std::optional<std::uint64_t> seed;
+  };
+  explicit Runtime(const Options& options);
+  ~Runtime();
+
+  // For a simulated run.
+  /// Finishes the transfers under way, and whatever they lead to, without moving the clock.
+  void settle();
+  /// Lets the clock run on; transfers take no time.
+  void wait(Millis duration);
+
+  Loop loop;
+  Random random;
+  Device device;
+  Mixer mixer;
+  Http http;
+  Ptr<Stage> stage;
+};
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/device/Surface.h"
+
+#include <QBackingStore>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLPaintDevice>
+
+#include "platform/base/Text.h"
+
+namespace platform {
+namespace {
+
+class CpuSurface final : public Surface {
+ public:
+  explicit CpuSurface(QWindow& window) : _window(window), _store(&window) {}
+
+  // The frame is kept in an image of device pixels, which spares the renderer the window's scaling.
+  void present(Renderer& renderer, const QRegion& changes) override {
+    if (_frame.size() != renderer.view().size()) {
+      _frame = QImage(renderer.view().size(), QImage::Format_RGB32);
+    }
+    {
+      QPainter painter(&_frame);
+      renderer.paint(painter, changes);
+    }
+    const double density = _window.devicePixelRatio();
+    const QTransform toWindow = QTransform::fromScale(1 / density, 1 / density);
+    QRegion shown;
+    for (const QRect& rect : changes) {
+      shown += toWindow.mapRect(QRectF(rect)).toAlignedRect();
+    }
+    if (_store.size() != _window.size()) {
+      _store.resize(_window.size());
+    }
+    _store.beginPaint(shown);
+    {
+      QPainter painter(_store.paintDevice());
+      painter.setClipRegion(shown);
+      painter.setTransform(toWindow);
+      painter.drawImage(0, 0, _frame);
+    }
+    _store.endPaint();
+    _store.flush(shown);
+  }
+
+ private:
+  QWindow& _window;
+  QBackingStore _store;
+  QImage _frame;
+};
+
+class OpenGLSurface final : public Surface {
+ public:
+  explicit OpenGLSurface(QWindow& window) : _window(window) {
+    QSurfaceFormat format;
+    format.setSamples(4);
+    format.setStencilBufferSize(8);
+    window.setSurfaceType(QWindow::OpenGLSurface);
+    window.setFormat(format);
+    _context.setFormat(format);
+    if (!_context.create()) {
+      throw std::runtime_error("OpenGL is not available here; try --renderer cpu");
+    }
+  }
+
+  // A swap leaves the buffer undefined, so every frame is painted whole.
+  void present(Renderer& renderer, const QRegion&) override {
+    if (!_context.makeCurrent(&_window)) {
+      return;
+    }
+    {
+      QOpenGLPaintDevice device(renderer.view().size());
+      QPainter painter(&device);
+      renderer.paint(painter, renderer.view());
+    }
+    _context.swapBuffers(&_window);
+  }
+
+ private:
+  QWindow& _window;
+  QOpenGLContext _context;
+};
+
+}  // namespace
+
+bool Surface::hasRealGpu() {
+  // Checked first, because starting a software OpenGL only to refuse it takes long.
+  if (!std::filesystem::exists("/dev/dri") && !std::filesystem::exists("/dev/nvidiactl")) {
+    return false;
+  }
+  QOpenGLContext context;
+  QOffscreenSurface surface;
+  surface.create();
+  if (!context.create() || !context.makeCurrent(&surface)) {
+    return false;
+  }
+  const auto* renderer =
+      reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  const std::string name = lowerCase(renderer ? renderer : "software");
+  return std::ranges::none_of(
+      std::array{"llvmpipe", "softpipe", "software", "swrast", "swiftshader"},
+      [&](const char* word) { return contains(name, word); });
+}
+
+std::unique_ptr<Surface> Surface::onCpu(QWindow& window) {
+  return std::make_unique<CpuSurface>(window);
+}
+
+std::unique_ptr<Surface> Surface::onOpenGL(QWindow& window) {
+  return std::make_unique<OpenGLSurface>(window);
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// The two ways of getting painted frames into a window.
+#pragma once
+
+#include <QWindow>
+
+#include "platform/display/Renderer.h"
+
+namespace platform {
+
+class Surface {
+ public:
+  static bool hasRealGpu();
+  /// Both prepare a window that has not been shown yet.
+  static std::unique_ptr<Surface> onCpu(QWindow& window);
+  static std::unique_ptr<Surface> onOpenGL(QWindow& window);
+
+  virtual ~Surface() = default;
+  /// `changes` are in device pixels.
+  virtual void present(Renderer& renderer, const QRegion& changes) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/display/Drawable.h"
+
+#include <QSvgRenderer>
+#include <atomic>
+#include <set>
+
+#include "platform/base/Text.h"
+#include "platform/base/Xml.h"
+#include "platform/display/QtBridge.h"
+
+namespace platform {
+namespace {
+
+/// Admits plain shapes only. Qt's reader would follow references, which can name a local file or
+/// lead in a circle.
+struct PlainSvg : pugi::xml_tree_walker {
+  bool for_each(XmlNode& node) override {
+    static const std::set<std::string_view> allowed{
+        "svg",  "g",        "defs",    "path", "rect",           "circle",        "ellipse",
+        "line", "polyline", "polygon", "stop", "linearGradient", "radialGradient"};
+    const auto refers = [](pugi::xml_attribute attribute) {
+      return contains(attribute.name(), "href");
+    };
+    return allowed.contains(node.name()) &&
+           std::none_of(node.attributes_begin(), node.attributes_end(), refers);
+  }
+};
+
+class SvgDrawable final : public Drawable {
+ public:
+  SvgDrawable(std::string_view svg, Rect bounds) : _bounds(bounds) {
+    const Xml xml = parseXml(svg);
+    PlainSvg check;
+    if (!xml || contains(svg, "<!") || !xml->root().traverse(check) ||
+        !_renderer.load(toQtBytes(svg))) {
+      throw ContentError("a vector picture is broken");
+    }
+    _renderer.setViewBox(toQt(bounds));
+  }
+
+  Rect bounds() const override { return _bounds; }
+  void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
+
+  bool covers(Point point) const override {
+    if (!_bounds.contains(point) || _bounds.isEmpty()) {
+      return false;
+    }
+    constexpr int side = 96;
+    if (_coverage.isNull()) {
+      QImage image = clearImage({side, side});
+      {
+        QPainter painter(&image);
+        smoothen(painter);
+        _renderer.render(&painter, image.rect());
+      }
+      _coverage = image.convertToFormat(QImage::Format_Alpha8);
+    }
+    const int x =
+        std::min(side - 1, static_cast<int>((point.x - _bounds.x) / _bounds.width * side));
+    const int y =
+        std::min(side - 1, static_cast<int>((point.y - _bounds.y) / _bounds.height * side));
+    return _coverage.constScanLine(y)[x] > 0;
+  }
+
+ private:
+  Rect _bounds;
+  mutable QSvgRenderer _renderer;
+  mutable QImage _coverage;
+};
+
+class CroppedDrawable final : public Drawable {
+ public:
+  CroppedDrawable(Ptr<const Drawable> content, Size size, double radius)
+      : _content(std::move(content)), _size(size), _radius(radius) {}
+
+  Rect bounds() const override { return {{}, _size}; }
+
+  // Filling with an image brush gives the smooth edge that a clip path would not.
+  void paint(QPainter& painter) const override {
+    const Rect inner = _content->bounds();
+    if (inner.isEmpty()) {
+      return;
+    }
+    const double density = std::clamp(std::abs(painter.transform().m11()), 0.25, 4.0);
+    const double scale = std::max(_size.width / inner.width, _size.height / inner.height);
+    QImage image =
+        clearImage(pixelsOf({0, 0, _size.width * density, _size.height * density}).size());
+    {
+      QPainter into(&image);
+      smoothen(into);
+      into.scale(density, density);
+      into.translate(toQt(bounds().centre()));
+      into.scale(scale, scale);
+      into.translate(toQt(-inner.centre()));
+      _content->paint(into);
+    }
+    QBrush brush(image);
+    brush.setTransform(QTransform::fromScale(1 / density, 1 / density));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawRoundedRect(toQt(bounds()), _radius, _radius);
+  }
+
+ private:
+  Ptr<const Drawable> _content;
+  Size _size;
+  double _radius;
+};
+
+std::atomic<std::uint64_t> lastId = 0;
+
+}  // namespace
+
+Drawable::Drawable() : _id(++lastId) {}
+
+Ptr<const Drawable> readSvg(std::string_view svg, Rect bounds) {
+  return std::make_shared<SvgDrawable>(svg, bounds);
+}
+
+Rect measureSvg(std::string_view elements) {
+  QSvgRenderer renderer(
+      toQtBytes(concat(R"(<svg viewBox="0 0 1 1"><g id="measured">)", elements, "</g></svg>")));
+  if (!renderer.isValid()) {
+    throw ContentError(concat("a drawing is no valid SVG: ", elements.substr(0, 200)));
+  }
+  return fromQt(renderer.boundsOnElement("measured"));
+}
+
+Ptr<const Drawable> croppedToFill(Ptr<const Drawable> content, Size size, double cornerRadius) {
+  return std::make_shared<CroppedDrawable>(std::move(content), size, cornerRadius);
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// The zip files that movies and UI packages are.
+#pragma once
+
+#include <map>
+
+#include "platform/base/Bytes.h"
+
+namespace platform {
+
+/// File contents by name.
+using Archive = std::map<std::string, Bytes, std::less<>>;
+
+/// Throws ContentError when the file is broken, or holds too many or too large entries.
+Archive readArchive(std::string_view zip);
+/// The same entries always give the same bytes.
+Bytes writeArchive(const Archive& entries);
+
+}  // namespace platform

@@ -1,0 +1,274 @@
+#include "platform/movie/Clip.h"
+
+#include <ranges>
+#include <utility>
+
+#include "platform/base/Text.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+namespace {
+
+/// Ends a chain of gotos that leads in a circle.
+class GotoGuard {
+ public:
+  GotoGuard() {
+    _count = _depth == 0 ? 0 : _count + 1;
+    if (_depth >= 64 || _count > 10'000) {
+      throw ContentError("a movie's frames send each other round in a circle");
+    }
+    ++_depth;
+  }
+  ~GotoGuard() { --_depth; }
+
+ private:
+  static inline thread_local int _depth = 0;
+  static inline thread_local int _count = 0;
+};
+
+}  // namespace
+
+Clip& Container::clip(std::string_view path) const {
+  return child<Clip>(path);
+}
+
+Ptr<DisplayObject> ClipSymbol::make() const {
+  const auto clip = Clip::makeEmpty(std::static_pointer_cast<const ClipSymbol>(shared_from_this()));
+  clip->begin();
+  return clip;
+}
+
+Clip::Clip(Ptr<const ClipSymbol> symbol)
+    : _symbol(std::move(symbol)), _instances(_symbol->tracks.size()) {
+  setTouchArea(_symbol->touchArea);
+  setMask(_symbol->mask);
+}
+
+Clip::~Clip() {
+  stopNarration();
+}
+
+Ptr<Clip> Clip::makeEmpty(Ptr<const ClipSymbol> symbol) {
+  return symbol->isButton ? std::make_shared<Button>(symbol) : std::make_shared<Clip>(symbol);
+}
+
+void Clip::begin() {
+  enter(1);
+}
+
+std::string Clip::label() const {
+  const auto after = std::ranges::upper_bound(labels(), _frame, {}, &ClipSymbol::Label::frame);
+  return after == labels().begin() ? "" : (after - 1)->name;
+}
+
+std::optional<int> Clip::frameOf(std::string_view label) const {
+  const auto found = std::ranges::find(labels(), label, &ClipSymbol::Label::name);
+  return found == labels().end() ? std::nullopt : std::optional(found->frame);
+}
+
+void Clip::stop() {
+  _playing = false;
+  stopNarration();
+}
+
+void Clip::setFrameScript(int frame, Tie owner, Action script) {
+  _scripts[frame] = {std::move(owner), std::move(script)};
+}
+
+void Clip::goTo(const FrameName& frame, bool playing) {
+  const auto* label = std::get_if<std::string>(&frame);
+  const auto number = label ? frameOf(*label) : std::get<int>(frame);
+  if (!number) {
+    throw ContentError(concat('"', path(), "\" has no label \"", *label, '"'));
+  }
+  _playing = playing;
+  stopNarration();
+  enter(std::clamp(*number, 1, frameCount()));
+}
+
+void Clip::enter(int frame) {
+  const GotoGuard guard;
+  const auto self = shared_from_this();  // A script may take this clip off the stage.
+  NewClips made;
+  build(frame, made);
+  const unsigned entry = _entries;
+  // Only now, so that the first actions of the new clips find all their siblings.
+  for (const auto& clip : made) {
+    if (clip->_entries == 1) {
+      clip->runScript();
+    }
+  }
+  if (_entries == entry) {
+    runScript();
+  }
+}
+
+void Clip::build(int frame, NewClips& made) {
+  _frame = frame;
+  ++_entries;
+  const DisplayObject* beneath = nullptr;
+  for (std::size_t index = 0; index < _instances.size(); ++index) {
+    const ClipSymbol::Track& track = _symbol->tracks[index];
+    Ptr<DisplayObject>& object = _instances[index];
+    if (frame < track.from || frame > track.to) {
+      if (const auto gone = std::exchange(object, nullptr)) {
+        removeChild(*gone);
+      }
+      continue;
+    }
+    const bool isNew = !object;
+    if (isNew) {
+      object = makeChild(track, made);
+    }
+    if (isNew || (track.keys.size() > 1 && !object->_posedByCode && object->parent() == this)) {
+      object->_pose = poseAt(track.keys, frame);
+    }
+    if (isNew) {
+      addChildAt(object, beneath ? indexOf(*beneath) + 1 : 0);
+    }
+    beneath = object->parent() == this ? object.get() : beneath;
+  }
+}
+
+Ptr<DisplayObject> Clip::makeChild(const ClipSymbol::Track& track, NewClips& made) {
+  Ptr<DisplayObject> object;
+  if (auto symbol = std::dynamic_pointer_cast<const ClipSymbol>(track.symbol)) {
+    const auto clip = makeEmpty(std::move(symbol));
+    clip->build(1, made);
+    made.push_back(clip);
+    object = clip;
+  } else {
+    object = track.symbol->make();
+  }
+  object->setName(track.name);
+  object->setPartOfParent(track.name.empty() && !object->isButton() && track.onClick.empty());
+  object->setTint(track.tint);
+  if (!track.takesInput) {
+    object->setTouchable(false);
+    if (auto* container = object->as<Container>()) {
+      container->setChildrenTouchable(false);
+    }
+  }
+  for (const ClipAction& action : track.onClick) {
+    object->on(events::click, *this, [this, &action] { perform(action); });
+  }
+  return object;
+}
+
+void Clip::runScript() {
+  if (const auto found = _scripts.find(_frame);
+      found != _scripts.end() && found->second.action && found->second.owner.isAlive()) {
+    const Script script = found->second;  // It may replace itself.
+    script.owner.call(script.action);
+    return;
+  }
+  const unsigned entry = _entries;
+  auto [action, last] = _symbol->actions.equal_range(_frame);
+  for (; action != last && _entries == entry; ++action) {
+    perform(action->second);
+  }
+}
+
+void Clip::perform(const ClipAction& action) {
+  Container* from = this;
+  std::string_view target = action.target;
+  for (; from && target.starts_with(".."); from = from->parent()) {
+    target.remove_prefix(std::min<std::size_t>(3, target.size()));
+  }
+  auto* clip = !from ? nullptr : target.empty() ? from->as<Clip>() : from->find<Clip>(target);
+  if (!clip) {
+    throw ContentError(concat('"', path(), "\" acts on \"", action.target, "\", which is missing"));
+  }
+  switch (action.kind) {
+    case ClipAction::Kind::Stop:
+      clip->stop();
+      break;
+    case ClipAction::Kind::PlayFrom:
+      clip->playFrom(action.frame);
+      break;
+    case ClipAction::Kind::StopAt:
+      clip->stopAt(action.frame);
+      break;
+    case ClipAction::Kind::Raise:
+      clip->dispatch(Event(action.event));
+      break;
+    case ClipAction::Kind::Sound:
+      if (isOnStage() && Stage::current().isActive()) {
+        playSound(action.sound);
+      }
+      break;
+  }
+}
+
+DisplayObject* Clip::findChild(std::string_view name) const {
+  for (const auto& object : _instances) {
+    if (object && object->name() == name) {
+      return object.get();
+    }
+  }
+  return Container::findChild(name);
+}
+
+void Clip::onStageChange(bool arrived) {
+  if (!arrived) {
+    stopNarration();
+  } else if (!std::exchange(_started, true) && frameCount() > 1) {
+    Loop::current().on(events::advance, *this, &Clip::advance);
+  }
+}
+
+void Clip::advance() {
+  if (!_playing) {
+    return;
+  }
+  const auto self = shared_from_this();
+  try {
+    enter(_frame % frameCount() + 1);
+  } catch (const ContentError& error) {
+    // Passed on, it would keep every later clip from moving on in this frame.
+    stop();
+    Loop::current().report(error);
+  }
+  followWithNarration();
+}
+
+// Also picks the voice up again after a global stop, for as long as the picture runs.
+void Clip::followWithNarration() {
+  const auto& narrations = _symbol->narrations;
+  const auto after =
+      std::ranges::upper_bound(narrations, _frame, {}, &ClipSymbol::Narration::frame);
+  if (after == narrations.begin() || !_playing || !isOnStage() || !Stage::current().isActive()) {
+    stopNarration();
+    return;
+  }
+  const auto& [frame, sound] = *(after - 1);
+  if (_narration && _narration->isPlaying() && _narrationFrame == frame) {
+    return;
+  }
+  stopNarration();
+  // A clip that was sent to the narration's own frame is heard from the start one frame later.
+  const int late = _frame - frame;
+  const Millis start = late <= 1 ? 0 : Millis{late} * 1000 / framesPerSecond;
+  if (start < sound->duration() - 2 * 1000 / framesPerSecond) {
+    _narration = playSound(sound, {.start = start});
+    _narrationFrame = frame;
+  }
+}
+
+void Clip::stopNarration() {
+  if (const auto channel = std::exchange(_narration, nullptr)) {
+    channel->stop();
+  }
+}
+
+Button::Button(Ptr<const ClipSymbol> symbol) : Clip(std::move(symbol)) {
+  setChildrenTouchable(false);
+  setHandCursor(true);
+}
+
+void Button::setEnabled(bool enabled) {
+  setTouchable(enabled);
+  setTint(enabled ? Tint() : Color{0xC9CDD4, 0.65});
+}
+
+}  // namespace platform

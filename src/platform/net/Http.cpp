@@ -1,0 +1,164 @@
+#include "platform/net/Http.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <utility>
+
+#include "platform/display/QtBridge.h"
+
+namespace platform {
+
+struct Http::Transfer {
+  Request request;
+  Tie owner;
+  Done done;
+  Progress progress;
+  std::optional<Response> response;
+};
+
+struct Http::State {
+  /// Apart, because no proxy can reach this machine's own server.
+  QNetworkAccessManager local;
+  QNetworkAccessManager remote;
+  QList<QSslCertificate> extraRoots;
+};
+
+std::string encodeUri(std::string_view address) {
+  return toQtBytes(address).toPercentEncoding(";,/?:@&=+$!*'()#").toStdString();
+}
+
+Http::Http(Options options) : _options(std::move(options)), _state(std::make_unique<State>()) {
+  _state->local.setProxy(QNetworkProxy::NoProxy);
+  if (const FilePath& file = _options.trustedCertificate; !file.empty()) {
+    _state->extraRoots = QSslCertificate::fromData(toQtBytes(readFile(file).value_or("")));
+    if (_state->extraRoots.isEmpty()) {
+      throw std::runtime_error(file.string() + " holds no certificate");
+    }
+  }
+}
+
+Http::~Http() {
+  for (auto* manager : {&_state->local, &_state->remote}) {
+    for (auto* reply : manager->findChildren<QNetworkReply*>()) {
+      reply->disconnect(manager);
+      reply->abort();
+    }
+  }
+}
+
+void Http::send(const Request& request, Tie owner, Done done, Progress progress) {
+  const Ptr<Transfer> transfer(
+      new Transfer{request, std::move(owner), std::move(done), std::move(progress)});
+  if (_options.inLockstep) {
+    _waiting.push_back(transfer);
+  }
+  if (auto answer = intercept ? intercept(request) : std::nullopt) {
+    finish(transfer, std::move(*answer));
+  } else if (!request.address.starts_with("https://")) {
+    finish(transfer, {.error = "only https addresses are loaded"});
+  } else {
+    start(transfer);
+  }
+}
+
+void Http::start(const Ptr<Transfer>& transfer) {
+  const Request& request = transfer->request;
+  QNetworkRequest outgoing(QUrl(toQt(request.address)));
+  const bool isLocal = QHostAddress(outgoing.url().host()).isLoopback();
+  outgoing.setTransferTimeout(static_cast<int>(_options.silenceLimit));
+  outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, !isLocal);
+  if (!request.contentType.empty()) {
+    outgoing.setRawHeader("Content-Type", toQtBytes(request.contentType));
+  }
+  if (!request.knownTag.empty()) {
+    outgoing.setRawHeader("If-None-Match", toQtBytes(request.knownTag));
+  }
+  if (!_state->extraRoots.isEmpty()) {
+    // No public authority vouches for a loopback address, and reading them all takes long.
+    QSslConfiguration tls = outgoing.sslConfiguration();
+    tls.setCaCertificates(_state->extraRoots + (isLocal
+                                                    ? QList<QSslCertificate>()
+                                                    : QSslConfiguration::systemCaCertificates()));
+    outgoing.setSslConfiguration(tls);
+  }
+  QNetworkAccessManager& manager = isLocal ? _state->local : _state->remote;
+  QNetworkReply* reply = request.method == "POST" ? manager.post(outgoing, toQtBytes(request.body))
+                                                  : manager.get(outgoing);
+
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &manager,
+                   [this, reply, transfer](qint64 loaded, qint64 total) {
+                     if (std::max(loaded, total) > _options.sizeLimit) {
+                       reply->abort();
+                     } else if (transfer->progress && !_options.inLockstep) {
+                       Loop::current().post(transfer->owner,
+                                            std::bind_front(transfer->progress, loaded, total));
+                     }
+                   });
+  QObject::connect(reply, &QNetworkReply::finished, &manager, [this, reply, transfer] {
+    Response response;
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.unchanged = response.status == 304 && !transfer->request.knownTag.empty();
+    if (reply->error() != QNetworkReply::NoError) {
+      response.error = reply->errorString().toStdString();
+    } else if (reply->bytesAvailable() > _options.sizeLimit) {
+      response.error = "the reply is too large";
+    } else if (response.status / 100 != 2 && !response.unchanged) {
+      response.error = "unexpected status " + std::to_string(response.status);
+    } else {
+      response.body = reply->readAll().toStdString();
+      response.tag = reply->rawHeader("ETag").toStdString();
+    }
+    reply->deleteLater();
+    finish(transfer, std::move(response));
+  });
+}
+
+void Http::finish(const Ptr<Transfer>& transfer, Response response) {
+  transfer->response = std::move(response);
+  if (!_options.inLockstep) {
+    deliver(transfer);
+  }
+}
+
+void Http::deliver(const Ptr<Transfer>& transfer) {
+  const Millis delay = inspect ? inspect(transfer->request, *transfer->response) : 0;
+  // Taken out here, because Qt holds the transfer for a while yet and the callbacks may hold
+  // screens.
+  const Tie owner = transfer->owner;
+  Loop::current().after(delay, owner, [finished = std::exchange(*transfer, {})]() mutable {
+    if (const auto size = std::ssize(finished.response->body); finished.progress && size > 0) {
+      finished.progress(size, size);
+    }
+    finished.owner.call([&] { finished.done(*finished.response); });
+  });
+}
+
+bool Http::settle() {
+  const auto isOver = [](const Ptr<Transfer>& transfer) { return transfer->response.has_value(); };
+  if (_waiting.empty()) {
+    return false;
+  }
+  while (!std::ranges::all_of(_waiting, isOver)) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const auto& transfer : std::exchange(_waiting, {})) {
+    deliver(transfer);
+  }
+  return true;
+}
+
+Ptr<Sound> Http::streamSound(const std::string& address) {
+  auto sound = std::make_shared<Sound>(address);
+  send(address, *this, [sound](Response& response) {
+    sound->finishLoading(response.succeeded() ? std::optional(std::move(response.body))
+                                              : std::nullopt);
+  });
+  return sound;
+}
+
+}  // namespace platform
