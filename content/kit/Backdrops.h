@@ -1,0 +1,39 @@
+// The places in which things happen. Each fills the 1280 x 800 board and is calm: its few props
+// keep to the edges, and from y 420 down there is ground to stand things on.
+#pragma once
+
+#include "kit/Art.h"
+
+namespace kit {
+
+enum class Backdrop {
+  Beach,
+  Meadow,
+  Forest,
+  BambooGrove,
+  Pond,
+  Farm,
+  Snow,
+  Desert,
+  Night,
+  Space,
+  Sea,
+  Sky,
+  Room,
+  Classroom,
+  Shop,
+  Street,
+};
+
+Art backdrop(Backdrop place);
+
+// Layers, for making further places.
+Art sky(Color top = 0x8FD6FF, Color bottom = 0xDDF3FB);
+/// Ground from a gentle wave at height `y` down to the board's lower edge; `rise` may be negative.
+Art hill(double y, double rise, Color color);
+/// Around the origin.
+Art cloud(double width, Color color = 0xFFFFFF);
+/// A wall, and a floor from y 420.
+Art indoors(Color wall, Color floor);
+
+}  // namespace kit
