@@ -1,0 +1,18 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/Runtime.h"
+
+// What the font libraries and Qt's plug-ins keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libfreetype\nleak:libcups\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  const platform::Toolkit toolkit(platform::Toolkit::Screen::None);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,137 @@
+#include "platform/base/Json.h"
+#include "platform/base/Settings.h"
+#include "platform/base/Text.h"
+#include "platform/base/Xml.h"
+#include "platform/tween/Tween.h"
+#include "support/PlatformTest.h"
+
+namespace support {
+namespace {
+
+using Base = PlatformTest;
+
+TEST_F(Base, ListenersKeepTheirOrderCountOnceAndStopWhenRemovedOrEnded) {
+  struct Counter : Owner {
+    void count() { ++calls; }
+    int calls = 0;
+  } counter;
+  EventSource source;
+  Scope removed;
+  Scope ended(*this);
+  source.on(EventType("a"), *this, [&] {
+    note("first")();
+    source.off("a", removed);
+    ended.reset();
+    source.on(EventType("a"), *this, note("added"));
+  });
+  source.on(EventType("a"), removed, note("removed"));
+  source.on(EventType("a"), ended, note("ended"));
+  source.on(EventType("a"), counter, &Counter::count);
+  source.on(EventType("a"), counter, &Counter::count);
+  source.on(EventType("a"), *this, note("last"));
+  source.raise("a");
+  EXPECT_EQ(log, "first last");
+  EXPECT_EQ(counter.calls, 1);
+}
+
+TEST_F(Base, AContentErrorGoesToTheOwnerOfTheCallback) {
+  struct Screen : Owner {
+    bool recover(const ContentError& error) override {
+      recovered = error.what();
+      return true;
+    }
+    std::string recovered;
+    Scope round{*this};
+  } screen;
+  runtime.loop.post(screen.round, [&] {
+    screen.round.reset();
+    throw ContentError("mine");
+  });
+  runtime.loop.post(*this, [] { throw ContentError("nobody's"); });
+  runtime.settle();
+  EXPECT_EQ(screen.recovered, "mine");
+  EXPECT_THAT(errors, testing::ElementsAre("nobody's"));
+}
+
+TEST_F(Base, TimersAndTweensRunOnTheVirtualClockAndDieWithTheirOwner) {
+  Timer timer(1000, 3);
+  timer.on(Timer::tick, *this, [this] { note(concat(runtime.loop.now()))(); });
+  timer.start();
+  double finished = 0;
+  double cutOff = 0;
+  Scope scope;
+  tweenValue(
+      *this, {500, Ease::OutBack}, 0, 10, [&](double value) { finished = value; }, note("done"));
+  tweenValue(
+      scope, {1000}, 0, 10, [&](double value) { cutOff = value; }, note("never"));
+  runtime.wait(500);
+  scope.reset();
+  runtime.wait(9000);
+  EXPECT_EQ(log, "done 1000 2000 3000");
+  EXPECT_EQ(finished, 10);
+  EXPECT_EQ(cutOff, 5);
+  EXPECT_EQ(runtime.loop.liveTimers(), 0);
+}
+
+TEST(Text, NumbersAreWrittenInTheirShortestFormAndTextGoesByCharacters) {
+  for (const auto& [number, text] : {std::pair{12.0, "12"},
+                                     {12.345, "12.345"},
+                                     {-0.0, "0"},
+                                     {0.1 + 0.2, "0.30000000000000004"},
+                                     {1e-6, "0.000001"},
+                                     {1.5e-7, "1.5e-7"},
+                                     {1e20, "100000000000000000000"},
+                                     {1e21, "1e+21"}}) {
+    EXPECT_EQ(numberText(number), text);
+  }
+  EXPECT_EQ(parseNumber("07."), 7);
+  for (const char* bad : {"", ".", "7a", "inf", "1 2"}) {
+    EXPECT_FALSE(parseNumber(bad)) << bad;
+  }
+  EXPECT_EQ(characters("a豆豆🙂b", 2, 2), "豆🙂");
+  EXPECT_EQ(withoutLastCharacter("1+豆"), "1+");
+}
+
+TEST(Formats, HostileInputIsRefused) {
+  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  const Bytes stream = deflateZlib(std::string(300'000, 'x'));
+  EXPECT_EQ(inflateZlib(stream, 300'000), std::string(300'000, 'x'));
+  EXPECT_FALSE(inflateZlib(stream, 299'999));
+  EXPECT_FALSE(inflateZlib(stream.substr(0, stream.size() - 1), 300'000));
+  EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+  const std::string nested(100'000, 'x');
+  EXPECT_FALSE(parseXml(replaceAll(nested.substr(0, 999), "x", "<a>") +
+                        replaceAll(nested.substr(0, 999), "x", "</a>")));
+}
+
+TEST_F(Base, SettingsOverrideDefaultsAndNameWhatIsWrong) {
+  const FilePath file = folder.path() / "settings.json";
+  ASSERT_TRUE(writeFile(file, R"({"apiServer": "https://api.example/", "movieMask": 7})"));
+  Settings settings = Settings::read(file);
+  settings.useServer("https://local");
+  EXPECT_EQ(settings.apiServer, "https://api.example");
+  EXPECT_EQ(settings.assetServer, "https://local");
+  EXPECT_EQ(settings.movieMask, 7);
+  ASSERT_TRUE(writeFile(file, R"({"apiServer": "http://api.example"})"));
+  EXPECT_THAT([&] { Settings::read(file); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("apiServer")));
+}
+
+TEST_F(Base, TheStoreSealsSecretsAndIsWrittenOnDeactivation) {
+  Store& store = runtime.device.store("Home");
+  store.set("UserName", "12345678");
+  store.setSecret("PassWord", "open sesame");
+  stage.setActive(false);
+  const FilePath stores = runtime.device.storageFolder() / "stores";
+  EXPECT_THAT(readFile(stores / "Home.json").value(), testing::Not(testing::HasSubstr("sesame")));
+  using std::filesystem::perms;
+  EXPECT_EQ(status(stores / "key").permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(Store(stores / "Home.json", stores / "key").get("PassWord"), "open sesame");
+
+  const Store withoutKey(stores / "Home.json", stores / "another key");
+  EXPECT_EQ(withoutKey.get("PassWord"), "");
+  EXPECT_EQ(withoutKey.get("UserName"), "12345678");
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,153 @@
+#include "platform/display/FrameBuffer.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+#include "support/PlatformTest.h"
+
+namespace support {
+namespace {
+
+class Display : public PlatformTest {
+ protected:
+  static Container& box(Container& parent, const std::string& name, Rect rect,
+                        Color color = 0xFF0000) {
+    auto& group = parent.add<Container>();
+    group.setName(name);
+    group.setPosition(rect.origin());
+    group.add<Shape>().fill(Path::rect({{}, rect.size()}), {color});
+    return group;
+  }
+  std::string nameAt(Point point) { return stage.objectAt(point).name(); }
+};
+
+TEST_F(Display, APressMeetsTheDeepestObjectThatTakesInput) {
+  box(stage, "beneath", {0, 0, 300, 300});
+  Container& outer = box(stage, "outer", {0, 0, 200, 200});
+  Container& inner = box(outer, "inner", {0, 0, 100, 100});
+  EXPECT_EQ(nameAt({50, 50}), "inner");
+  outer.setTouchable(false);
+  EXPECT_EQ(nameAt({50, 50}), "inner");
+  EXPECT_EQ(nameAt({150, 150}), "beneath");
+  outer.setChildrenTouchable(false);
+  EXPECT_EQ(nameAt({50, 50}), "beneath");
+  outer.setTouchable(true);
+  EXPECT_EQ(nameAt({50, 50}), "outer");
+  outer.setChildrenTouchable(true);
+  inner.setScale(1.5);
+  outer.setMask(Rect{0, 0, 140, 140});
+  EXPECT_EQ(nameAt({130, 130}), "inner");
+  EXPECT_EQ(nameAt({145, 145}), "beneath");
+}
+
+TEST_F(Display, ATouchHoversFirstAndItsClickBubblesUntilStopped) {
+  Container& outer = box(stage, "outer", {0, 0, 200, 200});
+  Container& inner = box(outer, "inner", {0, 0, 100, 100});
+  for (const auto type :
+       {events::over, events::move, events::press, events::release, events::click}) {
+    inner.on(type, *this, note(std::string(type)));
+  }
+  outer.on(events::click, *this, [&](PointerEvent& event) {
+    note("outer:" + event.object().name())();
+    event.stopPropagation();
+  });
+  stage.on(events::click, *this, note("stage"));
+  tap({50, 50});
+  EXPECT_EQ(std::exchange(log, ""), "over move press release click outer:inner");
+  drag({50, 50}, {150, 150});
+  EXPECT_EQ(log, "move press");
+}
+
+TEST_F(Display, TheStageHearsAClickBeforeTheWindowLayerAndPopupsStayOnTop) {
+  box(stage.windowLayer(), "window", {0, 0, 200, 200}).on(events::click, *this, note("window"));
+  stage.on(events::click, *this, note("stage"));
+  tap({50, 50});
+  EXPECT_EQ(log, "stage window");
+  box(stage.overlay(), "popup", {0, 0, 100, 100});
+  box(stage, "movie", {0, 0, 200, 200});
+  EXPECT_EQ(nameAt({50, 50}), "popup");
+  EXPECT_EQ(nameAt({150, 150}), "movie");
+}
+
+TEST_F(Display, ArrivalIsToldAtOnceAndItsListenerMayReparent) {
+  Container& host = box(stage, "host", {0, 0, 10, 10});
+  const auto guest = std::make_shared<Container>();
+  guest->add<Container>().on(events::addedToStage, *this, note("child"));
+  guest->on(events::addedToStage, *this, [&] {
+    note("guest")();
+    host.addChild(guest);
+  });
+  stage.addChild(guest);
+  EXPECT_EQ(log, "guest child");
+  EXPECT_EQ(guest->parent(), &host);
+}
+
+TEST_F(Display, ADraggedObjectKeepsItsOffsetInAScaledParent) {
+  Container& parent = box(stage, "parent", {0, 0, 10, 10});
+  parent.setScale(2);
+  Container& object = box(parent, "object", {50, 50, 20, 20});
+  object.on(events::press, *this, [&] { stage.startDrag(object); });
+  drag({110, 110}, {310, 210});
+  EXPECT_EQ(object.position(), Point(150, 100));
+}
+
+TEST_F(Display, TypingKeepsToTheFieldsLimits) {
+  auto& field = stage.add<TextField>("", TextFormat{}, TextBox{.size = {200, 40}});
+  field.setEditable(true);
+  field.setMaxCharacters(4);
+  stage.onSoftKeyboardRequest = note("keyboard");
+  tap({20, 20});
+  stage.typeText("豆a豆");
+  stage.pressKey(keys::left);
+  stage.pressKey(keys::backspace);
+  field.setAllowedCharacters("0-9.");
+  stage.typeText("x7.89");
+  EXPECT_EQ(field.text(), "豆7.豆");
+  field.setPassword(true);
+  EXPECT_EQ(field.shownText(), "****");
+  EXPECT_EQ(log, "keyboard");
+}
+
+TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
+  stage.resize({160, 120});
+  std::vector<Container*> boxes;
+  Random& random = runtime.random;
+  for (int index = 0; index < 8; ++index) {
+    boxes.push_back(&box(stage, "", {index * 15, index * 10, 50, 40}, random.between(0, 0xFFFFFF)));
+  }
+  FrameBuffer running;
+  for (int step = 0; step < 120; ++step) {
+    Container& object = *boxes[random.between(0, 7)];
+    const Action changes[] = {
+        [&] {
+          object.setPosition({random.between(-30, 150), random.between(-30, 110)});
+        },
+        [&] { stage.addChildAt(share(object), random.between(1, 8)); },
+        [&] { object.setVisible(!object.isVisible()); },
+        [&] { object.setAlpha(random.between(1, 2) / 2.0); },
+        [&] { object.setRotation(random.between(0, 1) * 30); },
+        [&] {
+          object.setMask(Rect{0, 0, random.between(10, 60), 30});
+        },
+        [&] {
+          object.setHalo(Halo{.color = 0x0000FF, .offset = {3, 3}});
+        },
+    };
+    changes[random.between(0, 6)]();
+    running.paint(stage);
+    FrameBuffer fresh;
+    fresh.paint(stage);
+    const auto a = running.picture();
+    const auto b = fresh.picture();
+    int different = 0;
+    for (int at = 0; at < 160 * 120; ++at) {
+      const auto green = [at](const Picture& picture) {
+        return int(picture.pixel(at % 160, at / 160) >> 8 & 0xFF);
+      };
+      different += std::abs(green(*a) - green(*b)) > 8;
+    }
+    ASSERT_EQ(different, 0) << "step " << step;
+  }
+  EXPECT_FALSE(running.paint(stage));
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,74 @@
+#include "platform/base/Text.h"
+#include "platform/net/LoadQueue.h"
+#include "server/LocalServer.h"
+#include "support/PlatformTest.h"
+
+namespace support {
+namespace {
+
+class Net : public PlatformTest {
+ protected:
+  Net() {
+    EXPECT_TRUE(writeFile(site / "a.xml", "<a/>") && writeFile(site / "broken.png", "no picture") &&
+                writeFile(site / "large.zip", Bytes(100'000, 'x')) &&
+                writeFile(folder.path() / "secret", "x"));
+    std::filesystem::create_symlink(folder.path() / "secret", site / "link");
+  }
+  Response fetch(Http& http, const Request& request) {
+    Response result;
+    http.send(request, *this, [&](Response& response) { result = response; });
+    http.settle();
+    runtime.settle();
+    return result;
+  }
+
+  FilePath site = folder.path() / "site";
+  server::LocalServer server{{.dataFolder = folder.path() / "server", .siteFolder = site}};
+  std::string base = server.address() + "/";
+  Http trusting{
+      {.trustedCertificate = server.certificate(), .sizeLimit = 50'000, .inLockstep = true}};
+};
+
+TEST_F(Net, OnlyVerifiedHttpsWithinTheLimitsAndTheSiteIsLoaded) {
+  const Response first = fetch(trusting, base + "a.xml");
+  EXPECT_EQ(first.body, "<a/>");
+  Request again(base + "a.xml");
+  again.knownTag = first.tag;
+  EXPECT_TRUE(fetch(trusting, again).unchanged);
+  ASSERT_TRUE(writeFile(site / "a.xml", "<b/>"));
+  EXPECT_EQ(fetch(trusting, again).body, "<b/>");
+
+  EXPECT_FALSE(fetch(runtime.http, base + "a.xml").succeeded())
+      << "the certificate is not trusted there";
+  for (const std::string& address :
+       {base + "large.zip", base + "none", base + "link", base + "..%2Fsecret", base + "a.xml%00",
+        "file://" + (site / "a.xml").string()}) {
+    EXPECT_FALSE(fetch(trusting, address).succeeded()) << address;
+  }
+}
+
+TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {
+  LoadQueue queue;
+  queue.onItemFinished = [this](LoadItem& item) {
+    note(item.id() + (item.hasFailed() ? " failed" : ""))();
+  };
+  for (const std::string name : {"a.xml", "broken.png", "none.mp3"}) {
+    queue.add(std::make_shared<LoadItem>(base + name, itemTypeOf(name), name));
+  }
+  queue.add(std::make_shared<LoadItem>("http://plain", ItemType::Text, "plain"));
+  queue.start();
+  EXPECT_EQ(log, "");
+  trusting.settle();
+  runtime.settle();
+  EXPECT_EQ(log, "a.xml broken.png failed none.mp3 failed plain failed");
+
+  Request withBody(base + "a.xml");
+  withBody.body = "{}";
+  EXPECT_TRUE(queue.holds(base + "a.xml"));
+  EXPECT_FALSE(queue.holds(withBody));
+  EXPECT_TRUE(queue.get<Xml>("a.xml", true));
+  EXPECT_FALSE(queue.holds(base + "a.xml"));
+}
+
+}  // namespace
+}  // namespace support

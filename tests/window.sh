@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real program in a window with each renderer, on the X server that DISPLAY names, and
+# checks that it paints its first screen and ends cleanly. Run from the repository's root.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'kill "${program:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work
+
+# A picture has many colours; the empty stage has one, and the message of a failed start a few.
+has_painted() {
+  local window
+  window=$(xdotool search --onlyvisible --pid "$program" | tail -n 1) && [[ -n $window ]] &&
+    (($(xwd -silent -id "$window" | convert xwd:- -format %k info:) >= ${least_colours}))
+}
+least_colours=1
+
+for renderer in cpu gl; do
+  build/release/mathladder --windowed --renderer "$renderer" --data "$work/$renderer" &
+  program=$!
+  for ((attempt = 0; attempt < 100; ++attempt)); do
+    has_painted && break
+    sleep 0.2
+  done
+  has_painted || { echo "nothing was painted with --renderer $renderer" >&2; exit 1; }
+  kill -TERM "$program"
+  wait "$program"
+  echo "the window works with --renderer $renderer"
+done
