@@ -1,0 +1,119 @@
+#include "courses/Practice.h"
+
+namespace kit::courses {
+namespace {
+
+void requireChangingPlace(const std::vector<Scene>& scenes, std::string_view name) {
+  constexpr double samePlace = 60;
+  const auto first = scenes.front().boxOf(name);
+  const auto standsThere = [&](const Scene& scene) {
+    const auto box = scene.boxOf(name);
+    return box && (box->centre() - first->centre()).length() < samePlace;
+  };
+  if (first && std::ranges::all_of(scenes, standsThere)) {
+    throw BuildError('"', name, "\" has the same place in every scene");
+  }
+}
+
+void writeCourse(Site& site, int course, const std::array<CourseRecipe::Maker, 3>& makers) {
+  std::map<std::string, std::string> sounds;
+  for (const Practice practice : {Practice::A, Practice::B, Practice::C}) {
+    const PracticePaths paths{course, practice};
+    std::optional<PracticeMovie> movie;
+    try {
+      movie = makers[static_cast<int>(practice)]();
+    } catch (const BuildError& error) {
+      throw BuildError(paths.movie(), ": ", error.what());
+    }
+    site.movie(moduleRoot + paths.movie(), movie->finished());
+    sounds.merge(movie->sounds(paths));
+  }
+  for (const auto& [path, sentence] : sounds) {
+    site.speech(libraryRoot + path, sentence);
+  }
+}
+
+}  // namespace
+
+PracticeMovie::PracticeMovie(Backdrop place, Prompts prompts, Voicing voicing)
+    : PracticeMovie(backdrop(place), std::move(prompts), voicing) {}
+
+PracticeMovie::PracticeMovie(const Art& backdrop, Prompts prompts, Voicing voicing)
+    : _prompts(std::move(prompts)), _voicing(voicing) {
+  add(backdrop.cropped(board));
+}
+
+PracticeMovie& PracticeMovie::scenes(const std::vector<Scene>& scenes, Feedback feedback,
+                                     const std::string& name) {
+  requireChangingPlace(scenes, "rightBtn");
+  requireChangingPlace(scenes, "btn1");
+  std::vector<Thing> frames;
+  for (const Scene& scene : scenes) {
+    frames.emplace_back(scene.clip(feedback));
+  }
+  add(name, flipBook(frames));
+  if (feedback == Feedback::AtTop) {
+    add("effect", feedbackFor("../" + name + "/reaction")).passive();
+  }
+  return *this;
+}
+
+PracticeMovie& PracticeMovie::scene(const Scene& scene, Feedback feedback) {
+  add(scene.clip(feedback));
+  if (feedback == Feedback::AtTop) {
+    add("effect", feedbackFor("../reaction")).passive();
+  }
+  return *this;
+}
+
+PracticeMovie& PracticeMovie::darkBanner() {
+  _banner = Banner::Dark;
+  return *this;
+}
+
+PracticeMovie& PracticeMovie::promptIn(std::string clipName) {
+  _promptClip = std::move(clipName);
+  return *this;
+}
+
+Movie PracticeMovie::finished() const {
+  const Prompts texts = _voicing == Voicing::AroundNumber
+                            ? Prompts{concat(_prompts.at(0), 20, _prompts.at(1))}
+                            : _prompts;
+  Movie movie = static_cast<const Movie&>(*this);
+  if (_promptClip.empty()) {
+    addPrompt(movie, texts, _banner);
+  } else {
+    Timeline panel;
+    addPrompt(panel, texts, _banner);
+    movie.add(_promptClip, panel);
+  }
+  addLeaveButton(movie);
+  return movie;
+}
+
+std::map<std::string, std::string> PracticeMovie::sounds(PracticePaths paths) const {
+  if (_prompts.size() == 1) {
+    return {
+        {_voicing == Voicing::WholeCourse ? paths.coursePrompt() : paths.prompt(), _prompts[0]}};
+  }
+  std::map<std::string, std::string> files;
+  for (int index = 1; const std::string& prompt : _prompts) {
+    files[_voicing == Voicing::Crosswise ? paths.crosswisePrompt(index) : paths.prompt(index)] =
+        prompt;
+    ++index;
+  }
+  return files;
+}
+
+CourseRecipe::CourseRecipe(int course, Maker practiceA, Maker practiceB, Maker practiceC)
+    : Recipe(concat("practices", course), [=](Site& site) {
+        writeCourse(site, course, {practiceA, practiceB, practiceC});
+      }) {}
+
+Timeline feedbackFor(const std::string& path) {
+  Timeline clip = feedbackTimeline();
+  return relayFeedback(clip, path);
+}
+
+}  // namespace kit::courses

@@ -1,0 +1,154 @@
+#include "courses/Scene.h"
+
+namespace kit::courses {
+namespace {
+
+constexpr double cardRadius = 34;
+constexpr double cardLip = 8;
+
+/// On the upper right corner of the box, but clear of the prompt and the board's edge.
+Point markPlace(Rect box) {
+  constexpr double room = 60;
+  return {std::min(box.right() - 14, board.right() - room),
+          std::max(box.y + 14, promptBanner.bottom() + room)};
+}
+
+Timeline markOn(Rect box, bool isCard) {
+  using namespace feedback;
+  Timeline mark = selfResting();
+  if (isCard) {
+    const Rect rim{box.x, box.y, box.width, box.height - cardLip / 2};
+    mark.add(Art().rect(rim, stroke(colors::green, 10), cardRadius)).during(right, rightOver);
+    mark.add(Art().rect(rim, stroke(colors::red, 10), cardRadius)).from(wrong);
+  }
+  addFeedbackMarks(mark, markPlace(box));
+  return mark;
+}
+
+}  // namespace
+
+Scene& Scene::choice(std::string name, Thing face, Point at) {
+  return holder(std::move(name), choiceButton(std::move(face)), at);
+}
+
+Scene& Scene::card(std::string name, const Art& content, Rect box, Color color) {
+  choice(std::move(name), cardFace(content, box.size(), color), box.centre());
+  _markPlaces.back().isCard = true;
+  return *this;
+}
+
+Scene& Scene::holder(std::string name, Timeline clip, Point at) {
+  Step showMark = markAt(clip.bounds().moved(at));
+  _choices.push_back({std::move(name), std::move(clip), at, std::move(showMark)});
+  return *this;
+}
+
+Scene& Scene::deck(std::string name, const std::vector<Named>& cards, Rect box,
+                   const std::map<int, std::string>& labels) {
+  Timeline clip(static_cast<int>(cards.size()));
+  for (int frame = 1; const Named& card : cards) {
+    clip.add(card.name, choiceButton(cardFace(card.art, box.size()))).on(frame++);
+  }
+  for (const auto& [frame, label] : labels) {
+    clip.label(label, frame);
+  }
+  holder(std::move(name), clip.stopOn(1), box.centre());
+  _markPlaces.back().isCard = true;
+  return *this;
+}
+
+Step Scene::markAt(Rect box, const std::string& toScene) {
+  _markPlaces.push_back({box});
+  return Step::stopAt(static_cast<int>(_markPlaces.size()) + 1, toScene + "marks");
+}
+
+std::optional<Rect> Scene::boxOf(std::string_view name) const {
+  const auto found = std::ranges::find(_choices, name, &Choice::name);
+  return found == _choices.end() ? std::nullopt : std::optional(found->box());
+}
+
+Timeline Scene::ownFeedback(const Choice& choice) const {
+  Timeline own = feedbackTimeline();
+  Child& button = own.add(choice.name, choice.clip);
+  if (reaction) {
+    reaction(own, button);
+  } else {
+    button.hop(feedback::right, 30).hop(feedback::right + 16, 18).shake(feedback::wrong);
+  }
+  return relayFeedback(own, "../reaction");
+}
+
+// Frame 1 serves answers that are given elsewhere; each choice turns to its own frame when pressed.
+Timeline Scene::marks() const {
+  const Rect overMascot = Rect::around(mascotAt.value_or(mascotPlace), {100, 2 * mascotSize + 90});
+  Timeline clip(static_cast<int>(_markPlaces.size()) + 1);
+  clip.add("mark", markOn(overMascot, false)).on(1);
+  for (int frame = 2; const auto& [box, isCard] : _markPlaces) {
+    clip.add("mark", markOn(box, isCard)).on(frame++);
+  }
+  return clip.stopOn(1);
+}
+
+Timeline Scene::clip(Feedback feedback, const std::string& effectName) const {
+  Timeline scene = *this;
+  Timeline own = effect;
+  if (mascotAt) {
+    Timeline mascot = selfResting();
+    addFeedbackMascot(mascot, *mascotAt, mascotSize);
+    scene.add("mascot", mascot).passive();
+    relayFeedback(own, "../mascot");
+  }
+  for (int number = 1; const Choice& choice : _choices) {
+    Child& child = feedback == Feedback::PerChoice
+                       ? scene.add(concat(effectName, number++), ownFeedback(choice), choice.at)
+                       : scene.add(choice.name, choice.clip, choice.at);
+    child.onClick(choice.showMark);
+  }
+  scene.add(foreground).passive();
+  relayFeedback(own, "../marks/mark");
+  if (feedback == Feedback::InScene) {
+    scene.add(effectName, own).passive();
+  } else {
+    scene.add("reaction", selfResting(own)).passive();
+  }
+  scene.add("marks", marks()).passive();
+  return scene;
+}
+
+Art cardFace(const Art& content, Size size, Color color) {
+  return panel(Rect::around({}, size), color, cardRadius).add(content);
+}
+
+Timeline choiceButton(Thing face) {
+  const Point middle = face.bounds().centre();
+  return button(std::move(face)).touchArea(Rect::around(middle, {choiceSize, choiceSize}));
+}
+
+std::vector<Rect> columnsOf(Rect area, int count, double gap) {
+  const double width = (area.width - gap * (count - 1)) / count;
+  std::vector<Rect> boxes;
+  for (int index = 0; index < count; ++index) {
+    boxes.emplace_back(area.x + index * (width + gap), area.y, width, area.height);
+  }
+  return boxes;
+}
+
+std::vector<Rect> rowsOf(Rect area, int count, double gap) {
+  std::vector<Rect> boxes = columnsOf({area.y, area.x, area.height, area.width}, count, gap);
+  for (Rect& box : boxes) {
+    box = {box.y, box.x, box.height, box.width};
+  }
+  return boxes;
+}
+
+Timeline selfResting(Timeline clip) {
+  using namespace feedback;
+  return clip.at(rightOver, Step::stopAt(normal)).at(wrongOver, Step::stopAt(normal));
+}
+
+Timeline& relayFeedback(Timeline& clip, const std::string& path) {
+  return clip.at(feedback::right, Step::playFrom("right", path))
+      .at(feedback::wrong, Step::playFrom("wrong", path));
+}
+
+}  // namespace kit::courses
