@@ -1,0 +1,19 @@
+#include "app/core/SoundPlayEn.h"
+
+namespace app::core {
+
+SoundPlayEn::SoundPlayEn(Ptr<Sound> sound, int frontTime, int behindTime, std::string key,
+                         Action startFun, Action completeFun)
+    : sound(std::move(sound)),
+      key(std::move(key)),
+      frontTime(frontTime),
+      behindTime(behindTime),
+      completeFun(std::move(completeFun)),
+      startFun(std::move(startFun)) {}
+
+void SoundPlayEn::dispose() {
+  end();
+  sound.reset();
+}
+
+}  // namespace app::core
