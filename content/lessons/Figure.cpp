@@ -1,0 +1,215 @@
+#include "lessons/Figure.h"
+
+#include "lessons/Reckoning.h"
+
+namespace kit::lessons {
+namespace {
+
+constexpr double gapBetweenRows = 30;
+constexpr double gapBetweenColumns = 80;
+
+double widthOf(const std::string& text, double size) {
+  // Between two bars, since blanks at the ends would not count.
+  const TextFormat format = formatOf(100, {}, Face::Handwriting);
+  return (measureText("|" + text + "|", format).width - measureText("||", format).width) * size /
+         100;
+}
+
+/// Calls `take` with each run of a line between its "|" and "*", and what stood before the run.
+void forEachRun(const std::string& text, double size,
+                const std::function<void(char before, const std::string&, Point, bool)>& take) {
+  const std::string all = spaced(shown(reckoned(text, "……")));
+  double x = 0;
+  bool isYellow = false;
+  for (std::size_t from = 0; from <= all.size();) {
+    const std::size_t end = std::min(all.size(), all.find_first_of("|*", from));
+    const std::string run = all.substr(from, end - from);
+    const char before = from == 0 ? ' ' : all[from - 1];
+    isYellow = isYellow != (before == '*');
+    take(before, run, {x, 0}, isYellow);
+    x += widthOf(run, size);
+    from = end + 1;
+  }
+}
+
+Art runAt(const std::string& run, Point left, double size, bool isYellow) {
+  const std::size_t blanks = std::min(run.size(), run.find_first_not_of(' '));
+  return Art().text(run.substr(blanks), left + Point{widthOf(run.substr(0, blanks), size), 0}, size,
+                    isYellow ? chalk::yellow : chalk::white, Face::Handwriting, Align::Left);
+}
+
+}  // namespace
+
+std::optional<Art> inInk(const Art& art) {
+  static const std::tuple<const char*, Color, Color> exchanges[] = {
+      {"#fffffe", chalk::white, colors::ink},
+      {"#ffe28b", chalk::yellow, 0xE8690F},
+      {"#cfe8dd", chalk::pale, 0x8C7660},
+      {"#ffb3b9", chalk::pink, colors::red}};
+  const std::string svg = art.svg();
+  std::optional<Art> inked;
+  for (const auto& [code, from, to] : exchanges) {
+    if (contains(svg, code)) {
+      inked = inked.value_or(art).recolored(from, to);
+    }
+  }
+  return inked;
+}
+
+Figure& Figure::next(Pace pace) {
+  _steps.push_back(pace);
+  return *this;
+}
+
+Figure& Figure::draw(const Art& art) {
+  if (!art.isEmpty()) {
+    _marks.push_back({art.centred(), art.bounds().centre(), step()});
+  }
+  return *this;
+}
+
+Figure& Figure::put(const Art& art, Point at) {
+  _things.push_back(_marks.emplace_back(Mark{art, at, step()}).box());
+  return *this;
+}
+
+Figure& Figure::write(const std::string& text, Point at, double size, Color color) {
+  _marks.push_back({lettering(text, size, color), at, step()});
+  return *this;
+}
+
+Figure& Figure::send(int mark, Point to) {
+  _marks.at(mark).move = Mark::Move{step(), to - _marks.at(mark).at};
+  return *this;
+}
+
+Figure& Figure::erase(int mark) {
+  _marks.at(mark).leavingStep = step();
+  return *this;
+}
+
+Figure& Figure::append(const Figure& other, Point offset) {
+  const int shift = static_cast<int>(_steps.size());
+  for (Mark mark : other._marks) {
+    mark.at = mark.at + offset;
+    mark.step += shift;
+    if (mark.leavingStep) {
+      *mark.leavingStep += shift;
+    }
+    if (mark.move) {
+      mark.move->step += shift;
+    }
+    _marks.push_back(std::move(mark));
+  }
+  for (const Rect thing : other._things) {
+    _things.push_back(thing.moved(offset));
+  }
+  _steps.insert(_steps.end(), other._steps.begin(), other._steps.end());
+  return *this;
+}
+
+Figure Figure::ring(std::initializer_list<int> things) const {
+  Figure ringed = *this;
+  ringed.next();
+  for (const int thing : things) {
+    ringed.draw(Art().rect(_things.at(thing - 1).grown(11), stroke(colors::orange, 7), 24));
+  }
+  return ringed;
+}
+
+Figure Figure::atOnce() const {
+  Figure whole;
+  whole._things = _things;
+  for (const Mark& mark : _marks) {
+    if (!mark.leavingStep) {
+      whole._marks.push_back({mark.art, mark.at + (mark.move ? mark.move->by : Point{})});
+    }
+  }
+  return whole;
+}
+
+Art Figure::still() const {
+  Art art;
+  const Figure whole = atOnce();
+  for (const Mark& mark : whole._marks) {
+    art.add(mark.art, mark.at);
+  }
+  return art;
+}
+
+Rect Figure::box() const {
+  Rect all;
+  for (const Mark& mark : _marks) {
+    all = all.united(mark.box()).united(mark.box().moved(mark.move ? mark.move->by : Point{}));
+  }
+  return all;
+}
+
+Figure operator/(const Figure& upper, const Figure& lower) {
+  const Rect first = upper.box();
+  const Rect second = lower.box();
+  return Figure(upper).append(
+      lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
+}
+
+Figure operator|(const Figure& left, const Figure& right) {
+  const Rect first = left.box();
+  const Rect second = right.box();
+  return Figure(left).append(
+      right, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
+}
+
+Art lettering(const std::string& text, double size, Color color) {
+  return Art().text(text, {}, size, color, Face::Handwriting);
+}
+
+Art arrow(Point from, Point to, double bend, Color color) {
+  constexpr double barb = 17;
+  const Point along = (to - from) * (1 / (to - from).length());
+  const Point control = (from + to) * 0.5 + Point{along.y, -along.x} * (2 * bend);
+  const Point back = (control - to) * (barb / (control - to).length());
+  const Point across = Point{back.y, -back.x} * 0.65;
+  return Art()
+      .path(concat('M', decimal(from.x), ' ', decimal(from.y), 'Q', decimal(control.x), ' ',
+                   decimal(control.y), ' ', decimal(to.x), ' ', decimal(to.y)),
+            stroke(color, 5))
+      .polyline({to + back + across, to, to + back - across}, stroke(color, 5));
+}
+
+Figure line(const std::string& text, double size) {
+  Figure figure;
+  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow) {
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow));
+  });
+  return figure;
+}
+
+Figure lines(const std::vector<std::string>& texts, double size) {
+  Figure figure = line(texts.front(), size);
+  for (std::size_t index = 1; index < texts.size(); ++index) {
+    figure.append(line(texts[index], size), {0, size * 1.55 * static_cast<double>(index)});
+  }
+  return figure;
+}
+
+Figure ask(const std::string& text) {
+  constexpr double size = 68;
+  Figure figure;
+  std::vector<std::pair<int, Art>> answers;
+  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow) {
+    const Art art = runAt(run, at, size, isYellow);
+    if (isYellow) {
+      figure.write("?", {art.bounds().centre().x, 0}, size, chalk::yellow);
+      answers.emplace_back(figure.latest(), art);
+    } else {
+      figure.draw(art);
+    }
+  });
+  figure.next();
+  for (const auto& [question, answer] : answers) {
+    figure.erase(question).draw(answer);
+  }
+  return figure;
+}
+
+}  // namespace kit::lessons

@@ -1,0 +1,104 @@
+// A drawing that builds up in steps, each of which waits for its cue in the words.
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace kit::lessons {
+
+/// No picture uses these colours, so `inInk` can exchange them for a pale ground.
+namespace chalk {
+inline constexpr Color white = 0xFFFFFE;
+inline constexpr Color yellow = 0xFFE28B;
+inline constexpr Color pale = 0xCFE8DD;
+inline constexpr Color pink = 0xFFB3B9;
+}  // namespace chalk
+
+/// Chalk turned to ink; nothing when the picture has no chalk in it.
+std::optional<Art> inInk(const Art& art);
+
+/// How the marks of one step follow each other.
+enum class Pace {
+  Quick,
+  /// Spread over the step's words, as when counting aloud.
+  Spoken
+};
+
+struct Mark {
+  struct Move {
+    int step;
+    Point by;
+  };
+  /// Around its own origin.
+  Art art;
+  Point at;
+  int step = 0;
+  std::optional<int> leavingStep;
+  std::optional<Move> move;
+
+  Rect box() const { return art.bounds().moved(at); }
+};
+
+class Figure {
+ public:
+  explicit Figure(Pace firstStep = Pace::Quick) : _steps{firstStep} {}
+
+  /// Begins the next step.
+  Figure& next(Pace pace = Pace::Quick);
+  /// Adds a picture that is drawn in the figure's own coordinates.
+  Figure& draw(const Art& art);
+  /// Adds a thing, which `ring` can refer to.
+  Figure& put(const Art& art, Point at);
+  /// Adds handwriting whose middle is at `at`.
+  Figure& write(const std::string& text, Point at, double size, Color color = chalk::white);
+  /// The number of the mark added last, for `send` and `erase`, which act in the present step.
+  int latest() const { return static_cast<int>(_marks.size()) - 1; }
+  Figure& send(int mark, Point to);
+  Figure& erase(int mark);
+  /// Lays another figure in; its steps follow these.
+  Figure& append(const Figure& other, Point offset = {});
+
+  /// With one more step, which circles these things, counted from 1 in the order of `put`.
+  [[nodiscard]] Figure ring(std::initializer_list<int> things) const;
+  [[nodiscard]] Figure ring(int thing) const { return ring({thing}); }
+  /// As it looks in the end, in a single step.
+  [[nodiscard]] Figure atOnce() const;
+  /// As it looks in the end.
+  Art still() const;
+
+  const std::vector<Mark>& marks() const { return _marks; }
+  const std::vector<Pace>& steps() const { return _steps; }
+  Rect box() const;
+
+ private:
+  int step() const { return static_cast<int>(_steps.size()) - 1; }
+
+  std::vector<Mark> _marks;
+  std::vector<Pace> _steps;
+  std::vector<Rect> _things;
+};
+
+/// One over the other, and one beside the other. The steps of the second follow the first's.
+Figure operator/(const Figure& upper, const Figure& lower);
+Figure operator|(const Figure& left, const Figure& right);
+inline Figure once(const Figure& figure) {
+  return figure.atOnce();
+}
+/// With an empty step in front, so that the figure waits for the first "|".
+inline Figure afterCue(const Figure& figure) {
+  return Figure().append(figure);
+}
+
+/// Handwriting around the origin.
+Art lettering(const std::string& text, double size, Color color = chalk::white);
+/// A curved arrow that bulges to its left by `bend`.
+Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
+
+/// A line of writing, `reckoned`. "|" begins a step; results, and what stands between two "*", are
+/// yellow.
+Figure line(const std::string& text, double size = 68);
+/// Smaller lines, one below the other, each beginning a step.
+Figure lines(const std::vector<std::string>& texts, double size = 50);
+/// A line in two steps: a question mark stands for what is yellow, then gives way to it.
+Figure ask(const std::string& text);
+
+}  // namespace kit::lessons

@@ -1,0 +1,182 @@
+// Nothing that moves here lies in a clip of its own: an inner clip would play on through a pause.
+#include "lessons/Staging.h"
+
+namespace kit::lessons {
+namespace {
+
+constexpr Point pausePlace{1060, 742};
+constexpr Point skipPlace{1180, 742};
+
+constexpr double floorLine = 684;
+constexpr Rect woodenFrame{40, 18, 1200, 642};
+constexpr Point headingPlace{640, 92};
+constexpr Rect figureArea{110, 140, 1060, 366};
+constexpr Caption boardCaption{{250, 520, 940, 110}, chalk::pale, Face::Handwriting};
+constexpr Point teacherPlace{140, 706};
+constexpr double teacherHeight = 196;
+/// The teaching shows the blackboard at this share of its height.
+constexpr double squeeze = 0.9;
+
+constexpr Rect storyArea{305, 200, 690, 440};
+constexpr Point heroPlace{145, 690};
+constexpr Point companionPlace{1150, 664};
+constexpr int storyStart = framesIn(0.8);
+constexpr int shortest = framesIn(8);
+
+void addControls(Timeline& screen) {
+  screen.add("stop_mc",
+             flipBook({disc(92, colors::blue, glyph(Glyph::Pause, 48)),
+                       disc(92, colors::green, glyph(Glyph::Play, 48))})
+                 .asButton(),
+             pausePlace);
+  screen.add("next_btn", roundButton(Glyph::Skip, colors::orange, 92), skipPlace);
+}
+
+Movie blackboard() {
+  Timeline inner;
+  inner.add(panel(woodenFrame, 0xD99B55, 30).rect(woodenFrame.grown(-24), colors::blackboard, 16));
+  inner.add("show_mc", Timeline());
+  inner.add(
+      groundShadow(teacherHeight * 0.6).moved({0, -3}).add(mascot(Mood::Pointing, teacherHeight)),
+      teacherPlace);
+  Movie movie;
+  movie.add("mc", inner).scaled(1, 1 / squeeze).passive();
+  // The teaching works its size out from these bounds.
+  movie.add(Timeline().touchArea(board)).passive();
+  return movie;
+}
+
+/// A card behind what is written, or behind the whole figure where things lie among the writing.
+Art cardBehind(const Figure& figure, const Pose& fit) {
+  Rect card;
+  for (const Mark& mark : figure.marks()) {
+    card = inInk(mark.art) ? card.united(mark.box()) : card;
+  }
+  if (card.isEmpty()) {
+    return {};
+  }
+  const auto touches = [&](const Mark& mark) {
+    return !card.contains(mark.box()) && card.grown(20).overlaps(mark.box());
+  };
+  card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
+  return panel(fit.transform().map(card).grown(20 * fit.scaleX), colors::cream, 26);
+}
+
+Child& addCompanion(Timeline& scene, const Story& story) {
+  return scene.add(onGround(picture(story.companion, 220)), companionPlace);
+}
+
+Art hero(Mood mood) {
+  return onGround(mascot(mood, 250));
+}
+
+const Recipe shared("classroom", [](Site& site) {
+  site.movie(libraryRoot + "/swf/blackboard/0_0", blackboard());
+  site.movie(moduleRoot + "/newCourses/teaching", classroom());
+});
+
+}  // namespace
+
+Movie classroom() {
+  Movie movie;
+  movie.add(Art()
+                .rect(board, 0xFFEFCF)
+                .rect({0, floorLine, board.width, board.height - floorLine}, 0xE8B878));
+  addControls(movie);
+  return movie;
+}
+
+Movie paragraph(const std::string& heading, const std::string& words, const Figure& figure,
+                const std::string& recordings) {
+  Timeline clip;
+  clip.add(lettering(shown(heading), 54, chalk::yellow), headingPlace).fadeIn(2);
+  const Narration narration = narrate(clip, framesIn(0.5), words, recordings, boardCaption);
+  if (narration.cues.size() != figure.steps().size()) {
+    throw BuildError("the words have ", narration.cues.size(), " steps and the figure has ",
+                     figure.steps().size());
+  }
+  addFigure(clip, figure, fitting(figure, figureArea), narration.cues, Medium::Chalk);
+  clip.setFrames(std::max(shortest + 1, narration.end + framesIn(1.5))).stopOn(1);
+  requireLength(clip, 8, 25);
+  Movie movie;
+  movie.add("mc", clip).passive();
+  return movie;
+}
+
+Timeline narratedScene(Backdrop place) {
+  Timeline scene;
+  scene.add(backdrop(place));
+  scene.add(panel(captionBanner, colors::cream, 44));
+  return scene;
+}
+
+Movie animation(Timeline scene) {
+  scene.stopOn(scene.frames()).mask(board);
+  Movie movie;
+  movie.add("animation_mc", scene).passive();
+  addControls(movie);
+  return movie;
+}
+
+Movie opening(const Story& story, const std::string& recordings) {
+  Timeline scene = narratedScene(story.place);
+  const int end = narrate(scene, storyStart, story.opening, recordings, bannerCaption).end;
+  const int puzzled = (storyStart + end * 2) / 3;
+  const int steps = static_cast<int>(story.figure.steps().size()) - 1;
+  std::vector<Cue> cues;
+  for (int step = 0; step < steps; ++step) {
+    const int span = (puzzled - storyStart) / std::max(1, steps - 1);
+    cues.push_back({storyStart + span * step, storyStart + span * (step + 1)});
+  }
+  const Pose fit = fitting(story.figure, storyArea);
+  if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
+    const auto& marks = story.figure.marks();
+    const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
+      return card.bounds().contains(fit.transform().map(mark.at));
+    });
+    scene.add(card).fadeIn(cues[std::min(covered->step, steps - 1)].start - 6);
+  }
+  addFigure(scene, story.figure, fit, cues, Medium::Ink);
+
+  addCompanion(scene, story)
+      .slideIn(4, {240, 0}, 22)
+      .hop(storyStart + 12, 30)
+      .sway(puzzled + 10, 5);
+  scene.add(hero(Mood::Resting), heroPlace)
+      .slideIn(1, {-240, 0}, 20)
+      .hop(24, 30)
+      .until(puzzled - 1);
+  scene.add(hero(Mood::Thinking), heroPlace).from(puzzled).sway(puzzled, 4, 30).sway(end, 4, 30);
+  scene.setFrames(std::max(shortest, end + framesIn(1.2)));
+  requireLength(scene, 8, 15);
+  return animation(scene);
+}
+
+Movie closing(const Story& story, const std::string& recordings) {
+  Timeline scene = narratedScene(story.place);
+  const Narration narration = narrate(scene, storyStart, story.closing, recordings, bannerCaption);
+  if (narration.cues.size() != 2) {
+    throw BuildError("the words must say once when the solution appears");
+  }
+  std::vector<Cue> cues(story.figure.steps().size() - 1, Cue{1, 1});
+  cues.push_back(narration.cues.back());
+  const Pose fit = fitting(story.figure, storyArea);
+  if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
+    scene.add(card);
+  }
+  addFigure(scene, story.figure, fit, cues, Medium::Ink);
+
+  const int solved = cues.back().start;
+  const int end = narration.end;
+  addCompanion(scene, story).hop(solved + 6, 36).hop(end + 6, 36).hop(end + 22, 36);
+  scene.add(hero(Mood::Pointing), heroPlace).sway(storyStart, 3).until(solved - 1);
+  scene.add(hero(Mood::Cheering), heroPlace).from(solved).hop(solved).hop(end).hop(end + 16);
+  addStarBurst(scene, heroPlace - Point{0, 260}, solved);
+  addStarBurst(scene, companionPlace - Point{0, 240}, end, 100);
+  const int silent = scene.narrate(end + 2, effect(Effect::Sparkle));
+  scene.setFrames(std::max({shortest, end + framesIn(1.4), silent}));
+  requireLength(scene, 8, 15);
+  return animation(scene);
+}
+
+}  // namespace kit::lessons

@@ -1,0 +1,39 @@
+// The movies in which lessons are played: the classroom with its paragraphs, and the two stories.
+#pragma once
+
+#include "lessons/Narration.h"
+
+namespace kit::lessons {
+
+/// The room behind the blackboard, with the pause and skip buttons.
+Movie classroom();
+/// One step of `figure` is drawn at the start of `words` and one more at each "|".
+Movie paragraph(const std::string& heading, const std::string& words, const Figure& figure,
+                const std::string& recordings);
+
+/// 豆豆 and a friend meet a small problem, which is solved after the lesson.
+struct Story {
+  Backdrop place;
+  /// The name of the friend's picture.
+  std::string companion;
+  /// Its last step is the solution, which only the closing shows.
+  Figure figure;
+  std::string opening;
+  /// One "|" says when the solution appears.
+  std::string closing;
+};
+Movie opening(const Story& story, const std::string& recordings);
+Movie closing(const Story& story, const std::string& recordings);
+
+// For any narrated animation.
+inline constexpr Rect captionBanner{120, 24, 1040, 112};
+inline constexpr Caption bannerCaption{
+    {captionBanner.x + 24, captionBanner.y, captionBanner.width - 48, captionBanner.height},
+    colors::ink,
+    Face::Plain};
+/// The backdrop, and the banner for `bannerCaption`.
+Timeline narratedScene(Backdrop place);
+/// The scene as the application plays it, with the pause and skip buttons.
+Movie animation(Timeline scene);
+
+}  // namespace kit::lessons

@@ -1,0 +1,383 @@
+#include "lessons/figures/Counting.h"
+
+#include "lessons/Reckoning.h"
+
+namespace kit::lessons {
+namespace {
+
+constexpr double cell = 84;
+constexpr double thingSize = 72;
+constexpr int frameColumns = 5;
+constexpr double besideFrame = cell * 6;
+
+Point inGrid(int index, int perRow, Size pitch = {cell, cell}) {
+  return {index % perRow * pitch.width, index / perRow * pitch.height};
+}
+
+Art tenFrame() {
+  Art art;
+  for (int index = 0; index < 10; ++index) {
+    art.rect(Rect::around(inGrid(index, frameColumns), {cell, cell}), stroke(chalk::pale, 3));
+  }
+  return art;
+}
+
+Art crossing(Point at) {
+  const Point half{cell * 0.36, -cell * 0.36};
+  return Art()
+      .line(at - half, at + half, stroke(colors::white, 12))
+      .line(at - half, at + half, stroke(colors::red, 7));
+}
+
+Art numberCard(const std::string& text, Color color) {
+  return keyFace({92, 108}, color).text(text, {0, -2}, 58, colors::white, Face::Bold);
+}
+
+/// A plate that holds `count` things, and where each of them lies.
+struct Plate {
+  explicit Plate(int count)
+      : columns(count <= 2   ? count
+                : count <= 4 ? 2
+                             : 3),
+        size{columns * pitch + 22, (count + columns - 1) / columns * pitch + 22} {}
+  Art art() const {
+    return Art().rect(Rect::around({}, size), Style(0xFFF3D6).outlined(colors::sand, 4), 30);
+  }
+  Point place(int index) const {
+    return inGrid(index, columns, {pitch, pitch}) +
+           Point{11 + (pitch - size.width) / 2, 11 + (pitch - size.height) / 2};
+  }
+  Point centre(int plate) const { return {plate * (size.width + 20), 0}; }
+
+  static constexpr double pitch = 56;
+  int columns;
+  Size size;
+};
+
+/// One, ten, a hundred or a thousand little cubes, hanging from the origin.
+Art placeBlock(int place) {
+  constexpr double unit = 11;
+  constexpr Color tones[] = {colors::sun, colors::orange, colors::blue, colors::purple};
+  const Color tone = tones[place];
+  const int columns = place < 2 ? 1 : 10;
+  const int rows = place < 1 ? 1 : 10;
+  const double width = place < 2 ? 18 : unit;
+  const double height = place < 1 ? 18 : unit;
+  const Rect face{0, 0, columns * width, rows * height};
+  Art art;
+  if (place == 3) {
+    const Point depth{20, -20};
+    const Point corner{face.width, 0};
+    const Point foot{face.width, face.height};
+    art.polygon({{}, depth, corner + depth, corner}, tone.lighter());
+    art.polygon({corner, corner + depth, foot + depth, foot}, tone.darker());
+  }
+  art.rect(face, Style(tone).outlined(tone.darker(0.3), 2));
+  for (int index = 1; index < rows; ++index) {
+    art.line({0, index * height}, {face.width, index * height}, stroke(tone.darker(0.3), 1));
+  }
+  for (int index = 1; index < columns; ++index) {
+    art.line({index * width, 0}, {index * width, face.height}, stroke(tone.darker(0.3), 1));
+  }
+  return art;
+}
+
+}  // namespace
+
+Figure row(const std::vector<Item>& items) {
+  constexpr double gap = 44;
+  Figure figure;
+  double x = 0;
+  for (const Item& item : items) {
+    Art art = item.art.standing();
+    if (!item.label.empty()) {
+      art.add(lettering(item.label, 42), Point{0, 40});
+    }
+    const Rect box = art.bounds();
+    (x > 0 ? figure.next() : figure).put(art.centred(), {x + box.width / 2, box.centre().y});
+    x += box.width + gap;
+  }
+  return figure;
+}
+
+Figure lineUp(const std::vector<Item>& items) {
+  return once(row(items));
+}
+
+Figure things(const std::string& name, int count, int perRow) {
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize + 8), inGrid(index, perRow));
+  }
+  return figure;
+}
+
+Figure counted(const std::string& name, int count, int perRow) {
+  constexpr Size pitch{104, 156};
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, 96), inGrid(index, perRow, pitch));
+  }
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < count; ++index) {
+    figure.write(concat(index + 1), inGrid(index, perRow, pitch) + Point{0, 76}, 50,
+                 index + 1 == count ? chalk::yellow : chalk::white);
+  }
+  return figure;
+}
+
+Figure ranked(const std::vector<std::string>& names) {
+  constexpr double pitch = 112;
+  const int count = static_cast<int>(names.size());
+  Figure figure;
+  figure.draw(arrow({-40, -80}, {pitch * 1.5, -80}));
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(names[index], 92), {index * pitch, 0});
+  }
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < count; ++index) {
+    figure.write(concat("第", index + 1), {index * pitch, 88}, 40);
+  }
+  return figure;
+}
+
+Figure towers(const std::string& name, int first, int last) {
+  constexpr double size = 54;
+  Figure figure(Pace::Spoken);
+  for (int number = first; number <= last; ++number) {
+    Art tower = lettering(concat(number), 72, chalk::yellow);
+    for (int index = 0; index < number; ++index) {
+      const double x = number <= 5 ? 0 : (index / 5 - 0.5) * size;
+      tower.add(picture(name, size), Point{x, -72 - index % 5 * size});
+    }
+    figure.put(tower.centred(), tower.bounds().centre() + Point{(number - first) * 170, 0});
+  }
+  return figure;
+}
+
+Figure cards(const std::vector<int>& numbers) {
+  Figure figure(Pace::Spoken);
+  for (int index = 0; const int number : numbers) {
+    figure.put(
+        number < 0 ? numberCard("?", colors::orange) : numberCard(concat(number), colors::blue),
+        {118 * index++, 0});
+  }
+  return figure;
+}
+
+Figure paired(const std::string& name, int count) {
+  constexpr double pitch = 120;
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize + 8), {index / 2 * pitch, index % 2 * cell});
+  }
+  figure.next(Pace::Spoken);
+  for (int pair = 0; pair < count / 2; ++pair) {
+    figure.draw(Art().rect(Rect::around({pair * pitch, cell / 2}, {100, cell * 2 + 22}),
+                           stroke(chalk::yellow, 4), 40));
+  }
+  return figure;
+}
+
+Figure matched(const std::vector<std::string>& upper, const std::vector<std::string>& lower) {
+  constexpr Size pitch{130, 190};
+  Figure figure;
+  for (int index = 0; const std::string& name : upper) {
+    figure.put(picture(name, 100), {pitch.width * index++, 0});
+  }
+  figure.next();
+  for (int index = 0; const std::string& name : lower) {
+    figure.put(picture(name, 100), {pitch.width * index++, pitch.height});
+  }
+  figure.next(Pace::Spoken);
+  for (std::size_t index = 0; index < std::min(upper.size(), lower.size()); ++index) {
+    const double x = pitch.width * static_cast<double>(index);
+    figure.draw(Art().line({x, 60}, {x, pitch.height - 60}, stroke(chalk::yellow, 6)));
+  }
+  return figure;
+}
+
+Figure matched(const std::string& upper, int upperCount, const std::string& lower, int lowerCount) {
+  return matched(std::vector(upperCount, upper), std::vector(lowerCount, lower));
+}
+
+Figure looped(const Figure& members, const std::string& name) {
+  const Rect loop = members.box().grown(24);
+  Art art = members.still().rect(loop, stroke(chalk::pale, 4), 50);
+  if (!name.empty()) {
+    art.add(lettering(name, 44, chalk::yellow), Point{loop.centre().x, loop.bottom() + 40});
+  }
+  return Figure().put(art.centred(), {});
+}
+
+Figure changing(const std::string& name, int count, const std::vector<int>& changes) {
+  constexpr double gapBetweenLots = 30;
+  int total = count;
+  for (const int change : changes) {
+    total += std::max(change, 0);
+  }
+  // Each lot is a block of its own, two rows high when there are many.
+  const int rows = total > 7 ? 2 : 1;
+  Figure figure;
+  std::vector<Point> present;
+  double left = 0;
+  const auto bring = [&](int number) {
+    for (int index = 0; index < number; ++index) {
+      present.emplace_back(left + index / rows * cell, index % rows * cell);
+      figure.put(picture(name, thingSize + 6), present.back());
+    }
+    left += (number + rows - 1) / rows * cell + gapBetweenLots;
+  };
+  bring(count);
+  for (const int change : changes) {
+    figure.next();
+    if (change > 0) {
+      bring(change);
+    }
+    for (int taken = 0; taken < -change; ++taken) {
+      figure.draw(crossing(present.back()));
+      present.pop_back();
+    }
+  }
+  return figure;
+}
+
+Figure bond(int whole, int part) {
+  constexpr Point branch{62, 140};
+  Figure figure;
+  figure.write(concat(whole), {}, 68).next();
+  for (const int side : {-1, 1}) {
+    figure.draw(Art().line({side * 12, 42}, {side * (branch.x - 10), branch.y - 42},
+                           stroke(chalk::pale, 4)));
+    figure.write(concat(side < 0 ? part : whole - part), {side * branch.x, branch.y}, 68,
+                 chalk::yellow);
+  }
+  return figure;
+}
+
+Figure makeTen(const std::string& name, const std::string& otherName, int first, int second) {
+  const int lent = 10 - first;
+  const auto outside = [&](int index) {
+    return inGrid(index, frameColumns) + Point{besideFrame, 0};
+  };
+  Figure figure;
+  figure.draw(tenFrame());
+  for (int index = 0; index < first; ++index) {
+    figure.put(picture(name, thingSize), inGrid(index, frameColumns));
+  }
+  const int firstOutside = figure.latest() + 1;
+  for (int index = 0; index < second; ++index) {
+    figure.put(picture(otherName, thingSize), outside(index));
+  }
+  figure.next();
+  for (int index = 0; index < lent; ++index) {
+    figure.send(firstOutside + index, inGrid(first + index, frameColumns));
+    figure.draw(Art().circle(outside(index), 29, stroke(chalk::pale, 3).dashed(9)));
+  }
+  figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
+  return figure / line(concat(first, '+', second, "=10+", second - lent, "=#"));
+}
+
+Figure breakTen(const std::string& name, int whole, int taken) {
+  Figure figure;
+  figure.draw(tenFrame());
+  for (int index = 0; index < whole; ++index) {
+    figure.put(picture(name, thingSize), inGrid(index % 10, frameColumns) +
+                                             Point{index < 10 ? 0 : besideFrame - cell / 2, 0});
+  }
+  figure.next();
+  for (int index = 0; index < taken; ++index) {
+    figure.draw(crossing(inGrid(index, frameColumns)));
+  }
+  return figure / line(concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#"));
+}
+
+Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit) {
+  const double pitch = std::min(120.0, 900.0 * unit / (last - first));
+  const auto at = [&](int number) { return Point{(number - first) * pitch / unit, 0}; };
+  Art axis = arrow(at(first) - Point{30, 0}, at(last) + Point{50, 0}, 0, chalk::pale);
+  for (int number = first; number <= last; number += unit) {
+    axis.line(at(number) - Point{0, 10}, at(number) + Point{0, 10}, stroke(chalk::pale, 4));
+    axis.add(lettering(concat(number), last < 100 ? 44 : 34), at(number) + Point{0, 48});
+  }
+  Figure figure;
+  figure.draw(axis);
+  if (!hops.empty()) {
+    figure.draw(Art().circle(at(start), 11, chalk::white));
+  }
+  for (double lift = 18; const int hop : hops) {
+    const int stride = hop > 0 ? unit : -unit;
+    const Color color = hop > 0 ? chalk::yellow : chalk::pink;
+    const Point up{0, -lift};
+    figure.next(Pace::Spoken);
+    for (int from = start; from != start + hop; from += stride) {
+      figure.draw(arrow(at(from) + up, at(from + stride) + up, hop > 0 ? 26 : -26, color));
+    }
+    start += hop;
+    figure.draw(Art().circle(at(start), 13, color));
+    lift += 44;
+  }
+  return figure;
+}
+
+Figure blocks(int number) {
+  constexpr double pitches[] = {23, 26, 120, 142};
+  Figure figure;
+  double x = 0;
+  for (int place = 3, size = 1000; place >= 0; --place, size /= 10) {
+    const int count = number / size % 10;
+    for (int index = 0; index < count; ++index) {
+      const Point at = place == 0 ? Point{x + index / 5 * pitches[0], 92 - index % 5 * pitches[0]}
+                                  : Point{x + index * pitches[place], 0};
+      figure.draw(placeBlock(place).moved(at));
+    }
+    x += count == 0 ? 0 : (place == 0 ? 2 : count) * pitches[place] + 12;
+  }
+  return figure.write(concat(number), {figure.box().centre().x, 152}, 50);
+}
+
+Figure groups(const std::string& name, int plates, int each) {
+  const Plate plate(each);
+  Art full = plate.art();
+  for (int index = 0; index < each; ++index) {
+    full.add(picture(name, Plate::pitch), plate.place(index));
+  }
+  Figure figure;
+  for (int index = 0; index < plates; ++index) {
+    figure.put(full, plate.centre(index));
+  }
+  return figure;
+}
+
+Figure shared(const std::string& name, int count, int plates) {
+  const Plate plate(count / plates);
+  const Point middle = plate.centre(plates - 1) * 0.5 - Point{0, plate.size.height / 2 + 44};
+  Figure figure;
+  for (int index = 0; index < plates; ++index) {
+    figure.draw(plate.art().moved(plate.centre(index)));
+  }
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, Plate::pitch), middle + Point{(index - (count - 1) / 2.0) * 52, 0});
+  }
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < count - count % plates; ++index) {
+    figure.send(plates + index, plate.centre(index % plates) + plate.place(index / plates));
+  }
+  return figure;
+}
+
+Figure timesTable(int number) {
+  const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
+  Figure figure(Pace::Spoken);
+  for (int factor = 1; factor <= number; ++factor) {
+    const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
+    const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
+    figure.draw(Art()
+                    .text(product, at, 42, chalk::white, Face::Handwriting, Align::Left)
+                    .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::yellow,
+                          Face::Handwriting, Align::Left));
+  }
+  return figure;
+}
+
+}  // namespace kit::lessons

@@ -1,0 +1,65 @@
+// Figures of things in rows, frames and groups. Each comment lists the figure's steps.
+#pragma once
+
+#include "lessons/Figure.h"
+
+namespace kit::lessons {
+
+/// A method's figure with the words that go with it, from its second step on.
+struct Worked {
+  std::string words;
+  Figure figure;
+};
+
+/// A picture, given by its name or drawn, with a word beneath it if one is given.
+struct Item {
+  Item(const char* name, std::string word = {}) : Item(picture(name, 150), std::move(word)) {}
+  Item(Art drawing, std::string word = {}) : art(std::move(drawing)), label(std::move(word)) {}
+  Art art;
+  std::string label;
+};
+
+/// Standing side by side on one line: a step for each.
+Figure row(const std::vector<Item>& items);
+/// The same in one step.
+Figure lineUp(const std::vector<Item>& items);
+/// One step.
+Figure things(const std::string& name, int count, int perRow = 5);
+/// The things; their numbers, one by one.
+Figure counted(const std::string& name, int count, int perRow = 5);
+/// The queue; "第1" and on, one by one.
+Figure ranked(const std::vector<std::string>& names);
+/// Numerals under towers of that many things, one by one: one step.
+Figure towers(const std::string& name, int first, int last);
+/// Number cards, one by one: one step. A negative number is a card with a question mark.
+Figure cards(const std::vector<int>& numbers);
+/// The things; a ring around each two.
+Figure paired(const std::string& name, int count);
+/// The upper row; the lower row; lines between partners.
+Figure matched(const std::vector<std::string>& upper, const std::vector<std::string>& lower);
+Figure matched(const std::string& upper, int upperCount, const std::string& lower, int lowerCount);
+/// What the figure shows within a loop, with a name beneath: one step.
+Figure looped(const Figure& members, const std::string& name = {});
+
+/// The first things; then for each change, more come or some are crossed out.
+Figure changing(const std::string& name, int count, const std::vector<int>& changes);
+/// The whole; its two parts.
+Figure bond(int whole, int part);
+/// Both addends; the frame is filled up to ten; the sum.
+Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
+/// A full frame and the rest; some are taken from the frame; the difference.
+Figure breakTen(const std::string& name, int whole, int taken);
+/// The line from `first` to `last`; then a step for each run of hops from `start`.
+Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
+                  int unit = 1);
+
+/// Thousands, hundreds, tens and ones over the number: one step.
+Figure blocks(int number);
+/// Plates with as many things on each: one step.
+Figure groups(const std::string& name, int plates, int each);
+/// The things; they are dealt out to plates, and what is left stays behind.
+Figure shared(const std::string& name, int count, int plates);
+/// The rhymes of a number's table, one by one: one step.
+Figure timesTable(int number);
+
+}  // namespace kit::lessons
