@@ -80,6 +80,11 @@ void stats(Call& call) {
                       {"rss_mb", std::lround(stats.residentMegabytes)}});
 }
 
+void login(Call& call) {
+  const int level = call.integer();
+  call.driver.login(level, call.integer());
+}
+
 void open(Call& call) {
   const std::string className = call.word();
   call.driver.open(className, parseInteger(call.word()).value_or(0));
@@ -113,6 +118,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"heard", [](Call& call) { call.answer["sounds"] = call.driver.heard(); }},
     {"sent", sent},
     {"problems", [](Call& call) { call.answer["problems"] = call.driver.problems(); }},
+    {"login", login},
     {"open", open},
     {"movie", [](Call& call) { call.driver.showMovie(call.rest()); }},
     {"frame", showFrame},

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/base/Json.h"
 #include "platform/device/Runtime.h"
 #include "platform/display/FrameBuffer.h"
 #include "platform/display/TextField.h"
@@ -103,6 +104,10 @@ class Driver {
   // Short cuts.
   /// Closes every screen, popup and task, and silences all sounds.
   void closeAll();
+  /// A new visitor whose last finished stage is that one (level 0: none), then the menu.
+  void login(int level = 0, int stage = 0);
+  /// Sends a request past the application; throws unless the server accepts it.
+  Json call(const Request& request);
   /// Closes what is open and opens the screen of that class.
   void open(const std::string& className, int number = 0);
   /// Closes what is open and shows a movie of the site by itself: "lib/samples/counting".

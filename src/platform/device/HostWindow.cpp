@@ -19,6 +19,10 @@ namespace {
 /// After a longer stall (a dialog, a suspended computer) the clock skips it instead of catching up.
 constexpr Millis longestCatchUp = 250;
 
+/// The picture stands still for this long while files load, so that a progress page which is needed
+/// for a frame or two never flashes up.
+constexpr Millis longestHold = 150;
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 int keyCodeOf(int key) {
@@ -192,7 +196,9 @@ class HostWindow final : public QWindow {
     }
     catchUp();
     const Millis frame = (_loop.now() + 1) * framesPerSecond / 1000;
-    if (std::exchange(_paintedFrame, frame) != frame && isExposed()) {
+    _lastIdle = Http::current().isBusy() ? _lastIdle : _loop.now();
+    const bool holds = Http::current().isBusy() && _loop.now() - _lastIdle < longestHold;
+    if (!holds && isExposed() && std::exchange(_paintedFrame, frame) != frame) {
       paint();
       followStage();
     }
@@ -258,6 +264,7 @@ class HostWindow final : public QWindow {
   Millis _skipped = 0;
   Millis _scheduledFor = 0;
   Millis _paintedFrame = -1;
+  Millis _lastIdle = 0;
   bool _needsWholeFrame = true;
   bool _wasTyping = false;
   Ptr<TextField> _statistics;

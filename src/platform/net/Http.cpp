@@ -53,6 +53,7 @@ Http::~Http() {
 void Http::send(const Request& request, Tie owner, Done done, Progress progress) {
   const Ptr<Transfer> transfer(
       new Transfer{request, std::move(owner), std::move(done), std::move(progress)});
+  ++_underWay;
   if (_options.inLockstep) {
     _waiting.push_back(transfer);
   }
@@ -118,6 +119,7 @@ void Http::start(const Ptr<Transfer>& transfer) {
 }
 
 void Http::finish(const Ptr<Transfer>& transfer, Response response) {
+  --_underWay;
   transfer->response = std::move(response);
   if (!_options.inLockstep) {
     deliver(transfer);

@@ -58,6 +58,8 @@ class Http : public Owner, public Current<Http> {
   /// Starts the download and gives the sound at once.
   Ptr<Sound> streamSound(const std::string& address);
 
+  /// Whether a transfer is under way.
+  bool isBusy() const { return _underWay > 0; }
   /// In lockstep: waits for every transfer under way and posts their replies. False with none.
   bool settle();
 
@@ -75,6 +77,7 @@ class Http : public Owner, public Current<Http> {
   void deliver(const Ptr<Transfer>& transfer);
 
   Options _options;
+  int _underWay = 0;
   std::vector<Ptr<Transfer>> _waiting;
   std::unique_ptr<State> _state;
 };

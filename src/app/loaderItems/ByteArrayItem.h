@@ -1,0 +1,28 @@
+// Loads a file from its local copy while the server says that it is unchanged, and keeps a copy of
+// what it downloads.
+#pragma once
+
+#include "app/Namespaces.h"
+#include "platform/net/LoadQueue.h"
+
+namespace app::loaderItems {
+
+class ByteArrayItem final : public LoadItem {
+ public:
+  ByteArrayItem(Request request, FilePath localFile, ItemType type, std::string id)
+      : LoadItem(std::move(request), type, std::move(id)), _localFile(std::move(localFile)) {}
+
+  /// The file's bytes, local or downloaded; empty before it has loaded.
+  const Bytes& SourceBytes() const { return _sourceBytes; }
+
+ private:
+  void load() override;
+  void onReply(Response& response);
+  /// Nothing when the bytes are not what the address promises.
+  std::optional<Content> tryDecode() const;
+
+  FilePath _localFile;
+  Bytes _sourceBytes;
+};
+
+}  // namespace app::loaderItems
