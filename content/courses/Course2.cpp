@@ -17,7 +17,7 @@ Point fishPlace(int index) {
 }
 
 PracticeMovie countFish() {
-  const Art kinds[] = {picture("tropical-fish", 150), picture("blowfish", 140),
+  const Art kinds[] = {picture("tropical-fish", 160), picture("blowfish", 156),
                        picture("tropical-fish", 150).mirrored(),
                        picture("blowfish", 140).mirrored(),
                        picture("tropical-fish", 144).turned(12)};

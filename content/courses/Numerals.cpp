@@ -27,7 +27,11 @@ PracticeMovie& addListening(PracticeMovie& movie, Scene scene) {
   constexpr double diameter = 170;
   constexpr int waveLength = 16;
   constexpr int rest = 28;
-  const Art face = picture("speaker-high-volume", 84).moved({0, -20});
+  const Art face =
+      Art()
+          .path("M-34 -12H-18L2 -28V28L-18 12H-34Z", Style(colors::ink).outlined(colors::ink, 6))
+          .path("M16 -13Q25 0 16 13M28 -25Q45 0 28 25", stroke(colors::ink, 6))
+          .moved({0, -22});
   scene.add(
       "listenAgain_btn",
       button(disc(diameter, colors::sun, Art(face).text("再听一遍", {0, 42}, 25, colors::ink))),

@@ -1,0 +1,62 @@
+#include "courses/Cast.h"
+
+namespace kit::courses {
+
+Art standingPicture(const std::string& name, double height) {
+  return picture(name, height).fitted({board.width, height}).standing();
+}
+
+Art schoolchild(const std::string& head, Color shirt, double height, Arms arms) {
+  constexpr Color skin = 0xFFD7C2;
+  constexpr Color trousers = 0x5B6B9A;
+  constexpr double drawnHeight = 300;
+  Art art;
+  for (const int side : {-1, 1}) {
+    const Point hand = arms == Arms::Down ? Point{side * 66, -92} : Point{side * 74, -120};
+    art.line({side * 20, -90}, {side * 20, -20}, stroke(trousers, 32))
+        .ellipse({side * 26, -11}, {26, 11}, colors::ink)
+        .line({side * 36, -158}, hand, stroke(shirt.darker(0.1), 26))
+        .circle(hand, 15, skin);
+  }
+  art.rect({-46, -178, 92, 104}, shirt, 26).add(standingPicture(head, 134), Point{0, -166});
+  return art.scaled(height / drawnHeight);
+}
+
+Art closedBook(Size size, Color cover) {
+  const double rim = std::min(9.0, size.height / 4);
+  const Rect box = Rect::around({}, size);
+  const Rect pages{box.x + 20, box.y + rim, box.width - 24, box.height - 2 * rim};
+  Art art = Art().rect(box, cover, 8).rect(pages, colors::white, 3);
+  for (double y = pages.y + 11; y < pages.bottom() - 6; y += 11) {
+    art.line({pages.x + 10, y}, {pages.right() - 2, y}, stroke(colors::grey, 2));
+  }
+  return art;
+}
+
+Art arrow(double length, Color color) {
+  return Art()
+      .line({}, {length, 0}, stroke(color, 12))
+      .polyline({{length - 22, -20}, {length, 0}, {length - 22, 20}}, stroke(color, 12));
+}
+
+Child& leap(Child& child, int frame, Point to) {
+  constexpr double rise = 110;
+  constexpr int steps = 10;
+  const Point from = child.latest().position;
+  for (int step = 1; step <= steps; ++step) {
+    const double share = static_cast<double>(step) / steps;
+    const Point at = from + (to - from) * share - Point{0, 4 * rise * share * (1 - share)};
+    child.moveTo(frame + (step - 1) * leapLength / steps, frame + step * leapLength / steps, at,
+                 Ease::Linear);
+  }
+  return child;
+}
+
+Timeline leaper(const Art& who, Point from, Point to) {
+  constexpr int last = 2 + leapLength;
+  Timeline clip(last);
+  leap(clip.add(who, from), 2, to);
+  return clip.label("right", 2).stopOn(1).stopOn(last);
+}
+
+}  // namespace kit::courses

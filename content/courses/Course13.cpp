@@ -1,0 +1,75 @@
+// Course 13, left and right, which are always the child's own.
+#include "app/module_Math/GamemodelUI/courses/course13/Wording.h"
+#include "courses/Cast.h"
+#include "courses/Practice.h"
+
+namespace kit::courses {
+namespace {
+
+namespace wording = course13::wording;
+
+enum class Side { Left, Right };
+
+constexpr double ground = 680;
+
+/// Someone on each side of the place `middle`.
+Scene flanked(double middle, double distance, const Named& left, const Named& right) {
+  return Scene()
+      .choice(left.name, onGround(left.art), {middle - distance, ground})
+      .choice(right.name, onGround(right.art), {middle + distance, ground});
+}
+
+PracticeMovie landmarks() {
+  const auto scene = [](const char* landmark, Side asked, const Art& left, const Art& right) {
+    constexpr double middle = 750;
+    const auto names = answerNames({asked == Side::Left, asked == Side::Right});
+    Scene row = flanked(middle, 320, {names[0], left}, {names[1], right});
+    row.add(onGround(standingPicture(landmark, 380)), {middle, ground});
+    return row;
+  };
+  const auto boy = [](Color shirt) { return schoolchild("boy-light", shirt, 290); };
+  const auto girl = [](Color shirt) { return schoolchild("girl-light", shirt, 290); };
+  const Art lawn = sky()
+                       .add(cloud(124), {152, 196})
+                       .add(cloud(96), {1120, 190})
+                       .add(hill(400, 40, 0xBDE8A4))
+                       .add(hill(500, -24, 0x95D878));
+  return PracticeMovie(lawn, wording::practiceA, Voicing::Crosswise)
+      .scenes({scene("house", Side::Right, boy(colors::blue), girl(colors::red)),
+               scene("house", Side::Left, girl(colors::purple), boy(colors::orange)),
+               scene("deciduous-tree", Side::Right, girl(colors::sun), boy(colors::red)),
+               scene("deciduous-tree", Side::Left, boy(colors::purple), girl(colors::blue))},
+              Feedback::InScene);
+}
+
+PracticeMovie besidePuppy() {
+  const auto scene = [](double middle, const char* left, const char* right) {
+    const auto animal = [](const char* name) { return picture(name, 100).fitted({220, 220}); };
+    Scene row = flanked(middle, 290, {"btn2", animal(left)}, {"btn1", animal(right)});
+    row.add(onGround(animal("dog")), {middle, ground});
+    return row;
+  };
+  return PracticeMovie(Backdrop::Farm, wording::practiceB, Voicing::Crosswise)
+      .scenes({scene(700, "cat", "rooster"), scene(810, "pig", "rabbit"), scene(750, "duck", "cow"),
+               scene(790, "ewe", "cat")});
+}
+
+PracticeMovie classmates() {
+  const auto scene = [](double middle, const Art& left, const Art& right) {
+    Scene row = flanked(middle, 320, {"btn2", left}, {"btn1", right});
+    row.mascotAt = Point{middle, ground};
+    row.mascotSize = 300;
+    return row;
+  };
+  const auto pupil = [](const char* head, Color shirt) { return schoolchild(head, shirt, 350); };
+  return PracticeMovie(Backdrop::Classroom, wording::practiceC, Voicing::Crosswise)
+      .scenes({scene(640, pupil("girl-light", colors::red), pupil("boy-light", colors::blue)),
+               scene(720, pupil("boy-light", colors::green), pupil("child-light", colors::orange)),
+               scene(610, pupil("child-light", colors::blue), pupil("girl-light", colors::purple)),
+               scene(680, pupil("boy-light", colors::sun), pupil("girl-light", colors::green))});
+}
+
+const CourseRecipe course(13, landmarks, besidePuppy, classmates);
+
+}  // namespace
+}  // namespace kit::courses

@@ -1,0 +1,131 @@
+// Course 15, ordinal numbers up to 10: nests on a bough, a lift and rows of flowers.
+#include "app/module_Math/GamemodelUI/courses/course15/Wording.h"
+#include "courses/Cast.h"
+#include "courses/Numerals.h"
+#include "courses/Practice.h"
+
+namespace kit::courses {
+namespace {
+
+namespace wording = course15::wording;
+
+constexpr int places = 10;
+
+PracticeMovie nests() {
+  constexpr const char* birds[] = {"front-facing-baby-chick", "owl", "parrot", "duck", "dove"};
+  constexpr Rect bough{30, 250, 1220, 110};
+  constexpr Color straw = 0xD9A253;
+  const Art nest =
+      Art()
+          .path("M-56 0H56Q52 44 0 44Q-52 44 -56 0Z", Style(straw).outlined(straw.darker(0.25), 4))
+          .path("M-42 12L-8 22M-20 8L24 16M6 30L40 14", stroke(straw.darker(0.25), 4));
+  std::vector<Thing> tenants;
+  std::vector<Named> candidates;
+  for (const char* bird : birds) {
+    tenants.emplace_back(picture(bird, 100).fitted({104, 104}).standing().moved({0, 16}).add(nest));
+    candidates.push_back({"btn", picture(bird, 210)});
+  }
+  Scene scene;
+  scene.add(
+      Art()
+          .line({-10, bough.bottom()}, {board.width + 10, bough.bottom()}, stroke(0xA9713C, 28))
+          .add(arrow(200), {50, 176}));
+  for (int number = 1; const Rect box : columnsOf(bough, places, 0)) {
+    scene.add(concat('t', number++), flipBook(tenants), box.centre());
+  }
+  for (int number = 1; const Rect box : columnsOf({330, 470, 860, 260}, 3, 40)) {
+    scene.deck(concat("mc", number++), candidates, box);
+  }
+  const Art treetops = sky().add(hill(440, 30, 0xBDE8A4)).add(hill(560, -20, 0x95D878));
+  PracticeMovie movie(treetops, wording::practiceA, Voicing::AroundNumber);
+  movie.add(scene.clip(Feedback::AtTop));
+  for (const int number : {1, 2, 3}) {
+    movie.add(concat("effect", number), feedbackFor("../reaction")).passive();
+  }
+  return movie;
+}
+
+/// The doors open at a right answer, and the piglet goes in.
+void addLift(Scene& scene) {
+  using namespace feedback;
+  constexpr Rect doorway{290, 230, 300, 430};
+  constexpr Color steel = 0xC3CCDA;
+  scene.add(Art()
+                .rect(doorway.grown(18), 0x8793A8, 12)
+                .rect(doorway, 0xFFF3C4)
+                .add(disc(54, colors::green, glyph(Glyph::Up, 30)),
+                     {doorway.centre().x, doorway.y - 52}));
+  const Art door =
+      Art().rect({0, 0, doorway.width / 2, doorway.height}, Style(steel).outlined(0x8793A8, 4));
+  for (const double side : {1, -1}) {
+    const Point hinge{doorway.centre().x - side * doorway.width / 2, doorway.y};
+    scene.effect.add(door, hinge)
+        .scaled(side, 1)
+        .animate(right, right + 14, {hinge, side * 0.1, 1})
+        .animate(rightOver, wrong, {hinge, side, 1});
+  }
+  const Point waiting{doorway.centre().x, doorway.bottom() + 100};
+  scene.effect.add(onGround(standingPicture("pig", 150).mirrored()), waiting)
+      .moveBy(right + 14, right + 34, {0, -116})
+      .animate(rightOver, wrong, {waiting})
+      .shake(wrong + 1);
+}
+
+PracticeMovie lift() {
+  constexpr Rect keypad{670, 150, 470, 620};
+  constexpr double step = 146;
+  Scene scene;
+  addLift(scene);
+  scene.add(panel(keypad, 0xDDE3F0));
+  for (int floor = 1; floor <= places; ++floor) {
+    const int column = floor == places ? 0 : (floor - 1) % 3 - 1;
+    const int row = (floor - 1) / 3;
+    const Art key = disc(128, colors::blue, Art().text(concat(floor), {}, 66, colors::white));
+    scene.choice(concat("btn", floor), key,
+                 keypad.centre() + Point{column * step, (1.5 - row) * step - 4});
+  }
+  const Art hall = Art().rect(board, 0xFFEFD0).rect({0, 640, board.width, 160}, 0xEBC08A);
+  return PracticeMovie(hall, wording::practiceB, Voicing::AroundNumber).scene(scene);
+}
+
+PracticeMovie flowerRows() {
+  constexpr Rect bed{340, 140, 470, 650};
+  constexpr int firstAsked = 6;
+  // From the top down. The rows that are asked for all differ.
+  constexpr const char* rows[places] = {"rose",     "hyacinth",  "sunflower", "cherry-blossom",
+                                        "tulip",    "sunflower", "rose",      "cherry-blossom",
+                                        "hyacinth", "tulip"};
+  constexpr int offered[] = {9, 6, 10, 8, 7};
+  const std::vector<Rect> furrows = rowsOf(bed, places, 5);
+
+  Scene scene;
+  scene.add(arrow(180).turned(90), {bed.x - 40, bed.y + 24});
+  for (int index = 0; const Rect furrow : furrows) {
+    scene.add(Art()
+                  .rect(furrow, index % 2 == 0 ? 0xF6E6C2 : 0xEAD3A2, 20)
+                  .add(groupOf(picture(rows[index], 60), 6, 6, {74, 0}), furrow.centre()));
+    ++index;
+  }
+  for (int index = 0; const int row : offered) {
+    const Point at{970 + index % 2 * 180 + (index == 4 ? 90 : 0), 270 + index / 2 * 190};
+    scene.card(concat("btn", row), picture(rows[row - 1], 130), Rect::around(at, {160, 164}));
+    ++index;
+  }
+  PracticeMovie movie(sky().add(hill(110, 16, 0xBDE8A4)).add(hill(420, -20, 0x95D878)),
+                      wording::practiceC, Voicing::AroundNumber);
+  movie.add(scene.clip(Feedback::AtTop));
+  // Either answer shows which row was meant.
+  for (int row = firstAsked; row <= places; ++row) {
+    const Rect furrow = furrows[row - 1];
+    Timeline effect = feedbackFor("../reaction");
+    effect.add(Art().rect(furrow, stroke(colors::orange, 8), 20)).from(feedback::right);
+    effect.add(countBadge(row), {furrow.x - 36, furrow.centre().y}).popIn(feedback::right);
+    movie.add(concat("effect", row), effect).passive();
+  }
+  return movie;
+}
+
+const CourseRecipe course(15, nests, lift, flowerRows);
+
+}  // namespace
+}  // namespace kit::courses

@@ -1,0 +1,97 @@
+// Course 9, day and night: what 豆豆 does, the two sides of the globe, and who is awake.
+#include "app/module_Math/GamemodelUI/courses/course9/Wording.h"
+#include "courses/Cast.h"
+#include "courses/Practice.h"
+#include "courses/TimesOfDay.h"
+
+namespace kit::courses {
+namespace {
+
+namespace wording = course9::wording;
+
+using enum TimeOfDay;
+
+PracticeMovie mascotsDay() {
+  const Art happy = mascot(Mood::Cheering, 220);
+  const Art pointing = mascot(Mood::Pointing, 220);
+  const Art kiteLine = Art(pointing).line({108, -104}, {150, -170}, stroke(colors::white, 3));
+  return timesOfDay(Backdrop::Meadow, wording::practiceA, Day,
+                    {{Day, withProp(happy, "soccer-ball", 100, {140, -44})},
+                     {Day, withProp(kiteLine, "kite", 110, {170, -196})},
+                     {Day, withProp(pointing, "playground-slide", 170, {170, -74})},
+                     {Day, withProp(pointing, "butterfly", 96, {170, -160})},
+                     {Night, mascotAsleep(), true},
+                     {Night, withProp(pointing, "telescope", 160, {170, -72})},
+                     {Night, withProp(happy, "red-paper-lantern", 116, {130, -100})},
+                     {Night, withProp(mascotAsleep(), "teddy-bear", 84, {150, -160}), true}});
+}
+
+enum class Side { Left, Right };
+
+/// The sun stands on one side, and its light sweeps across to the half that faces it.
+Scene sunAndEarth(Side sunSide, const std::string& continents) {
+  constexpr double radius = 220;
+  constexpr double sunDistance = 500;
+  constexpr int sweep = framesIn(1.3);
+  constexpr Color night{0x10143C, 0.72};
+  const double toSun = sunSide == Side::Left ? -1 : 1;
+  const Point earth{755 - toSun * 200, 460};
+  const Point sun = earth + Point{toSun * sunDistance, 0};
+  const Art land = picture(continents, 100).fitted({2 * radius, 2 * radius});
+  const auto shade = [&](double side) {
+    return Art()
+        .path(concat("M0 ", -radius, 'A', radius, ' ', radius, " 0 0 1 0 ", radius, 'Z'), night)
+        .scaled(side, 1);
+  };
+  const auto half = [&](double side, const Art& face) {
+    Timeline clip;
+    clip.add(face);
+    return clip.mask({side < 0 ? -radius : 0, -radius, radius, 2 * radius});
+  };
+
+  Scene scene;
+  scene.add(picture("sun-with-face", 250), sun);
+  scene.choice("bai_btn", half(toSun, land), earth);
+  scene.choice("hei_btn", half(-toSun, Art(land).add(shade(-toSun))), earth);
+
+  const double reach = sunDistance - 120;
+  const Art beam =
+      Art().polygon({{0, -70}, {reach, -radius}, {reach, radius}, {0, 70}}, Color{0xFFF3A0, 0.24});
+  const Point source = sun - Point{toSun * 120, 0};
+  Timeline light(sweep);
+  light.add(shade(toSun), earth).fadeTo(sweep / 2, sweep, 0);
+  light.add(beam).key(1, {source, -toSun * 0.05, 0.4}).key(sweep, {source, -toSun, 1}, Ease::Out);
+  scene.foreground.add("light", light.stopOn(sweep));
+  return scene;
+}
+
+PracticeMovie globe() {
+  return PracticeMovie(Backdrop::Space, wording::practiceB)
+      .scenes({sunAndEarth(Side::Left, "globe-showing-asia-australia"),
+               sunAndEarth(Side::Right, "globe-showing-asia-australia"),
+               sunAndEarth(Side::Left, "globe-showing-americas"),
+               sunAndEarth(Side::Right, "globe-showing-europe-africa")},
+              Feedback::InScene);
+}
+
+PracticeMovie animalsAwake() {
+  const auto walking = [](const char* name) {
+    return onGround(standingPicture(name, 190)).moved({20, 0});
+  };
+  const auto flying = [](const char* name) { return picture(name, 210).moved({10, -170}); };
+  return timesOfDay(
+      Backdrop::Forest, wording::practiceC, Day,
+      {{Day, walking("rooster")},
+       {Day, withProp(flying("honeybee"), "tulip", 100, {170, -40})},
+       {Day, withProp(flying("butterfly"), "sunflower", 100, {170, -40})},
+       {Day, walking("chipmunk")},
+       {Night, walking("owl")},
+       {Night, walking("hedgehog")},
+       {Night, Art().circle({10, -170}, 120, Color{0xFFF3C4, 0.4}).add(flying("bat"))},
+       {Night, walking("rat")}});
+}
+
+const CourseRecipe course(9, mascotsDay, globe, animalsAwake);
+
+}  // namespace
+}  // namespace kit::courses

@@ -1,0 +1,97 @@
+#include "courses/Girth.h"
+
+#include "courses/Cast.h"
+
+namespace kit::courses {
+
+Art candle(Size size) {
+  constexpr double flame = 56;
+  const Rect wax{-size.width / 2, flame - size.height / 2, size.width, size.height - flame};
+  return Art()
+      .rect(wax, colors::red, 8)
+      .rect({wax.x, wax.y, wax.width, 20}, colors::red.lighter(0.45), 8)
+      .add(Art()
+               .line({}, {0, -14}, stroke(colors::ink, 4))
+               .path("M0 -56Q26 -20 0 -8Q-26 -20 0 -56Z", colors::sun),
+           Point{0, wax.y});
+}
+
+Art treeTrunk(Size size) {
+  constexpr Color bark = 0xA9713C;
+  const Size cut{size.width / 2, size.width / 7};
+  const double top = cut.height - size.height / 2;
+  Art art = Art().rect({-cut.width, top, size.width, size.height - cut.height}, bark, 4);
+  for (const double across : {-0.5, 0.1, 0.55}) {
+    const double x = across * cut.width;
+    art.line({x, top + size.height * (0.35 + across / 4)},
+             {x, top + size.height * (0.7 + across / 4)}, stroke(bark.darker(0.2), 4));
+  }
+  return art.ellipse({0, top}, cut, 0xF0C98A)
+      .ellipse({0, top}, {cut.width / 2, cut.height / 2}, stroke(0xD9A253, 3));
+}
+
+Art pencil(Size size) {
+  const double half = size.width / 2;
+  const double top = -size.height / 2;
+  const double point = size.height / 4;
+  const Rect barrel{-half, top + point, size.width, size.height - point};
+  return Art()
+      .polygon({{0, top}, {-half, barrel.y}, {half, barrel.y}}, 0xF0C98A)
+      .polygon({{0, top}, {-half / 3, top + point / 3}, {half / 3, top + point / 3}}, colors::ink)
+      .rect(barrel, colors::blue)
+      .rect({-half / 3, barrel.y, size.width / 3, barrel.height}, colors::blue.lighter(0.3))
+      .rect({-half, barrel.bottom() - 26, size.width, 26}, 0xFF9FB2);
+}
+
+Art pillar(Size size) {
+  constexpr Color marble = 0xB8A8E8;
+  const Rect shaft = Rect::around({}, size);
+  Art art = Art().rect(shaft, marble);
+  for (const double across : {-0.25, 0.0, 0.25}) {
+    art.line({across * size.width, shaft.y + 30}, {across * size.width, shaft.bottom() - 30},
+             stroke(marble.lighter(0.45), size.width / 12));
+  }
+  for (const double y : {shaft.y, shaft.bottom() - 18}) {
+    art.rect({shaft.x - 10, y, size.width + 20, 18}, marble.darker(0.18), 6);
+  }
+  return art;
+}
+
+Art thickBook(Size size) {
+  return closedBook(size, colors::blue);
+}
+
+Art layerCake(Size size) {
+  const Rect box = Rect::around({}, size);
+  Art art = Art().rect(box, 0xF0B95C, 8);
+  for (double y = box.y + 44; y < box.bottom() - 16; y += 36) {
+    art.rect({box.x, y, box.width, 9}, colors::white);
+  }
+  return art.rect({box.x - 3, box.y, box.width + 6, std::min(18.0, size.height / 2)}, 0xFF9FB2, 8)
+      .add(picture("strawberry", 44), {0, box.y - 14});
+}
+
+Art foldedQuilt(Size size) {
+  const Rect box = Rect::around({}, size);
+  const Style cloth = Style(0x7FD6A0).outlined(0x4CB37A, 4);
+  Art art;
+  for (const Rect fold : rowsOf(box, 2, 0)) {
+    art.rect(fold, cloth, 30);
+    for (const Rect patch : columnsOf(fold, 5, 0)) {
+      art.circle(patch.centre(), std::min(8.0, fold.height / 5), colors::white);
+    }
+  }
+  return art;
+}
+
+Art cheeseSlab(Size size) {
+  const Rect box = Rect::around({}, size);
+  Art art = Art().rect(box, Style(colors::sun).outlined(0xE8A317, 4), 8);
+  for (int index = 0; const Rect part : columnsOf(box, 4, 0)) {
+    const Point at = part.centre() + Point{0, (index++ % 2 - 0.5) * size.height * 0.36};
+    art.circle(at, std::min(16.0, size.height / 5), 0xE8A317);
+  }
+  return art;
+}
+
+}  // namespace kit::courses
