@@ -2,23 +2,11 @@
 // own.
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "platform/base/Loop.h"
-#include "platform/base/Settings.h"
+#include "server/Options.h"
 
 namespace server {
-
-struct Options {
-  platform::FilePath dataFolder;
-  platform::FilePath siteFolder = platform::Settings::builtSite();
-  /// 0 picks a free one.
-  int port = 0;
-  platform::Settings settings;
-  /// Unix time, asked from any thread; the system's clock when empty.
-  std::function<platform::Millis()> clock;
-};
 
 class LocalServer {
  public:

@@ -43,7 +43,8 @@ Driver::Driver(Options options) : _options(std::move(options)), _unixTime(firstS
     _options.dataFolder = _temporary.emplace().path();
   }
   server::Options serverOptions{.dataFolder = serverFolder(),
-                                .clock = [this] { return _unixTime.load(); }};
+                                .clock = [this] { return _unixTime.load(); },
+                                .hashCost = server::HashCost::Minimal};
   if (_options.prepareServer) {
     _options.prepareServer(serverOptions);
   }

@@ -1,0 +1,100 @@
+#include "server/Accounts.h"
+
+#include "platform/base/Text.h"
+
+namespace server {
+namespace {
+
+constexpr int visitorNameLength = 8;
+constexpr int mostTokens = 16;
+
+}  // namespace
+
+Accounts::Accounts(Database& database, std::string visitorPassword, HashCost cost)
+    : _database(database), _visitorPassword(std::move(visitorPassword)), _cost(cost) {}
+
+Account Accounts::addVisitor() {
+  std::string login = randomDigits(visitorNameLength);
+  while (withLogin(login)) {
+    login = randomDigits(visitorNameLength);
+  }
+  return add(login, nullptr);
+}
+
+Account Accounts::ofWeChatUser(const std::string& user) {
+  const auto known = find("wechat_user", user);
+  return known ? *known : add("wx" + randomName(), user);
+}
+
+Account Accounts::add(const std::string& login, Database::Value weChatUser) {
+  _database.run("INSERT INTO accounts (uid, login, wechat_user) VALUES (?, ?, ?)",
+                {randomName(), login, weChatUser});
+  return withLogin(login).value();
+}
+
+std::optional<Account> Accounts::find(const char* column, std::string_view value) {
+  const std::string sql = platform::concat(
+      "SELECT id, uid, login, password_hash, phone, photo, name, sex, birthday, province, city, "
+      "town FROM accounts WHERE ",
+      column, " = ?");
+  auto row = _database.query(sql.c_str(), {value});
+  if (!row.next()) {
+    return {};
+  }
+  return Account{
+      .id = row.number(0),
+      .uid = row.text(1),
+      .login = row.text(2),
+      .passwordHash = row.text(3),
+      .phone = row.text(4),
+      .photo = row.text(5),
+      .profile = {row.text(6), row.text(7), row.text(8), row.text(9), row.text(10), row.text(11)}};
+}
+
+bool Accounts::hasPassword(const Account& account, std::string_view password) const {
+  return account.passwordHash.empty() ? password == _visitorPassword
+                                      : matchesHash(password, account.passwordHash);
+}
+
+void Accounts::setPassword(AccountId id, std::string_view password, std::string_view keptToken) {
+  const std::string hash = password == _visitorPassword ? "" : hashPassword(password, _cost);
+  _database.run("UPDATE accounts SET password_hash = nullif(?, '') WHERE id = ?", {hash, id});
+  _database.run("DELETE FROM tokens WHERE account = ? AND token <> ?", {id, keptToken});
+}
+
+std::string Accounts::addToken(AccountId id) {
+  std::string token = randomName();
+  _database.run("INSERT INTO tokens (account, token) VALUES (?, ?)", {id, token});
+  _database.run(
+      "DELETE FROM tokens WHERE id IN "
+      "(SELECT id FROM tokens WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+      {id, mostTokens});
+  return token;
+}
+
+std::vector<std::string> Accounts::tokens(AccountId id) {
+  std::vector<std::string> tokens;
+  auto rows = _database.query("SELECT token FROM tokens WHERE account = ? ORDER BY id DESC", {id});
+  while (rows.next()) {
+    tokens.push_back(rows.text(0));
+  }
+  return tokens;
+}
+
+void Accounts::setPhone(AccountId id, std::string_view phone) {
+  _database.run("UPDATE accounts SET phone = nullif(?, '') WHERE id = ?", {phone, id});
+}
+
+void Accounts::setPhoto(AccountId id, std::string_view photo) {
+  _database.run("UPDATE accounts SET photo = ? WHERE id = ?", {photo, id});
+}
+
+void Accounts::setProfile(AccountId id, const Profile& profile) {
+  const auto& [name, sex, birthday, province, city, town] = profile;
+  _database.run(
+      "UPDATE accounts SET name = ?, sex = ?, birthday = ?, province = ?, city = ?, town = ? "
+      "WHERE id = ?",
+      {name, sex, birthday, province, city, town, id});
+}
+
+}  // namespace server

@@ -1,0 +1,65 @@
+// The accounts: their names, passwords, tokens, phones and profiles.
+#pragma once
+
+#include <vector>
+
+#include "server/Database.h"
+#include "server/Secrets.h"
+
+namespace server {
+
+using AccountId = std::int64_t;
+
+struct Profile {
+  std::string name, sex, birthday, province, city, town;
+};
+
+/// An empty text is "none".
+struct Account {
+  AccountId id = 0;
+  /// What the application calls the account in signed requests.
+  std::string uid;
+  /// What a parent types to log in.
+  std::string login;
+  /// None while the account has the visitor password, which is no secret.
+  std::string passwordHash;
+  std::string phone;
+  std::string photo;
+  Profile profile;
+};
+
+class Accounts {
+ public:
+  Accounts(Database& database, std::string visitorPassword, HashCost cost);
+
+  Account addVisitor();
+  /// Makes the account at this user's first login.
+  Account ofWeChatUser(const std::string& user);
+
+  std::optional<Account> withUid(std::string_view uid) { return find("uid", uid); }
+  std::optional<Account> withLogin(std::string_view login) { return find("login", login); }
+  std::optional<Account> withPhone(std::string_view phone) { return find("phone", phone); }
+
+  bool hasPassword(const Account& account, std::string_view password) const;
+  /// Ends every token of the account but the one named.
+  void setPassword(AccountId id, std::string_view password, std::string_view keptToken = {});
+
+  /// A token for one more device. Only the latest few of an account stay good.
+  std::string addToken(AccountId id);
+  std::vector<std::string> tokens(AccountId id);
+
+  /// The empty text releases the phone.
+  void setPhone(AccountId id, std::string_view phone);
+  void setPhoto(AccountId id, std::string_view photo);
+  void setProfile(AccountId id, const Profile& profile);
+
+ private:
+  std::optional<Account> find(const char* column, std::string_view value);
+  Account add(const std::string& login, Database::Value weChatUser);
+
+  Database& _database;
+  std::string _visitorPassword;
+  HashCost _cost;
+};
+
+}  // namespace server

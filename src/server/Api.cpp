@@ -1,0 +1,125 @@
+#include "server/Api.h"
+
+#include <iostream>
+
+#include "platform/base/Text.h"
+#include "platform/base/Xml.h"
+
+namespace server {
+namespace {
+
+using namespace platform;
+
+Json refused(const Refusal& refusal) {
+  return {{"Code", static_cast<int>(refusal.reason)}, {"Msg", refusal.what()}, {"Data", nullptr}};
+}
+
+Json outcomeOf(const std::function<Reply()>& work) {
+  try {
+    Reply reply = work();
+    Json outcome = std::move(reply.topLevel);
+    outcome["Code"] = 0;
+    outcome["Msg"] = reply.message;
+    outcome["Data"] = std::move(reply.data);
+    return outcome;
+  } catch (const Refusal& refusal) {
+    return refused(refusal);
+  } catch (const std::exception& error) {
+    std::cerr << "local server: " << error.what() << '\n';
+    return refused({Refusal::ServerFault, "服务器无法读写数据，请检查存储空间后再试"});
+  }
+}
+
+// With the charset named, the HTTP library does not compress a reply, which on loopback would cost
+// more time than the call.
+Api::Answer written(const Json& outcome, Format format) {
+  if (format == Format::Json) {
+    return {writeJson(outcome), "application/json; charset=utf-8"};
+  }
+  std::string children;
+  for (const auto& [name, value] : outcome.items()) {
+    if (!value.is_null()) {
+      children += concat('<', name, '>', escapeXml(textOf(value)), "</", name, '>');
+    }
+  }
+  return {"<Result>" + children + "</Result>", "application/xml; charset=utf-8"};
+}
+
+}  // namespace
+
+Api::Api(Backend& backend) : _backend(backend) {
+  for (const Routes& routes :
+       {accountRoutes(), phoneRoutes(), homeRoutes(), courseRoutes(), contestRoutes()}) {
+    for (const Route& route : routes) {
+      _routes.emplace(route.path, route);
+    }
+  }
+}
+
+std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view body) {
+  const auto found = _routes.find(path);
+  if (found == _routes.end()) {
+    return {};
+  }
+  const Route& route = found->second;
+  return written(outcomeOf([&] { return carryOut(route, body); }), route.format);
+}
+
+Api::Answer Api::uploadPhoto(Form form) {
+  Json outcome = outcomeOf([&] { return replacePhoto(form); });
+  outcome["Success"] = outcome["Code"] == 0 ? 1 : 0;
+  return written(outcome, Format::Xml);
+}
+
+Reply Api::carryOut(const Route& route, std::string_view body) {
+  const Json parsed = parseJson(body).value_or(nullptr);
+  const Fields request(parsed);
+  const bool isOpen = route.access == Access::Open;
+
+  const std::scoped_lock turn(_turn);
+  Database::Transaction transaction(_backend.database);
+  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data"))};
+  if (!isOpen) {
+    const auto signature = Signature::ofEnvelope(request);
+    if (route.access == Access::Salted && request.text("Salt") != _backend.options.settings.salt) {
+      Fields::refuse("Salt");
+    }
+    if (route.access == Access::Salted && signature.uid.empty()) {
+      signature.checkAnonymous(call.now);
+    } else {
+      call.signer = signature.signer(_backend.accounts, call.now);
+    }
+  }
+  Reply reply = route.answer(call);
+  transaction.commit();
+  return reply;
+}
+
+Reply Api::replacePhoto(Form& form) {
+  const Json stamp{{"Timestamp", parseNumber(form["Timestamp"]).value_or(-1)}};
+  const Signature signature{.uid = form["Uid"],
+                            .timestamp = Fields(stamp).milliseconds("Timestamp"),
+                            .digest = form["Signature"]};
+
+  const std::scoped_lock turn(_turn);
+  Database::Transaction transaction(_backend.database);
+  const Account account = signature.signer(_backend.accounts, now()).account;
+  const std::string photo = _backend.photos.add(form["txtfile"]);
+  _backend.accounts.setPhoto(account.id, photo);
+  transaction.commit();
+  // Only now, so that the account never names a file that is gone.
+  if (!account.photo.empty()) {
+    _backend.photos.remove(account.photo);
+  }
+  return {.topLevel = {{"FaceBig", _backend.photoAddress(photo)}}};
+}
+
+Millis Api::now() const {
+  using namespace std::chrono;
+  if (_backend.options.clock) {
+    return _backend.options.clock();
+  }
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace server

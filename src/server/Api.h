@@ -1,0 +1,35 @@
+// Answers the calls, from any thread but one at a time. Each is a transaction: a refused call
+// changes nothing, and an accepted one is on disk before its reply.
+#pragma once
+
+#include <mutex>
+
+#include "server/Form.h"
+#include "server/calls/Call.h"
+
+namespace server {
+
+class Api {
+ public:
+  struct Answer {
+    std::string body;
+    const char* contentType;
+  };
+
+  explicit Api(Backend& backend);
+
+  /// Nothing when the path is no call.
+  std::optional<Answer> answer(std::string_view path, std::string_view body);
+  Answer uploadPhoto(Form form);
+
+ private:
+  Reply carryOut(const Route& route, std::string_view body);
+  Reply replacePhoto(Form& form);
+  platform::Millis now() const;
+
+  Backend& _backend;
+  std::map<std::string_view, Route> _routes;
+  std::mutex _turn;
+};
+
+}  // namespace server

@@ -1,0 +1,31 @@
+// Everything that the calls read and change. One call at a time has it.
+#pragma once
+
+#include "server/Options.h"
+#include "server/Photos.h"
+#include "server/Progress.h"
+#include "server/SmsCodes.h"
+
+namespace server {
+
+struct Backend {
+  explicit Backend(Options given) : options(std::move(given)) {}
+
+  /// The empty text for no photo.
+  std::string photoAddress(const std::string& photo) const {
+    return photo.empty() ? "" : address + std::string(Photos::pathPrefix) + photo;
+  }
+
+  const Options options;
+  /// "https://127.0.0.1:PORT". The port changes between runs, so no address is ever stored.
+  std::string address;
+
+  Database database{options.dataFolder};
+  Accounts accounts{database, options.settings.visitorPassword, options.hashCost};
+  Progress progress{database};
+  Photos photos{options.dataFolder / "photos"};
+  SmsCodes smsCodes{options.dataFolder / "sms"};
+  Throttle failedLogins{{.perKey = 5, .inAll = 100, .window = 5 * 60'000}};
+};
+
+}  // namespace server

@@ -1,0 +1,25 @@
+// The folder of profile photos. Each upload gets a new name that cannot be guessed.
+#pragma once
+
+#include "platform/base/Bytes.h"
+
+namespace server {
+
+class Photos {
+ public:
+  /// Where the folder is served.
+  static constexpr std::string_view pathPrefix = "/photos/";
+  static constexpr std::size_t largestFile = 1 << 20;
+
+  explicit Photos(platform::FilePath folder) : _folder(std::move(folder)) {}
+
+  const platform::FilePath& folder() const { return _folder; }
+  /// Gives the new file's name once it is on disk. Refuses what is no JPEG, or too large a one.
+  std::string add(std::string_view jpeg);
+  void remove(const std::string& name);
+
+ private:
+  platform::FilePath _folder;
+};
+
+}  // namespace server

@@ -1,0 +1,28 @@
+// Password hashes, unguessable texts and their comparison, from libsodium.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+enum class HashCost {
+  /// Argon2id with two passes over 19 MiB, which are given back at once.
+  Interactive,
+  /// The least that libsodium allows: for test runs only.
+  Minimal,
+};
+
+/// Holds its own salt and cost.
+std::string hashPassword(std::string_view password, HashCost cost);
+bool matchesHash(std::string_view password, const std::string& hash);
+
+/// A number of `count` digits, at most nine, the first of which is not 0.
+std::string randomDigits(int count);
+/// 32 hexadecimal digits.
+std::string randomName();
+
+/// Takes the same time wherever two texts of one length differ.
+bool isSameSecret(std::string_view one, std::string_view other);
+
+}  // namespace server

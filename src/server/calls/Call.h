@@ -1,0 +1,58 @@
+// One call of the API, and the tables that name the function for each path.
+#pragma once
+
+#include "server/Backend.h"
+#include "server/Refusal.h"
+#include "server/Signature.h"
+
+namespace server {
+
+struct Call {
+  /// The signer's account.
+  const Account& account() const { return signer.value().account; }
+
+  Backend& backend;
+  platform::Millis now;
+  Fields fields;
+  std::optional<Signer> signer;
+};
+
+/// An accepted reply. A call refuses by throwing a Refusal.
+struct Reply {
+  platform::Json data;
+  /// Never empty or "0" by accident: to a request for an SMS code that means "not registered".
+  std::string message = "成功";
+  /// Members beside `Code`, `Msg` and `Data`.
+  platform::Json topLevel = platform::Json::object();
+};
+
+enum class Access {
+  /// A signed envelope of a user who has logged in.
+  Signed,
+  /// A signed envelope with the salt, also before a login.
+  Salted,
+  /// A plain object of fields.
+  Open,
+};
+
+/// In XML, a reply is `Code`, `Msg` and its top-level members, as the children of one root.
+enum class Format { Json, Xml };
+
+struct Route {
+  std::string_view path;
+  Reply (*answer)(const Call&);
+  Access access = Access::Signed;
+  Format format = Format::Json;
+};
+
+using Routes = std::vector<Route>;
+Routes accountRoutes();
+Routes phoneRoutes();
+Routes homeRoutes();
+Routes courseRoutes();
+Routes contestRoutes();
+
+/// A moment in local time, by a pattern of strftime.
+std::string dateText(platform::Millis moment, const char* pattern);
+
+}  // namespace server
