@@ -1,5 +1,7 @@
 #include "app/core/SoundPlayEn.h"
 
+#include "app/core/BugReport.h"
+
 namespace app::core {
 
 SoundPlayEn::SoundPlayEn(Ptr<Sound> sound, int frontTime, int behindTime, std::string key,
@@ -9,7 +11,12 @@ SoundPlayEn::SoundPlayEn(Ptr<Sound> sound, int frontTime, int behindTime, std::s
       frontTime(frontTime),
       behindTime(behindTime),
       completeFun(std::move(completeFun)),
-      startFun(std::move(startFun)) {}
+      startFun(std::move(startFun)) {
+  if (this->sound) {
+    this->sound->on(Sound::failed, *this,
+                    [address = this->sound->address()] { BugReport::Log(address + "mp3不存在"); });
+  }
+}
 
 void SoundPlayEn::dispose() {
   end();
