@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/com/conf/Global.h"
+#include "app/ui/controls/KeyboardInput.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Root.h"
 
@@ -196,7 +197,7 @@ void KeyManager::touchChild() {
   auto* input = entry.Obj->as<TextField>();
   ui::List* list = framedList();
   if (input && entry.ObjType == KeyObj::Type_INPUTVBK) {
-    // The on-screen keyboard opens here.
+    controls::KeyboardInput{entry.ObjData.title, entry.ObjData.kbtype}.open(*input);
   } else if (input && entry.ObjType == KeyObj::Type_INPUT) {
     pressInput(*input);
   } else if (list && entry.ObjType >= KeyObj::Type_List_UP_DOWN && !m_ListEnable) {

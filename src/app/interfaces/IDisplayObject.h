@@ -1,0 +1,11 @@
+// What a control of the native stage offers: a position, a size and events.
+#pragma once
+
+#include "app/Namespaces.h"
+#include "platform/display/Container.h"
+
+namespace app::interfaces {
+
+using IDisplayObject = Container;
+
+}  // namespace app::interfaces
