@@ -1,14 +1,35 @@
-// The version check and the self-update.
+// The version check and the self-update: `launch<CheckVer>()->GetVerSion()`. It ends by itself.
 #pragma once
 
+#include <string>
+
 #include "app/Namespaces.h"
+#include "platform/base/Owner.h"
 
 namespace app {
 
-class CheckVer {
+namespace core {
+class Loader;
+}
+
+class CheckVer final : public Owner {
  public:
   /// The application's own version.
   static constexpr const char* VerSion = "3.5";
+
+  CheckVer();
+  /// Offers a newer version, or demands it when this one is below the server's minimum.
+  void GetVerSion();
+
+ private:
+  void onVersionFile();
+  void download();
+  void install();
+  void giveUp(const std::string& message);
+
+  Ptr<core::Loader> _loader;
+  std::string _version;
+  std::string _url;
 };
 
 }  // namespace app
