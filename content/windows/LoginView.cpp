@@ -13,7 +13,7 @@ constexpr double groundLine = 548;
 Rect step(int index) {
   constexpr Point foot{500, groundLine};
   constexpr double width = 130;
-  const double height = 80 + 66 * index;
+  const double height = 116 + 56 * index;
   return {foot.x + index * width, foot.y - height, width - 6, height};
 }
 
@@ -23,7 +23,6 @@ Point topOf(Rect box) {
 
 Art landscape() {
   return sky()
-      .add(Art().circle({}, 78, 0xFFE9A8).circle({}, 56, colors::sun), {1190, 130})
       .add(hill(400, 50, 0xBDE8A4))
       .add(hill(490, -30, 0x95D878))
       .add(hill(650, 14, 0x7CCB62));
@@ -39,9 +38,8 @@ Art stair() {
         .rect({box.x, box.y, box.width, box.height - 8}, color, 18)
         .circle(badge, 28, colors::white)
         .text(concat(index + 1), badge, 42, color.darker(0.16), Face::Bold);
-    // The higher steps have room to show their number as that many dots.
-    for (int dot = 0; index >= 2 && dot <= index; ++dot) {
-      art.circle(badge + Point{0, 56 + dot * 34}, 11, colors::white.withAlpha(0.55));
+    for (int dot = 0; dot <= index; ++dot) {
+      art.circle(badge + Point{0, 48 + dot * 34}, 11, colors::white.withAlpha(0.55));
     }
   }
   return art;
@@ -56,8 +54,7 @@ Art meadowLife() {
   constexpr Prop props[] = {{"deciduous-tree", 210, {110, 520}},
                             {"evergreen-tree", 150, {1212, 520}},
                             {"mushroom", 54, {226, 552}},
-                            {"tulip", 56, {300, 500}},
-                            {"blossom", 50, {1190, 572}}};
+                            {"tulip", 56, {300, 500}}};
   Art art;
   for (const auto& [name, size, at] : props) {
     art.add(onGround(picture(name, size)), at);
@@ -75,8 +72,8 @@ Timeline scene() {
     const int half = clip.frames() / 2;
     clip.add(cloud(width), at).moveBy(1, half, {18, 0}).moveBy(half, clip.frames(), {-18, 0});
   };
-  drift(130, {880, 84});
-  drift(90, {330, 346});
+  drift(110, {900, 56});
+  drift(80, {1190, 250});
   clip.add(meadowLife().add(stair()));
   for (int index = 0; index < stepCount; ++index) {
     const Color color = rainbow[index];
@@ -95,6 +92,9 @@ Timeline scene() {
   clip.add(picture("baby-chick", 72).mirrored().standing(), topOf(step(0))).hop(76, 24);
   clip.add(livingMascot(Mood::Cheering, 190), topOf(step(2)));
   clip.add(picture("star", 64), topOf(step(3)) - Point{0, 56}).pulse(40).pulse(96);
+  clip.add(Art().circle({}, 84, colors::white.withAlpha(0.35)).circle({}, 66, 0xFFF3C4),
+           topOf(step(4)) - Point{0, 88})
+      .pulse(84, 1.1, 24);
   clip.add(picture("trophy", 124).standing(), topOf(step(4))).sway(84, 5);
   return clip;
 }

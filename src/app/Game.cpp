@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Navigation.h"
 #include "app/com/conf/Global.h"
 #include "app/com/data/LibBase.h"
 #include "platform/ui/Controls.h"
@@ -23,6 +24,7 @@ void Game::onPackage(Response& response) {
     return;
   }
   ui::Root::make({1280, 720});
+  showStartScreen();
 }
 
 void Game::showFailure() {

@@ -1,5 +1,6 @@
 #include "app/Navigation.h"
 
+#include "app/LoginView.h"
 #include "app/com/utils/Window.h"
 #include "app/core/Math_core/AbstractGUI.h"
 
@@ -7,7 +8,9 @@ namespace app {
 
 void showMenu() {}
 
-void showStartScreen() {}
+void showStartScreen() {
+  showWindow<LoginView>();
+}
 
 bool isAnyScreenOpen() {
   return std::ranges::any_of(Keeper::current().living(), [](const Ptr<Owner>& kept) {
