@@ -32,7 +32,7 @@ Timeline shells(int count) {
   for (int index = 0; index < count; ++index) {
     const Point at = middle + Point{(index - (count - 1) / 2.0) * step, index % 2 * 40};
     const int turn = feedback::right + index * 7;
-    clip.add(onGround(shell(shellColors[count - 1], 150)), at).hop(turn, 26, 12);
+    clip.add(onGround(shell(shellColors[count - 1], 160)), at).hop(turn, 26, 12);
     clip.add(countBadge(index + 1), at - Point{0, 160}).popIn(turn).until(feedback::rightOver);
   }
   return clip;

@@ -44,7 +44,7 @@ PracticeMovie pastimes() {
     const Art who = onGround(picture(animal, 220).fitted({210, 200}).mirrored());
     return withProp(who.moved({-20, 0}), prop, size, {165, -height});
   };
-  return timesOfDay(Backdrop::Farm, wording::practiceB, Morning,
+  return timesOfDay(Backdrop::Forest, wording::practiceB, Morning,
                     {{Morning, busy("rooster", "musical-notes", 90, 270)},
                      {Morning, busy("dog", "flying-disc", 100, 50)},
                      {Morning, busy("rabbit", "carrot", 100, 44)},
@@ -52,7 +52,7 @@ PracticeMovie pastimes() {
                      {Evening, busy("pig", "television", 150, 70), true},
                      {Evening, busy("rabbit", "red-paper-lantern", 120, 80)},
                      {Evening, busy("monkey", "telescope", 150, 66)},
-                     {Evening, busy("dog", "bed", 160, 56), true}});
+                     {Evening, busy("dog", "open-book", 130, 50), true}});
 }
 
 PracticeMovie mascotsRoutine() {
@@ -73,7 +73,7 @@ PracticeMovie mascotsRoutine() {
        {Evening, mascotAsleep(), true},
        {Evening, withProp(bathing, "bubbles", 90, {140, -156}), true},
        {Evening, withProp(busy, "open-book", 140, {130, -90}), true},
-       {Evening, withProp(happy, "bed", 180, {160, -60}), true}});
+       {Evening, withProp(busy, "television", 150, {160, -68}), true}});
 }
 
 const CourseRecipe course(10, houses, pastimes, mascotsRoutine);

@@ -22,8 +22,8 @@ Art bigTree(Color leaves, double bough) {
        {Point{-210, -400}, Point{210, -400}, Point{-100, -450}, Point{100, -450}, Point{0, -390}}) {
     art.circle(tuft, 132, leaves);
   }
-  return art.line({-270, -bough + 8}, {270, -bough + 8}, stroke(bark, 22))
-      .line({0, -200}, {0, -bough}, stroke(bark, 60));
+  const Art branch = Art().path(concat("M0 -230Q30 ", 12 - bough, " 110 ", 12 - bough, "H230Q262 ", 12 - bough, " 280 ", -20 - bough), stroke(bark, 26));
+  return art.add(branch).add(branch.mirrored()).polygon({{-34, -200}, {0, -bough - 120}, {34, -200}}, bark);
 }
 
 PracticeMovie tree() {
@@ -68,7 +68,7 @@ PracticeMovie storeys() {
         .choice("xia_btn", animal(downstairs).scaled(1.15), {x, house.bottom() - 8});
   };
   return PracticeMovie(Backdrop::Meadow, wording::practiceB)
-      .scenes({scene(0xFFF3D6, colors::red, 1, "cat", "dog"),
+      .scenes({scene(0xFFF3D6, colors::red, 1, "cat", "rabbit"),
                scene(0xE4F4FF, colors::blue, -1, "pig", "monkey"),
                scene(0xFFE9EC, colors::purple, 1, "penguin", "rooster"),
                scene(0xEAF8DC, colors::orange, -1, "chipmunk", "duck")},

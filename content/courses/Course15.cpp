@@ -88,12 +88,24 @@ PracticeMovie lift() {
   return PracticeMovie(hall, wording::practiceB, Voicing::AroundNumber).scene(scene);
 }
 
+/// The emoji set has no blue flower, and every kind here needs a colour of its own.
+Art flower(const std::string& name, double size) {
+  if (name != "cornflower") {
+    return picture(name, size);
+  }
+  Art head;
+  for (int petal = 0; petal < 5; ++petal) {
+    head.add(Art().circle({0, -25}, 19, colors::blue).turned(petal * 72));
+  }
+  return head.circle({}, 14, colors::white).scaled(size / 100);
+}
+
 PracticeMovie flowerRows() {
   constexpr Rect bed{340, 140, 470, 650};
   constexpr int firstAsked = 6;
   // From the top down. The rows that are asked for all differ.
-  constexpr const char* rows[places] = {"rose",     "hyacinth",  "sunflower", "cherry-blossom",
-                                        "tulip",    "sunflower", "rose",      "cherry-blossom",
+  constexpr const char* rows[places] = {"rose",     "hyacinth",  "sunflower", "cornflower",
+                                        "tulip",    "sunflower", "rose",      "cornflower",
                                         "hyacinth", "tulip"};
   constexpr int offered[] = {9, 6, 10, 8, 7};
   const std::vector<Rect> furrows = rowsOf(bed, places, 5);
@@ -103,12 +115,12 @@ PracticeMovie flowerRows() {
   for (int index = 0; const Rect furrow : furrows) {
     scene.add(Art()
                   .rect(furrow, index % 2 == 0 ? 0xF6E6C2 : 0xEAD3A2, 20)
-                  .add(groupOf(picture(rows[index], 60), 6, 6, {74, 0}), furrow.centre()));
+                  .add(groupOf(flower(rows[index], 60), 6, 6, {74, 0}), furrow.centre()));
     ++index;
   }
   for (int index = 0; const int row : offered) {
     const Point at{970 + index % 2 * 180 + (index == 4 ? 90 : 0), 270 + index / 2 * 190};
-    scene.card(concat("btn", row), picture(rows[row - 1], 130), Rect::around(at, {160, 164}));
+    scene.card(concat("btn", row), flower(rows[row - 1], 130), Rect::around(at, {160, 164}));
     ++index;
   }
   PracticeMovie movie(sky().add(hill(110, 16, 0xBDE8A4)).add(hill(420, -20, 0x95D878)),

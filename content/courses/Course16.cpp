@@ -112,7 +112,12 @@ PracticeMovie fishRow() {
 }
 
 PracticeMovie lionRow() {
-  return PracticeMovie(Backdrop::Desert, wording::practiceC)
+  Art circus = Art().rect(board, 0xB9A6F2);
+  for (int stripe = 0; stripe < 8; ++stripe) {
+    circus.rect({stripe * 160, 0, 80, 420}, 0xCBBDF7);
+  }
+  circus.rect({0, 384, board.width, 416}, 0xF6D386).rect({0, 372, board.width, 22}, colors::sun);
+  return PracticeMovie(circus, wording::practiceC)
       .scenes({rowWithGap(lion, 2, 4, {6, 4}), rowWithGap(lion, 4, 4, {4, 7}),
                rowWithGap(lion, 6, 7, {7, 9}), rowWithGap(lion, 8, 10, {7, 10}),
                rowWithGap(lion, 1, 1, {1, 4})},

@@ -7,7 +7,7 @@ namespace {
 
 namespace wording = course20::wording;
 
-constexpr double columnStep = 170;
+constexpr double rowWidth = 880;
 /// From the middle of a strip to the middles of its two lines.
 constexpr double lineOffset = 72;
 const std::vector<Rect> strips = rowsOf(playArea, 2, 28);
@@ -19,7 +19,8 @@ struct Matching {
   bool isRight;
 
   int columns() const { return static_cast<int>(std::max(upper.size(), lower.size())); }
-  double x(int column) const { return (column - (columns() - 1) / 2.0) * columnStep; }
+  double step() const { return rowWidth / std::max(columns(), 4); }
+ double x(int column) const { return (column - (columns() - 1) / 2.0) * step(); }
 };
 
 Art link(Color color) {
@@ -34,7 +35,7 @@ Scene matchings(const std::array<Matching, 2>& groups) {
     Art art;
     for (int column = 0; column < group.columns(); ++column) {
       const double x = group.x(column);
-      art.rect(Rect::around({x, 0}, {columnStep - 22, 268}), 0xFBEDCB, 26);
+      art.rect(Rect::around({x, 0}, {group.step() - 26, 268}), 0xFBEDCB, 26);
       if (column < std::ssize(group.upper)) {
         art.add(group.upper[column], Point{x, -lineOffset});
       }

@@ -142,17 +142,17 @@ Art reader(const std::string& head, Color shirt, int count) {
 }
 
 PracticeMovie books() {
-  const auto scene = [](const std::array<std::string, 2>& heads, Color shirt, int left, int right) {
+  const auto scene = [](const std::array<std::string, 2>& heads, const std::array<Color, 2>& shirts, int left, int right) {
     const auto [leftName, rightName] = greaterFirstNames(left, right);
-    return lineUp({{leftName, reader(heads[0], shirt, left)},
-                   {rightName, reader(heads[1], shirt.mixed(colors::sun, 0.7), right)}},
+    return lineUp({{leftName, reader(heads[0], shirts[0], left)},
+                   {rightName, reader(heads[1], shirts[1], right)}},
                   Display::Ground);
   };
   return PracticeMovie(Backdrop::Classroom, wording::practiceC)
-      .scenes({scene({"boy-light", "girl-light"}, colors::blue, 6, 1),
-               scene({"girl-light", "child-light"}, colors::red, 5, 1),
-               scene({"child-light", "boy-light"}, colors::green, 1, 7),
-               scene({"girl-light", "boy-light"}, colors::purple, 1, 6)},
+      .scenes({scene({"boy-light", "girl-light"}, {colors::blue, colors::red}, 6, 1),
+               scene({"girl-light", "child-light"}, {colors::purple, colors::green}, 5, 1),
+               scene({"child-light", "boy-light"}, {colors::orange, colors::blue}, 1, 7),
+               scene({"girl-light", "boy-light"}, {colors::red, colors::sun}, 1, 6)},
               Feedback::PerChoice);
 }
 
