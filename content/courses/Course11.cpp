@@ -22,8 +22,12 @@ Art bigTree(Color leaves, double bough) {
        {Point{-210, -400}, Point{210, -400}, Point{-100, -450}, Point{100, -450}, Point{0, -390}}) {
     art.circle(tuft, 132, leaves);
   }
-  const Art branch = Art().path(concat("M0 -230Q30 ", 12 - bough, " 110 ", 12 - bough, "H230Q262 ", 12 - bough, " 280 ", -20 - bough), stroke(bark, 26));
-  return art.add(branch).add(branch.mirrored()).polygon({{-34, -200}, {0, -bough - 120}, {34, -200}}, bark);
+  const Art branch = Art().path(concat("M0 -230Q30 ", 12 - bough, " 110 ", 12 - bough, "H230Q262 ",
+                                       12 - bough, " 280 ", -20 - bough),
+                                stroke(bark, 26));
+  return art.add(branch)
+      .add(branch.mirrored())
+      .polygon({{-34, -200}, {0, -bough - 120}, {34, -200}}, bark);
 }
 
 PracticeMovie tree() {

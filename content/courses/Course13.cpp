@@ -50,8 +50,8 @@ PracticeMovie besidePuppy() {
     return row;
   };
   return PracticeMovie(Backdrop::Farm, wording::practiceB, Voicing::Crosswise)
-      .scenes({scene(700, "turtle", "rooster"), scene(810, "pig", "rabbit"), scene(750, "duck", "cow"),
-               scene(790, "ewe", "monkey")});
+      .scenes({scene(700, "turtle", "rooster"), scene(810, "pig", "rabbit"),
+               scene(750, "duck", "cow"), scene(790, "ewe", "monkey")});
 }
 
 PracticeMovie classmates() {

@@ -20,7 +20,7 @@ struct Matching {
 
   int columns() const { return static_cast<int>(std::max(upper.size(), lower.size())); }
   double step() const { return rowWidth / std::max(columns(), 4); }
- double x(int column) const { return (column - (columns() - 1) / 2.0) * step(); }
+  double x(int column) const { return (column - (columns() - 1) / 2.0) * step(); }
 };
 
 Art link(Color color) {

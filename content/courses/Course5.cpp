@@ -142,7 +142,8 @@ Art reader(const std::string& head, Color shirt, int count) {
 }
 
 PracticeMovie books() {
-  const auto scene = [](const std::array<std::string, 2>& heads, const std::array<Color, 2>& shirts, int left, int right) {
+  const auto scene = [](const std::array<std::string, 2>& heads, const std::array<Color, 2>& shirts,
+                        int left, int right) {
     const auto [leftName, rightName] = greaterFirstNames(left, right);
     return lineUp({{leftName, reader(heads[0], shirts[0], left)},
                    {rightName, reader(heads[1], shirts[1], right)}},

@@ -69,7 +69,8 @@ PracticeMovie globe() {
   Art space = sky(0x23235E, 0x5B48A8).circle({135, 860}, 230, 0x8677D1);
   for (int star = 0; star < 70; ++star) {
     Random& random = Random::current();
-    space.circle({random.between(0, 1280), random.between(0, 800)}, 2, colors::white.withAlpha(0.7));
+    space.circle({random.between(0, 1280), random.between(0, 800)}, 2,
+                 colors::white.withAlpha(0.7));
   }
   return PracticeMovie(space, wording::practiceB)
       .scenes({sunAndEarth(Side::Left, "globe-showing-asia-australia"),

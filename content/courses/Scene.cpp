@@ -118,7 +118,9 @@ Timeline Scene::clip(Feedback feedback, const std::string& effectName) const {
 Art cardFace(const Art& content, Size size, Color color) {
   const Rect box = Rect::around({}, size);
   // The rim sets the card off from a pale wall.
-  return panel(box, color, cardRadius).rect(box.grown(-1.5), stroke(colors::sand, 3), cardRadius).add(content);
+  return panel(box, color, cardRadius)
+      .rect(box.grown(-1.5), stroke(colors::sand, 3), cardRadius)
+      .add(content);
 }
 
 Timeline choiceButton(Thing face) {
