@@ -10,9 +10,8 @@ export XDG_RUNTIME_DIR=$work
 has_painted() {
   local window
   window=$(xdotool search --onlyvisible --pid "$program" | tail -n 1) && [[ -n $window ]] &&
-    (($(xwd -silent -id "$window" | convert xwd:- -format %k info:) >= ${least_colours}))
+    (($(xwd -silent -id "$window" | convert xwd:- -format %k info:) >= 1000))
 }
-least_colours=1
 
 for renderer in cpu gl; do
   build/release/mathladder --windowed --renderer "$renderer" --data "$work/$renderer" &

@@ -51,6 +51,7 @@ class DeviceOutput final : public AudioOutput, private QThread {
     sink.start(&stream);
     setListening(sink.error() == QAudio::NoError);
     exec();
+    sink.stop();  // Destroyed while it runs, the sink feeds a stream that it has already closed.
   }
 };
 
