@@ -23,7 +23,7 @@ class AbstractIndeGUI : public AbstractGUI, public IIndeModule {
   /// With `clearLib` the module ends. With `backBtm` a picture of it stays on the stage until a
   /// listener takes that away; without, its movie is hidden.
   void moduleComplete(bool clearLib = false, bool backBtm = true);
-  void exit() final;
+  void exit() override;
   /// Leaves without an event.
   void close() { AbstractGUI::exit(); }
   void leaveAfterFailure() override { exit(); }
