@@ -3,10 +3,13 @@
 #include "app/LoginView.h"
 #include "app/com/utils/Window.h"
 #include "app/core/Math_core/AbstractGUI.h"
+#include "app/module_Math/menuUI.h"
 
 namespace app {
 
-void showMenu() {}
+void showMenu() {
+  showWindow<module_Math::menuUI>();
+}
 
 void showStartScreen() {
   showWindow<LoginView>();
