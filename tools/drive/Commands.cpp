@@ -85,6 +85,11 @@ void login(Call& call) {
   call.driver.login(level, call.integer());
 }
 
+void play(Call& call) {
+  const int level = call.integer();
+  call.driver.play(level, call.integer());
+}
+
 void open(Call& call) {
   const std::string className = call.word();
   call.driver.open(className, parseInteger(call.word()).value_or(0));
@@ -119,6 +124,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"sent", sent},
     {"problems", [](Call& call) { call.answer["problems"] = call.driver.problems(); }},
     {"login", login},
+    {"play", play},
     {"open", open},
     {"movie", [](Call& call) { call.driver.showMovie(call.rest()); }},
     {"frame", showFrame},

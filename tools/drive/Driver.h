@@ -106,6 +106,9 @@ class Driver {
   void closeAll();
   /// A new visitor whose last finished stage is that one (level 0: none), then the menu.
   void login(int level = 0, int stage = 0);
+  /// Closes what is open, sets the course position and runs that stage. The server accepts its
+  /// posts only after a `login`.
+  void play(int level, int stage);
   /// Sends a request past the application; throws unless the server accepts it.
   Json call(const Request& request);
   /// Closes what is open and opens the screen of that class.

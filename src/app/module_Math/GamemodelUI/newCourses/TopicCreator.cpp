@@ -31,17 +31,44 @@ TopicRecord formula(const MixedFormula::Options& options, int leastAnswer, int o
 const std::map<int, TopicRecord (*)()> topics{
     {46, [] { return ask(fun6()); }},
     {47, [] { return ask(fun8()); }},
-    {48, [] { return formula({20, {"+"}}, 9, 2); }},
-    {49, [] { return formula({20, {"-"}}, 0, 2); }},
-    {50, [] { return formula({20, {"+", "-"}}, 0, 2); }},
-    {51, [] { return formula({100, {"+"}}, 30, 1); }},
-    {52, [] { return formula({100, {"-"}}, 0, 1); }},
-    {53, [] { return formula({100, {"+"}}, 30, 2); }},
-    {54, [] { return formula({100, {"-"}}, 0, 2); }},
-    {55, [] { return formula({100, {"+", "-"}}, 0, 2); }},
+    {48,
+     [] {
+       return formula({20, {"+"}}, 9, 2);
+     }},
+    {49,
+     [] {
+       return formula({20, {"-"}}, 0, 2);
+     }},
+    {50,
+     [] {
+       return formula({20, {"+", "-"}}, 0, 2);
+     }},
+    {51,
+     [] {
+       return formula({100, {"+"}}, 30, 1);
+     }},
+    {52,
+     [] {
+       return formula({100, {"-"}}, 0, 1);
+     }},
+    {53,
+     [] {
+       return formula({100, {"+"}}, 30, 2);
+     }},
+    {54,
+     [] {
+       return formula({100, {"-"}}, 0, 2);
+     }},
+    {55,
+     [] {
+       return formula({100, {"+", "-"}}, 0, 2);
+     }},
     {56, [] { return ask(fun3(6, 1)); }},
     {57, [] { return ask(fun3(9, 1)); }},
-    {58, [] { return formula({.maxNum = 20, .jjOpers = {"+", "-"}, .brackets = true}, 0, 2); }},
+    {58,
+     [] {
+       return formula({.maxNum = 20, .jjOpers = {"+", "-"}, .brackets = true}, 0, 2);
+     }},
     {59, [] { return ask(fun4(6, 1)); }},
     {60, [] { return ask(fun4(9, 1)); }},
     {61, [] { return ask(fun9("b")); }},

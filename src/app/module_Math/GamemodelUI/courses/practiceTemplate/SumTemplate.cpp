@@ -1,0 +1,34 @@
+#include "app/module_Math/GamemodelUI/courses/practiceTemplate/SumTemplate.h"
+
+#include "app/com/utils/Arithmetic.h"
+#include "app/com/utils/UtilRandom.h"
+
+namespace app::module_Math::GamemodelUI::courses {
+inline namespace practiceTemplate {
+
+void SumTemplate::askSum(Container& slots, const std::string& answerSlot) {
+  const GeneratedQuestion question =
+      UtilHelp::getRand(1) == 0 ? Arithmetic::fun1(numMax(), 0, true) : Arithmetic::fun2(numMax());
+  _ui->text("tm_txt").setText(question.text() + "=?");
+  _foo = share(slots.clip(answerSlot));
+  _foo->text("txt").setNumber(question.answer());
+
+  std::vector<double> shown{question.answer()};
+  for (const char* slot : {"d1", "d2", "d3"}) {
+    if (slot == answerSlot) {
+      continue;
+    }
+    double option = question.answer();
+    while (std::ranges::count(shown, option) > 0) {
+      option = UtilHelp::getRounded(numMax());
+    }
+    slots.clip(slot).text("txt").setNumber(shown.emplace_back(option));
+  }
+}
+
+SumTemplate::Verdict SumTemplate::slotButton(const DisplayObject& pressed) const {
+  return anyButton(pressed, pressed.isWithin(*_foo));
+}
+
+}  // namespace practiceTemplate
+}  // namespace app::module_Math::GamemodelUI::courses
