@@ -7,13 +7,10 @@ namespace {
 
 /// Gives the text for the well that it adds.
 Text addWell(Component& form, Rect box, const Hint& hint) {
-  constexpr double pictureRoom = 56;
   form.add(widgets::inputWell(box));
   form.add(picture(hint.picture, 44), {box.x + 40, box.centre().y});
-  return widgets::inputText({box.x + pictureRoom, box.y, box.width - pictureRoom, box.height},
-                            hint.text)
-      .mustFit(hint.text)
-      .touchable();
+  // It spans the well, so that all of that takes a tap and the focus frame runs clear of the text.
+  return Text("", box, 30, colors::ink).placeholder(hint.text).mustFit(hint.text).touchable();
 }
 
 }  // namespace
