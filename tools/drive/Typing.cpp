@@ -27,7 +27,28 @@ bool offers(Driver& driver, const std::string& key) {
   return driver.sees("keyboard/" + key);
 }
 
+bool isFramed(Driver& driver, const DisplayObject& control) {
+  return std::ranges::any_of(driver.findAll("focusFrame"), [&](const DisplayObject* frame) {
+    return frame->parent() == control.parent() && frame->bounds() == control.bounds();
+  });
+}
+
 }  // namespace
+
+void operate(Driver& driver, std::string_view control, Means means) {
+  if (means == Means::Taps) {
+    driver.tap(control);
+    return;
+  }
+  constexpr int mostStops = 20;
+  for (int stops = 0; !isFramed(driver, driver.get(control)); ++stops) {
+    if (stops == mostStops) {
+      throw DriveError(concat("the keys do not lead to \"", control, '"'));
+    }
+    driver.key(keys::down);
+  }
+  driver.key(keys::enter);
+}
 
 void pressOnKeyboard(Driver& driver, const std::string& key, Means means) {
   if (means == Means::Taps) {
@@ -58,9 +79,9 @@ void typeOnKeyboard(Driver& driver, const std::string& text, Means means) {
   driver.wait(slideTime);
 }
 
-void fillIn(Driver& driver, std::string_view input, const std::string& text) {
-  driver.tap(input);
-  typeOnKeyboard(driver, text);
+void fillIn(Driver& driver, std::string_view input, const std::string& text, Means means) {
+  operate(driver, input, means);
+  typeOnKeyboard(driver, text, means);
 }
 
 }  // namespace drive
