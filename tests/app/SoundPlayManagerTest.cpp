@@ -1,6 +1,7 @@
 #include "app/core/SoundPlayManager.h"
 
 #include "platform/base/Text.h"
+#include "support/Journey.h"
 #include "support/PlatformTest.h"
 
 namespace support {
@@ -66,6 +67,23 @@ TEST_F(Playlist, AnEndFunctionCanLoopTheSoundUntilTheGlobalStop) {
   runtime.mixer.stopAll();
   runtime.wait(2500);
   EXPECT_EQ(log, "a@0 a@1000 all a@2000 all");
+}
+
+using PlaylistOnline = Journey;
+
+TEST_F(PlaylistOnline, AMissingSoundIsReportedAndHaltsTheRun) {
+  SoundPlayManager list;
+  bool hasFinished = false;
+  fail("gone.mp3");
+  act([&] {
+    list.AddSoundStr(serverAddress() + "/gone.mp3", 0, 0, {}, [&] { hasFinished = true; });
+    list.PlayAll();
+  });
+  wait(100);
+  EXPECT_THAT(sent().back().body, testing::HasSubstr("/gone.mp3mp3不存在"));
+  list.PlayAll();
+  wait(100);
+  EXPECT_FALSE(hasFinished);
 }
 
 }  // namespace
