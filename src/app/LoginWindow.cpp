@@ -9,6 +9,7 @@
 #include "app/com/utils/Profile.h"
 #include "app/com/utils/SavedLogin.h"
 #include "app/core/WeiXinApi.h"
+#include "app/module_Math/GamemodelUI/TitlesAnimationUI.h"
 
 namespace app {
 
@@ -61,7 +62,11 @@ void LoginWindow::enter() {
     Diefun();
   }
   dispose();
-  showMenu();
+  if (field(Mathdata.value(), "Data").is_null()) {
+    module_Math::GamemodelUI::TitlesAnimationUI::playThenShowMenu();
+  } else {
+    showMenu();
+  }
 }
 
 }  // namespace app

@@ -24,7 +24,8 @@ class LoginWindow : public GUI {
   /// window stays for another try.
   void preload(Action success, Action failure = {});
   bool isPreloaded() const { return Mathdata.has_value(); }
-  /// After the preload: closes the start screen and this window, and leads into the maths.
+  /// After the preload: closes the start screen and this window, and shows the menu. A child
+  /// without any progress sees the title animation first.
   void enter();
 
   const Ptr<core::Loader> _loader = core::Loader::make(*this);

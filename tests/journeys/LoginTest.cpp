@@ -94,6 +94,21 @@ TEST_F(Login, TheWindowChecksItsTextsBeforeSendingAndOpensOnTheSavedAccount) {
   EXPECT_TRUE(GlobalConfig().isVisitor);
 }
 
+TEST_F(Login, OnlyAChildWithoutProgressSeesTheTitleAnimationBeforeTheMenu) {
+  tap("Btn_Visition");
+  tap("Btn_Sure");
+  EXPECT_TRUE(sees("titlesAnimation"));
+  EXPECT_FALSE(sees("menu"));
+  waitFor("menu", 60'000);
+  wait(600);
+  EXPECT_TRUE(stage().objectAt({640, 400}).isWithin(get("menu"))) << "no snapshot lies over it";
+
+  login(3, 2);
+  restart();
+  EXPECT_TRUE(sees("menu"));
+  EXPECT_FALSE(sees("titlesAnimation"));
+}
+
 TEST_F(Login, AnotherUserDoesNotInheritTheProfile) {
   registerPhoneAccount();
   const std::string visitor = registerVisitor();

@@ -33,7 +33,9 @@ class AccountJourney : public Journey {
     return message;
   }
   /// The start screen has handed on to the maths.
-  bool isInside() { return !GlobalConfig().Token.empty() && !sees("LoginView") && !sees("poptip"); }
+  bool isInside() {
+    return (sees("titlesAnimation") || sees("menu")) && !sees("LoginView") && !sees("poptip");
+  }
 
   /// From now on, calls whose address holds `path` get this reply.
   void answer(std::string path, std::string body) {

@@ -7,6 +7,8 @@
 namespace gallery {
 namespace {
 
+constexpr const char* phone = "13800138000";
+
 void keyboards(Visit& visit) {
   Driver& driver = visit.driver;
   for (const char* layout :
@@ -21,31 +23,9 @@ void keyboards(Visit& visit) {
   }
 }
 
-void windows(Visit& visit) {
-  constexpr const char* phone = "13800138000";
+void passwordReset(Visit& visit) {
   Driver& driver = visit.driver;
-  visit.shot("LoginView");
-  driver.tap("Btn_Login");
-  fillIn(driver, "Input_Login", phone);
-  fillIn(driver, "Input_Pwd", "ABC123");
-  driver.tap("LoginUI/Btn_Login");
-  driver.key(keys::tab);
-  driver.key(keys::tab);
-  driver.wait(500);
-  visit.shot("LoginUI");
-  keyboards(visit);
-  driver.tap("Btn_Close");
-  driver.tap("Btn_Visition");
-  visit.shot("RandomLogin");
-
-  app::GlobalConfig().userName = "小明";
-  driver.open("BuildPhoneUI");
-  fillIn(driver, "Text_PhoneNum", phone);
-  driver.tap("Btn_GetCode");
-  driver.wait(2000);
-  visit.shot("BuildPhoneUI");
-
-  driver.open("ForgetPwdUI");
+  driver.tap("Btn_Forget");
   driver.tamper = [](const Request& request, Response& response) {
     if (contains(request.address, "IfRegister")) {
       response.body = R"({"Code":0,"Msg":"1"})";
@@ -58,6 +38,33 @@ void windows(Visit& visit) {
   driver.tap("Btn_Complete");
   driver.wait(2000);
   visit.shot("ForgetPwdUI");
+  driver.tap("Btn_Close");
+}
+
+void windows(Visit& visit) {
+  Driver& driver = visit.driver;
+  visit.shot("LoginView");
+  driver.tap("Btn_Login");
+  fillIn(driver, "Input_Login", phone);
+  fillIn(driver, "Input_Pwd", "ABC123");
+  driver.tap("LoginUI/Btn_Login");
+  driver.key(keys::tab);
+  driver.key(keys::tab);
+  driver.wait(500);
+  visit.shot("LoginUI");
+  keyboards(visit);
+  driver.tap("Btn_Close");
+  passwordReset(visit);
+  driver.tap("Btn_Visition");
+  visit.shot("RandomLogin");
+
+  app::GlobalConfig().userName = "小明";
+  driver.open("BuildPhoneUI");
+  fillIn(driver, "Text_PhoneNum", phone);
+  driver.tap("Btn_GetCode");
+  driver.wait(2000);
+  visit.shot("BuildPhoneUI");
+
   driver.open("LoadApk");
   visit.shot("LoadApk");
 }
