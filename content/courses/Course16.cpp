@@ -27,7 +27,8 @@ Art house(Color roof) {
 
 using Pair = std::pair<int, int>;
 
-Scene neighbours(int number, const std::vector<Pair>& offers) {
+Scene neighbours(int frame, const std::vector<Pair>& offers) {
+  const int number = wording::numbersOfScenesA.at(frame - 1);
   constexpr Point middle{755, 350};
   constexpr Point nextDoor{280, 0};
   constexpr Point plate = middle - Point{0, 24};
@@ -55,9 +56,9 @@ Scene neighbours(int number, const std::vector<Pair>& offers) {
 
 PracticeMovie houses() {
   return PracticeMovie(Backdrop::Meadow, wording::practiceA, Voicing::AroundNumber)
-      .scenes({neighbours(2, {{1, 3}, {3, 4}}), neighbours(4, {{2, 6}, {3, 5}}),
-               neighbours(8, {{6, 7}, {7, 9}}), neighbours(9, {{8, 10}, {7, 8}}),
-               neighbours(6, {{5, 8}, {5, 7}})});
+      .scenes({neighbours(1, {{1, 3}, {3, 4}}), neighbours(2, {{2, 6}, {3, 5}}),
+               neighbours(3, {{6, 7}, {7, 9}}), neighbours(4, {{8, 10}, {7, 8}}),
+               neighbours(5, {{5, 8}, {5, 7}})});
 }
 
 /// Three numbers from `first` on, each on a `bearer`, with a gap at `missing`.

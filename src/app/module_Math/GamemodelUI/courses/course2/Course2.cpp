@@ -1,0 +1,66 @@
+// Course 2: the numbers 6 to 10.
+#include "app/module_Math/GamemodelUI/courses/Creator.h"
+#include "app/module_Math/GamemodelUI/courses/course2/Wording.h"
+#include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+#include "app/module_Math/GamemodelUI/courses/roundLogic/HearAndPick.h"
+#include "app/module_Math/GamemodelUI/courses/roundLogic/PictureNumberPairing.h"
+
+namespace app::module_Math::GamemodelUI::courses {
+namespace course2 {
+
+/// Count the fish. The buttons are named after the frames, not after their numerals.
+class PracticeAUI final : public CoursePractice {
+ public:
+  PracticeAUI() : CoursePractice({2, Practice::A}, wording::practiceA) {}
+
+ private:
+  void AbstractPracticeInit() override {
+    prepareRounds(5);
+    addScriptToEffect(effect());
+    announce(_prompts.front());
+  }
+  void AbstractPracticeStart() override { drawFrame(_ui->clip("fish")); }
+  void AbstractClickEvent(PointerEvent& event) override {
+    if (const auto frame = numberIn(event.object(), "s")) {
+      judge(frame == _ui->clip("fish").frame(), effect());
+    }
+  }
+};
+
+/// Press the stone with the number that was said.
+class PracticeBUI final : public HearAndPick {
+ public:
+  PracticeBUI() : HearAndPick({2, Practice::B}, wording::practiceB, 6) {}
+
+ private:
+  void AbstractPracticeInit() override {
+    for (const int number : _spokenNumbers) {
+      stone(number).stopAt(1);
+    }
+    HearAndPick::AbstractPracticeInit();
+  }
+  void onRightAnswer(int number) override { stone(number).play(); }
+  Clip& stone(int number) const { return _ui->clip(concat('m', number)); }
+};
+
+/// Pair fixed pictures with their numbers.
+class PracticeCUI final : public PictureNumberPairing {
+ public:
+  PracticeCUI() : PictureNumberPairing({2, Practice::C}, wording::practiceC, 6) {}
+
+ private:
+  PictureCard preparePicture(int number) override {
+    return {number, share(_ui->clip(concat('k', number))), share(_ui->clip(concat('g', number))),
+            share(_ui->child(concat('t', number)))};
+  }
+};
+
+}  // namespace course2
+
+template <>
+Ptr<ICreator> creatorOf<2>() {
+  using namespace course2;
+  return Creator::of<PracticeAUI, PracticeBUI, PracticeCUI>(2);
+}
+
+}  // namespace app::module_Math::GamemodelUI::courses

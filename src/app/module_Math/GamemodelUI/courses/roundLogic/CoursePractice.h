@@ -1,0 +1,34 @@
+// The base of the hand-made practices that have a round logic of their own. It queues the movie and
+// the sounds of its one or two prompts.
+#pragma once
+
+#include "app/module_Math/GamemodelUI/courses/PracticeFiles.h"
+#include "app/module_Math/GamemodelUI/courses/practiceTemplate/PracticeTemplate.h"
+
+namespace app::module_Math::GamemodelUI::courses {
+inline namespace roundLogic {
+
+class CoursePractice : public PracticeTemplate {
+ protected:
+  /// `spokenNumbers` are those whose sounds it needs.
+  CoursePractice(PracticeFiles files, Prompts prompts, std::vector<int> spokenNumbers = {})
+      : _prompts(std::move(prompts)), _spokenNumbers(std::move(spokenNumbers)), _files(files) {}
+
+  /// The number in a name such as "s10" that follows `prefix`; none for any other name.
+  static std::optional<int> numberIn(const DisplayObject& object, std::string_view prefix);
+  /// The clip of which the button is a child.
+  static Clip& holderOf(const DisplayObject& pressed);
+  /// Sets the present prompt in white, at that size.
+  void whitenPrompt(double size);
+
+  const Prompts _prompts;
+  const std::vector<int> _spokenNumbers;
+
+ private:
+  void AbstractAdd() final;
+
+  PracticeFiles _files;
+};
+
+}  // namespace roundLogic
+}  // namespace app::module_Math::GamemodelUI::courses

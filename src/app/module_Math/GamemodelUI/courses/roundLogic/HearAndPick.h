@@ -1,0 +1,31 @@
+// Five numbers are spoken, one in each round, and the child presses "s" and the number. The movie
+// takes no input until the opening prompt is over.
+#pragma once
+
+#include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+
+namespace app::module_Math::GamemodelUI::courses {
+inline namespace roundLogic {
+
+class HearAndPick : public CoursePractice {
+ protected:
+  HearAndPick(PracticeFiles files, Prompts prompts, int firstNumber)
+      : CoursePractice(files, std::move(prompts), numbersFrom(firstNumber, firstNumber + 4)) {}
+
+  void AbstractPracticeInit() override;
+  virtual void onRightAnswer(int /*number*/) {}
+
+ private:
+  void AbstractPracticeStart() final;
+  void AbstractClickEvent(PointerEvent& event) final;
+  void onPromptOver();
+  void speakNumber();
+
+  /// The numbers not yet asked.
+  std::vector<int> _nums;
+  int _destNum = 0;
+  SoundUnit _numberSound;
+};
+
+}  // namespace roundLogic
+}  // namespace app::module_Math::GamemodelUI::courses

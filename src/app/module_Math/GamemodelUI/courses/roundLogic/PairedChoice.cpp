@@ -1,0 +1,45 @@
+#include "app/module_Math/GamemodelUI/courses/roundLogic/PairedChoice.h"
+
+#include "app/com/utils/UtilRandom.h"
+
+namespace app::module_Math::GamemodelUI::courses {
+inline namespace roundLogic {
+
+void PairedChoice::AbstractPracticeInit() {
+  prepareRounds(_layout.rounds);
+  Prompts texts;
+  std::vector<std::string> soundIds;
+  for (int position = 0; position < _layout.rounds; ++position) {
+    texts.push_back(_prompts.at(position % 2));
+    soundIds.emplace_back(position % 2 == 0 ? TIP1_SOUND : TIP2_SOUND);
+  }
+  setPrompts(std::move(texts), soundIds);
+}
+
+void PairedChoice::AbstractPracticeStart() {
+  switch (_layout.scenes) {
+    case Scenes::Apart:
+      drawFrame(scene());
+      drawPrompt();
+      break;
+    case Scenes::WithPrompt:
+      drawFrameWithItsPrompt();
+      break;
+    case Scenes::TwoClips:
+      _ui->clip("mc1").stopAt(UtilHelp::getRounded(3, 1));
+      _ui->clip("mc2").stopAt(UtilHelp::getRounded(3, 1));
+      drawPrompt();
+      break;
+  }
+  openScene();
+}
+
+void PairedChoice::AbstractClickEvent(PointerEvent& event) {
+  const std::string& name = event.object().name();
+  if (std::ranges::count(_layout.buttons, name) > 0) {
+    respond(event.object(), name == _layout.buttons[_index % 2]);
+  }
+}
+
+}  // namespace roundLogic
+}  // namespace app::module_Math::GamemodelUI::courses
