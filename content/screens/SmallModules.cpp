@@ -35,10 +35,10 @@ Movie answerKeypad() {
 }
 
 /// A card over the dimmed screen, with "close_btn" on its corner.
-Movie popup(Rect card) {
+Movie popup(Rect card, const Art& face) {
   Movie movie;
   movie.add(Art().rect(board, Color{0x2B2118, 0.55}));
-  movie.add(panel(card, colors::cream, 40));
+  movie.add(face);
   movie.add("close_btn", roundButton(Glyph::Cross, colors::red, 84),
             {card.right() - 16, card.y + 16});
   return movie;
@@ -46,7 +46,7 @@ Movie popup(Rect card) {
 
 Movie messagePopup() {
   constexpr Rect card{310, 240, 700, 320};
-  Movie movie = popup(card);
+  Movie movie = popup(card, panel(card, colors::cream, 40));
   movie.add("txt", Text("", card.grown(-70), 36, colors::ink).wrapping());
   movie.add(livingMascot(Mood::Pointing, 210), {card.x - 24, card.bottom() + 30});
   return movie;
@@ -72,10 +72,7 @@ Movie examRanking() {
   constexpr double pitch = 51;
   const std::vector<ranks::Column> columns{
       {"user", "小朋友", 270}, {"time", "用时（秒）", 180}, {"playTime", "日期", 300}};
-  Movie movie = popup(card);
-  const Rect ribbon = Rect::around({card.centre().x, card.y}, {300, 76});
-  movie.add(panel(ribbon, colors::orange, ribbon.height / 2)
-                .text("考试排行榜", ribbon.centre(), 38, colors::white));
+  Movie movie = popup(card, ranks::titledCard(card, "考试排行榜"));
   movie.add(ranks::head(head, columns));
 
   Timeline row;

@@ -63,7 +63,7 @@ Component newReward() {
 /// These windows stand alone: the screen that opened them has closed.
 Component windowOnMeadow(Rect card, const std::string& title) {
   Component window = widgets::screen(backdrop(Backdrop::Meadow));
-  window.add(widgets::dialog(card, title)).stretched();
+  window.add(ranks::titledCard(card, title));
   window.add("Btn_Close", widgets::closeButton(card));
   return window;
 }

@@ -7,8 +7,8 @@ namespace {
 
 constexpr double horizon = 232;
 /// The top of the sky lies behind the buttons; this much of it is free.
-constexpr Point leftSky{470, 150};
-constexpr Point rightSky{880, 128};
+constexpr Point leftSky{520, 160};
+constexpr Point rightSky{890, 130};
 
 Art skyDownToHorizon(Color top, Color bottom) {
   return Art().rect(board, bottom).rect({0, 0, board.width, horizon}, gradient(top, bottom));
@@ -110,7 +110,7 @@ Landscape landscape(int page) {
       return {"青青草地", meadow(), 0xFCE3A5, 0xE6C27A, "house-with-garden", "deciduous-tree",
               "evergreen-tree", "rabbit", {"mushroom", "tulip", "blossom", "sunflower", "lady-beetle"}};
     case 1:
-      return {"阳光海滩", beach(), 0xFFF8E7, 0xE6C27A, "passenger-ship", "palm-tree",
+      return {"阳光海滩", beach(), 0xFFF8E7, 0xE6C27A, "hut", "palm-tree",
               "umbrella-on-ground", "turtle", {"crab", "spiral-shell", "coral", "ring-buoy", "coconut"}};
     case 2:
       return {"金色森林", autumnForest(), 0xFBE9C4, 0xCFA566, "tent", "evergreen-tree",
@@ -123,7 +123,7 @@ Landscape landscape(int page) {
               "snowman-without-snow", "penguin", {"seal", "ice", "sled", "snowflake", "wrapped-gift"}};
     default:
       return {"梦幻星球", moon(), 0xE3DAFF, 0x6A5ABB, "trophy", "rocket",
-              "satellite-antenna", "flying-saucer", {"alien-monster", "glowing-star", "gem-stone", "telescope", "crystal-ball"}};
+              "satellite-antenna", "flying-saucer", {"robot", "glowing-star", "gem-stone", "telescope", "comet"}};
   }
   // clang-format on
 }

@@ -65,13 +65,23 @@ Art standing(const std::string& name, double size, Point at) {
   return onGround(picture(name, size)).moved(at);
 }
 
-/// Small things on the strip of ground at `y`, wherever the levels leave room.
+/// From the current level to the mascot's feet. In a bend the next level is beside it, so there he
+/// stands on top.
+Point mascotOffset(Point stone) {
+  return stone == leftBend || stone == rightBend ? Point{0, -46} : Point{74, -22};
+}
+
+/// Small things on the strip of ground at `y`, wherever the levels and the mascot leave room.
 void scatter(Component& page, const Landscape& land, const std::vector<Point>& stones, double y,
              std::size_t& next) {
   constexpr double size = 46;
   for (double x = y < middleRow ? 400 : 330; x < (y < middleRow ? 1130 : 920); x += 5) {
     const Point middle{x, y - size / 2};
-    if (std::ranges::all_of(stones, [&](Point stone) { return (stone - middle).length() > 84; })) {
+    const auto leavesRoom = [&](Point stone) {
+      const Point mascot = stone + mascotOffset(stone) - Point{0, size};
+      return (stone - middle).length() > 72 && (mascot - middle).length() > 56;
+    };
+    if (std::ranges::all_of(stones, leavesRoom)) {
       page.add(standing(land.scattered[next++ % land.scattered.size()], size, {}), {x, y});
       x += 270;
     }
@@ -88,6 +98,7 @@ void addScenery(Component& page, const Landscape& land, const std::vector<Point>
   std::size_t next = 1;
   scatter(page, land, stones, middleRow - 42, next);
   scatter(page, land, stones, lowRow - 42, next);
+  scatter(page, land, stones, lowRow + 90, next);
 }
 
 Component levelButton(int level, Point at) {
@@ -107,14 +118,14 @@ Component levelButton(int level, Point at) {
       .add(Art().circle({}, 64, colors::white.withAlpha(0.5)).add(disc(104, colors::orange)),
            middle)
       .onPages("c1", {Current});
-  stone.add(livingMascot(Mood::Pointing, 88), middle + Point{74, -22}).onPages("c1", {Current});
+  stone.add(livingMascot(Mood::Pointing, 88), middle + mascotOffset(at)).onPages("c1", {Current});
   stone.add(number(colors::white)).onPages("c1", {Passed, Current});
   stone.add(number(0x6B7080)).onPages("c1", {Locked});
   return stone;
 }
 
 void addNameplate(Component& page, const std::string& name) {
-  constexpr Rect plate = Rect::around({680, 50}, {210, 56});
+  constexpr Rect plate = Rect::around({704, 57}, {210, 62});
   page.add(panel(plate, colors::cream, plate.height / 2)).anchored(Anchor::Centre, Anchor::Start);
   page.add("TextLandscape", Text(name, plate, 30, colors::ink))
       .anchored(Anchor::Centre, Anchor::Start);

@@ -16,6 +16,14 @@ struct Column {
 inline constexpr int rowsPerPage = 10;
 inline constexpr double textSize = 26;
 
+/// A cream card with a title on its upper edge.
+inline Art titledCard(Rect card, const std::string& title) {
+  const Rect ribbon = Rect::around({card.centre().x, card.y}, {300, 76});
+  return panel(card, colors::cream, 40)
+      .add(panel(ribbon, colors::orange, ribbon.height / 2))
+      .text(title, ribbon.centre(), 38, colors::white);
+}
+
 inline Art stripe(Rect row) {
   return Art().rect(row, colors::white, row.height / 2);
 }
@@ -40,7 +48,7 @@ inline Art head(Rect box, const std::vector<Column>& columns) {
 
 /// What lies under the rows, to be seen when there are none.
 inline Art emptyNote(Rect firstRow) {
-  return Art().text("这里还没有成绩", firstRow.centre(), textSize, colors::ink.lighter(0.4));
+  return Art().text("暂无成绩", firstRow.centre(), textSize, colors::ink.lighter(0.4));
 }
 
 }  // namespace kit::ranks

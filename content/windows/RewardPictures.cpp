@@ -7,8 +7,8 @@ namespace {
 
 // clang-format off
 const std::map<std::string_view, std::string> pictureOfReward{
-    {"小皮球", "soccer-ball"}, {"红气球", "balloon"}, {"泰迪熊", "teddy-bear"},
-    {"棒棒糖", "lollipop"}, {"彩色蜡笔", "crayon"}, {"小风筝", "kite"},
+    {"小足球", "soccer-ball"}, {"红气球", "balloon"}, {"泰迪熊", "teddy-bear"},
+    {"棒棒糖", "lollipop"}, {"绿蜡笔", "crayon"}, {"小风筝", "kite"},
     {"红苹果", "red-apple"}, {"小鼓", "drum"}, {"悠悠球", "yo-yo"},
     {"甜甜圈", "doughnut"}, {"小汽车", "automobile"}, {"拼图", "puzzle-piece"},
     {"向日葵", "sunflower"}, {"小海螺", "spiral-shell"}, {"大西瓜", "watermelon"},
@@ -20,7 +20,7 @@ const std::map<std::string_view, std::string> pictureOfReward{
     {"红草莓", "strawberry"}, {"小帐篷", "tent"}, {"花蝴蝶", "butterfly"},
     {"蜂蜜罐", "honey-pot"}, {"小刺猬", "hedgehog"}, {"手电筒", "flashlight"},
     {"紫葡萄", "grapes"}, {"自行车", "bicycle"}, {"小闹钟", "alarm-clock"},
-    {"七星瓢虫", "lady-beetle"}, {"调色盘", "artist-palette"}, {"木吉他", "guitar"},
+    {"七星瓢虫", "lady-beetle"}, {"调色盘", "artist-palette"}, {"电吉他", "guitar"},
     {"猫头鹰", "owl"}, {"中秋月饼", "moon-cake"}, {"生日蛋糕", "birthday-cake"},
     {"指南针", "compass"}, {"小骆驼", "two-hump-camel"}, {"小算盘", "abacus"},
     {"照相机", "camera"}, {"金钥匙", "key"}, {"小火车", "locomotive"},
@@ -35,7 +35,7 @@ const std::map<std::string_view, std::string> pictureOfReward{
     {"大熊猫", "panda"}, {"电子琴", "musical-keyboard"}, {"乒乓球拍", "ping-pong"},
     {"旋转木马", "carousel-horse"}, {"故事书", "books"}, {"小赛车", "racing-car"},
     {"摩天轮", "ferris-wheel"}, {"神秘礼盒", "wrapped-gift"}, {"望远镜", "telescope"},
-    {"机器人", "robot"}, {"地球仪", "globe-showing-asia-australia"}, {"大磁铁", "magnet"},
+    {"机器人", "robot"}, {"小地球", "globe-showing-asia-australia"}, {"大磁铁", "magnet"},
     {"显微镜", "microscope"}, {"降落伞", "parachute"}, {"大飞机", "airplane"},
     {"人造卫星", "satellite"}, {"魔法棒", "magic-wand"}, {"水晶球", "crystal-ball"},
     {"七色彩虹", "rainbow"}, {"独角兽", "unicorn"}, {"小飞碟", "flying-saucer"},

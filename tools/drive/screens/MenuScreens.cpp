@@ -35,7 +35,7 @@ const ScreenEntry entries[] = {
     {"RankingUI", [](int level) { openAtLevel<RankingUI>(std::max(level, 1)); }},
     {"RankAllingUI", [](int level) { openAtLevel<RankAllingUI>(std::max(level, 1)); }},
     {"Keyboard_ui", [](int) { launch<Keyboard_ui>(); }},
-    {"Box_ui", [](int) { launch<others_ui::Box_ui>("还有题目没有做完，再检查一下吧！"); }},
+    {"Box_ui", [](int) { launch<others_ui::Box_ui>("还有题目没有做完哦！"); }},
     {"RankList_ui",
      [](int paper) { launch<RankList_ui>(std::max(paper, 1), RankList_ui::TYPE_EXAM); }},
 };
