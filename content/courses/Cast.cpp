@@ -33,6 +33,16 @@ Art closedBook(Size size, Color cover) {
   return art;
 }
 
+Art goldfish(Color scales, Color fins) {
+  return Art()
+      .polygon({{70, 0}, {140, -56}, {124, 0}, {140, 56}}, Style(fins).outlined(fins, 8))
+      .path("M-30 -64Q10 -110 50 -56Z", fins)
+      .ellipse({}, {110, 74}, scales)
+      .circle({-70, -16}, 15, colors::white)
+      .circle({-73, -16}, 8, colors::ink)
+      .path("M-98 18Q-84 28 -72 20", stroke(colors::ink, 4));
+}
+
 Art arrow(double length, Color color) {
   return Art()
       .line({}, {length, 0}, stroke(color, 12))

@@ -13,6 +13,8 @@ enum class Arms { Down, Carrying };
 Art schoolchild(const std::string& head, Color shirt, double height, Arms arms = Arms::Down);
 /// Lying flat and seen from the side, around the origin.
 Art closedBook(Size size, Color cover);
+/// Facing left, with its body around the origin. The emoji set's fish are too blue for the sea.
+Art goldfish(Color scales = 0xFF9F45, Color fins = colors::red);
 /// From the origin to the right.
 Art arrow(double length, Color color = colors::orange);
 

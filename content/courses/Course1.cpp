@@ -8,7 +8,7 @@ namespace {
 
 namespace wording = course1::wording;
 
-constexpr Color shellColors[] = {0xFF9FB2, 0xFFAE6B, 0xC3A8FA, 0x7FD0F0, 0xFF8F8A};
+constexpr Color shellColors[] = {0xFF9FB2, 0x7FD6A0, 0xC3A8FA, 0x7FD0F0, 0xFF8F8A};
 
 /// A scallop around the origin.
 Art shell(Color color, double width) {

@@ -84,16 +84,7 @@ Scene rowWithGap(const std::function<Art(const Art& plate)>& bearer, int first, 
 }
 
 Art fish(const Art& plate) {
-  constexpr Color scales = 0xFF9F45;
-  return Art()
-      .polygon({{70, 0}, {140, -56}, {124, 0}, {140, 56}},
-               Style(colors::red).outlined(colors::red, 8))
-      .path("M-30 -64Q10 -110 50 -56Z", colors::red)
-      .ellipse({}, {110, 74}, scales)
-      .circle({-70, -16}, 15, colors::white)
-      .circle({-73, -16}, 8, colors::ink)
-      .path("M-98 18Q-84 28 -72 20", stroke(colors::ink, 4))
-      .add(plate, Point{16, 0});
+  return goldfish().add(plate, Point{16, 0});
 }
 
 Art lion(const Art& plate) {

@@ -1,5 +1,6 @@
 // Course 2, the numbers 6 to 10: counting fish, hearing a number, pairing pictures and numbers.
 #include "app/module_Math/GamemodelUI/courses/course2/Wording.h"
+#include "courses/Cast.h"
 #include "courses/Numerals.h"
 #include "courses/Practice.h"
 
@@ -17,17 +18,17 @@ Point fishPlace(int index) {
 }
 
 PracticeMovie countFish() {
-  const Art kinds[] = {picture("tropical-fish", 160), picture("blowfish", 156),
-                       picture("tropical-fish", 150).mirrored(),
-                       picture("blowfish", 140).mirrored(),
-                       picture("tropical-fish", 144).turned(12)};
+  const Art kinds[] = {goldfish(), goldfish(colors::sun, colors::orange).mirrored(),
+                       goldfish(0xFF9FB2, colors::purple),
+                       goldfish(colors::red, colors::sun).mirrored(),
+                       goldfish(0xFFF3D6, colors::orange)};
   Timeline fish(last - first + 1);
   for (int count = first; count <= last; ++count) {
     const int frame = count - first + 1;
     Timeline shoal = selfResting();
     for (int index = 0; index < count; ++index) {
       const int turn = feedback::right + index * 4;
-      shoal.add(kinds[frame - 1], fishPlace(index)).hop(turn, 18, 10);
+      shoal.add(kinds[frame - 1].fitted({150, 150}), fishPlace(index)).hop(turn, 18, 10);
       shoal.add(countBadge(index + 1), fishPlace(index) - Point{52, 62})
           .popIn(turn)
           .until(feedback::rightOver);

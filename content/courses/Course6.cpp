@@ -36,7 +36,8 @@ Timeline blackboard() {
     clip.add(Art().text(concat(side + 1), {}, 36, colors::sun, Face::Handwriting), numbers[side])
         .popIn(start + sideLength - 4);
   }
-  return clip.label("stop", stop).stopOn(1);
+  // It must not stop by itself: each later round runs on through frame 1.
+  return clip.label("stop", stop);
 }
 
 Art melonSlice() {
