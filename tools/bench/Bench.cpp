@@ -34,9 +34,10 @@ void Run::frames(const std::string& what, int count, const std::function<void(in
   buffer.paint(driver.stage());
   const double copy = percentile(timesOf(101, {}, [&](int) { buffer.copyFrame(); }), 50);
   Loop& loop = driver.runtime().loop;
-  const Millis start = loop.now();
-  const auto times = timesOf(count, beforeFrame, [&](int frame) {
-    loop.advanceTo(std::max(loop.now(), start + (frame + 1) * 1000 / framesPerSecond));
+  const auto times = timesOf(count, beforeFrame, [&](int) {
+    // From now, because playing may have let the clock run on.
+    const Millis next = ((loop.now() + 1) * framesPerSecond + 999) / 1000;
+    loop.advanceTo(next * 1000 / framesPerSecond);
     buffer.paint(driver.stage());
   });
   const Size size = driver.stage().size();
