@@ -3,6 +3,7 @@
 #include "app/LoadApk.h"
 #include "app/Navigation.h"
 #include "app/module_Math/AchieveUI.h"
+#include "app/module_Math/gameModule/GameModuleUI.h"
 #include "app/module_Math/menuUI.h"
 
 namespace app::module_Math {
@@ -13,6 +14,9 @@ void menuUI::openEntry(const std::string& button) {
     Die();
   } else if (button == "Btn_achieve") {
     showWindow<AchieveUI>();
+  } else if (button == "Btn_Park") {
+    Die();
+    launch<gameModule::GameModuleUI>();
   } else if (button == "Btn_Load") {
     showWindow<LoadApk>();
   } else if (button == "head") {
