@@ -130,23 +130,27 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
               (bitmap->opaque.translated(originOf(*item)) & item->clip).contains(extent);
   }
 
-  painter.setClipRegion(region);
-  if (!covered) {
-    painter.fillRect(extent, toQt(_background));
+  // Bitmaps go rectangle by rectangle: under a clip of several, Qt copies them span by span and
+  // waits for its thread pool, which takes several times as long.
+  for (const QRect& part : covered ? QRegion() : region) {
+    painter.fillRect(part, toQt(_background));
   }
   for (auto entry = visible.rbegin(); entry != visible.rend(); ++entry) {
     const auto [item, bitmap] = *entry;
     if (!bitmap) {
+      painter.setClipRegion(region & item->box);
       paintFromVectors(painter, *item);
+      painter.setClipping(false);
       continue;
     }
     const QRect placed = bitmap->box.translated(originOf(*item));
-    const QRect shown = placed & item->clip & extent;
-    if (!shown.isEmpty()) {
-      painter.setOpacity(item->alpha);
-      painter.drawImage(shown.topLeft(), bitmap->image, shown.translated(-placed.topLeft()));
-      painter.setOpacity(1);
+    painter.setOpacity(item->alpha);
+    for (const QRect& part : region) {
+      if (const QRect shown = placed & item->clip & part; !shown.isEmpty()) {
+        painter.drawImage(shown.topLeft(), bitmap->image, shown.translated(-placed.topLeft()));
+      }
     }
+    painter.setOpacity(1);
   }
   evict();
 }
