@@ -1,0 +1,131 @@
+// Course 41, the four seasons: their months, their weather and their animals.
+#include "app/module_Math/GamemodelUI/courses/course41/Wording.h"
+#include "courses/Exhibits.h"
+
+namespace kit::courses {
+namespace {
+
+namespace wording = course41::wording;
+
+enum class Season { Spring, Summer, Autumn, Winter };
+using enum Season;
+
+struct SeasonLook {
+  const char* name;
+  int firstMonth;
+  Color sky, ground, leaves;
+  /// What is in the air, and what lies or grows on the ground.
+  const char *inAir, *onGround;
+};
+
+const SeasonLook& lookOf(Season season) {
+  static constexpr SeasonLook looks[] = {
+      {"春天", 3, 0xD7F1FB, 0xB4E58C, 0xFFB9D0, "cherry-blossom", "tulip"},
+      {"夏天", 6, 0x7FD0FA, 0x58BE5B, 0x2F9A4D, nullptr, "watermelon"},
+      {"秋天", 9, 0xFFEBC2, 0xE9C063, 0xF0902F, "maple-leaf", "sheaf-of-rice"},
+      {"冬天", 12, 0xA9C4E3, 0xFFFFFF, 0xFFFFFF, "snowflake", "snowman-without-snow"}};
+  return looks[static_cast<int>(season)];
+}
+
+/// Standing on the origin; in winter it is bare, with snow on its boughs.
+Art tree(Season season) {
+  const Color leaves = lookOf(season).leaves;
+  Art art = Art().path("M0 0V-140M0 -56L-46 -112M0 -72L44 -122", stroke(0x8A5A33, 13));
+  if (season == Winter) {
+    return art.path("M-54 -120L-14 -82M50 -130L16 -98M-8 -146H8", stroke(leaves, 10));
+  }
+  for (const Point clump : {Point{-42, -110}, {42, -112}, {0, -146}, {0, -108}}) {
+    art.circle(clump, 40, clump.x == 0 ? leaves : leaves.darker(0.07));
+  }
+  return art;
+}
+
+constexpr Size viewSize{440, 264};
+
+/// A landscape around the origin, with `subject` standing in the middle.
+Art view(Season season, const Art& subject) {
+  const SeasonLook& look = lookOf(season);
+  const Rect box = Rect::around({}, viewSize);
+  Art art = Art()
+                .rect(box, look.sky, 24)
+                .rect({box.x, 70, box.width, box.bottom() - 70}, look.ground, 24);
+  art.path("M-220 60Q-100 20 20 50T220 40V100H-220Z", look.ground);
+  if (look.inAir) {
+    for (const Point at : {Point{-44, -100}, {40, -84}, {120, -102}, {182, -64}, {118, -34}}) {
+      art.add(picture(look.inAir, 38).turned(at.x), at);
+    }
+  } else {
+    art.add(picture("sun", 112), Point{150, -72});
+  }
+  art.add(tree(season), Point{-130, 84})
+      .add(picture(look.onGround, 94).standing(), Point{156, 116});
+  return art.add(subject.standing(), Point{14, 116});
+}
+
+/// A scene for each season in turn, whose choices stand in another order each time.
+PracticeMovie bySeason(Backdrop place, const Prompts& wording, int shift,
+                       const std::function<Scene(Season, const std::vector<Season>&)>& make) {
+  const std::vector<Season> orders[] = {{Summer, Winter, Spring, Autumn},
+                                        {Summer, Autumn, Winter, Spring},
+                                        {Winter, Spring, Summer, Autumn},
+                                        {Autumn, Winter, Spring, Summer}};
+  PromptCheck prompts(wording);
+  std::vector<Scene> scenes;
+  for (const Season asked : {Spring, Summer, Autumn, Winter}) {
+    prompts.nextNames(lookOf(asked).name);
+    std::vector<Season> order = orders[scenes.size()];
+    std::ranges::rotate(order, order.begin() + shift);
+    scenes.push_back(make(asked, order));
+  }
+  return PracticeMovie(place, wording).scenes(scenes);
+}
+
+Art monthsOf(Season season) {
+  Art art;
+  for (int index = 0; index < 3; ++index) {
+    const int month = (lookOf(season).firstMonth + index - 1) % 12 + 1;
+    art.add(Art()
+                .rect({-58, -52, 116, 104}, Style(colors::white).outlined(colors::sand, 3), 14)
+                .rect({-58, -52, 116, 24}, colors::red, 12)
+                .add(lettering(concat(month, "月"), 44), Point{0, 12}),
+            Point{index * 128, 0});
+  }
+  return art;
+}
+
+PracticeMovie months() {
+  return bySeason(Backdrop::Sky, wording::practiceA, 0, [](Season asked, const auto& order) {
+    constexpr Point picturePlace{520, 430};
+    Scene scene = pick(asked, order, monthsOf, Display::Strips, {810, 150, 430, 620});
+    scene.add(panel(Rect::around(picturePlace, {520, 400}), colors::white)
+                  .add(view(asked, picture("house", 130)).scaled(1.1), picturePlace - Point{0, 36})
+                  .add(lettering(lookOf(asked).name, 50), picturePlace + Point{0, 154}));
+    return scene;
+  });
+}
+
+PracticeMovie weather() {
+  return bySeason(Backdrop::Room, wording::practiceB, 1, [](Season asked, const auto& order) {
+    const char* landmarks[] = {"house", "school", "tent", "playground-slide"};
+    const Art landmark = picture(landmarks[static_cast<int>(asked)], 130);
+    return fourCards(
+        choicesOf(asked, order, [&](Season season) { return view(season, landmark); }));
+  });
+}
+
+PracticeMovie animals() {
+  return bySeason(Backdrop::Forest, wording::practiceC, 2, [](Season asked, const auto& order) {
+    // For each season, two animals that take turns.
+    const char* seen[][2] = {
+        {"butterfly", "honeybee"}, {"cricket", "frog"}, {"chipmunk", "goose"}, {"penguin", "deer"}};
+    return fourCards(choicesOf(asked, order, [&](Season season) {
+      return view(season,
+                  picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));
+    }));
+  });
+}
+
+const CourseRecipe course(41, months, weather, animals);
+
+}  // namespace
+}  // namespace kit::courses

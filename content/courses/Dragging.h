@@ -1,0 +1,31 @@
+// Practices in which things are dragged into the box "kuang" and confirmed with "queding".
+#pragma once
+
+#include "courses/Exhibits.h"
+
+namespace kit::courses {
+
+struct Draggable {
+  Art art;
+  bool belongs;
+};
+
+struct DragLayout {
+  /// Lies beneath everything.
+  Art scenery;
+  /// The things wait here, in rows of `perRow`.
+  Rect source;
+  int perRow;
+  Rect box;
+};
+
+/// One round for each list of things.
+PracticeMovie dragIntoBox(Backdrop place, const Prompts& prompts, const DragLayout& layout,
+                          const std::vector<std::vector<Draggable>>& rounds);
+
+/// Points from the things towards the box.
+Art dragArrow();
+/// The green key that hands in an answer.
+Art confirmKey(Size size);
+
+}  // namespace kit::courses
