@@ -8,7 +8,7 @@ namespace app::module_Math::GamemodelUI::courses {
 namespace {
 
 /// Every course up to this one defines its `creatorOf`, or the program does not link.
-constexpr int lastCourse = 21;
+constexpr int lastCourse = 45;
 
 template <int... indexes>
 constexpr auto creatorsOf(std::integer_sequence<int, indexes...>) {

@@ -2,22 +2,18 @@
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
 #include "app/module_Math/GamemodelUI/courses/course13/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT5.h"
-#include "app/module_Math/GamemodelUI/courses/practiceTemplate/PracticeTemplate.h"
+#include "app/module_Math/GamemodelUI/courses/roundLogic/FourPrompts.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course13 {
 
 /// To the right or to the left of a house or a tree.
-class PracticeAUI final : public PracticeTemplate {
-  void AbstractAdd() override {
-    files.queueMovie(*_loader);
-    files.queueNumberedPrompts(*_loader, 4);
-    AbstractPractice::AbstractAdd();
-  }
-  void AbstractPracticeInit() override {
-    prepareRounds(4);
-    setNumberedPrompts(wording::practiceA, "", "Sound");
-  }
+class PracticeAUI final : public FourPrompts {
+ public:
+  PracticeAUI()
+      : FourPrompts({13, Practice::A, PracticeFiles::Binding::Crosswise}, wording::practiceA) {}
+
+ private:
   void AbstractPracticeStart() override {
     drawFrameWithItsPrompt();
     addScriptToEffect(scene().clip("effect"));
@@ -25,8 +21,6 @@ class PracticeAUI final : public PracticeTemplate {
   void AbstractClickEvent(PointerEvent& event) override {
     answer(rightOrWrongButton(event.object()), scene().clip("effect"));
   }
-
-  static constexpr PracticeFiles files{13, Practice::A, PracticeFiles::Binding::Crosswise};
 };
 
 /// To the right or to the left of the puppy.

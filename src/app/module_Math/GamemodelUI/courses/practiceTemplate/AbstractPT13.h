@@ -13,7 +13,9 @@ class AbstractPT13 : public SumTemplate {
     addScriptToEffect(effect());
     announce("小朋友,看看题目,选择正确的答案！");
   }
-  void AbstractPracticeStart() final { askSum(*_ui, concat('d', UtilHelp::getRounded(3, 1))); }
+  void AbstractPracticeStart() final {
+    askSum(_ui->text("tm_txt"), *_ui, concat('d', UtilHelp::getRounded(3, 1)));
+  }
   void AbstractClickEvent(PointerEvent& event) final {
     answer(slotButton(event.object()), effect());
   }

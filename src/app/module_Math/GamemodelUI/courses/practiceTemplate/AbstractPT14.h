@@ -16,7 +16,7 @@ class AbstractPT14 : public SumTemplate {
     Clip& effects = _ui->clip("effects");
     drawFrame(effects);
     addScriptToEffect(effects.clip("effect"));
-    askSum(effects.clip("effect"), effects.label());
+    askSum(_ui->text("tm_txt"), effects.clip("effect"), effects.label());
   }
   void AbstractClickEvent(PointerEvent& event) final {
     answer(slotButton(event.object()), _ui->clip("effects/effect"));

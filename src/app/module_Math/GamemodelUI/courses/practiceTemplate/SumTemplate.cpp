@@ -6,23 +6,23 @@
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {
 
-void SumTemplate::askSum(Container& slots, const std::string& answerSlot) {
+void SumTemplate::askSum(TextField& field, Container& slots, const std::string& answerSlot) {
   const GeneratedQuestion question =
       UtilHelp::getRand(1) == 0 ? Arithmetic::fun1(numMax(), 0, true) : Arithmetic::fun2(numMax());
-  _ui->text("tm_txt").setText(question.text() + "=?");
+  field.setText(question.text() + "=?");
   _foo = share(slots.clip(answerSlot));
   _foo->text("txt").setNumber(question.answer());
 
   std::vector<double> shown{question.answer()};
-  for (const char* slot : {"d1", "d2", "d3"}) {
-    if (slot == answerSlot) {
+  for (int number = 1; Clip* slot = slots.find<Clip>(concat('d', number)); ++number) {
+    if (slot == _foo.get()) {
       continue;
     }
     double option = question.answer();
     while (std::ranges::count(shown, option) > 0) {
       option = UtilHelp::getRounded(numMax());
     }
-    slots.clip(slot).text("txt").setNumber(shown.emplace_back(option));
+    slot->text("txt").setNumber(shown.emplace_back(option));
   }
 }
 

@@ -1,5 +1,5 @@
-// What the two templates with generated sums share: the question in `tm_txt`, and three slots `d1`
-// to `d3`, each with a text `txt` and a button.
+// What the practices with generated sums share: a field for the question, and the slots `d1`, `d2`
+// and so on, each with a text `txt` and a button.
 #pragma once
 
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/PracticeTemplate.h"
@@ -13,7 +13,7 @@ class SumTemplate : public PracticeTemplate {
   virtual int numMax() const = 0;
 
   /// Draws an addition or a subtraction, and fills the slots that lie in `slots`.
-  void askSum(Container& slots, const std::string& answerSlot);
+  void askSum(TextField& field, Container& slots, const std::string& answerSlot);
   Verdict slotButton(const DisplayObject& pressed) const;
 
  private:

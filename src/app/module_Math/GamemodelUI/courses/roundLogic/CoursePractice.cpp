@@ -7,13 +7,17 @@ inline namespace roundLogic {
 
 void CoursePractice::AbstractAdd() {
   _files.queueMovie(*_loader);
-  if (_prompts.size() == 1) {
-    _files.queuePrompt(*_loader);
-  } else {
-    _files.queuePromptPair(*_loader);
-  }
+  queuePrompts(_files);
   PracticeFiles::queueNumbers(*_loader, _spokenNumbers);
   AbstractPractice::AbstractAdd();
+}
+
+void CoursePractice::queuePrompts(const PracticeFiles& files) {
+  if (_prompts.size() == 1) {
+    files.queuePrompt(*_loader);
+  } else {
+    files.queuePromptPair(*_loader);
+  }
 }
 
 std::optional<int> CoursePractice::numberIn(const DisplayObject& object, std::string_view prefix) {

@@ -1,5 +1,5 @@
 // The base of the hand-made practices that have a round logic of their own. It queues the movie and
-// the sounds of its one or two prompts.
+// the sounds of its prompts.
 #pragma once
 
 #include "app/module_Math/GamemodelUI/courses/PracticeFiles.h"
@@ -13,6 +13,9 @@ class CoursePractice : public PracticeTemplate {
   /// `spokenNumbers` are those whose sounds it needs.
   CoursePractice(PracticeFiles files, Prompts prompts, std::vector<int> spokenNumbers = {})
       : _prompts(std::move(prompts)), _spokenNumbers(std::move(spokenNumbers)), _files(files) {}
+
+  /// Queues the sounds of the prompts: of one, or of a pair.
+  virtual void queuePrompts(const PracticeFiles& files);
 
   /// The number in a name such as "s10" that follows `prefix`; none for any other name.
   static std::optional<int> numberIn(const DisplayObject& object, std::string_view prefix);
