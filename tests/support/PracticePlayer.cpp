@@ -1,0 +1,112 @@
+#include "support/PracticePlayer.h"
+
+#include "platform/base/Text.h"
+
+namespace support {
+namespace {
+
+constexpr Millis patience = 20'000;
+
+bool takesInput(drive::Driver& driver) {
+  return driver.sees("exit_btn") && driver.reach(driver.get("exit_btn"));
+}
+
+void gatherSounds(Turn& turn) {
+  std::ranges::move(turn.driver.heard(), std::back_inserter(turn.round.heard));
+}
+
+}  // namespace
+
+void Turn::tapOneOf(const std::vector<std::string>& paths) {
+  DisplayObject* target = nullptr;
+  driver.waitUntil([&] {
+    for (const std::string& path : paths) {
+      for (DisplayObject* object : driver.findAll(path)) {
+        target = !target && driver.reach(*object) ? object : target;
+      }
+    }
+    return target != nullptr;
+  });
+  driver.tap(*target);
+}
+
+void Turn::choose(const std::string& right, std::vector<std::string> others) {
+  std::erase(others, right);
+  tapOneOf(wantsRight ? std::vector{right} : others);
+}
+
+void Turn::listenFor(std::string_view ending) {
+  driver.waitUntil(
+      [&] {
+        gatherSounds(*this);
+        return std::ranges::any_of(round.heard, [&](auto& path) { return path.ends_with(ending); });
+      },
+      patience);
+}
+
+int Turn::askedNumber() const {
+  return std::stoi(round.prompt.substr(round.prompt.find_first_of("0123456789")));
+}
+
+PlayablePractice practiceOf(int course, int stage) {
+  for (const auto& table : {courses1To21(), courses22To45()}) {
+    if (const auto row = std::ranges::find(table, course, &PlayableCourse::number);
+        row != table.end()) {
+      return {course, stage, row->rounds.at(stage - 1), row->solvers.at(stage - 1)};
+    }
+  }
+  throw drive::DriveError(concat("course ", course, " is not hand-made"));
+}
+
+std::vector<Round> playPractice(drive::Driver& driver, const PlayablePractice& practice,
+                                int wrongRound) {
+  std::vector<Round> rounds;
+  for (int number = 1; number <= practice.rounds; ++number) {
+    driver.waitUntil([&] { return takesInput(driver); }, patience);
+    Turn turn{driver, {driver.text("tip_txt"), driver.heard()}, number != wrongRound};
+    practice.solve(turn);
+    if (takesInput(driver)) {
+      throw drive::DriveError(concat("round ", number, " has not taken its answer"));
+    }
+    gatherSounds(turn);
+    rounds.push_back(turn.round);
+  }
+  driver.waitUntil([&] { return !driver.sees("tip_txt"); });
+  return rounds;
+}
+
+void byRightButton(Turn& turn) {
+  turn.choose("rightBtn", {"wrongBtn", "wrongBtn1"});
+}
+
+Solver byWord(std::vector<std::pair<std::string, std::string>> buttons) {
+  return [buttons = std::move(buttons)](Turn& turn) {
+    std::vector<std::string> asked;
+    std::vector<std::string> others;
+    for (const auto& [word, button] : buttons) {
+      (contains(turn.round.prompt, word) ? asked : others).push_back(button);
+    }
+    if (asked.size() != 1) {
+      throw drive::DriveError(
+          concat('"', turn.round.prompt, "\" asks for ", asked.size(), " things"));
+    }
+    turn.choose(asked.front(), others);
+  };
+}
+
+Solver byWords(const std::string& first, const std::string& second) {
+  return byWord({{first, "btn1"}, {second, "btn2"}});
+}
+
+void byNumber(Turn& turn) {
+  turn.listenFor("_2.mp3");
+  std::vector<std::string> buttons;
+  for (const DisplayObject* object : turn.driver.tree()) {
+    if (object->name().starts_with("btn")) {
+      buttons.push_back(object->name());
+    }
+  }
+  turn.choose(concat("btn", turn.askedNumber()), buttons);
+}
+
+}  // namespace support
