@@ -3,6 +3,10 @@
 #include "app/LoadApk.h"
 #include "app/Navigation.h"
 #include "app/module_Math/AchieveUI.h"
+#include "app/module_Math/ExerciseUI.h"
+#include "app/module_Math/GamemodelUI/TitlesAnimationUI.h"
+#include "app/module_Math/TaskMathUI.h"
+#include "app/module_Math/freeCourses/FreeCoursesUI.h"
 #include "app/module_Math/gameModule/GameModuleUI.h"
 #include "app/module_Math/menuUI.h"
 
@@ -12,6 +16,12 @@ void menuUI::openEntry(const std::string& button) {
   if (button == "Btn_Back") {
     showStartScreen();
     Die();
+  } else if (button == "Btn_StartGame") {
+    Die();
+    GamemodelUI::TitlesAnimationUI::playThenShowMenu();
+  } else if (button == "Btn_MyCourse") {
+    Die();
+    launch<freeCourses::FreeCoursesUI>();
   } else if (button == "Btn_achieve") {
     showWindow<AchieveUI>();
   } else if (button == "Btn_Park") {
@@ -24,8 +34,12 @@ void menuUI::openEntry(const std::string& button) {
   }
 }
 
-void menuUI::openLevelCard() {}
+void menuUI::openLevelCard() {
+  showWindow<TaskMathUI>()->Diefun = callback(&menuUI::Die);
+}
 
-void menuUI::openReview() {}
+void menuUI::openReview() {
+  showWindow<ExerciseUI>()->Diefun = callback(&menuUI::Die);
+}
 
 }  // namespace app::module_Math

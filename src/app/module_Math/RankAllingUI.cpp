@@ -1,8 +1,8 @@
 #include "app/module_Math/RankAllingUI.h"
 
-#include "app/Navigation.h"
 #include "app/com/conf/GlobalConfig_Math.h"
 #include "app/com/data/CmdRequset_Math.h"
+#include "app/module_Math/GamemodelUI/GameOverUI.h"
 #include "app/module_Math/RankingUI.h"
 #include "app/module_Math/ReplyData.h"
 #include "platform/base/Text.h"
@@ -23,7 +23,7 @@ std::optional<std::vector<int>> readRanks(const Json& reply) {
 void RankAllingUI::onInit() {
   GUI::onInit();
   onClick("Btn_Close", *this, [this] {
-    showMenu();
+    showWindow<GamemodelUI::GameOverUI>();
     dispose();
   });
   for (int practice = 1; practice <= practices; ++practice) {

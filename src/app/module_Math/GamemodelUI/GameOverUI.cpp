@@ -3,6 +3,8 @@
 #include "app/Navigation.h"
 #include "app/com/conf/GlobalConfig_Math.h"
 #include "app/com/data/CmdRequset_Math.h"
+#include "app/module_Math/RankAllingUI.h"
+#include "app/module_Math/RewardsUI.h"
 #include "platform/base/Text.h"
 #include "platform/ui/List.h"
 
@@ -29,6 +31,13 @@ std::vector<double> secondsIn(const Json& entries) {
 
 void GameOverUI::onInit() {
   GUI::onInit();
+  for (const char* button : {"Btn_GetRewards", "Btn_ViewGifts"}) {
+    onClick(button, *this, [] { showWindow<RewardsUI>(); });
+  }
+  onClick("Btn_Ranking", *this, [this] {
+    dispose();
+    showWindow<RankAllingUI>();
+  });
   onClick("Btn_Home", *this, [this] {
     dispose();
     showMenu();
