@@ -29,8 +29,9 @@ void TaskMathUI::onInit() {
 }
 
 void TaskMathUI::loadPictures(int stagePicture) {
-  const std::string folder = concat(Mark::PNAME_LIB(), Mark::movieFolder, "/courses/courseOne/course",
-                                    GlobalConfig_Math().currentGameLevel);
+  const std::string folder =
+      concat(Mark::PNAME_LIB(), Mark::movieFolder, "/courses/courseOne/course",
+             GlobalConfig_Math().currentGameLevel);
   ld->LibAdd(folder + "/theme.png", {"BigLevelImg"});
   ld->LibAdd(concat(folder, "/p", stagePicture, ".png"), {"SmallLevelImg"});
   ld->LibStart([this] {

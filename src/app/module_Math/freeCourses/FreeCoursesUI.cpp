@@ -12,7 +12,8 @@ void FreeCoursesUI::AbstractAdd() {
 }
 
 void FreeCoursesUI::queuePage() {
-  for (int course = courseIn(1); course <= std::min(courseIn(eachPageNum), totalCourses); ++course) {
+  for (int course = courseIn(1); course <= std::min(courseIn(eachPageNum), totalCourses);
+       ++course) {
     _loader->LibAdd(Mark::libraryMovie(concat("/freeCourses/", course)), {concat("tp", course)});
     addSound(concat("/title/", course), concat("bt", course));
   }
