@@ -154,6 +154,21 @@ TEST_F(Menu, LeadsBackToTheStartScreenWhoseSavedLoginLeadsToTheMenu) {
   EXPECT_EQ(page(), 3);
 }
 
+TEST_F(Menu, OpensTheCardOfTheCurrentLevelAndTheReviewOfAPassedOne) {
+  const auto opens = [&](const std::string& button, const std::string& window) {
+    tap(button);
+    const int level = GlobalConfig_Math().ClickLevel;
+    tap(window + "/Btn_Close");
+    return level;
+  };
+  login(101, 3);
+  EXPECT_EQ(opens("Btn_Checkpoint_101", "TaskMathUI"), 101);
+  EXPECT_EQ(opens("Btn_Checkpoint_90", "ExerciseUI"), 90);
+  EXPECT_EQ(opens("Btn_task", "TaskMathUI"), 101) << "not the level that was only looked at";
+  login(101, 4);
+  EXPECT_EQ(opens("Btn_Checkpoint_101", "ExerciseUI"), 101);
+}
+
 TEST_F(Menu, ShowsTheChildsOwnPhoto) {
   login(1, 1);
   const auto avatar = [&] { return get<ui::Image>("HeadSculpture").picture(); };
