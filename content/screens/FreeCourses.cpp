@@ -46,14 +46,15 @@ Movie lessonEnd(const Art& behind, const std::string& name, const std::string& w
   screen.add(panel(card, colors::cream, 44));
   screen.add(livingMascot(Mood::Cheering, 220), {card.x + 150, card.y + 280});
   screen.add(picture("graduation-cap", 120), {card.x + 460, card.y + 90});
-  screen.add(Text(words, {card.x + 260, card.y + 150, 400, 130}, 38, colors::ink).wrapping());
+  screen.add(
+      Text(shown(words), {card.x + 260, card.y + 150, 400, 130}, 38, colors::ink).wrapping());
   screen.add(generated::saying("mp3/teachingOver/" + name + ".mp3", replaceAll(words, "\n", "")));
   return screen;
 }
 
 Movie reviewEnd() {
   Movie screen =
-      lessonEnd(backdrop(Backdrop::Classroom), "review", "这一课听完啦，\n你学得真认真！");
+      lessonEnd(backdrop(Backdrop::Classroom), "review", "这一课听完啦，\n你学得{de0}真认真！");
   screen.add("exit_btn", labelButton("回到地图", endButtonSize, colors::orange, "house"),
              {board.centre().x, endButtonY});
   return screen;

@@ -5,29 +5,28 @@
 namespace kit {
 namespace {
 
-void addPictureFrame(Component& window, const std::string& name, Rect box,
-                     const std::string& caption, Color color) {
-  const Rect tag = Rect::around({box.centre().x, box.y - 8}, {180, 48});
-  window.add(Art().rect(box.grown(12), Style(color.lighter(0.82)).outlined(color, 5), 30));
-  window.add(name, Component::image(box.moved({0, 6}), Fit::Inside));
+void addPicture(Component& window, const std::string& name, Rect box, const std::string& caption,
+                Color color) {
+  const Rect tag = Rect::around({box.centre().x, box.y - 6}, {180, 48});
+  window.add(name, Component::image(box, Fit::Inside));
   window.add(Art().rect(tag, color, tag.height / 2));
   window.add(Text(caption, tag, 26, colors::white));
 }
 
 Component levelCard() {
   constexpr Rect card{150, 70, 980, 590};
-  constexpr Size picture{400, 300};
+  constexpr Size picture{440, 330};
   constexpr Size buttonSize{300, 104};
-  constexpr double pictureY = 320;
-  constexpr double buttonY = 570;
+  constexpr double pictureY = 326;
+  constexpr double buttonY = 574;
   constexpr double spread = 236;
   const double middle = card.centre().x;
 
   Component window = widgets::dialog(card, "闯关任务");
-  addPictureFrame(window, "LeftImg", Rect::around({middle - spread, pictureY}, picture), "这一关",
-                  colors::blue);
-  addPictureFrame(window, "RightImg", Rect::around({middle + spread, pictureY}, picture), "接下来",
-                  colors::green);
+  addPicture(window, "LeftImg", Rect::around({middle - spread, pictureY}, picture), "这一关",
+             colors::blue);
+  addPicture(window, "RightImg", Rect::around({middle + spread, pictureY}, picture), "接下来",
+             colors::green);
   const auto addButton = [&](const std::string& name, double x, const std::string& label,
                              Color color, const std::string& icon) -> Element& {
     // Code shows either the one in the middle or the two at the sides.

@@ -9,6 +9,11 @@ constexpr Rect card{330, 70, 860, 590};
 constexpr Point mascotFeet{170, 640};
 constexpr double footStarSize = 52;
 
+/// Without the meadow's trees and clouds, which would peep out behind the speech bubble.
+Art openCountry() {
+  return sky().add(hill(470, 50, 0xB9E6A1)).add(hill(620, -30, 0x8ED674));
+}
+
 Component resultWindow(const Art& place, const std::string& title, Color color, Mood mood,
                        const std::string& words) {
   constexpr Rect speech{30, 190, 280, 116};
@@ -66,8 +71,8 @@ void addScore(Component& window, Color color) {
 constexpr Rect onwardButton{740, 492, 340, 112};
 
 Component success() {
-  Component window = resultWindow(backdrop(Backdrop::Meadow), "挑战成功", colors::green,
-                                  Mood::Cheering, "全都答对啦，\n你真棒！");
+  Component window = resultWindow(openCountry(), "挑战成功", colors::green, Mood::Cheering,
+                                  "全都答对啦，\n你真棒！");
   addScore(window, colors::green);
   window.add(picture("party-popper", 110), {card.x + 190, card.y - 4});
   window.add(picture("party-popper", 110).mirrored(), {card.right() - 190, card.y - 4});
@@ -76,8 +81,8 @@ Component success() {
 }
 
 Component failure() {
-  Component window = resultWindow(backdrop(Backdrop::Meadow), "再接再厉", colors::blue,
-                                  Mood::Encouraging, "全答对就能过关，\n再试一次吧！");
+  Component window = resultWindow(openCountry(), "再接再厉", colors::blue, Mood::Encouraging,
+                                  "全答对就能过关，\n再试一次吧！");
   addScore(window, colors::blue);
   window.add("Btn_ReChallenge",
              widgets::labelButton(onwardButton, "再次挑战", colors::orange, "flexed-biceps"));

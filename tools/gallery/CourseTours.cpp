@@ -1,4 +1,6 @@
 // The screens around a course, the generated practices and all their picture rounds.
+#include <set>
+
 #include "gallery/Gallery.h"
 
 namespace gallery {
@@ -54,8 +56,10 @@ const Tour windows("engine-windows", [](Visit& visit) {
     driver.tapWhenReady("x_btn");
   }
   shot("last-page");
-  driver.tapWhenReady("s_btn");
-  driver.tapWhenReady("btn1");
+  for (int page = 13; page > 6; --page) {
+    driver.tapWhenReady("s_btn");
+  }
+  driver.tapWhenReady("btn6");
   driver.wait(6000);
   driver.tapWhenReady("next_btn");
   shot("watched");
@@ -63,19 +67,17 @@ const Tour windows("engine-windows", [](Visit& visit) {
 
 const Tour practices("engine-practices", [](Visit& visit) {
   Driver& driver = visit.driver;
-  for (const auto& [level, stage] : {std::pair{73, 1}, {78, 2}, {98, 3}}) {
+  for (const auto& [level, stage] : {std::pair{73, 1}, {79, 2}, {98, 3}}) {
     driver.play(level, stage);
     driver.wait(600);
     visit.shot(concat(stage, "-asking"));
-    for (const char* answer : {"right", "wrong"}) {
-      for (const char* clip : {"effect", "mc2", "men_mc", "mm_mc", "w_mc"}) {
-        if (driver.sees(clip)) {
-          driver.get<Clip>(clip).playFrom(answer);
-        }
+    // The first option is right sooner or later, and wrong too.
+    for (std::set<std::string> seen; seen.size() < 2; driver.play(level, stage)) {
+      driver.tapWhenReady("mc1");
+      driver.wait(1000);
+      if (const std::string label = driver.get<Clip>("effect").label(); seen.insert(label).second) {
+        visit.shot(concat(stage, '-', label));
       }
-      driver.wait(1000);
-      visit.shot(concat(stage, '-', answer));
-      driver.wait(1000);
     }
   }
 });

@@ -126,8 +126,9 @@ Round countRightAngles(const Polygon& figure, Color color) {
           numberChoices(rightAngles(figure), "个")};
 }
 
-Round countAxes(const Polygon& figure, Color color) {
-  return {"这个图形有几条对称{chen4}轴？", filled(figure, color, figureRoom),
+/// The figure is named, since a wide screen stretches it out of true.
+Round countAxes(const std::string& name, const Polygon& figure, Color color) {
+  return {name + "有几条对称{chen4}轴？", filled(figure, color, figureRoom),
           numberChoices(axesOfSymmetry(figure), "条", {4, 2, 1})};
 }
 
@@ -169,9 +170,10 @@ const Recipe angles("generated/angles", [](Site& site) {
 
        findSymmetric("butterfly", purple, {house, flag, boot, parallelogram}),
        findSymmetric("lady-beetle", green, {tree, lightning, rightTriangle, rightTrapezoid}),
-       countAxes(rectangle, blue), countAxes(square, red), countAxes(regular(3), orange),
+       countAxes("这个长{chang2}方形", rectangle, blue), countAxes("正方形", square, red),
+       countAxes("等边三角形", regular(3), orange),
 
-       findAngle("钝角", red, {135, 90, 30, 60}), countAxes(regular(5, 0.85), sun),
+       findAngle("钝角", red, {135, 90, 30, 60}), countAxes("五角星", regular(5, 0.85), sun),
        findSymmetric("red-heart", blue, {arrow, parallelogram, lightning, flag}),
        completeHalf("..#/.##/###", orange, "#../#../###"),
        completeHalf("#.#/###/..#", green, "##./###/#..")});

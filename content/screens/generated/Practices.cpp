@@ -24,7 +24,7 @@ Timeline reaction() {
 }
 
 Art optionRim(Color color) {
-  return Art().rect(optionBox, stroke(color, 10), 30);
+  return Art().rect(optionBox.grown(-5), stroke(color, 14), 27);
 }
 
 Timeline optionClip() {
