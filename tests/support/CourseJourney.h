@@ -33,6 +33,10 @@ class CourseJourney : public Journey {
   void playPractice(int mistakes = 0) {
     for (int round = 1; round <= 5; ++round) {
       ASSERT_EQ(text("pr_txt"), concat(round, "/5"));
+      for (const char* name : {"tm_txt", "da1_txt"}) {
+        const auto& field = get<TextField>(name);
+        ASSERT_TRUE(field.localBounds().grown(1).contains(field.textBounds())) << field.text();
+      }
       const std::vector<int> options = rightOptions();
       ASSERT_EQ(options.size(), 1U) << text("tm_txt");
       tapWhenReady(concat("mc", round <= mistakes ? options[0] % 4 + 1 : options[0]));
