@@ -41,11 +41,11 @@ PracticeMovie tree() {
         .choice("xia_btn", onGround(animal(below)), foot + Point{belowAt, 0});
   };
   return PracticeMovie(Backdrop::Meadow, wording::practiceA)
-      .scenes(
-          {scene(0x5DBE62, "monkey", -150, "rabbit", 180),
-           scene(0x8CCB55, "bird", 150, "dog", -180), scene(0xF5C451, "owl", 140, "chipmunk", 190),
-           scene(0x4FB585, "cat", -140, "rooster", -180)},
-          Feedback::InScene);
+      .scenes({scene(0x5DBE62, "monkey", -150, "rabbit", 180),
+               scene(0x8CCB55, "parrot", 150, "dog", -180),
+               scene(0xF5C451, "owl", 140, "chipmunk", 190),
+               scene(0x4FB585, "cat", -140, "rooster", -180)},
+              Feedback::InScene);
 }
 
 PracticeMovie storeys() {

@@ -14,8 +14,16 @@ constexpr double ground = 680;
 
 /// Someone on each side of the place `middle`.
 Scene flanked(double middle, double distance, const Named& left, const Named& right) {
-  return Scene()
-      .choice(left.name, onGround(left.art), {middle - distance, ground})
+  Scene scene;
+  // Whoever stands in the middle faces the child, so signs say whose left and right are meant.
+  for (const auto& [word, side] : {std::pair{"左", -1}, {"右", 1}}) {
+    const Point sign{middle + side * 60, ground + 76};
+    scene.add(Art()
+                  .add(arrow(90, colors::white).scaled(side, 1), Point{side * 44, 0})
+                  .add(disc(64, colors::orange, Art().text(word, {}, 36, colors::white))),
+              sign);
+  }
+  return scene.choice(left.name, onGround(left.art), {middle - distance, ground})
       .choice(right.name, onGround(right.art), {middle + distance, ground});
 }
 

@@ -32,26 +32,32 @@ Art inPairs(const Art& thing, int count, double step) {
   return art;
 }
 
-constexpr double herdStep = 116;
+/// The fewer the pairs, the larger the animals.
+double herdStep(Counts counts) {
+  return std::min(142.0, 580.0 / ((std::ranges::max(counts) + 1) / 2));
+}
+
 const std::vector<Rect> pens = columnsOf({360, 150, 790, 620}, 2, 70);
 
 Scene herds(const std::array<const char*, 2>& animals, Counts counts) {
   const auto names = parityNames(counts);
   Scene scene;
   for (const int side : {0, 1}) {
-    const Art animal = picture(animals[side], 100).fitted({106, 96});
-    scene.card(names[side], inPairs(animal, counts[side], herdStep), pens[side]);
+    const double step = herdStep(counts);
+    const Art animal = picture(animals[side], 100).fitted({step - 10, step - 20});
+    scene.card(names[side], inPairs(animal, counts[side], step), pens[side]);
   }
   return scene;
 }
 
 /// From frame 2 on, rings close around the pairs one after another.
 void ringPairs(Timeline& clip, Counts counts, int last) {
+  const double step = herdStep(counts);
   const Art ring =
-      Art().rect(Rect::around({}, {herdStep * 2.4, herdStep - 8}), stroke(colors::orange, 5), 40);
+      Art().rect(Rect::around({}, {step * 2.3, step - 8}), stroke(colors::orange, 5), 40);
   for (const int side : {0, 1}) {
     for (int pair = 0; pair < counts[side] / 2; ++pair) {
-      clip.add(ring, pens[side].centre() + pairPlace(pair, counts[side], herdStep))
+      clip.add(ring, pens[side].centre() + pairPlace(pair, counts[side], step))
           .popIn(2 + pair * 4)
           .until(last);
     }
@@ -66,9 +72,16 @@ PracticeMovie farmAnimals() {
   };
   return PracticeMovie(Backdrop::Farm, wording::practiceA)
       .scenes({scene({"baby-chick", "duck"}, {3, 4}), scene({"pig", "ewe"}, {6, 5}),
-               scene({"dog", "cat"}, {2, 3}), scene({"rooster", "turtle"}, {7, 4}),
+               scene({"dog", "rabbit"}, {2, 3}), scene({"rooster", "turtle"}, {7, 4}),
                scene({"cow", "horse"}, {8, 5})},
               Feedback::InScene);
+}
+
+Art peach() {
+  return Art()
+      .path("M0 -36Q40 -20 36 10Q30 36 0 32Q-30 36 -36 10Q-40 -20 0 -36Z",
+            gradient(0xFF7F9A, 0xFFE2CF).outlined(colors::white, 3))
+      .path("M0 -34Q14 0 2 30", stroke(0xF2708C, 3));
 }
 
 Art peachTree(int count) {
@@ -78,7 +91,7 @@ Art peachTree(int count) {
   for (int tuft = 0; tuft < 8; ++tuft) {
     art.add(Art().circle({0, -128}, 84, leaves).turned(tuft * 45), crown);
   }
-  return art.circle(crown, 140, leaves).add(inPairs(picture("peach", 88), count, 84), crown);
+  return art.circle(crown, 140, leaves).add(inPairs(peach(), count, 86), crown);
 }
 
 PracticeMovie peachTrees() {

@@ -73,8 +73,8 @@ PracticeMovie blackboardThings() {
        scene({thing(Rectangle, "straight-ruler"), thing(Triangle, "triangular-ruler"),
               thing(Circle, "basketball")}),
        scene({thing(Circle, "no-entry"), thing(Square, "p-button"), {Triangle, roadSign()}}),
-       scene({thing(Square, "framed-picture"), thing(Triangle, "triangular-flag"),
-              thing(Rectangle, "envelope")})},
+       scene({thing(Circle, "cookie"), thing(Triangle, "triangular-flag"),
+              thing(Rectangle, "door")})},
       Feedback::AtTop, "btns");
 }
 

@@ -58,7 +58,17 @@ Art pillar(Size size) {
 }
 
 Art thickBook(Size size) {
-  return closedBook(size, colors::blue);
+  // Its cover shows from above, or a thin one would not be known for a book.
+  constexpr Point depth{34, -44};
+  const Rect edge = Rect::around({}, {size.width - depth.x, size.height});
+  const Point left = edge.origin();
+  const Point right{edge.right(), edge.y};
+  const Point foot{edge.right(), edge.bottom()};
+  return Art()
+      .polygon({right, right + depth, foot + depth, foot}, 0xE4E8EE)
+      .polygon({left, left + depth, right + depth, right}, Style(0x79C3F8).outlined(0x79C3F8, 4))
+      .add(picture("star", 44).scaled(1.3, 0.8), Point{depth.x / 2, edge.y + depth.y / 2})
+      .add(closedBook(edge.size(), colors::blue));
 }
 
 Art layerCake(Size size) {

@@ -6,10 +6,13 @@ namespace {
 constexpr double cardRadius = 34;
 constexpr double cardLip = 8;
 
-/// On the upper right corner of the box, but clear of the prompt and the board's edge.
-Point markPlace(Rect box) {
+/// On the upper right corner of the box, but clear of the prompt and the board's edge. A wide
+/// picture leaves its corner empty, and a mark there could be taken for its neighbour's.
+Point markPlace(Rect box, bool isCard) {
   constexpr double room = 60;
-  return {std::min(box.right() - 14, board.right() - room),
+  constexpr double wide = 200;
+  const double inset = isCard || box.width < wide ? 14 : box.width / 4;
+  return {std::min(box.right() - inset, board.right() - room),
           std::max(box.y + 14, promptBanner.bottom() + room)};
 }
 
@@ -21,7 +24,7 @@ Timeline markOn(Rect box, bool isCard) {
     mark.add(Art().rect(rim, stroke(colors::green, 10), cardRadius)).during(right, rightOver);
     mark.add(Art().rect(rim, stroke(colors::red, 10), cardRadius)).from(wrong);
   }
-  addFeedbackMarks(mark, markPlace(box));
+  addFeedbackMarks(mark, markPlace(box, isCard));
   return mark;
 }
 
