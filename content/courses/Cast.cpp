@@ -43,6 +43,44 @@ Art goldfish(Color scales, Color fins) {
       .path("M-98 18Q-84 28 -72 20", stroke(colors::ink, 4));
 }
 
+Art sittingFrog(double width) {
+  const Style skin = Style(0x7CD35A).outlined(0x3F8F3A, 3);
+  const Art half = Art()
+                       .ellipse({38, 28}, {20, 22}, skin)
+                       .ellipse({42, 48}, {18, 7}, skin)
+                       .circle({20, -40}, 14, skin);
+  const Art eye = Art().circle({20, -41}, 9, colors::white).circle({19, -40}, 5, colors::ink);
+  return Art(half)
+      .add(half.mirrored())
+      .ellipse({0, 22}, {32, 31}, skin)
+      .ellipse({0, 28}, {20, 21}, 0xF3FBD0)
+      .ellipse({0, -18}, {40, 25}, skin)
+      .add(eye)
+      .add(eye.mirrored())
+      .path("M-20 -16Q0 2 20 -16", stroke(colors::ink, 3))
+      .scaled(width / 120);
+}
+
+Art turtle(double width) {
+  const Style skin = Style(0xB5E078).outlined(0x6E9B3A, 3);
+  const Style shell = Style(0x3FA56B).outlined(0x2A7A4D, 3);
+  return Art()
+      .polygon({{62, 10}, {90, 22}, {62, 26}}, skin)
+      .rect({-30, 14, 26, 34}, skin, 12)
+      .rect({32, 14, 26, 34}, skin, 12)
+      .ellipse({-44, 6}, {24, 14}, skin)
+      .circle({-64, -10}, 26, skin)
+      .circle({-71, -16}, 5, colors::ink)
+      .path("M-82 -1Q-72 7 -62 1", stroke(colors::ink, 3))
+      .path("M-42 16Q-40 -48 14 -48Q70 -48 72 16Z", shell)
+      .path(
+          "M-6 -22L14 -32L36 -22V-2L14 8L-6 -2ZM-6 -22L-26 -28M36 -22L56 -28M-6 -2L-36 6M36 -2L68 "
+          "6",
+          stroke(0x8FD9A8, 3))
+      .rect({-48, 12, 126, 14}, Style(0xF3D98A).outlined(0xB89A45, 3), 7)
+      .scaled(width / 180);
+}
+
 Art arrow(double length, Color color) {
   return Art()
       .line({}, {length, 0}, stroke(color, 12))

@@ -15,6 +15,10 @@ Art schoolchild(const std::string& head, Color shirt, double height, Arms arms =
 Art closedBook(Size size, Color cover);
 /// Facing left, with its body around the origin. The emoji set's fish are too blue for the sea.
 Art goldfish(Color scales = 0xFF9F45, Color fins = colors::red);
+/// Sitting, around the origin; the emoji set has only a frog's head.
+Art sittingFrog(double width);
+/// Facing left, around the origin.
+Art turtle(double width);
 /// From the origin to the right.
 Art arrow(double length, Color color = colors::orange);
 

@@ -8,38 +8,50 @@ namespace {
 namespace wording = course23::wording;
 using enum Figure;
 
-/// Seen from above and a little from the front.
+/// Seen from above: a frame, a mattress, a pillow and a quilt that is turned down.
 Art bed(Figure shape, Color quilt) {
-  constexpr double size = 226;
+  constexpr double size = 244;
   constexpr Color wood = 0xB9814A;
-  Art art;
-  for (const double x : {-48, 48}) {
-    art.rect({x - 11, 0, 22, figure(shape, size, wood).bounds().bottom() + 30}, wood.darker(), 8);
+  Art art = figure(shape, size, wood.darker()).moved({0, 16}).add(figure(shape, size, wood));
+  art.add(figure(shape, size * 0.88, quilt.lighter(0.6)))
+      .path("M-78 -34Q-58 -26 -36 -34Q-42 4 -36 44Q-58 36 -78 44Q-72 4 -78 -34Z",
+            Style(colors::white).outlined(quilt.darker(0.12), 3))
+      .path("M-26 -46Q20 -56 66 -42Q84 4 72 52Q20 62 -26 54Z", quilt.darker(0.08))
+      .rect({-30, -49, 26, 106}, Style(colors::white).outlined(quilt.darker(0.12), 3), 10);
+  for (const Point at : {Point{18, -24}, {52, -8}, {20, 12}, {48, 34}}) {
+    art.add(figure(Star, 20, 0xFFF3C4), at);
   }
-  art.add(figure(shape, size, wood.darker()), Point{0, 12}).add(figure(shape, size, wood));
-  art.add(figure(shape, size * 0.86, quilt));
-  for (const Point at : {Point{8, -30}, {48, -8}, {12, 12}, {44, 36}}) {
-    art.add(figure(Star, 20, colors::white.withAlpha(0.75)), at);
-  }
-  return art.path("M-66 -34Q-46 -26 -24 -34Q-30 2 -24 40Q-46 32 -66 40Q-60 2 -66 -34Z",
-                  Style(colors::white).outlined(quilt.darker(0.12), 3));
+  return art;
+}
+
+/// With a low wall, so that the beds lie on the floor.
+Art bedroom() {
+  constexpr Rect window{1040, 140, 170, 130};
+  return Art()
+      .rect(board, 0xD9D6F5)
+      .add(indoors(0xD9D6F5, 0xEFD3A8), Pose{{0, -330}, 1, 1.5})
+      .rect(window, Style(0x3A4190).outlined(colors::white, 10), 12)
+      .add(picture("crescent-moon", 80), window.centre());
 }
 
 PracticeMovie beds() {
   const auto scene = [](const std::vector<Figure>& shapes, Color quilt) {
-    constexpr Rect floor{270, 230, 970, 330};
-    constexpr Point turtlePlace{755, 680};
-    Scene room = pickShape(
-        Oval, shapes, [=](Figure shape) { return bed(shape, quilt); }, Display::Ground, floor);
+    constexpr Point turtlePlace{755, 706};
+    Scene room;
+    const auto places = columnsOf({260, 330, 1000, 280}, 3, 0);
+    const auto draw = [=](Figure shape) { return bed(shape, quilt); };
+    for (std::size_t index = 0; const auto& [name, art] : choicesOf(Oval, shapes, draw)) {
+      room.choice(name, art, places[index++].centre());
+    }
     const Point rightBed = room.boxOf("rightBtn")->centre();
-    addTraveller(room, picture("turtle", 160), turtlePlace, rightBed + Point{10, -60});
-    room.effect.add(picture("zzz", 70), rightBed + Point{-70, -150})
+    addTraveller(room, turtle(170), turtlePlace, rightBed + Point{10, -20});
+    room.effect.add(picture("zzz", 70), rightBed + Point{-70, -110})
         .popIn(feedback::right + 26)
         .until(feedback::rightOver);
     room.add("rightEffect", feedbackFor("../reaction"));
     return room;
   };
-  PracticeMovie movie(Backdrop::Room, wording::practiceA);
+  PracticeMovie movie(bedroom(), wording::practiceA);
   movie.scenes({scene({Oval, Square, Circle}, 0x8FCFF5), scene({Rectangle, Circle, Oval}, 0xFFB3C1),
                 scene({Hexagon, Oval, Rectangle}, 0xA8DE8F),
                 scene({Circle, Trapezoid, Oval}, 0xC5B2F7)});

@@ -83,7 +83,7 @@ PracticeMovie dates() {
     }
     return wall;
   };
-  return PracticeMovie(Backdrop::Street, wording::practiceC)
+  return PracticeMovie(indoors(0xDDEBFA, 0xEBC08A), wording::practiceC)
       .scenes(
           {scene({2010, 1, 20}, colors::red, {{2010, 1, 2}, {2010, 1, 20}, {2010, 7, 20}}),
            scene({2011, 2, 20}, colors::blue, {{2011, 2, 20}, {2011, 12, 20}, {2011, 2, 22}}),

@@ -26,15 +26,15 @@ Scene nearAndFar(Point anchor, const Standing& one, const Standing& other, Color
 }
 
 PracticeMovie turtles() {
-  const auto scene = [](Point mascotAt, Point one, Point other) {
-    const Art turtle = picture("turtle", 190);
-    Scene beach = nearAndFar(mascotAt, {turtle, one}, {turtle, other}, 0xD9A95B);
+  const auto scene = [](Point mascotAt, Point oneAt, Point otherAt) {
+    const Art one = turtle(200);
+    Scene beach = nearAndFar(mascotAt, {one, oneAt}, {one, otherAt}, 0xD9A95B);
     beach.mascotAt = mascotAt;
     return beach;
   };
   return PracticeMovie(Backdrop::Beach, wording::practiceA)
       .scenes(
-          {scene({150, 660}, {430, 740}, {950, 540}), scene({1120, 750}, {190, 540}, {830, 760}),
+          {scene({150, 660}, {430, 740}, {950, 540}), scene({1120, 750}, {190, 480}, {830, 770}),
            scene({420, 640}, {150, 690}, {1130, 740}), scene({900, 660}, {140, 620}, {1150, 750})});
 }
 
@@ -43,7 +43,7 @@ PracticeMovie toys() {
                         Point otherAt) {
     Scene room =
         nearAndFar(girlAt, {picture(one, 160), oneAt}, {picture(other, 160), otherAt}, 0xC48A4E);
-    room.add(onGround(picture("woman-standing-light", 290)), girlAt);
+    room.add(onGround(schoolchild("girl-light", 0xF088A8, 270)), girlAt);
     room.add(lozenge("小美", {110, 46}, 0xF088A8), girlAt - Point{0, 306});
     return room;
   };

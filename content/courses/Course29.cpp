@@ -72,16 +72,16 @@ struct Animal {
 /// Standing on the origin beside a tower of numbered blocks that is just as tall.
 Art measured(const Animal& animal, int blocks, Color clothes) {
   constexpr Size block{62, 33};
-  constexpr double towerX = 132;
+  constexpr double towerX = 146;
   const double top = -blocks * block.height;
-  const Art head = picture(animal.face, 170).standing();
+  const Art head = picture(animal.face, 206).standing();
   const double chin = top + head.bounds().height;
-  const double hips = chin * 0.42;
-  Art half = Art().line({26, hips}, {28, -16}, stroke(animal.fur, 34));
-  half.ellipse({36, -14}, {30, 14}, colors::ink.lighter(0.2));
-  half.line({50, chin + 20}, {74, hips - 16}, stroke(animal.fur, 26));
+  const double hips = chin * 0.36;
+  Art half = Art().line({36, hips}, {38, -26}, stroke(animal.fur, 50));
+  half.ellipse({44, -16}, {36, 16}, colors::ink.lighter(0.2));
+  half.line({62, chin + 24}, {92, (chin + hips) / 2 + 20}, stroke(animal.fur, 36));
   Art art = groundShadow(170).add(half).add(half.mirrored());
-  art.rect({-56, chin - 16, 112, hips - chin + 36}, clothes, 34).add(head, Point{0, chin});
+  art.rect({-76, chin - 24, 152, hips - chin + 50}, clothes, 56).add(head, Point{0, chin});
   for (int number = 1; number <= blocks; ++number) {
     const Rect box{{towerX - block.width / 2, -number * block.height}, block};
     art.rect(box, Style(number <= 10 ? 0xBFE3FB : 0xFFE08F).outlined(colors::white, 3), 6)

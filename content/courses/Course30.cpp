@@ -16,7 +16,7 @@ PracticeMovie apples() {
   const SumLook look{blackboard, colors::white, {apple, apple, apple}, colors::white};
   Scene scene = slotScene(look);
   addQuestion(scene.effect, look);
-  return PracticeMovie(Backdrop::Classroom, wording::practices, Voicing::WholeCourse)
+  return PracticeMovie(indoors(0xFDEBD3, 0xE8C895), wording::practices, Voicing::WholeCourse)
       .scene(scene)
       .darkBanner();
 }
@@ -47,11 +47,10 @@ PracticeMovie lilyPads() {
                       .ellipse({}, {124, 76}, colors::green)
                       .polygon({{76, -8}, {128, -30}, {128, 8}}, 0x7FD2F2)
                       .add(picture("lotus", 70), Point{-96, -40});
-  const Art frog =
-      Art().ellipse({0, 44}, {66, 20}, Color{0x000000, 0.12}).add(picture("frog", 116));
+
   return leapingSums(Backdrop::Pond, wording::practices,
                      {signpost(colors::cream), colors::ink, {pad, pad, pad}, colors::white, 590},
-                     {frog, {755, 734}, {0, -92}}, {1, 2, 3, 1});
+                     {sittingFrog(124), {755, 734}, {0, -96}}, {1, 2, 3, 1});
 }
 
 const CourseRecipe course(30, apples, mushrooms, lilyPads);

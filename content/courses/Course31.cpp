@@ -20,7 +20,7 @@ PracticeMovie balloons() {
                          .polyline({{-260, -50}, {-330, 0}, {-260, 50}}, stroke(colors::ink, 3))
                          .path("M-260 -80H290L250 0L290 80H-260Z",
                                Style(colors::cream).outlined(colors::orange, 8))
-                         .add(picture("small-airplane", 160), Point{-400, 0});
+                         .add(picture("helicopter", 170), Point{-396, 0});
   return plainSums(Backdrop::Sky, wording::practices,
                    {banner,
                     colors::ink,

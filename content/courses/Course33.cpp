@@ -17,7 +17,7 @@ PracticeMovie saving() {
     prompts.nextNames(amountText(amount));
     return payment(amount, purse);
   };
-  return dragIntoBox(Backdrop::Room, wording::practiceA,
+  return dragIntoBox(Backdrop::Shop, wording::practiceA,
                      {scenery, tray.grown(-10), 2, Rect::around(pig + Point{36, 6}, {360, 260})},
                      {round(1, {5, 1, 2, 2}), round(2, {1, 5, 2, 5}), round(3, {2, 5, 5, 1}),
                       round(6, {5, 2, 1, 2})});
@@ -38,12 +38,12 @@ PracticeMovie prices() {
 
 PracticeMovie savings() {
   const auto scene = [](const Purse& coins, const std::vector<int>& offered) {
-    const Point pig = exhibitArea.centre() + Point{0, 70};
+    const Point pig = exhibitArea.centre() - Point{0, 50};
     const Art exhibit = Art()
-                            .add(picture("pig-face", 170), Point{pig.x + 30, exhibitArea.y + 100})
-                            .add(piggyBank(620), pig)
+                            .add(piggyBank(620, 0xA9DDF5), pig)
+                            .add(onGround(picture("pig", 190).mirrored()), Point{330, 770})
                             .ellipse(pig + Point{36, 14}, {186, 144}, Color{0xFFFFFF, 0.7})
-                            .add(spread(coins, 110, 240), pig + Point{36, 14});
+                            .add(spread(coins, 130, 250), pig + Point{36, 14});
     const auto label = [](int amount) { return priceTag(amount, 230); };
     return besideExhibit(exhibit, choicesOf(totalOf(coins), offered, label));
   };

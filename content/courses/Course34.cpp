@@ -82,7 +82,7 @@ PracticeMovie till() {
             .add(picture(pictureName, 220), Point{stall.centre().x, stall.y + 136})
             .rect(tray, 0xFFE7A8, 24)
             .add(lozenge("价钱", {110, 40}, colors::orange), Point{tray.centre().x, tray.y})
-            .add(spread(inJiao(price), 116, tray.width), tray.centre() + Point{0, 8});
+            .add(spread(inJiao(price), 134, tray.width), tray.centre() + Point{0, 8});
     shelf.label(concat(totalOf(price)), frame).add(offer).on(frame);
     ++frame;
   }

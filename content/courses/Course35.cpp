@@ -27,7 +27,7 @@ PracticeMovie amounts() {
 
 PracticeMovie models() {
   constexpr int one = yuan;
-  constexpr int two = 2 * yuan;
+
   constexpr int five = 5 * yuan;
   PromptCheck prompts(wording::practiceB);
   const auto scene = [&](int count, const std::vector<Goods>& goods) {
@@ -38,12 +38,13 @@ PracticeMovie models() {
       .scenes(
           {scene(8, {{"sailboat", {five, one}},
                      {"rocket", {five, one, one, one}},
-                     {"helicopter", {five, two}}}),
+                     {"helicopter", {five, one, one}}}),
            scene(4, {{"racing-car", {one, one, one, one}},
                      {"bus", {five}},
                      {"tractor", {one, one, one}}}),
-           scene(7,
-                 {{"ship", {five, one}}, {"robot", {two, one}}, {"locomotive", {five, one, one}}}),
+           scene(7, {{"ship", {five, one}},
+                     {"robot", {one, one, one}},
+                     {"locomotive", {five, one, one}}}),
            scene(2,
                  {{"fire-engine", {one}}, {"airplane", {one, one}}, {"sauropod", {five, one}}})});
 }

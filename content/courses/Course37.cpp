@@ -66,7 +66,7 @@ PracticeMovie oranges() {
   const Art platter = ring(colors::white, stroke(0x8FCFF5, 22));
   return PracticeMovie(Backdrop::Shop, wording::practiceA)
       .scenes(amongItsLike(platter, "tangerine",
-                           {{"red-apple", 1}, {"lemon", 5}, {"peach", 2}, {"pear", 6}}));
+                           {{"red-apple", 1}, {"lemon", 5}, {"strawberry", 2}, {"pear", 6}}));
 }
 
 PracticeMovie vehicles() {

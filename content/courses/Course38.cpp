@@ -18,7 +18,7 @@ PracticeMovie steps() {
     };
     Scene pond = pickSolid(Cube, solids, draw, {330, 150, 900, 470});
     const Rect goal = *pond.boxOf("rightBtn");
-    addTraveller(pond, picture("frog", 116), {780, 724}, {goal.centre().x, goal.y - 16});
+    addTraveller(pond, sittingFrog(124), {780, 724}, {goal.centre().x, goal.y - 16});
     return pond;
   };
   return PracticeMovie(Backdrop::Pond, wording::practiceA)

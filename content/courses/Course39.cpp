@@ -72,8 +72,8 @@ PracticeMovie train() {
     Scene line = pickSolid(
         Cuboid, solids, [=](Solid solid) { return carriage(solid, color); }, carriages);
     line.add(picture("locomotive", 270).standing(), {296, railLine + 14});
-    line.mascotAt = {96, 780};
-    line.mascotSize = 200;
+    line.mascotAt = {92, 600};
+    line.mascotSize = 180;
     return line;
   };
   Art land = backdrop(Backdrop::Farm);

@@ -106,7 +106,7 @@ PracticeMovie months() {
 
 PracticeMovie weather() {
   return bySeason(Backdrop::Room, wording::practiceB, 1, [](Season asked, const auto& order) {
-    const char* landmarks[] = {"house", "school", "tent", "playground-slide"};
+    const char* landmarks[] = {"house", "school", "castle", "playground-slide"};
     const Art landmark = picture(landmarks[static_cast<int>(asked)], 130);
     return fourCards(
         choicesOf(asked, order, [&](Season season) { return view(season, landmark); }));
@@ -117,7 +117,7 @@ PracticeMovie animals() {
   return bySeason(Backdrop::Forest, wording::practiceC, 2, [](Season asked, const auto& order) {
     // For each season, two animals that take turns.
     const char* seen[][2] = {
-        {"butterfly", "honeybee"}, {"cricket", "frog"}, {"chipmunk", "goose"}, {"penguin", "deer"}};
+        {"butterfly", "honeybee"}, {"beetle", "frog"}, {"chipmunk", "goose"}, {"penguin", "deer"}};
     return fourCards(choicesOf(asked, order, [&](Season season) {
       return view(season,
                   picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));

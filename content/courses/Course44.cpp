@@ -21,7 +21,7 @@ Art underground() {
       .rect({0, surface - 8, board.width, 26}, 0x7CCB62);
   for (int floor = 1; const Rect level : rowsOf(burrow, floors, 24)) {
     art.rect({24, level.y, burrow.right() - 8, level.height}, 0xE9CB9E, 40)
-        .add(lozenge(concat("地下", floor++, "层"), {196, 64}, 0x6B4226),
+        .add(lozenge(concat("地下第", floor++, "层"), {206, 56}, 0x6B4226),
              Point{136, level.centre().y});
   }
   for (double y = surface + 8; y < burrow.bottom() - 20; y += 36) {

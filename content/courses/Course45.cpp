@@ -110,10 +110,11 @@ PracticeMovie corners() {
     const Art road = Art()
                          .polyline(route, stroke(0xD9B27C, 46))
                          .polyline(route, stroke(colors::white, 5).dashed(16))
-                         .add(runner, route.front())
                          .add(picture("carrot", 84), route.back());
     scene.card(concat("btn", index), road, box);
     Timeline effect = journey(runner, route, "../../reaction");
+    effect.add(runner, route.front()).on(feedback::normal);
+    effect.add(runner, route.front()).from(feedback::wrong);
     for (int turn = 1; turn <= turns; ++turn) {
       const Art badge = disc(52, colors::orange, lettering(concat(turn), 32, colors::white));
       effect.add(badge, route[turn]).popIn(feedback::right + 6 * turn);

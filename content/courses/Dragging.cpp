@@ -48,9 +48,8 @@ PracticeMovie dragIntoBox(Backdrop place, const Prompts& prompts, const DragLayo
                           const std::vector<std::vector<Draggable>>& rounds) {
   // The box reaches a little beyond its dashes, so that a thing laid on the line is inside.
   const Rect reach = layout.box.grown(30);
-  const Art dashes =
-      Art().rect(Rect::around({}, layout.box.size()),
-                 Style(colors::white.withAlpha(0.5)).outlined(colors::orange, 7).dashed(20), 18);
+  const Art dashes = Art().rect(Rect::around({}, layout.box.size()),
+                                Style(0xFFFDF6).outlined(colors::orange, 7).dashed(20), 18);
   Scene scene;
   scene.add(layout.scenery);
   scene.add("kuang", cornered(dashes, reach.size()), reach.origin());

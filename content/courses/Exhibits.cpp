@@ -79,14 +79,10 @@ void addAskedThing(Scene& scene, const Art& thing) {
 
 void addTraveller(Scene& scene, const Art& traveller, Point start, Point goal) {
   using namespace feedback;
-  constexpr int landing = right + 20;
-  const Point peak{(start.x + goal.x) / 2, std::min(start.y, goal.y) - 70};
+
   scene.effect.add(traveller, start).on(normal);
-  scene.effect.add(traveller, start)
-      .during(right, rightOver)
-      .moveTo(right, (right + landing) / 2, peak, Ease::Out)
-      .moveTo((right + landing) / 2, landing, goal, Ease::In)
-      .hop(landing + 4, 22);
+  leap(scene.effect.add(traveller, start).during(right, rightOver), right, goal)
+      .hop(right + leapLength + 4, 22);
   scene.effect.add(traveller, start).from(wrong).shake(wrong + 4, 8);
 }
 

@@ -1,6 +1,7 @@
 // Scenes in which the child reads something off an exhibit, and small pieces for labelling them.
 #pragma once
 
+#include "courses/Cast.h"
 #include "courses/Practice.h"
 
 namespace kit::courses {

@@ -7,8 +7,12 @@ int totalOf(const Purse& purse) {
 }
 
 Art pieceOf(int amount, double size) {
-  const bool isCoin = amount <= yuan && amount != 2 * jiao;
-  return isCoin ? coin(amount, size) : banknote(amount, size * 1.6);
+  // A child who cannot read the unit tells the coins apart by their sizes, in millimetres.
+  const std::map<int, double> diameters{{1 * fen, 18},  {2 * fen, 21},    {5 * fen, 24},
+                                        {1 * jiao, 19}, {5 * jiao, 20.5}, {yuan, 25}};
+  const auto found = diameters.find(amount);
+  return found == diameters.end() ? banknote(amount, size * 1.4)
+                                  : coin(amount, size * found->second / diameters.at(yuan));
 }
 
 Art spread(const Purse& purse, double size, double width) {
@@ -47,7 +51,7 @@ Scene pickByPrice(int wanted, const std::vector<Goods>& goods) {
                           .add(picture(pictureName, 210), Point{0, -140})
                           .rect(tray, 0xFFE7A8, 24)
                           .add(lozenge("价钱", {110, 40}, colors::orange), Point{0, tray.y - 4})
-                          .add(spread(price, price.size() == 1 ? 124 : 100, tray.width),
+                          .add(spread(price, price.size() <= 2 ? 126 : 106, tray.width),
                                tray.centre() + Point{0, 6});
     scene.card(names[index++], stall, box);
   }
@@ -62,7 +66,7 @@ std::vector<Draggable> payment(int amount, const Purse& purse) {
     for (const int value : purse) {
       const bool belongs = (chosen >> pieces.size() & 1) != 0;
       sum += belongs ? value : 0;
-      pieces.push_back({pieceOf(value, choiceSize), belongs});
+      pieces.push_back({pieceOf(value, 138), belongs});
     }
     if (sum == amount) {
       ways.push_back(pieces);

@@ -10,7 +10,7 @@ namespace kit::courses {
 using Purse = std::vector<int>;
 
 int totalOf(const Purse& purse);
-/// The coin of that value where there is one, otherwise the note; `size` is a coin's diameter.
+/// The coin of that value where there is one, otherwise the note; `size` is a yuan's diameter.
 Art pieceOf(int amount, double size);
 /// The pieces in centred rows no wider than `width`, around the origin.
 Art spread(const Purse& purse, double size, double width);

@@ -66,10 +66,10 @@ Art banknote(int amount, double width) {
   art.path("M-95 45V32Q-70 18 -44 34T12 34T95 30V45Z", color.lighter(0.4));
   art.text("人民币", {-32, -32}, 14, color.darker(0.3));
   const Point emblem{62, -4};
-  for (int petal = 0; petal < 8; ++petal) {
-    art.add(Art().ellipse({0, -15}, {8, 12}, color.lighter(0.2)).turned(petal * 45), emblem);
+  for (int petal = 0; petal < 5; ++petal) {
+    art.add(Art().ellipse({0, -14}, {10, 12}, color.lighter(0.2)).turned(petal * 72), emblem);
   }
-  art.circle(emblem, 11, color.lighter(0.8));
+  art.circle(emblem, 6, color.lighter(0.8));
   return art.add(faceValue(amount, 48, color.darker(0.45)), {-30, 2}).scaled(width / paper.width);
 }
 

@@ -19,6 +19,7 @@ customPinyin({
   往下数: 'wǎng xià shǔ',
   只拿: 'zhǐ ná',
   桃子: 'táo zi',
+  箱子: 'xiāng zi',
   相邻: 'xiāng lín',
   种花: 'zhòng huā',
   种树: 'zhòng shù',
