@@ -27,8 +27,7 @@ Scene nearAndFar(Point anchor, const Standing& one, const Standing& other, Color
 
 PracticeMovie turtles() {
   const auto scene = [](Point mascotAt, Point oneAt, Point otherAt) {
-    const Art one = turtle(200);
-    Scene beach = nearAndFar(mascotAt, {one, oneAt}, {one, otherAt}, 0xD9A95B);
+    Scene beach = nearAndFar(mascotAt, {turtle(200), oneAt}, {turtle(200), otherAt}, 0xD9A95B);
     beach.mascotAt = mascotAt;
     return beach;
   };

@@ -17,7 +17,7 @@ PracticeMovie saving() {
     prompts.nextNames(amountText(amount));
     return payment(amount, purse);
   };
-  return dragIntoBox(Backdrop::Shop, wording::practiceA,
+  return dragIntoBox(Backdrop::Street, wording::practiceA,
                      {scenery, tray.grown(-10), 2, Rect::around(pig + Point{36, 6}, {360, 260})},
                      {round(1, {5, 1, 2, 2}), round(2, {1, 5, 2, 5}), round(3, {2, 5, 5, 1}),
                       round(6, {5, 2, 1, 2})});

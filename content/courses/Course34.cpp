@@ -17,9 +17,8 @@ Purse inJiao(Purse counts) {
 PracticeMovie spending() {
   constexpr Point pig{530, 390};
   constexpr Rect tray{906, 220, 330, 380};
-  const Art scenery = panel(tray.grown(18), 0xBFE3FB, 40)
-                          .add(piggyBank(670, 0xFFD98A), pig)
-                          .add(dragArrow(), Point{tray.x - 44, pig.y + 60});
+  const Art scenery =
+      piggyBank(670, 0xFFC9A8).moved(pig).add(dragArrow(), Point{tray.x - 44, pig.y + 60});
   PromptCheck prompts(wording::practiceA);
   const auto round = [&](int count, const Purse& purse) {
     prompts.nextNames(amountText(count * jiao));

@@ -16,8 +16,25 @@ Point markPlace(Rect box, bool isCard) {
           std::max(box.y + 14, promptBanner.bottom() + room)};
 }
 
+/// The full-sized marks would hide a cell of a fine grid, and half of its neighbours.
+Timeline markOnCell(Rect box) {
+  using namespace feedback;
+  constexpr double diameter = 56;
+  constexpr double radius = 14;
+  const Point corner{box.right(), box.y};
+  Timeline mark = selfResting();
+  mark.add(Art().rect(box, stroke(colors::green, 8), radius)).during(right, rightOver);
+  mark.add(Art().rect(box, stroke(colors::red, 8), radius)).from(wrong);
+  mark.add(rightMark(diameter), corner).popIn(right).until(rightOver);
+  mark.add(wrongMark(diameter), corner).popIn(wrong);
+  return mark;
+}
+
 Timeline markOn(Rect box, bool isCard) {
   using namespace feedback;
+  if (box.height < choiceSize - 1) {
+    return markOnCell(box);
+  }
   Timeline mark = selfResting();
   if (isCard) {
     const Rect rim{box.x, box.y, box.width, box.height - cardLip / 2};

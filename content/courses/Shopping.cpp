@@ -51,7 +51,7 @@ Scene pickByPrice(int wanted, const std::vector<Goods>& goods) {
                           .add(picture(pictureName, 210), Point{0, -140})
                           .rect(tray, 0xFFE7A8, 24)
                           .add(lozenge("价钱", {110, 40}, colors::orange), Point{0, tray.y - 4})
-                          .add(spread(price, price.size() <= 2 ? 126 : 106, tray.width),
+                          .add(spread(price, price.size() == 1 ? 150 : 108, tray.width),
                                tray.centre() + Point{0, 6});
     scene.card(names[index++], stall, box);
   }
