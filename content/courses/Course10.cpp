@@ -70,7 +70,7 @@ PracticeMovie mascotsRoutine() {
        {Morning,
         withProp(withProp(busy, "glass-of-milk", 90, {110, -42}), "bread", 100, {196, -40}), true},
        {Morning, withProp(busy, "toothbrush", 130, {104, -150}), true},
-       {Evening, mascotAsleep(), true},
+       {Evening, withProp(happy, "steaming-bowl", 140, {160, -62}), true},
        {Evening, withProp(bathing, "bubbles", 90, {140, -156}), true},
        {Evening, withProp(busy, "open-book", 140, {130, -90}), true},
        {Evening, withProp(busy, "television", 150, {160, -68}), true}});

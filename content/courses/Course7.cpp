@@ -75,7 +75,7 @@ PracticeMovie roundThings() {
       boxes[0]);
   scene.deck(
       "mc2",
-      things({"optical-disk", "coin", "soccer-ball"}, {"envelope", "framed-picture", "green-book"}),
+      things({"optical-disk", "coin", "doughnut"}, {"envelope", "framed-picture", "green-book"}),
       boxes[1]);
   Timeline effects(2);
   for (const int frame : {1, 2}) {
