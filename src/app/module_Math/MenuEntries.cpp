@@ -9,6 +9,7 @@
 #include "app/module_Math/freeCourses/FreeCoursesUI.h"
 #include "app/module_Math/gameModule/GameModuleUI.h"
 #include "app/module_Math/menuUI.h"
+#include "app/module_Math/operationModule/OperationModuleUI.h"
 
 namespace app::module_Math {
 
@@ -27,6 +28,9 @@ void menuUI::openEntry(const std::string& button) {
   } else if (button == "Btn_Park") {
     Die();
     launch<gameModule::GameModuleUI>();
+  } else if (button == "Brn_CountExercises") {
+    Die();
+    launch<operationModule::OperationModuleUI>();
   } else if (button == "Btn_Load") {
     showWindow<LoadApk>();
   } else if (button == "head") {
