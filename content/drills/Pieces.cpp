@@ -15,6 +15,16 @@ Text entryText() {
       .mustFit("10000以内");
 }
 
+/// Whether a formula holds a 0 or a 1, or one number twice, as 7+0 and 13÷13 do.
+bool isDull(std::string formula) {
+  std::ranges::replace_if(
+      formula, [](char c) { return c != '.' && (c < '0' || c > '9'); }, ' ');
+  std::set<std::string> seen{"0", "1"};
+  return std::ranges::any_of(split(formula, ' '), [&](const std::string& number) {
+    return !number.empty() && !seen.insert(number).second;
+  });
+}
+
 }  // namespace
 
 std::string moviePath(const std::string& name) {
@@ -23,6 +33,10 @@ std::string moviePath(const std::string& name) {
 
 std::string soundPath(const std::string& name) {
   return libraryRoot + "/mp3/" + name + ".mp3";
+}
+
+Art lawn() {
+  return sky().add(hill(400, 40, 0xB5E48C)).add(hill(640, -30, 0x93D66F));
 }
 
 Point cellOf(int index, int count, int columns, Point centre, Size pitch) {
@@ -76,7 +90,28 @@ void addCaret(Timeline& screen) {
   screen.add("cursor_mc", caret, {-20, 0}).passive();
 }
 
-void addCombo(Timeline& clip, const std::string& name, Point at) {
+Timeline exampleCard(const std::string& title, const std::function<std::string()>& draw,
+                     Color color) {
+  std::string example = draw();
+  for (int attempt = 0; attempt < 20 && isDull(example); ++attempt) {
+    example = draw();
+  }
+  constexpr Rect box = Rect::around({}, {490, 126});
+  constexpr Rect window{box.x + 10, box.y + 62, box.width - 20, box.height - 72};
+  Timeline clip;
+  clip.add(panel(box, color, 28).rect(window, colors::cream, 20));
+  clip.add(Text(title, {window.x, box.y, window.width, window.y - box.y}, 31, colors::white));
+  clip.add(Text(example + "=?", window, 32, colors::ink).spaced(3));
+  return clip.asButton();
+}
+
+Point exampleCardPlace(int index, int count) {
+  return cellOf(index, count, 2, {board.centre().x, 440}, {514, count > 6 ? 148 : 172});
+}
+
+void addLabelledCombo(Timeline& clip, const std::string& name, const std::string& label, Point at) {
+  constexpr double labelWidth = 148;
+  clip.add(Text(label, {at, {labelWidth, comboSize.height}}, 32, colors::ink).aligned(Align::Left));
   Timeline combo;
   combo.add("bBtn",
             button(Art().rect(entryBox, Style(colors::white).outlined(colors::blue, 1.4), 8)));
@@ -85,7 +120,7 @@ void addCombo(Timeline& clip, const std::string& name, Point at) {
   arrow.add(Art().polygon({{-6, -4}, {6, -4}, {0, 5}}, colors::blue));
   combo.add("mBullet", arrow, {entryBox.right() - 14, entryHeight / 2}).turned(-90);
   combo.add("mSubHolder", Timeline(), {0, entryHeight + 2});
-  clip.add(name, combo, at).scaled(comboScale);
+  clip.add(name, combo, at + Point{labelWidth, 0}).scaled(comboScale);
 }
 
 void offerComboEntries(Movie& movie) {

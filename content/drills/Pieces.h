@@ -28,6 +28,9 @@ inline constexpr Operation operations[] = {{"加法", "+", colors::green},
 std::string moviePath(const std::string& name);
 std::string soundPath(const std::string& name);
 
+/// A backdrop without props, for screens whose panels leave only its edges in sight.
+Art lawn();
+
 /// The middle of a cell in a grid that is filled row by row around `centre`.
 Point cellOf(int index, int count, int columns, Point centre, Size pitch);
 
@@ -42,9 +45,18 @@ void addClock(Timeline& clip, const std::string& name, Rect box);
 /// The blinking caret "cursor_mc", narrow enough to hide off the board's left edge.
 void addCaret(Timeline& screen);
 
-/// A drop-down's combo clip with its upper left corner at `at`, and the entries that go with it.
+/// A wide card for a kind of question: its title, and a typical one of the formulas that `draw`
+/// gives. Up to eight stand on a page, between the two arrows.
+Timeline exampleCard(const std::string& title, const std::function<std::string()>& draw,
+                     Color color);
+Point exampleCardPlace(int index, int count);
+inline constexpr Point previousPagePlace{66, 440};
+inline constexpr Point nextPagePlace{1214, 440};
+
+/// A label and a drop-down's combo clip with their upper left corner at `at`, and the entries that
+/// go with it.
 inline constexpr Size comboSize{300, 70};
-void addCombo(Timeline& clip, const std::string& name, Point at);
+void addLabelledCombo(Timeline& clip, const std::string& name, const std::string& label, Point at);
 void offerComboEntries(Movie& movie);
 
 }  // namespace kit::drills

@@ -1,0 +1,11 @@
+// Lines chanted to a beat.
+#pragma once
+
+#include "kit/sound/Audio.h"
+
+namespace kit::drills {
+
+/// Each line takes a bar, a syllable to a half beat, over a bass, broken chords and drums.
+Audio chant(const std::vector<std::string>& lines);
+
+}  // namespace kit::drills
