@@ -93,7 +93,7 @@ void addCaret(Timeline& screen) {
 Timeline exampleCard(const std::string& title, const std::function<std::string()>& draw,
                      Color color) {
   std::string example = draw();
-  for (int attempt = 0; attempt < 20 && isDull(example); ++attempt) {
+  for (int attempt = 0; attempt < 100 && isDull(example); ++attempt) {
     example = draw();
   }
   constexpr Rect box = Rect::around({}, {490, 126});

@@ -24,8 +24,15 @@ const Grade grades[] = {
 
 Timeline topicCard(int number, Color color) {
   const auto& [title, topicInfo] = liangongfang::roomTopics().at(number - 1);
-  return exampleCard(
-      title, [&] { return drawQuestion(topicInfo).formula; }, color);
+  // Brackets are only allowed in a topic, but its example is to have them.
+  const auto draw = [&] {
+    std::string formula;
+    do {
+      formula = drawQuestion(topicInfo).formula;
+    } while (contains(title, "括号") && !contains(formula, "("));
+    return formula;
+  };
+  return exampleCard(title, draw, color);
 }
 
 Timeline pageDots(int pages) {

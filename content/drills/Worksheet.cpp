@@ -99,13 +99,16 @@ Timeline printDialog() {
 }
 
 Movie worksheet() {
-  constexpr Point markPlace{12, -14};
+  // On a disc, since a bare cross before the revealed answer would read as "times".
+  const auto mark = [](Glyph sign, Color color) {
+    return Art().circle({}, 11, color).add(glyph(sign, 15)).moved({12.5, -13.5});
+  };
   Movie movie;
   movie.add("lianxi", sheetPanel(), panelOrigin);
   addCaret(movie);
   movie.add("dayin", printDialog()).covering();
-  movie.offer("DC", flipBook({Art().circle(markPlace, 12, Color{0, 0}),
-                              rightMark(24).moved(markPlace), wrongMark(24).moved(markPlace)}));
+  movie.offer(
+      "DC", flipBook({Art(), mark(Glyph::Check, colors::green), mark(Glyph::Cross, colors::red)}));
   return movie;
 }
 
