@@ -6,6 +6,7 @@
 
 #include "lessons/Staging.h"
 #include "lessons/figures/Counting.h"
+#include "lessons/figures/Written.h"
 
 namespace kit::lessons {
 

@@ -5,7 +5,7 @@
 namespace kit::lessons {
 namespace {
 
-constexpr double captionSize = 36;
+constexpr double captionSize = 38;
 constexpr int pauseBetweenSentences = framesIn(0.5);
 
 std::vector<std::string> sentencesOf(std::string words) {

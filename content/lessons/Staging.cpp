@@ -11,13 +11,13 @@ constexpr double floorLine = 684;
 constexpr Rect woodenFrame{40, 18, 1200, 642};
 constexpr Point headingPlace{640, 92};
 constexpr Rect figureArea{110, 140, 1060, 366};
-constexpr Caption boardCaption{{250, 520, 940, 110}, chalk::pale, Face::Handwriting};
-constexpr Point teacherPlace{140, 706};
+constexpr Caption boardCaption{{236, 520, 808, 112}, chalk::pale, Face::Handwriting};
+constexpr Point teacherPlace{124, 706};
 constexpr double teacherHeight = 196;
 /// The teaching shows the blackboard at this share of its height.
 constexpr double squeeze = 0.9;
 
-constexpr Rect storyArea{305, 200, 690, 440};
+constexpr Rect storyArea{305, 190, 690, 480};
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr int storyStart = framesIn(0.8);
@@ -44,6 +44,12 @@ Movie blackboard() {
   // The teaching works its size out from these bounds.
   movie.add(Timeline().touchArea(board)).passive();
   return movie;
+}
+
+Pose onTheGround(const Figure& figure) {
+  Pose fit = fitting(figure, storyArea);
+  fit.position.y += storyArea.bottom() - fit.transform().map(figure.box()).bottom();
+  return fit;
 }
 
 /// A card behind what is written, or behind the whole figure where things lie among the writing.
@@ -128,7 +134,7 @@ Movie opening(const Story& story, const std::string& recordings) {
     const int span = (puzzled - storyStart) / std::max(1, steps - 1);
     cues.push_back({storyStart + span * step, storyStart + span * (step + 1)});
   }
-  const Pose fit = fitting(story.figure, storyArea);
+  const Pose fit = onTheGround(story.figure);
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     const auto& marks = story.figure.marks();
     const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
@@ -160,7 +166,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   }
   std::vector<Cue> cues(story.figure.steps().size() - 1, Cue{1, 1});
   cues.push_back(narration.cues.back());
-  const Pose fit = fitting(story.figure, storyArea);
+  const Pose fit = onTheGround(story.figure);
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     scene.add(card);
   }

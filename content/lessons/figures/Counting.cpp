@@ -36,10 +36,8 @@ Art numberCard(const std::string& text, Color color) {
 /// A plate that holds `count` things, and where each of them lies.
 struct Plate {
   explicit Plate(int count)
-      : columns(count <= 2   ? count
-                : count <= 4 ? 2
-                             : 3),
-        size{columns * pitch + 22, (count + columns - 1) / columns * pitch + 22} {}
+      : columns(count <= 4 ? 2 : 3),
+        size{columns * pitch + 22, std::max(1, (count + columns - 1) / columns) * pitch + 22} {}
   Art art() const {
     return Art().rect(Rect::around({}, size), Style(0xFFF3D6).outlined(colors::sand, 4), 30);
   }
@@ -376,6 +374,16 @@ Figure timesTable(int number) {
                     .text(product, at, 42, chalk::white, Face::Handwriting, Align::Left)
                     .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::yellow,
                           Face::Handwriting, Align::Left));
+  }
+  return figure;
+}
+
+Figure rhymes(int first, int last) {
+  Figure figure(Pace::Spoken);
+  for (int number = first, row = 0; number <= last; ++number) {
+    for (int factor = 1; factor <= number; ++factor) {
+      figure.write(shown(rhyme(factor, number)), {0, 76 * row++}, 54, chalk::yellow);
+    }
   }
   return figure;
 }

@@ -5,12 +5,6 @@
 
 namespace kit::lessons {
 
-/// A method's figure with the words that go with it, from its second step on.
-struct Worked {
-  std::string words;
-  Figure figure;
-};
-
 /// A picture, given by its name or drawn, with a word beneath it if one is given.
 struct Item {
   Item(const char* name, std::string word = {}) : Item(picture(name, 150), std::move(word)) {}
@@ -61,5 +55,7 @@ Figure groups(const std::string& name, int plates, int each);
 Figure shared(const std::string& name, int count, int plates);
 /// The rhymes of a number's table, one by one: one step.
 Figure timesTable(int number);
+/// The rhymes alone of the tables from `first` to `last`, one by one: one step.
+Figure rhymes(int first, int last);
 
 }  // namespace kit::lessons

@@ -1,0 +1,275 @@
+#include "lessons/figures/Written.h"
+
+#include "lessons/Reckoning.h"
+
+namespace kit::lessons {
+namespace {
+
+constexpr Size pitch{54, 72};
+constexpr double digitSize = 62;
+constexpr double noteSize = 32;
+
+/// Places count from the right, rows from the top.
+Point at(double place, double row) {
+  return {-place * pitch.width, row * pitch.height};
+}
+
+int lengthOf(int number) {
+  return static_cast<int>(concat(number).size());
+}
+
+int digitOf(int number, int place) {
+  return place == 0 ? number % 10 : digitOf(number / 10, place - 1);
+}
+
+std::string placeName(int place) {
+  constexpr const char* names[] = {"百分位", "十分位", "个位", "十位", "百位", "千位", "万位"};
+  return names[place + 2];
+}
+
+/// The number with its last digit in `place`.
+Art digits(int number, int place, double row, Color color = chalk::white) {
+  Art art;
+  for (int index = 0; index < lengthOf(number); ++index) {
+    art.add(lettering(concat(digitOf(number, index)), digitSize, color), at(place + index, row));
+  }
+  return art;
+}
+
+Art rule(double fromPlace, double row) {
+  return Art().line(at(fromPlace + 0.5, row), at(-0.5, row), stroke(chalk::white, 4));
+}
+
+constexpr double ruleRow = 1.62;
+constexpr double resultRow = 2.2;
+
+Figure setOut(int a, const std::string& sign, int b, int width) {
+  Figure figure;
+  figure.draw(digits(a, 0, 0)).draw(digits(b, 0, 1)).write(sign, at(width + 0.1, 1), digitSize);
+  return figure.draw(rule(width + 0.2, ruleRow));
+}
+
+/// Writes a column's total below the rule, carrying its tens unless it is the last. Gives the
+/// words.
+std::string writeTotal(Figure& figure, int total, int place, bool isLast) {
+  figure.draw(digits(isLast ? total : total % 10, place, resultRow, chalk::yellow));
+  if (isLast || total < 10) {
+    return "；";
+  }
+  figure.write(concat(total / 10), at(place + 0.55, 1.36), noteSize, chalk::pink);
+  return concat("，写", total % 10, "进", total / 10, "；");
+}
+
+/// Ends the last clause, and sets the equation beside the working as a last step.
+Worked concluded(const std::string& words, const Figure& figure, const std::string& equation) {
+  const std::string solved = reckoned(equation);
+  return {withoutLastCharacter(words) + "。|结果是" + solved.substr(solved.find('=') + 1) + "。",
+          figure | line(equation, 52), figure};
+}
+
+Worked byTwoDigits(int a, int b) {
+  const int width = std::max(lengthOf(a), lengthOf(a * b) - 1);
+  const int ones = b % 10;
+  const int tens = b / 10;
+  Figure figure = setOut(a, "×", b, width);
+  figure.next().draw(digits(a * ones, 0, resultRow));
+  figure.next().draw(digits(a * tens, 1, resultRow + 0.9, chalk::pink));
+  figure.next().draw(rule(width + 0.2, resultRow + 1.45));
+  figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow));
+  return concluded(concat("|先用个位的", ones, "去乘，得", a * ones, "；|再用十位的", tens,
+                          "去乘，得", a * tens, "个十，末位对齐十位；|最后把两次的积加起来；"),
+                   figure, concat(a, "×", b, "=#"));
+}
+
+}  // namespace
+
+Worked columnSum(int a, int b, int decimals) {
+  const int width = std::max(lengthOf(a), lengthOf(b));
+  Figure figure = setOut(a, "+", b, width);
+  const auto point = [&](double row) {
+    figure.draw(decimals == 0 ? Art()
+                              : Art().circle(at(decimals - 0.5, row + 0.3), 5, chalk::pink));
+  };
+  point(0);
+  point(1);
+  std::string words;
+  for (int place = 0, carry = 0; place < width; ++place) {
+    const int total = digitOf(a, place) + digitOf(b, place) + carry;
+    words +=
+        concat('|', placeName(place - decimals), digitOf(a, place),
+               place < lengthOf(b) ? concat('+', digitOf(b, place)) : "", carry > 0 ? "+1" : "",
+               '=', total, writeTotal(figure.next(), total, place, place + 1 == width));
+    carry = total / 10;
+  }
+  point(resultRow);
+  const double unit = std::pow(10, decimals);
+  return concluded(words, figure, concat(a / unit, '+', b / unit, "=#"));
+}
+
+Worked columnDifference(int a, int b) {
+  const int width = lengthOf(a);
+  Figure figure = setOut(a, "−", b, width);
+  std::string words;
+  for (int place = 0, lent = 0; place < width; ++place) {
+    const int top = digitOf(a, place) - lent;
+    const int taken = digitOf(b, place);
+    const bool borrows = top < taken;
+    const int from = borrows ? top + 10 : top;
+    const std::string remark =
+        top < 0    ? "退位后是9，"
+        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，退1，")
+        : lent > 0 ? concat("剩", top, "，")
+                   : "";
+    words += concat('|', placeName(place), remark, from, '-', taken, "=#；");
+    figure.next();
+    if (borrows) {
+      figure.draw(Art().circle(at(place + 1, -0.56), 6, chalk::pink));
+    }
+    if (from != digitOf(a, place)) {
+      figure.write(concat(from), at(place, -0.92), noteSize, chalk::pink);
+    }
+    if (place < lengthOf(a - b)) {
+      figure.draw(digits(from - taken, place, resultRow, chalk::yellow));
+    }
+    lent = borrows ? 1 : 0;
+  }
+  return concluded(words, figure, concat(a, '-', b, "=#"));
+}
+
+Worked columnProduct(int a, int b) {
+  if (b >= 10) {
+    return byTwoDigits(a, b);
+  }
+  const int width = lengthOf(a);
+  Figure figure = setOut(a, "×", b, width);
+  std::string words;
+  for (int place = 0, carry = 0; place < width; ++place) {
+    const int total = digitOf(a, place) * b + carry;
+    words += concat('|', placeName(place), digitOf(a, place), "×", b,
+                    carry > 0 ? concat('+', carry) : "", '=', total,
+                    writeTotal(figure.next(), total, place, place + 1 == width));
+    carry = total / 10;
+  }
+  return concluded(words, figure, concat(a, "×", b, "=#"));
+}
+
+Worked longDivision(int dividend, int divisor) {
+  constexpr double lineHeight = 0.84;
+  const int width = lengthOf(dividend);
+  const Point corner = at(width - 0.35, -0.48);
+  Figure figure;
+  figure.draw(digits(dividend, 0, 0)).draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)));
+  figure.draw(Art()
+                  .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),
+                        stroke(chalk::white, 4))
+                  .moved(corner));
+  std::string words;
+  double row = 0;
+  int part = 0;
+  for (int place = width - 1; place >= 0; --place) {
+    const int digit = digitOf(dividend, place);
+    part = part * 10 + digit;
+    if (words.empty() && part < divisor) {
+      continue;
+    }
+    const int quotient = part / divisor;
+    const int rest = part % divisor;
+    figure.next();
+    if (!words.empty() && (part > 0 || place == 0)) {
+      figure.draw(digits(digit, place, row));
+    }
+    words += concat('|', words.empty() ? "" : concat("落下", digit, "，"), part, "除以", divisor);
+    figure.draw(digits(quotient, place, -1, chalk::yellow));
+    if (quotient == 0) {
+      words += concat(part > 0 ? "不够商1，" : "，", "商0占位；");
+      continue;
+    }
+    words += concat("，商", quotient, "，", rest > 0 ? concat("余", rest) : "正好除完", "；");
+    figure.draw(digits(quotient * divisor, place, row + lineHeight));
+    figure.draw(rule(width - 1, row + lineHeight * 1.55));
+    row += lineHeight * 2.1;
+    if (rest > 0 || place == 0) {
+      figure.draw(digits(rest, place, row, place == 0 ? chalk::pink : chalk::white));
+    }
+    part = rest;
+  }
+  return concluded(words, figure, concat(dividend, "÷", divisor, part > 0 ? "=%" : "=#"));
+}
+
+Worked inTwoSteps(const std::string& expression) {
+  constexpr std::u32string_view signs = U"+-×÷";
+  const std::u32string text = decodeUtf8(expression);
+  const std::size_t firstSign = text.find_first_of(signs);
+  const std::size_t lastSign = text.find_last_of(signs);
+  const auto bindsTightly = [&](std::size_t sign) { return signs.find(text[sign]) >= 2; };
+  const bool beginsOnTheRight =
+      text.back() == ')' ||
+      (text.front() != '(' && bindsTightly(lastSign) && !bindsTightly(firstSign));
+  const std::string before = beginsOnTheRight ? encodeUtf8(text.substr(0, firstSign + 1)) : "";
+  const std::string after = beginsOnTheRight ? "" : encodeUtf8(text.substr(lastSign));
+  const std::string first =
+      encodeUtf8(beginsOnTheRight ? text.substr(firstSign + 1) : text.substr(0, lastSign));
+  const std::string bare = replaceAll(replaceAll(first, "(", ""), ")", "");
+  const std::string second = concat(before, valueOf(first), after);
+
+  constexpr double size = 66;
+  constexpr double leading = 104;
+  const Figure task = line(concat(before, '*', first, '*', after), size);
+  const Rect urgent = task.marks().at(before.empty() ? 0 : 1).box();
+  Figure figure = line(expression, size);
+  figure.next().draw(Art().line({urgent.x, 46}, {urgent.right(), 46}, stroke(chalk::pink, 5)));
+  const Point indent{-size * 1.05, leading};
+  figure.draw(
+      line(concat('=', before, '*', valueOf(first), '*', after), size).still().moved(indent));
+  figure.append(line(concat("=[", expression, ']'), size), indent + Point{0, leading});
+  return {concat("|先算", bare, "=#；|再算", second, "=#。"), figure, figure};
+}
+
+Figure movingPoint(const std::string& number, int places) {
+  constexpr double size = 100;
+  constexpr double stride = 92;
+  constexpr double baseline = 34;
+  const std::string bare = replaceAll(number, ".", "");
+  const int count = static_cast<int>(bare.size());
+  const int from = static_cast<int>(std::min(number.find('.'), number.size()));
+  const int to = from + places;
+  const auto gap = [&](int before) { return Point{(before - 0.5) * stride, baseline}; };
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.write(bare.substr(index, 1), {index * stride, 0}, size);
+  }
+  figure.put(Art().circle({}, 10, chalk::pink), gap(from));
+  figure.next().send(count, gap(to));
+  const int direction = places > 0 ? 1 : -1;
+  for (int place = from; place != to; place += direction) {
+    figure.draw(
+        arrow(gap(place) + Point{0, 28}, gap(place + direction) + Point{0, 28}, -26 * direction));
+  }
+  for (int index = std::min(to - 1, 0); index < to || index < 0; ++index) {
+    if (index < 0 || index >= count) {
+      figure.write("0", {index * stride, 0}, size, chalk::yellow);
+    }
+  }
+  return figure;
+}
+
+Figure placeTable(const std::string& number) {
+  constexpr Size box{140, 84};
+  const std::string bare = replaceAll(number, ".", "");
+  const int wholeDigits = static_cast<int>(std::min(number.find('.'), number.size()));
+  Figure figure;
+  for (int index = 0; index < static_cast<int>(bare.size()); ++index) {
+    Art column;
+    column.rect(Rect::around({}, box), stroke(chalk::pale, 3));
+    column.rect(Rect::around({0, box.height}, box), stroke(chalk::pale, 3));
+    column.add(lettering(placeName(wholeDigits - 1 - index), 40));
+    column.add(lettering(bare.substr(index, 1), digitSize, chalk::yellow), Point{0, box.height});
+    if (index == wholeDigits) {
+      column.circle({-box.width / 2, box.height + 22}, 9, chalk::pink);
+    }
+    figure.put(column.centred(), column.bounds().centre() + Point{index * box.width, 0});
+  }
+  return figure;
+}
+
+}  // namespace kit::lessons

@@ -1,0 +1,35 @@
+// Written methods, which work themselves out and say what they do.
+#pragma once
+
+#include "lessons/Figure.h"
+
+namespace kit::lessons {
+
+/// A method's figure, with the words for its steps after the first, which sets the task.
+struct Worked {
+  std::string words;
+  Figure figure;
+  /// The figure without the equation that concludes it.
+  Figure working;
+};
+
+/// With `decimals`, the numbers count tenths or hundredths.
+Worked columnSum(int a, int b, int decimals = 0);
+Worked columnDifference(int a, int b);
+/// `b` has one digit or two.
+Worked columnProduct(int a, int b);
+Worked longDivision(int dividend, int divisor);
+/// An expression with two operators, line by line in the order of working.
+Worked inTwoSteps(const std::string& expression);
+
+/// The finished working in one step.
+inline Figure once(const Worked& worked) {
+  return worked.working.atOnce();
+}
+
+/// The number; its decimal point hops by `places`, to the right when positive.
+Figure movingPoint(const std::string& number, int places);
+/// Each digit under the name of its place: one step.
+Figure placeTable(const std::string& number);
+
+}  // namespace kit::lessons

@@ -1,0 +1,159 @@
+// The times tables, and multiplying larger numbers.
+#include "lessons/Lesson.h"
+
+namespace kit::lessons {
+namespace {
+
+const Level level56(56, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "cat", groups("cherries", 4, 3) / ask("3×4=#"),
+               "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
+               "4个3相加，用乘法：@34。|一共[3×4]串樱桃，开饭啦！"});
+  lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
+               groups("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#"}, 60));
+  lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22。|@13，@23，@33。|@14，@24，@34，@44。",
+               afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
+  lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
+               afterCue(timesTable(5)) / line("5×4=4×5=#", 54));
+  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36，@46，@56，@66。|一句口诀，能算两道乘法。",
+               afterCue(timesTable(6)) / line("4×6=6×4=#", 54));
+});
+
+const Level level57(57, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Sea, "whale", things("octopus", 6, 6) / ask("8×6=#"),
+               "海底来了6只章鱼，每只有8条腿。豆豆要准备多少只袜子呢？",
+               "6个8，想口诀：@68。|准备[8×6]只袜子，每条腿都暖和啦！"});
+  lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37，@47，@57，@67，@77。",
+               afterCue(timesTable(7)));
+  lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48，@58，@68，@78，@88。",
+               afterCue(timesTable(8)));
+  lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；@69，@79，@89，@99。",
+               afterCue(timesTable(9)));
+  lesson.teach("用口诀算", "每行9颗星，有3行。|算9×3，把小的数放在前面想：@39。",
+               things("star", 27, 9) / once(line("9×3=#", 60) | line("@39", 56)));
+});
+
+const Level level65(65, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "butterfly",
+               (groups("tulip", 3, 4) | things("tulip", 2, 1)) / ask("4×3+2=#"),
+               "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
+               "先算乘法，@34，再加2。|一共[4×3+2]朵花，送给蝴蝶！"});
+  lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
+               (groups("peach", 3, 5) | things("peach", 2, 1)) / line("5×3+2=#"));
+  lesson.teach("乘减", "有乘法又有减法，先算乘法。", inTwoSteps("7×8-20"));
+  lesson.teach("乘法在后面", "乘法写在后面，也要先算。", inTwoSteps("97-6×9"));
+  lesson.teach("记一记", "先算乘法，后算加减，再试一道。", inTwoSteps("15+4×6"));
+});
+
+const Level level74(74, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Classroom, "koala", things("crayon", 4) / ask("24×4=#"),
+               "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
+               "20×4=#，4×4=#，合起来。|一共[24×4]支，画画去喽！"});
+  lesson.teach("分开来乘", "3个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
+               once(blocks(12) | blocks(12) | blocks(12)) | lines({"10×3=#", "2×3=#", "30+6=#"}));
+  lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
+  lesson.teach("满几十就进几", "算47×6，进上来的数要加上。", columnProduct(47, 6));
+  lesson.teach("记一记", "列竖式，|位数多的写在上面，|从个位乘起，|满几十就向前进几。",
+               once(columnProduct(58, 7)) | lines({"7×58=58×7", "从*个位*乘起", "满几十就*进几*"}));
+});
+
+const Level level75(75, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "giraffe", lineUp({"high-speed-train", "ticket"}) / ask("205×3=#"),
+               "一张火车票205元，豆豆要买3张。中间的0该怎么乘呢？",
+               "0乘3得0，再加上进来的1。|一共[205×3]元，坐火车去喽！"});
+  lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
+               groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
+  lesson.teach("0要占位", "十位是0，也要乘。", columnProduct(302, 3));
+  lesson.teach("有进位的时候", "个位进上来的数，写在十位上。", columnProduct(508, 4));
+  lesson.teach(
+      "记一记", "中间的0|不能跳过去。|没有进位就写0，|有进位就写进上来的数。",
+      once(columnProduct(607, 8)) | lines({"0也要乘", "没有进位*写0*", "有进位*写进位数*"}));
+});
+
+const Level level76(76, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "elephant", things("delivery-truck", 4) / ask("236×4=#"),
+               "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
+               "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
+  lesson.teach("每一位都要乘", "2个123是多少？|百、十、一分别乘2，合起来是[123×2]。",
+               once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
+  lesson.teach("列竖式", "从个位起，一位一位地乘。", columnProduct(213, 3));
+  lesson.teach("连续进位", "先乘，再加进位。", columnProduct(368, 4));
+  lesson.teach("记一记", "用一位数|依次去乘每一位，|满几十就进几。|下一位先乘，再加上进来的数。",
+               once(columnProduct(759, 6)) |
+                   lines({"*每一位*都要乘", "满几十就*进几*", "*先乘*，再加进位"}));
+});
+
+const Level level80(80, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "donkey", things("tomato", 5) / ask("24×20=#"),
+               "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
+               "先算24×2=#，再添一个0。|一共[24×20]个，运到集市去！"});
+  lesson.teach("乘10，添个0", "1个十是10，12个十就是120。|一个数乘10，只要在后面添一个0。",
+               blocks(120) / line("12×10=#"));
+  lesson.teach("乘几十", "算12×30，30是3个十。|先算12×3=#，|再添一个0，得[12×30]。",
+               lines({"12×30=?", "12×3=#", "12×30=#"}, 62));
+  lesson.teach("算一算", "算40×56，先不看0，|列竖式算出56×4=#，|再添一个0，得[40×56]。",
+               line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
+  lesson.teach("记一记", "先乘0前面的数，再添0。|两个数都是整十数，就添两个0。|0乘任何数，还是0。",
+               lines({"7×60=#", "30×80=#", "50×0=#"}, 62));
+});
+
+const Level level81(81, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Night, "seal",
+               lineUp({"circus-tent", "admission-tickets"}) / ask("26×14=#"),
+               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+               "先算4排，再算10排，加起来。|一共[26×14]张票，演出开始！"});
+  lesson.teach(
+      "拆成两次乘",
+      "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
+      lineUp({{"books", "14×12"}}) | lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
+  lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
+  lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
+  lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
+               once(columnProduct(65, 23)) |
+                   lines({"个位乘，对齐*个位*", "十位乘，对齐*十位*", "两次的积*相加*"}, 56));
+});
+
+const Level level82(82, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "kangaroo", things("package", 5) / ask("300×20=#"),
+               "每箱装300张贺卡，袋鼠要送20箱。豆豆来算算一共多少张。",
+               "@23，再添三个0。|一共[300×20]张贺卡，送给小朋友！"});
+  lesson.teach("10个百是一千", "100的10倍是1000。|200的10倍，就是2个千。",
+               (blocks(1000) | blocks(2000)).atOnce() / line("200×10=#"));
+  lesson.teach("先乘，再添0",
+               "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
+               lines({"2*00*×3*0*=?", "2×3=#", "200×30=#"}, 62));
+  lesson.teach("算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
+               lines({"7*0*×8*00*=?", "7×8=#", "70×800=#"}, 62));
+  lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
+               lines({"5*00*×4*0*=?", "5×4=#", "500×40=#"}, 62));
+});
+
+const Level level83(83, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "cow", groups("glass-of-milk", 3, 4) / ask("12×4×3=#"),
+               "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
+               "先算一盘，12×4=#，再乘3。|一共[12×4×3]元！"});
+  lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
+               groups("shortcake", 3, 2) / line("15×2×3=?"));
+  lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
+  lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
+  lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
+               lines({"37×*5×2*", "5×2=#", "37×10=#"}, 62));
+});
+
+const Level level88(88, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Space, "flying-saucer",
+               lineUp({"satellite", "globe-showing-asia-australia"}) / ask("114×21=#"),
+               "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
+               "先算1圈，再算20圈，加起来。|一共[114×21]分钟！"});
+  lesson.teach("还是拆成两次乘",
+               "火车每小时跑145千米，跑12小时。|先算2小时，|再算10小时，|合起来是[145×12]千米。",
+               lineUp({{"train", "145×12"}}) | lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
+  lesson.teach("列竖式", "三位数写在上面。", columnProduct(145, 12));
+  lesson.teach("算一算", "别忘了进位。", columnProduct(326, 45));
+  lesson.teach("记一记",
+               "和两位数乘法一样：|用个位乘，对齐个位；|用十位乘，对齐十位；|再把两次的积相加。",
+               once(columnProduct(408, 36)) |
+                   lines({"个位乘，对齐*个位*", "十位乘，对齐*十位*", "两次的积*相加*"}, 56));
+});
+
+}  // namespace
+}  // namespace kit::lessons

@@ -1,0 +1,136 @@
+// Adding and taking away within 20.
+#include "lessons/Lesson.h"
+
+namespace kit::lessons {
+namespace {
+
+const Level level30(30, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Pond, "frog", changing("duck", 3, {2}) / ask("3+2=#"),
+               "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
+               "把3只和2只合起来，用加法。|3+2=#，小鸭都到齐啦！"});
+  lesson.teach("合起来，用加法", "豆豆有2个气球，|又拿来1个。|合起来是3个，2+1=#。",
+               changing("balloon", 2, {1}) / line("2+1=#"));
+  lesson.teach("去掉，用减法", "盘子里有5块饼干，|吃掉了2块。|还剩3块，5-2=#。",
+               changing("cookie", 5, {-2}) / line("5-2=#"));
+  lesson.teach("5的分与合", "5可以分成1和4，|也可以分成2和3。|所以2+3=#，|5-1=#。",
+               once(bond(5, 1)) | once(bond(5, 2)) | lines({"2+3=#", "5-1=#"}, 60));
+  lesson.teach(
+      "0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
+      changing("fish", 3, {-3}) / once(line("3-3=#", 54) | line("4+0=#", 54) | line("4-0=#", 54)));
+});
+
+const Level level31(31, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "rabbit", changing("strawberry", 8, {-3}) / ask("8-3=#"),
+               "豆豆摘了8颗草莓，送给小兔3颗。篮子里还剩几颗呢？",
+               "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
+  lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
+               changing("butterfly", 4, {3}) / line("4+3=#"));
+  lesson.teach("加法：接着数{shu3}", "算6+3，从6开始，往后数{shu3}3个：|7，8，9。|所以6+3=#。",
+               numberLine(0, 10, 6, {3}) / line("6+3=#"));
+  lesson.teach("减法：倒着数{shu3}", "算9-4，从9开始，倒着数4个：|8，7，6，5。|所以9-4=#。",
+               numberLine(0, 10, 9, {-4}) / line("9-4=#"));
+  lesson.teach("想分与合", "10可以分成|7和3。|记住它，就会算7+3=#，|10-7=#，|10-3=#。",
+               bond(10, 7) | lines({"7+3=#", "10-7=#", "10-3=#"}, 60));
+});
+
+const Level level32(32, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "panda", changing("balloon", 12, {4}) / ask("12+4=#"),
+               "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
+               "先算2+4=#，再加上10。|一共[12+4]个气球，生日会真热闹！"});
+  lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
+               (once(blocks(13)) | blocks(2)) / line("13+2=#"));
+  lesson.teach("十几减几", "算17-4，把17分成|10和7。|先算7-4=#，|再算10+3=#。",
+               bond(17, 10) | lines({"7-4=#", "10+3=#"}, 64));
+  lesson.teach("过了10的加法", "算8+5，先凑成10。|从5里拿2个给8，还剩3个。|10+3=#。",
+               makeTen("peach", "pear", 8, 5));
+  lesson.teach("不够减怎么办",
+               "算12-5，2不够减5。|就从10里减去5，还剩5。|再加上外面的2，得[12-5]。",
+               breakTen("candy", 12, 5));
+});
+
+const Level level46(46, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "hedgehog",
+               (things("red-apple", 8, 4) | things("green-apple", 5, 3)) / ask("8+5=#"),
+               "豆豆摘了8个红苹果，小刺猬摘了5个青苹果。一共有几个呢？",
+               "8和2凑成10，再加剩下的3。|一共[8+5]个苹果，大家一起吃！"});
+  lesson.teach("一共有几个", "盒子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
+               (things("red-apple", 9) | things("green-apple", 4, 2)) / line("9+4=?"));
+  lesson.teach("凑十法", "9个再添1个，盒子就满了。|从4里借1个给9，凑成10，还剩3个。|10+3=#。",
+               makeTen("red-apple", "green-apple", 9, 4));
+  lesson.teach("算一算", "算7+5，想：7和3凑成10。|把5分成3和2，先把3给7。|10+2=#，所以7+5=#。",
+               makeTen("tangerine", "lemon", 7, 5));
+  lesson.teach("记一记", "9和1，|8和2，|7和3，|6和4，都能凑成10。|看大数，分小数，凑成十，加剩数。",
+               (once(bond(10, 9)) | once(bond(10, 8)) | once(bond(10, 7)) | once(bond(10, 6))) /
+                   line("看大数，分小数，*凑成十*，加剩数", 50));
+});
+
+const Level level47(47, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "rabbit", changing("carrot", 13, {-8}) / ask("13-8=#"),
+               "豆豆拔了13根胡萝卜，小兔拿走8根。还剩几根呢？",
+               "先算10-8=#，再加上3。|还剩[13-8]根，正好做胡萝卜汤！"});
+  lesson.teach("还剩几个", "有15个气球，|卖出了9个。|个位的5不够减9，该怎么办呢？",
+               changing("balloon", 15, {-9}) / line("15-9=?"));
+  lesson.teach("破十法", "把15分成10和5。|先从10里减去9，还剩1。|再把1和5合起来，得[15-9]。",
+               breakTen("balloon", 15, 9));
+  lesson.teach("算一算", "算12-7，把12分成10和2。|先算10-7=#，|再算3+2=#，所以12-7=#。",
+               breakTen("strawberry", 12, 7));
+  lesson.teach("想加算减", "还可以想加法：14是|8和6合起来的。|因为8+6=#，|所以14-8=#。",
+               bond(14, 8) | lines({"8+6=#", "14-8=#"}, 64));
+});
+
+const Level level48(48, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "chicken", changing("baby-chick", 4, {6, 3}) / ask("4+6+3=#"),
+               "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
+               "4+6=#，10再加3。|一共[4+6+3]只，小鸡都吃饱啦！"});
+  lesson.teach("加了又加", "花上有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
+               changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
+  lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
+  lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
+  lesson.teach("先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
+               cards({3, 8, 7}).ring({1, 3}) / line("3+8+7=10+8=#"));
+});
+
+const Level level49(49, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Forest, "monkey", changing("banana", 14, {-4, -3}) / ask("14-4-3=#"),
+               "有14根香蕉，小猴吃了4根，豆豆吃了3根。还剩几根？",
+               "14-4=#，10再减3。|还剩[14-4-3]根，留着明天吃。"});
+  lesson.teach("减了又减", "树上有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
+               changing("bird", 12, {-2, -4}) / line("12-2-4=?"));
+  lesson.teach("从左往右算", "连减要从左往右，一步一步算。", inTwoSteps("12-2-4"));
+  lesson.teach("算一算", "算17-9-5，用第一步的得数接着减。", inTwoSteps("17-9-5"));
+  lesson.teach("记一记",
+               "从15开始，|先往回跳3格，到12；|再从12往回跳4格，到8。|第二步要从剩下的数里减。",
+               numberLine(6, 16, 15, {-3, -4}) / line("15-3-4=#"));
+});
+
+const Level level50(50, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "bus", changing("cat-face", 9, {4, -5}) / ask("9+4-5=#"),
+               "车上有9只小猫，上来4只，又下去5只。豆豆司机算不清啦！",
+               "9+4=#，13再减5。|车上还有[9+4-5]只小猫，开车啦！"});
+  lesson.teach("有加又有减", "湖里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
+               changing("swan", 7, {5, -3}) / line("7+5-3=?"));
+  lesson.teach("先加后减", "加号在前面，就先算加法。", inTwoSteps("7+5-3"));
+  lesson.teach("先减后加", "减号在前面，就先算减法。", inTwoSteps("15-8+6"));
+  lesson.teach(
+      "记一记",
+      "加减混合，从左往右算。从8开始，|加6，往前跳到14；|减4，往回跳到10。|看清符号，就不会错。",
+      numberLine(6, 16, 8, {6, -4}) / line("8+6-4=#"));
+});
+
+const Level level58(58, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "bear", changing("cupcake", 12, {-3, -4}) / ask("12-(3+4)=#"),
+               "有12个蛋糕，豆豆吃3个，小熊吃4个。能先算一共吃了几个吗？",
+               "用上小括号，先算3+4=#。|还剩[12-(3+4)]个蛋糕！"});
+  lesson.teach("认识小括号",
+               "有10颗星星，|先剪掉2颗，|又剪掉3颗。|想先算一共剪掉几颗，就给2+3加上小括号。",
+               changing("star", 10, {-2, -3}) / line("10-*(2+3)*"));
+  lesson.teach("括号里的先算", "小括号说：先算我里面的！", inTwoSteps("10-(2+3)"));
+  lesson.teach("算一算", "括号里是减法，也要先算。", inTwoSteps("16-(9-4)"));
+  lesson.teach("比一比",
+               "没有括号，从左往右算，得[15-6+3]。|有了括号，先算6+3，得[15-(6+3)]。|"
+               "顺序不同，得数也可能不同。",
+               lines({"15-6+3=9+3=#", "15-(6+3)=15-9=#", "有括号，*先算括号里的*"}, 60));
+});
+
+}  // namespace
+}  // namespace kit::lessons
