@@ -64,12 +64,12 @@ Art indoorsAt(TimeOfDay time) {
   return art.add(lowerPart(90, isDark(time) ? 0x9A7C86 : 0xEBC08A));
 }
 
+}  // namespace
+
 Art painted(const Vignette& picture) {
   return (picture.isIndoors ? indoorsAt(picture.time) : outdoors(picture.time))
       .add(picture.doing, Point{-50, vignetteGround + 20});
 }
-
-}  // namespace
 
 PracticeMovie timesOfDay(Backdrop place, const Prompts& prompts, TimeOfDay first,
                          const std::vector<Vignette>& pictures) {

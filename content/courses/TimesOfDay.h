@@ -17,6 +17,9 @@ struct Vignette {
   bool isIndoors = false;
 };
 
+/// Around the origin.
+Art painted(const Vignette& picture);
+
 /// The clips `mc1` and `mc2`, with four pictures each: two at the time that the first prompt asks
 /// for, then two at another.
 PracticeMovie timesOfDay(Backdrop place, const Prompts& prompts, TimeOfDay first,

@@ -75,7 +75,9 @@ Narration narrate(Timeline& clip, int frame, const std::string& words,
       endCue(start);
       narration.cues.push_back({start, 0});
     }
-    endCue(narration.end);
+    if (!sentence.ends_with("；")) {
+      endCue(narration.end);
+    }
     Child& text = clip.add(
         Text(captionText(plain, caption), caption.box, captionSize, caption.color, caption.face)
             .wrapping(4));

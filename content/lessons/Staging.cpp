@@ -12,6 +12,7 @@ constexpr Rect woodenFrame{40, 18, 1200, 642};
 constexpr Point headingPlace{640, 92};
 constexpr Rect figureArea{110, 140, 1060, 366};
 constexpr Caption boardCaption{{236, 520, 808, 112}, chalk::pale, Face::Handwriting};
+constexpr int mostSentences = 3;
 constexpr Point teacherPlace{124, 706};
 constexpr double teacherHeight = 196;
 /// The teaching shows the blackboard at this share of its height.
@@ -94,6 +95,12 @@ Movie classroom() {
 
 Movie paragraph(const std::string& heading, const std::string& words, const Figure& figure,
                 const std::string& recordings) {
+  const auto endsSentence = [](char32_t sign) {
+    return sign == U'。' || sign == U'！' || sign == U'？';
+  };
+  if (std::ranges::count_if(decodeUtf8(words), endsSentence) > mostSentences) {
+    throw BuildError("it has more than ", mostSentences, " sentences");
+  }
   Timeline clip;
   clip.add(lettering(shown(heading), 54, chalk::yellow), headingPlace).fadeIn(2);
   const Narration narration = narrate(clip, framesIn(0.5), words, recordings, boardCaption);

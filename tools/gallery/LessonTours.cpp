@@ -1,4 +1,4 @@
-// The lessons: how each paragraph ends, both halves of each story, and the covers.
+// The lessons: how each paragraph ends, both halves of each story, and the title.
 #include "gallery/Gallery.h"
 
 namespace gallery {
@@ -42,13 +42,13 @@ void showStory(Visit& visit, int level) {
 }
 
 const Tour paragraphs("lesson-paragraphs", [](Visit& visit) {
-  for (int level : {1, 46}) {
+  for (int level = 1; level <= levelCount; ++level) {
     showParagraphs(visit, level);
   }
 });
 
 const Tour stories("lesson-stories", [](Visit& visit) {
-  for (int level : {46}) {
+  for (int level = 1; level <= levelCount; ++level) {
     showStory(visit, level);
   }
 });

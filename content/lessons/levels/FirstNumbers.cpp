@@ -1,4 +1,4 @@
-// Counting, ordinals and neighbours: the levels about numbers up to 20.
+// Counting, ordinals and neighbours: the numbers up to 20.
 #include "lessons/Lesson.h"
 
 namespace kit::lessons {
@@ -19,6 +19,118 @@ const Level level1(1, [](Lesson& lesson) {
   lesson.teach("记一记",
                "一个一个数{shu3}，不漏掉，不重复：|1，2，3，4，5。|最后数到几，一共就是几。",
                counted("star", 5) / line("一共*5*颗", 54));
+});
+
+const Level level2(2, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Sea, "spouting-whale", things("tropical-fish", 8, 4) / ask("*8*条"),
+               "游来一群小鱼，比5条还要多。豆豆数到5，就不会数{shu3}了。",
+               "5的后面是6、7、8。|一共8条小鱼，豆豆全都数{shu3}清啦！"});
+  lesson.teach("比5还多", "这里有5朵花。|再添1朵，就是6朵。|5的后面是6。",
+               changing("tulip", 5, {1}) / line("5添上1是*6*"));
+  lesson.teach("6、7、8、9、10", "每次添上1个，跟我读：|6，7，8，9，10。|10要用1和0两个数字来写。",
+               afterCue(towers("strawberry", 6, 10)).ring(5));
+  lesson.teach("有几只小鸡",
+               "上面一排是5只，下面还有，一起数{shu3}：|1，2，3，4，5，6，7。|一共7只小鸡。",
+               counted("baby-chick", 7) | line("*7*只"));
+  lesson.teach("记一记",
+               "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
+               afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))).ring({6, 9}));
+});
+
+const Level level5(5, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "lady-beetle",
+               (looped(things("ant", 1)) | looped(things("ant", 9, 3))).ring(2),
+               "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
+               "1只蚂蚁搬不动。|许多只蚂蚁一起搬，饼干就搬回家啦！"});
+  lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
+               looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
+  lesson.teach("合起来是许多", "1个苹果，|又1个，|又1个，|又1个。1个1个合起来，就成了许多。",
+               row({"red-apple", "red-apple", "red-apple", "red-apple"}));
+  lesson.teach("找一找", "这边有许多本书，|那边只有1本书。哪边是1本呢？|对了，是这一边。",
+               (looped(things("closed-book", 8, 4)) | looped(things("closed-book", 1))).ring(2));
+  lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。许多里面，有好多个1。",
+               looped(things("chicken", 1), "1只") | looped(things("baby-chick", 8, 4), "许多只"));
+});
+
+const Level level14(14, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "bus", lineUp({"cat", "dog", "rabbit", "pig", "duck"}).ring(3),
+               "小动物排队上车。从左边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
+               "第1是小猫，第2是小狗。|第3是小兔！豆豆把车票送给了它。"});
+  lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
+               ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
+  lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
+               ranked({"monkey-face", "bear", "tiger-face", "frog", "cow-face"}).ring(4));
+  lesson.teach("3个和第3个", "3个，说的是一共有多少。|第3个，说的只是排在第3的那一个。",
+               once(things("red-apple", 5).ring({1, 2, 3}) | line("3个")) /
+                   once(things("red-apple", 5).ring(3) | line("第3个")));
+  lesson.teach(
+      "记一记",
+      "先找到从哪边开始，再按顺序数{shu3}：|第1，第2，第3，第4，第5。|数到第2就停下，是黄色的。",
+      ranked({"red-circle", "yellow-circle", "green-circle", "blue-circle", "purple-circle"})
+          .ring(2));
+});
+
+const Level level15(15, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "pig",
+               once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(3),
+               "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
+               "第6，第7，第8，|就是这个按钮！电梯把小猪送到了家。"});
+  lesson.teach(
+      "更长的队伍",
+      "队伍变长{chang2}了，接着往后数{shu3}：|第1，第2，第3，第4，第5，第6，第7，第8，第9，第10。",
+      ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda", "monkey-face", "bear",
+              "tiger-face", "frog", "cow-face"}));
+  lesson.teach("第7个是谁", "从左边起，指着数：|第1，第2，第3，第4，第5，第6，第7。|第7个是小鸟。",
+               ranked({"owl", "duck", "chicken", "parrot", "penguin", "swan", "bird"}).ring(7));
+  lesson.teach("坐电梯", "电梯的按钮上写着楼层。|要去第9层，就按9。",
+               once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(4));
+  lesson.teach("记一记", "第5的后面是：|第6，第7，第8，第9，第10。|最后数到第几，它就排第几。",
+               afterCue(cards({6, 7, 8, 9, 10})) / line("数到第几，就排*第几*", 56));
+});
+
+const Level level16(16, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "dog", cards({4, 5, 6}).ring({1, 3}),
+               "豆豆住在5号，他想给两边的邻居送饼干。邻居是几号呢？",
+               "5的前面是4，后面是6。|4号和6号，都收到饼干啦！"});
+  lesson.teach("数也有邻居", "1、2、3排成一排。|紧挨着2的是1和3，它们是2的相邻数。",
+               cards({1, 2, 3}).ring({1, 3}));
+  lesson.teach(
+      "少1和多1", "4的前面是3，比4少1。|4的后面是5，比4多1。|4的相邻数是3和5。",
+      (looped(things("red-apple", 3, 2), "3") | looped(things("red-apple", 4, 2), "4")).atOnce() |
+          looped(things("red-apple", 5, 3), "5") | line("*3*和*5*"));
+  lesson.teach("中间是几", "7和9的中间少了谁？按顺序数一数：|7，8，9。|中间是8。",
+               cards({7, -1, 9}) / cards({7, 8, 9}).ring(2));
+  lesson.teach("记一记", "找9的相邻数，|往前退一步是8，|往后走一步是10。相邻数，一个少1，一个多1。",
+               cards({8, 9, 10}).ring(1).ring(3));
+});
+
+const Level level17(17, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "cat", paired("socks", 7),
+               "豆豆洗了7只袜子。两只配成一双，能正好配完吗？",
+               "两只两只圈起来，|还剩下1只。原来7是单数，快去找另一只！"});
+  lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
+               paired("duck", 6) | line("6是*双数*"));
+  lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
+               paired("peach", 5) | line("5是*单数*"));
+  lesson.teach("试一试", "9只小兔是单数还是双数？|两只两只圈一圈。|有1只没有伙伴，9是单数。",
+               paired("rabbit-face", 9).ring(9));
+  lesson.teach("记一记", "1，3，5，7，9，是单数。|2，4，6，8，10，是双数。",
+               once(cards({1, 3, 5, 7, 9}) | line("*单数*")) /
+                   once(cards({2, 4, 6, 8, 10}) | line("*双数*")));
+});
+
+const Level level29(29, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "goat", things("blossom", 13, 7) / ask("*13*朵"),
+               "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
+               "先数出10朵，再接着数：11，12，13。|一共13朵花！"});
+  lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。",
+               things("orange-square", 10) | blocks(10) | blocks(11));
+  lesson.teach("十几", "1个十和2个一，是12。|1个十和5个一，是15。|2个十，是20。",
+               blocks(12) | blocks(15) | blocks(20));
+  lesson.teach("有几只小蜜蜂", "先数出10只，|再接着数：11，12，13，14。|10和4合起来是14。",
+               (looped(things("honeybee", 10)) | things("honeybee", 4, 2)) / line("10+4=#", 56));
+  lesson.teach("记一记", "像尺子一样，从10往后数{shu3}：|11，12，13，14，15，16，17，18，19，20。",
+               numberLine(10, 20, 10, {10}));
 });
 
 }  // namespace

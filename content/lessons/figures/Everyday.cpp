@@ -1,0 +1,247 @@
+#include "lessons/figures/Everyday.h"
+
+namespace kit::lessons {
+namespace {
+
+constexpr Color wood = 0xD99B55;
+constexpr Color highlight = colors::sun.withAlpha(0.35);
+
+Art gridOf(int columns, int rows, Size cell) {
+  Art art;
+  for (int index = 0; index < columns * rows; ++index) {
+    art.rect(Rect::around({index % columns * cell.width, index / columns * cell.height}, cell),
+             stroke(chalk::pale, 3));
+  }
+  return art;
+}
+
+/// A white card with a coloured heading.
+Art headedCard(Size size, Color color, const std::string& heading, const Art& face) {
+  constexpr double band = 50;
+  const Rect box = Rect::around({}, size);
+  return Art()
+      .rect(box, colors::white, 14)
+      .rect({box.origin(), {size.width, band}}, color, 14)
+      .text(heading, {0, box.y + band / 2}, 34, colors::white, Face::Bold)
+      .add(face, Point{0, band / 2});
+}
+
+}  // namespace
+
+Figure fromOneLine(const std::vector<Item>& items) {
+  constexpr double pitch = 100;
+  Figure figure;
+  const double bottom = pitch * (static_cast<double>(items.size()) - 0.5);
+  figure.draw(Art().line({-6, -pitch / 2}, {-6, bottom}, stroke(chalk::pale, 4).dashed(12)));
+  for (double y = 0; const Item& item : items) {
+    const double width = item.art.bounds().width;
+    (y > 0 ? figure.next() : figure).put(item.art.centred(), {width / 2, y});
+    figure.draw(
+        Art().text(item.label, {width + 30, y}, 46, chalk::white, Face::Handwriting, Align::Left));
+    y += pitch;
+  }
+  return figure;
+}
+
+Art seesaw(const std::string& heavier, const std::string& lighter) {
+  const Art plank = Art()
+                        .rect({-210, -8, 420, 16}, wood, 8)
+                        .add(picture(heavier, 140).standing(), Point{-140, -8})
+                        .add(picture(lighter, 100).standing(), Point{150, -8});
+  return Art().polygon({{0, 0}, {40, 62}, {-40, 62}}, colors::red).add(plank.turned(-14));
+}
+
+Figure placed(const std::vector<Placed>& pictures) {
+  Figure figure;
+  for (const auto& [art, at, label] : pictures) {
+    (figure.marks().empty() ? figure : figure.next()).put(art.centred(), at);
+    figure.draw(Art().text(label, at + Point{art.bounds().width / 2 + 26, 0}, 50, chalk::yellow,
+                           Face::Handwriting, Align::Left));
+  }
+  return figure;
+}
+
+Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>& goals) {
+  constexpr double pace = 84;
+  constexpr double pitch = 130;
+  Figure figure;
+  const Art start = from.fitted({170, 200});
+  figure.draw(start.moved({-100, pitch * (static_cast<double>(goals.size()) - 1) / 2}));
+  for (double y = 0; const auto& [name, paces] : goals) {
+    (y > 0 ? figure.next() : figure).put(picture(name, 110), {paces * pace + 66, y});
+    for (int step = 0; step < paces; ++step) {
+      figure.draw(Art().rect({step * pace + 6, y - 6, pace - 12, 12}, colors::sun, 6));
+    }
+    y += pitch;
+  }
+  return figure;
+}
+
+Figure neighbours(const std::string& middle, const std::array<std::string, 4>& around) {
+  Figure figure;
+  figure.draw(picture(middle, 110));
+  for (int index = 0; index < 4; ++index) {
+    const auto direction = static_cast<Direction>(index);
+    const Point way = stepTo(direction);
+    const Point at{way.x * 210, way.y * 140};
+    figure.next().put(picture(around[index], 100), at);
+    figure.write(nameOf(direction), at + Point{way.x < 0 ? -96 : 96, 0}, 54, chalk::yellow);
+  }
+  return figure;
+}
+
+Figure gridWalk(Direction direction, int squares) {
+  constexpr Size cell{84, 84};
+  constexpr int columns = 7;
+  constexpr int rows = 4;
+  const Point way = stepTo(direction);
+  const Point start{way.x == 0  ? 3
+                    : way.x > 0 ? 0
+                                : columns - 1,
+                    way.y == 0  ? 1
+                    : way.y > 0 ? 0
+                                : rows - 1};
+  const auto square = [&](int count) { return (start + way * count) * cell.width; };
+  Figure figure;
+  figure.draw(gridOf(columns, rows, cell)).put(mascot(Mood::Resting, 74).centred(), square(0));
+  figure.draw(compassRose(190).moved({cell.width * (columns + 1), cell.height * 1.5}));
+  figure.next(Pace::Spoken);
+  for (int count = 1; count <= squares; ++count) {
+    figure.write(concat(count), square(count), 54, chalk::yellow);
+  }
+  const int last = figure.latest();
+  return figure.next().erase(last).put(picture("gem-stone", 70), square(squares));
+}
+
+Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column) {
+  constexpr Size cell{140, 92};
+  const int rows = static_cast<int>(pictures.size());
+  const int columns = static_cast<int>(pictures.front().size());
+  Figure figure;
+  Art table = gridOf(columns, rows, cell);
+  for (int index = 0; index < rows; ++index) {
+    table.add(lettering(concat("第", index + 1, "行"), 38),
+              Point{-cell.width, index * cell.height});
+  }
+  for (int index = 0; index < columns; ++index) {
+    table.add(lettering(concat("第", index + 1, "列"), 38), Point{index * cell.width, -76});
+  }
+  figure.draw(table);
+  for (int index = 0; index < rows * columns; ++index) {
+    figure.put(picture(pictures[index / columns][index % columns], 70),
+               {index % columns * cell.width, index / columns * cell.height});
+  }
+  const Point corner{-cell.width / 2, -cell.height / 2};
+  figure.next().draw(
+      Art().rect({corner + Point{0, (row - 1) * cell.height}, {columns * cell.width, cell.height}},
+                 highlight));
+  figure.next().draw(Art().rect(
+      {corner + Point{(column - 1) * cell.width, 0}, {cell.width, rows * cell.height}}, highlight));
+  return figure.ring((row - 1) * columns + column);
+}
+
+Figure cellar(int floor, int room) {
+  constexpr Size cell{140, 116};
+  constexpr int rooms = 4;
+  Figure figure;
+  Art earth = Art()
+                  .rect({-80, -66, rooms * cell.width + 20, 2 * cell.height + 16}, 0x9A6B43, 10)
+                  .rect({-80, -80, rooms * cell.width + 20, 20}, colors::green, 8)
+                  .add(picture("house", 100).standing(), Point{cell.width * 1.5, -78});
+  for (int level = 0; level < 2; ++level) {
+    earth.add(lettering(concat("地下", level + 1, "层"), 38), Point{-172, level * cell.height});
+  }
+  figure.draw(earth);
+  for (int index = 0; index < 2 * rooms; ++index) {
+    figure.put(Art()
+                   .rect(Rect::around({}, {104, 84}), colors::cream, 22)
+                   .text(concat(index % rooms + 1, "号"), {}, 38, colors::ink),
+               {index % rooms * cell.width, index / rooms * cell.height});
+  }
+  const double y = (floor - 1) * cell.height;
+  figure.next().draw(arrow({-340, y}, {-264, y}));
+  return figure.ring((floor - 1) * rooms + room);
+}
+
+Figure route(const std::string& stretches, const std::string& goal, Color color) {
+  constexpr double stretch = 110;
+  const std::map<char, Direction> ways{{'U', Direction::North},
+                                       {'D', Direction::South},
+                                       {'L', Direction::West},
+                                       {'R', Direction::East}};
+  std::vector<Point> road{{}};
+  for (const char letter : stretches) {
+    road.push_back(road.back() + stepTo(ways.at(letter)) * stretch);
+  }
+  Figure figure;
+  figure.draw(Art().polyline(road, stroke(color, 20)));
+  figure.draw(mascot(Mood::Resting, 110).centred().moved({-56, -10}));
+  figure.put(picture(goal, 110), road.back() + stepTo(ways.at(stretches.back())) * 66);
+  figure.next(Pace::Spoken);
+  for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {
+    if (stretches[index] != stretches[index - 1]) {
+      figure.draw(Art()
+                      .circle(road[index], 27, colors::red)
+                      .text(concat(++bends), road[index], 36, colors::white, Face::Bold));
+    }
+  }
+  return figure;
+}
+
+Figure month(int year, int number, const std::vector<int>& days) {
+  const MonthSheet sheet{year, number, {0, 0, 520, 380}};
+  Figure figure;
+  figure.draw(sheet.art());
+  for (const int day : days) {
+    figure.next().draw(Art().rect(sheet.cellOf(day).grown(-3), stroke(colors::orange, 6), 16));
+  }
+  return figure;
+}
+
+Figure year(int number) {
+  constexpr Size card{140, 130};
+  Figure figure(Pace::Spoken);
+  for (int index = 0; index < 12; ++index) {
+    const int days = daysInMonth(number, index + 1);
+    figure.put(headedCard(card, days == 31 ? colors::red : colors::blue, concat(index + 1, "月"),
+                          Art().text(concat(days, "天"), {}, 42, colors::ink)),
+               {index % 6 * (card.width + 28), index / 6 * (card.height + 28)});
+  }
+  return figure;
+}
+
+Figure week(const std::vector<std::string>& pictures) {
+  constexpr Size card{124, 150};
+  constexpr int schoolDays = 5;
+  const int days = pictures.empty() ? 7 : static_cast<int>(pictures.size());
+  Figure figure(Pace::Spoken);
+  for (int day = 0; day < days; ++day) {
+    const bool isSchoolDay = day < schoolDays;
+    const std::string usual = isSchoolDay ? "backpack" : "kite";
+    figure.put(headedCard(card, isSchoolDay ? colors::blue : colors::red, weekdayName(day + 1),
+                          picture(pictures.empty() ? usual : pictures[day], 84)),
+               {day * (card.width + 26), 0});
+  }
+  return figure;
+}
+
+Figure clockAt(int hour, int minute) {
+  const ClockTime time{hour, minute};
+  return Figure().put(clockFace(time, 280), {}).write(time.text(), {0, 186}, 58, chalk::yellow);
+}
+
+Figure money(const std::vector<int>& amounts) {
+  Figure figure;
+  for (double x = 0; const int amount : amounts) {
+    const double width = amount < yuan ? 130 : 260;
+    figure.put(amount < yuan ? coin(amount, width) : banknote(amount, width), {x + width / 2, 0});
+    x += width + 24;
+  }
+  return figure;
+}
+
+Art priced(const std::string& name, int amount) {
+  return picture(name, 140).add(priceTag(amount, 160), Point{0, 116});
+}
+
+}  // namespace kit::lessons

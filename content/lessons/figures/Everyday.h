@@ -1,0 +1,51 @@
+// Figures of measures, places, time and money. Each comment lists the figure's steps.
+#pragma once
+
+#include "kit/figures/Calendar.h"
+#include "kit/figures/Clock.h"
+#include "kit/figures/Compass.h"
+#include "kit/figures/Money.h"
+#include "lessons/figures/Counting.h"
+
+namespace kit::lessons {
+
+/// One under the other with their left ends on a dashed line: a step for each.
+Figure fromOneLine(const std::vector<Item>& items);
+/// It sinks under the heavier picture, which is on the left.
+Art seesaw(const std::string& heavier, const std::string& lighter);
+
+struct Placed {
+  Art art;
+  Point at;
+  /// Written to the right of it.
+  std::string label = {};
+};
+/// Pictures, each with its middle at its place: a step for each.
+Figure placed(const std::vector<Placed>& pictures);
+/// A path from `from` to each picture, which lies that many paces away: a step for each.
+Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>& goals);
+/// What is in the middle; then its neighbours to the north, south, west and east, a step for each.
+Figure neighbours(const std::string& middle, const std::array<std::string, 4>& around);
+/// 豆豆 on a grid with a compass; the squares that he passes, counted; a gem on the last.
+Figure gridWalk(Direction direction, int squares);
+/// The table with its headings; the row; the column; a ring where they meet.
+Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column);
+/// Two floors of four numbered rooms below the ground; the floor; a ring around the room.
+Figure cellar(int floor, int room);
+/// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted.
+Figure route(const std::string& stretches, const std::string& goal, Color color = colors::sun);
+
+/// The month; then a step that rings each of the days.
+Figure month(int year, int number, const std::vector<int>& days = {});
+/// The twelve months with their days, one by one: one step.
+Figure year(int number);
+/// The days from Monday on, each over its picture if there are any, one by one: one step.
+Figure week(const std::vector<std::string>& pictures = {});
+/// The clock over its time in figures: one step.
+Figure clockAt(int hour, int minute = 0);
+/// A coin for each amount under one yuan and a note for each other: one step.
+Figure money(const std::vector<int>& amounts);
+/// A picture over its price tag.
+Art priced(const std::string& name, int amount);
+
+}  // namespace kit::lessons

@@ -1,0 +1,233 @@
+#include "lessons/figures/Geometry.h"
+
+#include <numbers>
+
+namespace kit::lessons {
+namespace {
+
+constexpr double tile = 76;
+
+/// Clockwise from straight up.
+Point toward(double degrees, double length) {
+  const double radians = degrees * std::numbers::pi / 180;
+  return Point{std::sin(radians), -std::cos(radians)} * length;
+}
+
+Style painted(Color color) {
+  return Style(color).outlined(color.lighter(0.5), 4);
+}
+
+Point unit(Point direction) {
+  return direction * (1 / direction.length());
+}
+
+Style partStyle(bool isShaded) {
+  return Style(isShaded ? colors::orange : colors::white).outlined(colors::ink, 3);
+}
+
+Art numberedDot(int number, Color color) {
+  return Art().circle({}, 22, color).text(concat(number), {}, 30, colors::ink, Face::Bold);
+}
+
+bool hasTile(const Tiles& tiles, int column, int row) {
+  return row >= 0 && row < std::ssize(tiles) && column >= 0 && column < std::ssize(tiles[row]) &&
+         tiles[row][column] == '#';
+}
+
+std::vector<Point> tileCorners(const Tiles& tiles) {
+  std::vector<Point> corners;
+  for (int row = 0; row < std::ssize(tiles); ++row) {
+    for (int column = 0; column < std::ssize(tiles[row]); ++column) {
+      if (hasTile(tiles, column, row)) {
+        corners.emplace_back(column, row);
+      }
+    }
+  }
+  return corners;
+}
+
+/// The clockwise edges that have a square on their right only, each as its start and direction.
+std::vector<std::pair<Point, Point>> outerEdges(const Tiles& tiles) {
+  std::vector<std::pair<Point, Point>> edges;
+  for (const Point square : tileCorners(tiles)) {
+    Point start = square;
+    for (const Point along : {Point{1, 0}, Point{0, 1}, Point{-1, 0}, Point{0, -1}}) {
+      const Point outside = square + Point{along.y, -along.x};
+      if (!hasTile(tiles, static_cast<int>(outside.x), static_cast<int>(outside.y))) {
+        edges.emplace_back(start, along);
+      }
+      start = start + along;
+    }
+  }
+  // Into the order of a walk around the shape.
+  for (auto edge = edges.begin(); edge + 1 < edges.end(); ++edge) {
+    std::iter_swap(edge + 1, std::find_if(edge + 1, edges.end(), [&](const auto& other) {
+                     return other.first == edge->first + edge->second;
+                   }));
+  }
+  return edges;
+}
+
+}  // namespace
+
+Outline triangle(Size size, double lean) {
+  const Point half{size.width / 2, size.height / 2};
+  return {{lean * half.x, -half.y}, half, {-half.x, half.y}};
+}
+
+Outline oblong(Size size) {
+  return trapezoid(size.width, size.width, size.height);
+}
+
+Outline trapezoid(double top, double bottom, double height) {
+  return {{-top / 2, -height / 2},
+          {top / 2, -height / 2},
+          {bottom / 2, height / 2},
+          {-bottom / 2, height / 2}};
+}
+
+Art filled(const Outline& outline, Color color) {
+  return Art().polygon(outline, painted(color));
+}
+
+Art oval(Size size, Color color) {
+  return Art().ellipse({}, {size.width / 2, size.height / 2}, painted(color));
+}
+
+Figure sidesAndCorners(const Outline& outline, Color color) {
+  const int count = static_cast<int>(outline.size());
+  Figure figure;
+  figure.draw(filled(outline, color)).next(Pace::Spoken);
+  for (int index = 0; index < count; ++index) {
+    const Point from = outline[index];
+    const Point to = outline[(index + 1) % count];
+    const Point along = unit(to - from);
+    figure.draw(Art()
+                    .line(from, to, stroke(chalk::yellow, 9))
+                    .add(lettering(concat(index + 1), 46, chalk::yellow),
+                         (from + to) * 0.5 + Point{along.y, -along.x} * 36));
+  }
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < count; ++index) {
+    figure.draw(numberedDot(index + 1, chalk::pink).moved(outline[index]));
+  }
+  return figure;
+}
+
+Figure folds(const Art& shape, const std::vector<double>& degrees) {
+  const Rect box = shape.bounds();
+  Figure figure;
+  figure.put(shape.centred(), {}).next(Pace::Spoken);
+  for (const double slant : degrees) {
+    const Point way = toward(slant, 1);
+    const Point end = way * ((std::abs(way.x) * box.width + std::abs(way.y) * box.height) / 2 + 22);
+    figure.draw(Art().line(-end, end, stroke(chalk::yellow, 5).dashed(12)));
+  }
+  return figure;
+}
+
+Figure sixFaces(const Block& block, Color color) {
+  constexpr double shrink = 0.62;
+  const Size top{block.front.width, block.depth};
+  const Size side{block.depth, block.front.height};
+  const std::tuple<Size, Color, const char*> pairs[] = {{block.front, color, "前后"},
+                                                        {top, color.lighter(0.4), "上下"},
+                                                        {side, color.darker(0.18), "左右"}};
+  const double rowHeight = std::max(block.front.height, block.depth) * shrink + 24;
+  Figure faces(Pace::Spoken);
+  double x = 0;
+  for (const auto& [size, tone, names] : pairs) {
+    for (int row = 0; row < 2; ++row) {
+      faces.put(filled(oblong(size), tone)
+                    .scaled(shrink)
+                    .text(characters(names, row, 1), {}, 42, colors::ink),
+                {x + size.width * shrink / 2, row * rowHeight});
+    }
+    x += size.width * shrink + 24;
+  }
+  return Figure().draw(block.art(color)) | faces;
+}
+
+Art angle(double degrees, double armLength) {
+  constexpr double markSize = 34;
+  std::vector<Point> mark{{markSize, 0}, {markSize, -markSize}, {0, -markSize}};
+  if (degrees != 90) {
+    mark.clear();
+    for (double turn = 0; turn <= degrees; turn += 5) {
+      mark.push_back(toward(90 - turn, markSize));
+    }
+  }
+  return Art()
+      .polyline(mark, stroke(chalk::pink, 5))
+      .polyline({{armLength, 0}, {}, toward(90 - degrees, armLength)}, stroke(chalk::white, 7))
+      .circle({}, 8, chalk::yellow);
+}
+
+Art pie(int shaded, int parts, double diameter) {
+  const double radius = diameter / 2;
+  Art art;
+  for (int part = 0; part < parts; ++part) {
+    const Point from = toward(360.0 * part / parts, radius);
+    const Point to = toward(360.0 * (part + 1) / parts, radius);
+    art.path(concat("M0 0L", decimal(from.x), ' ', decimal(from.y), 'A', radius, ' ', radius,
+                    " 0 0 1 ", decimal(to.x), ' ', decimal(to.y), 'Z'),
+             partStyle(part < shaded));
+  }
+  return art;
+}
+
+Art strip(int shaded, int parts, double width) {
+  constexpr double height = 90;
+  Art art;
+  for (int part = 0; part < parts; ++part) {
+    art.rect({width * part / parts, 0, width / parts, height}, partStyle(part < shaded));
+  }
+  return art.centred();
+}
+
+Art fraction(int numerator, int denominator) {
+  return Art()
+      .add(lettering(concat(numerator), 72, chalk::yellow), Point{0, -44})
+      .line({-36, 0}, {36, 0}, stroke(chalk::white, 5))
+      .add(lettering(concat(denominator), 72), Point{0, 46});
+}
+
+Figure fractionOfPie(int shaded, int parts) {
+  constexpr double diameter = 260;
+  Figure figure;
+  figure.draw(pie(0, parts, diameter)).next().draw(pie(shaded, parts, diameter));
+  return figure | Figure().draw(fraction(shaded, parts));
+}
+
+Art tiled(const Tiles& tiles) {
+  Art art;
+  for (const Point corner : tileCorners(tiles)) {
+    art.rect({corner * tile, {tile, tile}}, Style(colors::blue).outlined(colors::white, 3));
+  }
+  return art;
+}
+
+Figure perimeter(const Tiles& tiles) {
+  Figure figure;
+  figure.draw(tiled(tiles)).next(Pace::Spoken);
+  int count = 0;
+  for (const auto& [start, along] : outerEdges(tiles)) {
+    const Point middle = (start + along * 0.5) * tile;
+    figure.draw(Art()
+                    .line(start * tile, (start + along) * tile, stroke(chalk::yellow, 8))
+                    .add(numberedDot(++count, chalk::yellow).scaled(0.85), middle));
+  }
+  return figure | line(concat("周长*", count, "*厘米"), 58);
+}
+
+Figure area(const Tiles& tiles) {
+  Figure figure;
+  figure.draw(tiled(tiles)).next(Pace::Spoken);
+  int count = 0;
+  for (const Point corner : tileCorners(tiles)) {
+    figure.draw(numberedDot(++count, chalk::pink).moved((corner + Point{0.5, 0.5}) * tile));
+  }
+  return figure | line(concat("面积*", count, "*平方厘米"), 58);
+}
+
+}  // namespace kit::lessons

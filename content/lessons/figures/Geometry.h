@@ -1,0 +1,43 @@
+// Figures of flat shapes, solids, angles and fractions. Each comment lists the figure's steps.
+#pragma once
+
+#include "kit/figures/Solids.h"
+#include "lessons/Figure.h"
+
+namespace kit::lessons {
+
+/// Corners in clockwise order, around the origin.
+using Outline = std::vector<Point>;
+/// `lean` runs from -1, the apex over the left end, to 1.
+Outline triangle(Size size, double lean = 0);
+Outline oblong(Size size);
+Outline trapezoid(double top, double bottom, double height);
+
+Art filled(const Outline& outline, Color color);
+Art oval(Size size, Color color);
+
+/// The shape; its sides, counted; its corners, counted.
+Figure sidesAndCorners(const Outline& outline, Color color);
+/// The shape; a dashed fold at each of these angles from the upright.
+Figure folds(const Art& shape, const std::vector<double>& degrees);
+/// The solid; its six faces, one by one.
+Figure sixFaces(const Block& block, Color color);
+/// A right angle has its little square, any other an arc.
+Art angle(double degrees, double armLength = 150);
+
+/// A disc or a strip in equal parts, of which the first `shaded` are coloured.
+Art pie(int shaded, int parts, double diameter = 200);
+Art strip(int shaded, int parts, double width = 420);
+Art fraction(int numerator, int denominator);
+/// The disc in its parts; some are coloured; the fraction.
+Figure fractionOfPie(int shaded, int parts);
+
+/// Squares on a grid, a text for each row with "#" for a square.
+using Tiles = std::vector<std::string>;
+/// The shape; the edges around it, counted; the perimeter.
+Figure perimeter(const Tiles& tiles);
+/// The shape; its squares, counted; the area.
+Figure area(const Tiles& tiles);
+Art tiled(const Tiles& tiles);
+
+}  // namespace kit::lessons

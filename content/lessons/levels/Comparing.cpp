@@ -1,0 +1,182 @@
+// Comparing, ordering, matching and sorting.
+#include "courses/Girth.h"
+#include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
+
+namespace kit::lessons {
+namespace {
+
+using courses::candle;
+using courses::thickBook;
+using courses::treeTrunk;
+
+Art lyingPencil(double length) {
+  return courses::pencil({44, length}).turned(90);
+}
+
+Art tree(double height) {
+  return picture("evergreen-tree", 150).scaled(1, height / 150);
+}
+
+const Level level3(3, [](Lesson& lesson) {
+  lesson.tell({Backdrop::BambooGrove, "panda",
+               lineUp({picture("watermelon", 110), picture("watermelon", 230)}).ring(2),
+               "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
+               "放在一起比一比，|这一块大！熊猫吃得饱饱的。"});
+  lesson.teach("大和小", "两个皮球放在一起比一比。这个大，|这个小。",
+               row({{picture("basketball", 240), "大"}, {picture("basketball", 110), "小"}}));
+  lesson.teach("长{chang2}和短",
+               "比长{chang2}短，先把一头对齐。伸出去多的长{chang2}，|伸出去少的短。",
+               fromOneLine({{lyingPencil(480), "长"}, {lyingPencil(240), "短"}}));
+  lesson.teach("高和矮", "比高矮，要站在一样平的地上。这棵树高，|这棵树矮。",
+               row({{tree(300), "高"}, {tree(160), "矮"}}));
+  lesson.teach("记一记", "大象大，老鼠小；|长{chang2}颈鹿高，小羊矮。两个放在一起，才能比出来。",
+               lineUp({{picture("elephant", 220), "大"}, {picture("mouse", 80), "小"}}) |
+                   lineUp({{picture("giraffe", 260), "高"}, {picture("ewe", 120), "矮"}}));
+});
+
+const Level level4(4, [](Lesson& lesson) {
+  lesson.tell(
+      {Backdrop::Forest, "rabbit",
+       lineUp({picture("mushroom", 110), picture("mushroom", 170), picture("mushroom", 65)}) /
+           lineUp({picture("mushroom", 170), picture("mushroom", 110), picture("mushroom", 65)}),
+       "小兔采的蘑菇乱糟糟的。豆豆能把它们从大到小排好吗？",
+       "先放最大的，再放小一点的，最小的放最后。|排好啦，真整齐！"});
+  lesson.teach("从大到小", "先找出最大的，放在左边。|再放小一点的，|最小的放在最后。",
+               row({{picture("teddy-bear", 250), "最大"},
+                    picture("teddy-bear", 170),
+                    {picture("teddy-bear", 100), "最小"}}));
+  lesson.teach(
+      "从短到长{chang2}", "一头对齐，先放最短的，|再放长{chang2}一点的，|最后放最长的。",
+      fromOneLine({{lyingPencil(200), "最短"}, lyingPencil(350), {lyingPencil(500), "最长"}}));
+  lesson.teach("从高到矮", "长{chang2}颈鹿最高，排第一，|小马排第二，|小狗最矮，排在最后。",
+               row({{picture("giraffe", 290), "最高"},
+                    picture("horse", 190),
+                    {picture("dog", 110), "最矮"}}));
+  lesson.teach("记一记", "排好以后，从左往右看一遍。|一个比一个矮，像下楼梯，就是从高到矮。",
+               lineUp({tree(270), tree(210), tree(150), tree(90)}) / line("一个比一个*矮*", 54));
+});
+
+const Level level18(18, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "elephant",
+               Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
+               "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
+               "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
+  lesson.teach("粗和细", "两根树干一样高。这根抱也抱不住，它粗；|这根一只手就能握住，它细。",
+               row({{treeTrunk({170, 260}), "粗"}, {treeTrunk({50, 260}), "细"}}));
+  lesson.teach(
+      "重和轻", "西瓜和草莓坐上跷跷板。|沉下去的西瓜重，翘起来的草莓轻。",
+      Figure().put(seesaw("watermelon", "strawberry"), {}) / line("西瓜*重*，草莓*轻*", 56));
+  lesson.teach("厚和薄{bao2}", "把书平放，从旁边看。这本页数多，它厚；|这本页数少，它薄{bao2}。",
+               row({{thickBook({280, 150}), "厚"}, {thickBook({280, 40}), "薄"}}));
+  lesson.teach(
+      "记一记", "比粗细，看看谁更胖；|比轻重，看看谁往下沉；|比厚薄{bao2}，要从旁边看。",
+      lineUp({candle({80, 190}), candle({28, 190})}) |
+          Figure().put(seesaw("pig", "baby-chick").scaled(0.7), {}) |
+          once(Figure().put(thickBook({170, 90}), {}) / Figure().put(thickBook({170, 30}), {})));
+});
+
+const Level level19(19, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Classroom, "owl",
+               lineUp({thickBook({170, 80}), thickBook({170, 130}), thickBook({170, 34})}) /
+                   lineUp({thickBook({170, 34}), thickBook({170, 80}), thickBook({170, 130})}),
+               "猫头鹰老师请豆豆整理图书。怎样从薄{bao2}到厚排好呢？",
+               "最薄{bao2}的放前面，最厚的放后面。|一本比一本厚，排好啦！"});
+  lesson.teach("从细到粗", "先找出最细的蜡烛，|再放粗一点的，|最粗的放在最后。",
+               row({{candle({34, 260}), "最细"}, candle({80, 260}), {candle({140, 260}), "最粗"}}));
+  lesson.teach("谁最重", "小狗比小鸡重，|小牛又比小狗重。所以小牛最重，小鸡最轻。",
+               row({seesaw("dog", "baby-chick"), seesaw("cow", "dog")}));
+  lesson.teach("从轻到重", "最轻的小鸡排在前面，|小狗排中间，|最重的小牛排在最后。",
+               row({{picture("baby-chick", 90), "最轻"},
+                    picture("dog", 160),
+                    {picture("cow", 240), "最重"}}));
+  lesson.teach(
+      "从薄{bao2}到厚",
+      "先放最薄{bao2}的，|再放厚一点的，|最后放最厚的。排好再看一遍，要一本比一本厚。",
+      row({{thickBook({220, 34}), "最薄"}, thickBook({220, 90}), {thickBook({220, 160}), "最厚"}}));
+});
+
+const Level level20(20, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "rabbit", matched("rabbit-face", 4, "carrot", 4),
+               "小兔们来做客，每只要吃一根胡萝卜。豆豆准备的够不够呢？",
+               "一只小兔对一根胡萝卜，|连一连，不多也不少，正好够！"});
+  lesson.teach(
+      "谁爱吃什么",
+      "小兔、小猫和小狗饿了。|这里有胡萝卜、鱼和骨头。|小兔吃胡萝卜，小猫吃鱼，小狗啃骨头。",
+      matched({"rabbit-face", "cat-face", "dog-face"}, {"carrot", "fish", "bone"}));
+  lesson.teach("一个对一个",
+               "这里有4把锁，|还有4把钥匙。|一把锁配一把钥匙，正好配完，就是一一对应。",
+               matched("locked", 4, "key", 4));
+  lesson.teach("正好配完吗", "有4碗饭，|可是只有3把勺子。|连一连，|有一碗没有勺子，没有正好配完。",
+               matched("cooked-rice", 4, "spoon", 3).ring(4));
+  lesson.teach("记一记",
+               "小猴爱香蕉，小熊爱蜂蜜，松鼠爱栗子，|每个都有自己的一份。|一个对一个，不多也不少。",
+               matched({"monkey-face", "bear", "chipmunk"}, {"banana", "honey-pot", "chestnut"}));
+});
+
+const Level level21(21, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Beach, "seal",
+               (looped(things("fish", 4, 2)) | looped(things("fish", 6, 3))).ring(2),
+               "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？",
+               "左边4条，右边6条。|6比4多，右边的鱼更多！"});
+  lesson.teach("连一连，比多少",
+               "上面是小猫，|下面是小鱼。|一个对一个连起来，|小猫有剩下的，小猫多，小鱼少。",
+               matched("cat-face", 5, "fish", 3).ring({4, 5}));
+  lesson.teach("数一数，比多少",
+               "这边有3只鱿鱼，|那边有6只。|数{shu3}数{shu4}时6在3的后面，6只多，3只少。",
+               (looped(things("squid", 3, 2), "3") | looped(things("squid", 6, 3), "6")).ring(2));
+  lesson.teach(
+      "大的不一定多", "西瓜很大，只有2块；|草莓很小，却有5颗。|比多少，只看个数，草莓多。",
+      (looped(lineUp({"watermelon", "watermelon"}), "2") | looped(things("strawberry", 5, 3), "5"))
+          .ring(2));
+  lesson.teach("记一记", "蝴蝶|和花比一比，|一个对一个。有剩下的就多，正好对完就是一样多。",
+               matched("butterfly", 4, "tulip", 4));
+});
+
+const Level level36(36, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Shop, "bear",
+               once(things("candy", 1) | things("bread", 1) | things("lollipop", 1) |
+                    things("croissant", 1)) /
+                   once(looped(lineUp({picture("bread", 90), picture("croissant", 90)})) |
+                        looped(lineUp({picture("candy", 90), picture("lollipop", 90)}))),
+               "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
+               "面包放一边，糖果放一边。|同一类的在一起，找起来真方便！"});
+  lesson.teach(
+      "按大小分", "把大的椰子放在一起，|小的椰子放在一起。把一样的放在一起，就叫分类。",
+      looped(lineUp({"coconut", "coconut"}), "大的") | looped(things("coconut", 3), "小的"));
+  lesson.teach("按种类分", "这些样子不同，可都是面包。|这些甜甜的，都是糖果。",
+               looped(lineUp({picture("bread", 110), picture("croissant", 110),
+                              picture("baguette-bread", 110)}),
+                      "面包") |
+                   looped(lineUp({picture("candy", 110), picture("lollipop", 110)}), "糖果"));
+  lesson.teach(
+      "动物和植物", "会跑会飞，要吃东西的是动物。|长{zhang3}在土里的花草树木是植物。",
+      looped(lineUp({picture("dog", 110), picture("bird", 110), picture("rabbit", 110)}), "动物") |
+          looped(lineUp({picture("tulip", 110), picture("deciduous-tree", 110)}), "植物"));
+  lesson.teach("记一记",
+               "先听清要找哪一类，再一个一个看。|要找动物，就把动物全挑出来，一个也不漏。",
+               lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
+});
+
+const Level level37(37, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "monkey",
+               lineUp({"tangerine", "tangerine", "banana", "tangerine"}).ring(3),
+               "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
+               "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
+  lesson.teach("什么是集合",
+               "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈在一起，就是小猪的集合。",
+               looped(things("tangerine", 6, 3), "橘子的集合") |
+                   looped(things("pig-face", 4, 2), "小猪的集合"));
+  lesson.teach("属于，不属于",
+               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于。",
+               looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
+                   lineUp({{"teddy-bear", "不属于"}}));
+  lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只是小羊，它不属于小猪的集合。",
+               lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
+  lesson.teach("记一记",
+               "先想想大家哪里一样：它们都是水果。|再找不一样的：皮球不是水果，不属于这个集合。",
+               lineUp({"red-apple", "pear", "grapes", "soccer-ball", "peach"}).ring(4));
+});
+
+}  // namespace
+}  // namespace kit::lessons

@@ -1,0 +1,64 @@
+// Fen, jiao and yuan.
+#include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
+
+namespace kit::lessons {
+namespace {
+
+const Level level33(33, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "pig", money({5 * fen, 2 * fen, 1 * fen}) / ask("一共[5+2+1]分"),
+               "小猪从存钱罐里倒{dao4}出3枚硬币。它问豆豆：一共是几分钱？",
+               "5分加2分，再加1分。|一共[5+2+1]分，小猪又存了回去。"});
+  lesson.teach(
+      "认识分币", "分是最小的钱。看看硬币上的数：这是1分，|这是2分，|这是5分。",
+      row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
+  lesson.teach("凑一凑",
+               "要拿3分钱，可是没有3分的硬币。拿一个1分，|再拿一个2分，|合起来就是[1+2]分。",
+               (money({1 * fen}) | money({2 * fen})) / line("1分+2分=[1+2]分"));
+  lesson.teach("买东西", "一颗糖的价钱是6分。|拿一个5分和一个1分，|5+1=#，正好够。",
+               (lineUp({priced("candy", 6 * fen)}) | money({5 * fen, 1 * fen})) /
+                   line("5分+1分=[5+1]分", 56));
+  lesson.teach("记一记", "算钱不是数{shu3}有几枚硬币，|要把上面的数加起来。这3枚硬币是[2+2+5]分。",
+               money({2 * fen, 2 * fen, 5 * fen}) / line("2+2+5=#"));
+});
+
+const Level level34(34, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Shop, "rabbit",
+               once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})) / ask("还差[7-5]角"),
+               "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
+               "5角再添2角，就是7角。|再拿[7-5]角，铅笔买到啦！"});
+  lesson.teach("认识角", "角比分大。这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",
+               row({{coin(1 * jiao, 160), "1角"},
+                    {coin(5 * jiao, 175), "5角"},
+                    {banknote(2 * jiao, 320), "2角"}}));
+  lesson.teach("1角是10分", "两个5分合起来是10分，|正好换一个1角。|1角等于10分。",
+               (money({5 * fen, 5 * fen}) | money({1 * jiao})) / line("1角=*10分*"));
+  lesson.teach("付8角钱", "一个气球8角。|先拿5角，再一角一角地{de0}添：6角，7角，8角。|正好够了。",
+               (lineUp({priced("balloon", 8 * jiao)}) | money({5 * jiao, jiao, jiao, jiao})) /
+                   line("5+1+1+1=#", 56));
+  lesson.teach("记一记", "先看清是角还是分，|再把几角和几角加起来。5角加1角，是[5+1]角。",
+               money({5 * jiao, 1 * jiao}) / line("5角+1角=[5+1]角"));
+});
+
+const Level level35(35, [](Lesson& lesson) {
+  lesson.tell(
+      {Backdrop::Shop, "tiger",
+       lineUp({priced("airplane", 5 * yuan)}) / once(money({yuan, 5 * yuan, 20 * yuan})).ring(2),
+       "飞机模型卖5元。豆豆有3张纸币，哪一张正好是5元呢？",
+       "看看纸币上的数，|紫色的这张写着5。豆豆买到模型啦！"});
+  lesson.teach("认识纸币", "看纸币上的数：1元，5元，10元；|20元，50元，100元。",
+               money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
+  lesson.teach("1元是10角", "两个5角合起来是10角，|正好换1元，硬币和纸币一样多。|1元等于10角。",
+               (money({5 * jiao, 5 * jiao}) | lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
+                   line("1元=*10角*"));
+  lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",
+               once(money({yuan, 5 * jiao}) | line("1元5*角*")) /
+                   once(money({yuan, 5 * fen}) | line("1元5*分*")));
+  lesson.teach("记一记", "买东西，先看价签上的数和单位。|元最大，角第二，分最小。",
+               lineUp({priced("automobile", 8 * yuan), priced("lollipop", 8 * jiao),
+                       priced("candy", 8 * fen)}) /
+                   line("元>角>分", 56));
+});
+
+}  // namespace
+}  // namespace kit::lessons

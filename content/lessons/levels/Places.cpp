@@ -1,0 +1,189 @@
+// Above and below, left and right, the compass, rows and routes.
+#include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
+
+namespace kit::lessons {
+namespace {
+
+const std::vector<std::vector<std::string>> fruit{
+    {"red-apple", "pear", "banana", "grapes"},
+    {"strawberry", "lemon", "peach", "cherries"},
+    {"watermelon", "pineapple", "tangerine", "kiwi-fruit"}};
+
+Art named(const std::string& name, const std::string& word) {
+  return picture(name, 130).add(lettering(word, 44, chalk::yellow), Point{0, 96});
+}
+
+Art bridge() {
+  return Art()
+      .path("M-230 90V-20H230V90H160Q150 10 0 10T-160 90Z", 0xD99B55)
+      .rect({-160, 100, 320, 16}, colors::blue, 8);
+}
+
+Art table() {
+  return Art().path("M-170 0H170M-140 0V140M140 0V140", stroke(0xD99B55, 20));
+}
+
+Art twoFloors() {
+  return Art()
+      .polygon({{-150, -130}, {0, -200}, {150, -130}}, colors::red)
+      .rect({-125, -130, 250, 260}, colors::cream)
+      .rect({-125, -6, 250, 12}, 0xD99B55);
+}
+
+/// The animals face left, so the front is there.
+Figure procession(const std::vector<Item>& walkers) {
+  return once(Figure().draw(arrow({200, 0}, {-200, 0})) / lineUp(walkers));
+}
+
+const Level level11(11, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "cat",
+               once(placed({{picture("deciduous-tree", 380), {}},
+                            {picture("kite", 110), {30, -90}},
+                            {picture("soccer-ball", 80), {110, 140}}}))
+                   .ring(2),
+               "豆豆的风筝不见了。小猫说：往树的上面找一找！",
+               "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
+  lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
+               placed({{picture("deciduous-tree", 360), {}},
+                       {picture("bird", 100), {110, -100}, "上"},
+                       {picture("rabbit", 110), {110, 120}, "下"}}));
+  lesson.teach("楼上和楼下", "小房子有两层。|小猫住在楼上，|小狗住在楼下。",
+               placed({{twoFloors(), {}},
+                       {picture("cat", 110), {50, -28}, "   楼上"},
+                       {picture("dog", 110), {50, 106}, "   楼下"}}));
+  lesson.teach("谁在桥下", "小河上有一座桥，|小马从桥上走，|小鸭从桥下游。|在桥下的是小鸭。",
+               placed({{bridge().scaled(1.3), {}},
+                       {picture("horse", 140), {0, -152}},
+                       {picture("duck", 96), {0, 22}}})
+                   .ring(3));
+  lesson.teach("记一记", "看看这张桌子。|高的地方是上面，苹果在上面；|低的地方是下面，皮球在下面。",
+               placed({{table(), {}},
+                       {picture("red-apple", 110), {0, -128}, "上"},
+                       {picture("soccer-ball", 90), {-20, 34}, "下"}}));
+});
+
+const Level level12(12, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "deer", lineUp({"rabbit", "turtle", "snail"}).ring(1),
+               "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
+               "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
+  lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
+               Figure()
+                   .put(picture("horse", 220), {})
+                   .draw(arrow({-130, 0}, {-270, 0}))
+                   .write("前", {-330, 0}, 68)
+                   .next()
+                   .draw(arrow({130, 0}, {270, 0}))
+                   .write("后", {330, 0}, 68));
+  lesson.teach("排队走", "大家朝着箭头的方向走。|小狗在小猪的前面，|小鸭在小猪的后面。",
+               procession({{"dog", "前"}, "pig", {"duck", "后"}}).ring(1).ring(3));
+  lesson.teach("谁在老虎后面", "先找到老虎，再看它的尾巴朝着谁。|小羊跟在老虎的后面。",
+               procession({"horse", "tiger", "ewe"}).ring(3));
+  lesson.teach("豆豆的前和后", "豆豆的脸朝着我们。|离我们近的花在他前面，|被他挡住的树在他后面。",
+               Figure()
+                   .put(picture("deciduous-tree", 250), {70, -70})
+                   .put(mascot(Mood::Resting, 230).centred(), {})
+                   .put(picture("tulip", 130), {-50, 100})
+                   .next()
+                   .write("前", {-180, 110}, 60, chalk::yellow)
+                   .next()
+                   .write("后", {240, -100}, 60, chalk::yellow));
+});
+
+const Level level13(13, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "dog",
+               lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1),
+               "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
+               "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
+  lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。很多小朋友用右手拿筷子。",
+               row({{picture("raised-back-of-hand", 220), "左手"},
+                    {picture("raised-back-of-hand", 220).mirrored(), "右手"}}));
+  lesson.teach("左边和右边",
+               "中间是一棵树。|左手这边是左边，有一只小兔；|右手这边是右边，有一只小猫。",
+               placed({{picture("deciduous-tree", 260), {}},
+                       {named("rabbit", "左"), {-270, 50}},
+                       {named("cat", "右"), {270, 50}}}));
+  lesson.teach("谁在小狗的右边", "先找到小狗，再举起你的右手。|右手这边是小猪，小猪在小狗的右边。",
+               lineUp({"monkey-face", "dog-face", "pig-face"}).ring(3));
+  lesson.teach("记一记", "分不清的时候，就举起小手。|左手这边是左，|右手这边是右。",
+               Figure()
+                   .put(mascot(Mood::Cheering, 240).centred(), {})
+                   .next()
+                   .draw(arrow({-140, 0}, {-300, 0}))
+                   .write("左", {-360, 0}, 72)
+                   .next()
+                   .draw(arrow({140, 0}, {300, 0}))
+                   .write("右", {360, 0}, 72));
+});
+
+const Level level27(27, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Desert, "camel",
+               once(neighbours("tent", {"palm-tree", "cactus", "rock", "mountain"})).ring(1),
+               "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
+               "上北下南，左西右东。|北面是那棵椰子树，找到水啦！"});
+  lesson.teach("四个方向",
+               "早晨，太阳从东方升起。|在地图上，上面是北，下面是南，左面是西，右面是东。",
+               lineUp({{"sunrise", "东方"}}) | Figure().put(compassRose(320), {}));
+  lesson.teach("小猪的邻居", "小猪在中间。|北面是小猫，|南面是小狗，|西面是小兔，|东面是小猴。",
+               neighbours("pig-face", {"cat-face", "dog-face", "rabbit-face", "monkey-face"}));
+  lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
+               gridWalk(Direction::East, 4));
+  lesson.teach("记一记", "看地图，先找到中间的学校，再念口诀：|上北，|下南，|左西，|右东。",
+               neighbours("school", {"hospital", "house", "convenience-store", "post-office"}));
+});
+
+const Level level28(28, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "snail",
+               distances(picture("snail", 150), {{"mushroom", 2}, {"deciduous-tree", 6}}).ring(1),
+               "快下雨了，蜗牛爬得慢。豆豆想：去哪里躲雨最近呢？",
+               "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面！"});
+  lesson.teach("近和远", "皮球离豆豆很近，几步就到。|风筝离豆豆很远，要走好久。",
+               distances(mascot(), {{"soccer-ball", 2}, {"kite", 8}}));
+  lesson.teach("数一数有几步", "到小猫那里要走6步，|到小狗那里只要3步。|步数少的近，小狗离豆豆近。",
+               distances(mascot(), {{"cat", 6}, {"dog", 3}}).ring(2));
+  lesson.teach("哪辆车离小猴远",
+               "从小猴出发，到小汽车的路短，|到大客车的路长{chang2}。|大客车离小猴远。",
+               distances(picture("monkey", 150), {{"automobile", 3}, {"bus", 7}}).ring(2));
+  lesson.teach("记一记",
+               "比远近，先看从谁那里出发。中间的路短，就是近；|中间的路长{chang2}，就是远。",
+               distances(picture("house", 150), {{"deciduous-tree", 1}, {"mountain", 8}}));
+});
+
+const Level level44(44, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Classroom, "giraffe",
+               rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3),
+               "豆豆的票上写着第2行第3列。他的座位在哪里呢？",
+               "横着找第2行，竖着找第3列。|交叉的地方，就是豆豆的座位！"});
+  lesson.teach("行和列",
+               "东西排得整整齐齐。|横着的一排叫行，从上往下数；|竖着的一排叫列，从左往右数。|"
+               "苹果在第1行第1列。",
+               rowAndColumn(fruit, 1, 1));
+  lesson.teach("第2行第3列", "找第2行第3列的水果。|先找到第2行，|再找到第3列，|交叉的地方是桃子。",
+               rowAndColumn(fruit, 2, 3));
+  lesson.teach("地下的房间", "找地下2层的3号房间。|从地面往下数到第2层，|再从左往右找到3号。",
+               cellar(2, 3));
+  lesson.teach("记一记", "找位置要用两个数。|先找行，|再找列，|第3行第2列，就是熊猫。",
+               rowAndColumn({{"cat-face", "dog-face", "pig-face", "frog"},
+                             {"bear", "rabbit-face", "fox", "lion"},
+                             {"cow-face", "panda", "koala", "tiger-face"}},
+                            3, 2));
+});
+
+const Level level45(45, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Forest, "fox", route("RRUURR", "house-with-garden"),
+               "狐狸说：去我家的路要拐两个弯。豆豆走的这条路对不对呢？",
+               "沿着路走，数一数：|1个弯，2个弯。走对了，狐狸家到啦！"});
+  lesson.teach("直路和弯路", "这条路直直的，不用拐弯。|这条路要换一次方向，|就是拐了1个弯。",
+               once(route("RRRR", "school")) / route("RRRU", "house", colors::blue));
+  lesson.teach("数一数拐了几个弯",
+               "用手指沿着路走，每换一次方向就数{shu3}一下：|1，2，3，4，5。一共拐了5个弯。",
+               route("RUURRDRRU", "school"));
+  lesson.teach("按顺序走", "豆豆先经过大树，|再经过商店，|最后到学校。看路线图，顺序不能乱。",
+               row({{"deciduous-tree", "先"}, {"convenience-store", "再"}, {"school", "最后"}}));
+  lesson.teach("记一记",
+               "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它一直走，就能找到终点。",
+               route("RRDRRUR", "hospital", colors::purple));
+});
+
+}  // namespace
+}  // namespace kit::lessons

@@ -1,0 +1,239 @@
+// Flat shapes and solids.
+#include "lessons/Lesson.h"
+#include "lessons/figures/Geometry.h"
+
+namespace kit::lessons {
+namespace {
+
+const Size small{130, 130};
+
+Art disk(double diameter, Color color) {
+  return oval({diameter, diameter}, color);
+}
+
+Art square(double side, Color color) {
+  return filled(oblong({side, side}), color);
+}
+
+Art cube(double edge, Color color) {
+  return Block::cube(edge).art(color);
+}
+
+Art cuboid(Size front, Color color) {
+  return Block{front, 80}.art(color);
+}
+
+const Level level6(6, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Beach, "crab",
+               lineUp({disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
+                       square(130, colors::blue)})
+                   .ring(2),
+               "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
+               "有3条边、3个角的，|就是三角形！装上帆，小船出发啦。"});
+  lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
+               row({"triangular-ruler",
+                    "triangular-flag",
+                    "pizza",
+                    {filled(triangle({170, 150}), colors::orange), "三角形"}}));
+  lesson.teach("3条边，3个角", "数一数直直的边：|1，2，3。再数尖尖的角：|1，2，3。",
+               sidesAndCorners(triangle({320, 260}), colors::blue));
+  lesson.teach("哪个是三角形", "圆圆的没有角，方方的有4个角。|这个有3条边、3个角，它是三角形。",
+               lineUp({disk(160, colors::red), square(150, colors::purple),
+                       filled(triangle({190, 160}, -1), colors::green)})
+                   .ring(3));
+  lesson.teach("记一记", "高的、|扁的、|倒{dao4}过来的，只要有3条边、3个角，都是三角形。",
+               row({filled(triangle({130, 230}), colors::red),
+                    filled(triangle({270, 110}, 0.5), colors::sun),
+                    filled(triangle({190, 170}), colors::blue).turned(180)}));
+});
+
+const Level level7(7, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "dog",
+               lineUp({square(130, colors::purple), filled(triangle(small), colors::green),
+                       disk(140, colors::orange)})
+                   .ring(3),
+               "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
+               "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车跑起来啦！"});
+  lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
+               row({"wheel", "cookie", "full-moon", {disk(150, colors::orange), "圆形"}}));
+  lesson.teach(
+      "圆形没有角",
+      "圆形的边是弯弯的，摸一圈，一个角也没有。|横着量{liang2}，竖着量{liang2}，都一样长。",
+      folds(disk(280, colors::blue), {90, 0}));
+  lesson.teach("哪个是圆形", "三角形和正方形都有尖尖的角。|这个圆溜溜的，没有角，它是圆形。",
+               lineUp({filled(triangle({180, 160}), colors::green), disk(165, colors::red),
+                       square(150, colors::purple)})
+                   .ring(2));
+  lesson.teach("记一记", "大的圆，|小的圆，|颜色不一样，都是圆形。圆溜溜，没有角，滚来滚去真好玩。",
+               row({disk(250, colors::sun), disk(100, colors::red), disk(170, colors::purple)}));
+});
+
+const Level level8(8, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "koala",
+               lineUp({filled(triangle(small), colors::red), square(135, colors::blue),
+                       disk(135, colors::sun)})
+                   .ring(2),
+               "地上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
+               "4条边一样长，方方正正的，|就是它！地板补好啦。"});
+  lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
+               row({"window", "framed-picture", {square(140, colors::orange), "正方形"}}));
+  lesson.teach("4条边，4个角", "正方形的边一样长：|1，2，3，4。角也一样大：|1，2，3，4。",
+               sidesAndCorners(oblong({240, 240}), colors::blue));
+  lesson.teach("哪个是正方形",
+               "这几个都有4条边，再看看边是不是一样长。|只有它的4条边一样长，它是正方形。",
+               lineUp({filled(oblong({240, 110}), colors::green), square(160, colors::red),
+                       filled(trapezoid(90, 210, 130), colors::purple)})
+                   .ring(2));
+  lesson.teach("记一记",
+               "大的，|小的，|转{zhuan4}一转{zhuan4}，还是正方形。4条边一样长，4个角方方正正。",
+               row({square(220, colors::sun), square(100, colors::red),
+                    square(150, colors::blue).turned(20)}));
+});
+
+const Level level22(22, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "bear",
+               lineUp({square(130, colors::green), disk(130, colors::red),
+                       filled(oblong({120, 230}), colors::orange)})
+                   .ring(3),
+               "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
+               "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。"});
+  lesson.teach("找找长方形", "大门、|信封、|手机，|它们的样子都像长方形。",
+               row({"door",
+                    "envelope",
+                    "mobile-phone",
+                    {filled(oblong({230, 120}), colors::orange), "长方形"}}));
+  lesson.teach("4条边，4个角",
+               "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
+               sidesAndCorners(oblong({420, 210}), colors::blue));
+  lesson.teach("哪个是长方形",
+               "正方形的4条边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+               lineUp({square(150, colors::purple), filled(triangle({170, 150}), colors::green),
+                       filled(oblong({290, 140}), colors::red)})
+                   .ring(3));
+  lesson.teach(
+      "记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，4个角方方正正。",
+      row({filled(oblong({320, 150}), colors::sun), filled(oblong({130, 270}), colors::blue)}));
+});
+
+const Level level23(23, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Pond, "turtle",
+               lineUp({disk(125, colors::blue), oval({220, 120}, colors::orange),
+                       square(120, colors::purple)})
+                   .ring(2),
+               "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
+               "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟睡得真香。"});
+  lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
+               row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
+  lesson.teach(
+      "和圆形比一比", "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|一边长{chang2}，一边短。",
+      folds(disk(220, colors::blue), {90, 0}) | folds(oval({360, 190}, colors::red), {90, 0}));
+  lesson.teach("哪个是椭圆形", "长方形有角，圆形不扁。|这个没有角，又是扁扁的，它是椭圆形。",
+               lineUp({filled(oblong({230, 125}), colors::green), disk(150, colors::sun),
+                       oval({260, 140}, colors::purple)})
+                   .ring(3));
+  lesson.teach("记一记",
+               "躺着、|站着、|斜着，都是椭圆形。没有角，弯弯的边，一边长{chang2}来一边短。",
+               row({oval({260, 140}, colors::sun), oval({130, 240}, colors::red),
+                    oval({230, 120}, colors::blue).turned(-35)}));
+});
+
+const Level level24(24, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "horse",
+               lineUp({filled(trapezoid(110, 220, 120), colors::red), square(120, colors::blue),
+                       filled(triangle(small), colors::green)})
+                   .ring(1),
+               "小马想盖一个梯形的屋顶。豆豆该选哪一块木板呢？",
+               "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
+  lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
+               row({"bucket",
+                    filled(trapezoid(170, 110, 140), colors::blue),
+                    {filled(trapezoid(120, 240, 140), colors::orange), "梯形"}}));
+  lesson.teach(
+      "4条边，4个角",
+      "梯形上下两条边平平的，一短一长{chang2}，一共4条边：|1，2，3，4。还有4个角：|1，2，3，4。",
+      sidesAndCorners(trapezoid(210, 440, 210), colors::blue));
+  lesson.teach("哪个是梯形",
+               "长方形上下一样长，三角形上面是尖的。|这个上下都平，一短一长{chang2}，它是梯形。",
+               lineUp({filled(oblong({230, 130}), colors::green),
+                       filled(trapezoid(120, 250, 140), colors::red),
+                       filled(triangle({170, 150}), colors::purple)})
+                   .ring(2));
+  lesson.teach("记一记",
+               "矮的、|高的、|倒{dao4}过来的，都是梯形。上下平平不一样长，斜斜的边像滑梯。",
+               row({filled(trapezoid(160, 280, 100), colors::sun),
+                    filled(trapezoid(80, 170, 230), colors::red),
+                    filled(trapezoid(250, 120, 150), colors::blue)}));
+});
+
+const Level level38(38, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Snow, "polar-bear",
+               lineUp({sphere(140, colors::red), cube(120, colors::blue),
+                       cylinder({110, 160}, colors::green)})
+                   .ring(2),
+               "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
+               "每个面都是正方形，|这块就是正方体！台阶搭得稳稳的。"});
+  lesson.teach("找找正方体", "冰块、|礼物盒，|它们四四方方的，都是正方体。",
+               row({"ice", "wrapped-gift", {cube(130, colors::orange), "正方体"}}));
+  lesson.teach("6个面",
+               "正方体有6个面：|前面，后面，上面，下面，左面，右面。每个面都是一样大的正方形。",
+               sixFaces(Block::cube(180), colors::blue));
+  lesson.teach("哪个是正方体",
+               "球是圆的，那个盒子是长{chang2}长{chang2}的。|这一个每条边都一样长，它是正方体。",
+               lineUp({sphere(160, colors::red), cuboid({250, 100}, colors::green),
+                       cube(140, colors::purple)})
+                   .ring(3));
+  lesson.teach("记一记", "正方形是平平的一片。|正方体是鼓鼓的一块，有6个一样的面，怎么放都很稳。",
+               row({{square(180, colors::sun), "正方形"}, {cube(180, colors::sun), "正方体"}}));
+});
+
+const Level level39(39, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Street, "elephant",
+               lineUp({cube(100, colors::purple), sphere(120, colors::sun),
+                       cuboid({220, 100}, colors::red)})
+                   .ring(3),
+               "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
+               "长{chang2}长{chang2}方方，有6个面，|这个就是长方体！小火车开动啦。"});
+  lesson.teach("找找长方体", "砖头、|一本厚书，|它们长{chang2}长{chang2}方方的，都是长方体。",
+               row({"brick", "closed-book", {cuboid({230, 100}, colors::orange), "长方体"}}));
+  lesson.teach("6个面",
+               "长方体也有6个面：|前面，后面，上面，下面，左面，右面。面对面的两个一样大。",
+               sixFaces(Block{{290, 150}, 110}, colors::blue));
+  lesson.teach("哪个是长方体",
+               "正方体的边都一样长，圆柱会滚。|这一个有长{chang2}边也有短边，它是长方体。",
+               lineUp({cube(130, colors::green), cuboid({270, 110}, colors::red),
+                       cylinder({120, 180}, colors::purple)})
+                   .ring(2));
+  lesson.teach("记一记", "躺着放，|站着放，都是长方体。它有6个平平的面，能找到长方形的面。",
+               row({cuboid({320, 110}, colors::sun), cuboid({110, 260}, colors::blue)}));
+});
+
+const Level level40(40, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Meadow, "lion",
+               lineUp({cube(110, colors::green), cone({130, 160}, colors::purple),
+                       sphere(145, colors::orange)})
+                   .ring(3),
+               "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
+               "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
+  lesson.teach("找找球体", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球体。",
+               row({"soccer-ball",
+                    "basketball",
+                    "globe-showing-asia-australia",
+                    {sphere(150, colors::orange), "球体"}}));
+  lesson.teach("到处都能滚", "球体没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
+               Figure()
+                   .put(sphere(220, colors::blue), {})
+                   .next()
+                   .draw(arrow({140, 0}, {300, 0}))
+                   .draw(arrow({-140, 0}, {-300, 0}))
+                   .draw(arrow({110, -90}, {220, -160}))
+                   .draw(arrow({-110, 90}, {-220, 160})));
+  lesson.teach("哪个是球体", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球体。",
+               lineUp({cylinder({130, 190}, colors::green), sphere(180, colors::red),
+                       cube(130, colors::purple)})
+                   .ring(2));
+  lesson.teach("记一记", "圆形是平平的一片。|球体是鼓鼓的，能抱在手里，从哪边看都是圆的。",
+               row({{disk(220, colors::sun), "圆形"}, {sphere(220, colors::sun), "球体"}}));
+});
+
+}  // namespace
+}  // namespace kit::lessons

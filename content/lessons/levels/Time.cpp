@@ -1,0 +1,184 @@
+// Times of day, days, months, seasons and the clock.
+#include "courses/TimesOfDay.h"
+#include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
+
+namespace kit::lessons {
+namespace {
+
+using courses::TimeOfDay;
+using courses::withProp;
+
+constexpr Date today{2012, 8, 15};
+
+Art at(TimeOfDay time, const Art& doing) {
+  return courses::painted({time, doing}).fitted({300, 300});
+}
+
+Art mascotWith(TimeOfDay time, const std::string& prop) {
+  return at(time, withProp(mascot(Mood::Resting, 220), prop, 130, {160, -62}));
+}
+
+Art animalAt(TimeOfDay time, const std::string& name) {
+  return at(time, picture(name, 210).standing().moved({50, 0}));
+}
+
+Art asleep() {
+  return courses::painted({TimeOfDay::Night, courses::mascotAsleep(), true}).fitted({300, 300});
+}
+
+/// Three days in a row with a picture for each: a step for each.
+Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
+  return row({{yesterday, "昨天"}, {now, "今天"}, {tomorrow, "明天"}});
+}
+
+/// The season's months; its weather; an animal that is often seen in it.
+Figure season(int firstMonth, const Item& weather, const Item& plant, const Item& animal) {
+  const auto monthAfter = [&](int later) { return (firstMonth + later - 1) % 12 + 1; };
+  return line(concat('*', firstMonth, "月、", monthAfter(1), "月、", monthAfter(2), "月*"), 60) /
+         (lineUp({weather, plant}) | lineUp({animal}));
+}
+
+const Level level9(9, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Night, "owl",
+               lineUp({mascotWith(TimeOfDay::Day, "soccer-ball"), asleep()}).ring(2),
+               "月亮出来了，豆豆还想找朋友踢球。咦，大家都去哪儿了？",
+               "原来黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
+  lesson.teach("白天", "太阳出来，天亮了，这是白天。|白天，我们上学、做游戏。",
+               row({{mascotWith(TimeOfDay::Day, "backpack"), "白天"},
+                    {mascotWith(TimeOfDay::Day, "soccer-ball"), "做游戏"}}));
+  lesson.teach("黑夜", "天黑了，月亮和星星出来了，这是黑夜。|夜里，我们上床睡觉。",
+               row({{mascotWith(TimeOfDay::Night, "telescope"), "黑夜"}, {asleep(), "睡觉"}}));
+  lesson.teach("地球的两面",
+               "太阳照着地球。|朝着太阳的一面亮，是白天；|背{bei4}着太阳的一面暗，是黑夜。",
+               Figure()
+                   .put(picture("sun-with-face", 200), {-340, 0})
+                   .put(picture("globe-showing-asia-australia", 280), {})
+                   .draw(arrow({-235, 0}, {-145, 0}))
+                   .next()
+                   .write("白天", {-80, 170}, 48, chalk::yellow)
+                   .next()
+                   .draw(Art().path("M0 -123A123 123 0 0 1 0 123Z", Color{0x10163A, 0.7}))
+                   .write("黑夜", {80, 170}, 48));
+  lesson.teach("动物的白天和黑夜", "公鸡、蜜蜂和蝴蝶，白天出来。|猫头鹰、|蝙蝠和刺猬，夜里才出来。",
+               row({{animalAt(TimeOfDay::Day, "rooster"), "白天"},
+                    {animalAt(TimeOfDay::Night, "owl"), "黑夜"},
+                    {animalAt(TimeOfDay::Night, "hedgehog"), "黑夜"}}));
+});
+
+const Level level10(10, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Farm, "rooster",
+               lineUp({mascotWith(TimeOfDay::Morning, "alarm-clock"),
+                       mascotWith(TimeOfDay::Evening, "open-book")})
+                   .ring(1),
+               "公鸡叫了，太阳刚刚升起。豆豆该说早上好，还是晚上好呢？",
+               "太阳升起，一天刚开始，|这是早晨。豆豆大声说：早上好！"});
+  lesson.teach("早晨", "太阳升起来，公鸡喔喔叫，这是早晨。|新的一天开始了，我们起床啦。",
+               row({{animalAt(TimeOfDay::Morning, "rooster"), "早晨"},
+                    {mascotWith(TimeOfDay::Morning, "alarm-clock"), "起床"}}));
+  lesson.teach("晚上", "太阳落山，月亮出来，这是晚上。|家家都亮起了灯。",
+               row({{animalAt(TimeOfDay::Evening, "house"), "晚上"},
+                    {mascotWith(TimeOfDay::Evening, "red-paper-lantern"), "点灯"}}));
+  lesson.teach("早晨做什么", "早晨，豆豆刷牙洗脸，|吃早饭，|再背{bei1}上书包去上学。",
+               row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
+                    {mascotWith(TimeOfDay::Morning, "bread"), "吃早饭"},
+                    {mascotWith(TimeOfDay::Morning, "backpack"), "上学"}}));
+  lesson.teach("晚上做什么",
+               "晚上，豆豆洗澡，|听故事，|然后睡觉。看看天上是太阳还是月亮，就能分清早和晚。",
+               row({{mascotWith(TimeOfDay::Evening, "bathtub"), "洗澡"},
+                    {mascotWith(TimeOfDay::Evening, "open-book"), "听故事"},
+                    {asleep(), "睡觉"}}));
+});
+
+const Level level25(25, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "rabbit",
+               once(threeDays("artist-palette", "open-book", "birthday-cake")).ring(3),
+               "小兔说：明天是我的生日。豆豆想：是现在就去，还是再等等？",
+               "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！"});
+  lesson.teach(
+      "今天、昨天、明天", "正在过的这一天是今天。|刚过去的一天是昨天，|还没到的下一天是明天。",
+      placed(
+          {{calendarLeaf(today, 190).add(lettering("今天", 50, chalk::yellow), Point{0, 170}), {}},
+           {calendarLeaf(today + -1, 190, colors::blue).add(lettering("昨天", 50), Point{0, 170}),
+            {-270, 0}},
+           {calendarLeaf(today + 1, 190, colors::blue).add(lettering("明天", 50), Point{0, 170}),
+            {270, 0}}}));
+  lesson.teach("豆豆的三天", "昨天，豆豆画了画。|今天，他在踢球。|明天，他要去放风筝。",
+               threeDays("artist-palette", "soccer-ball", "kite"));
+  lesson.teach("昨天是什么天气", "看天气表，先找到今天。|今天的前一格是昨天，昨天下了雨。",
+               lineUp({"cloud-with-rain", {"sun", "今天"}, "cloud"}).ring(1));
+  lesson.teach("记一记", "先找到今天，|往前一天是昨天，小猫值日；|往后一天是明天，小猪值日。",
+               once(threeDays("cat-face", "dog-face", "pig-face")).ring(1).ring(3));
+});
+
+const Level level26(26, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}),
+               "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
+               "后一天，日子就多1。|是8月10日，豆豆圈好啦！"});
+  lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
+               Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
+  lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
+               month(2012, 8, {15, 14, 16}));
+  lesson.teach("一年有12个月",
+               "从1月到12月，一年有12个月。|1、3、5、7、8、10、12月是大月，都有31天。",
+               year(2011).ring({1, 3, 5, 7, 8, 10, 12}));
+  lesson.teach("这个月有几天",
+               "看最后一天是几日，这个月就有几天。|2月最短，平常有28天，2012年的2月有29天。",
+               month(2012, 2, {29}));
+});
+
+const Level level41(41, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
+               "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
+               "下雪的季节是冬天，|要穿厚厚的大衣。豆豆去堆雪人啦！"});
+  lesson.teach("春天", "3月、4月、5月是春天。|天气暖和，花儿{er0}开了，|燕子和蝴蝶飞来了。",
+               season(3, {"seedling", "发芽"}, {"cherry-blossom", "开花"}, {"butterfly", "蝴蝶"}));
+  lesson.teach("夏天", "6月、7月、8月是夏天。|太阳火辣辣，荷花开了，|青蛙呱呱叫。",
+               season(6, {"sun", "炎热"}, {"lotus", "荷花"}, {"frog", "青蛙"}));
+  lesson.teach("秋天", "9月、10月、11月是秋天。|树叶落了，稻子熟了，|松鼠忙着存果子。",
+               season(9, {"fallen-leaf", "落叶"}, {"sheaf-of-rice", "丰收"}, {"chipmunk", "松鼠"}));
+  lesson.teach("冬天", "12月、1月、2月是冬天。|天冷了，下雪了，|企鹅最不怕冷。冬天过去，又是春天。",
+               season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"penguin", "企鹅"}));
+});
+
+const Level level42(42, [](Lesson& lesson) {
+  lesson.tell(
+      {Backdrop::Space, "alien",
+       week({"globe-showing-asia-australia", "full-moon", "ringed-planet", "comet"}).ring(3),
+       "豆豆坐飞船去旅行。看看计划表，星期几能到有光环的土星呢？",
+       "先找到土星，再看它上面的字。|是星期三，土星到啦！"});
+  lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
+               afterCue(week()));
+  lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
+               week().ring({6, 7}));
+  lesson.teach(
+      "看课程表", "星期几上美术课？先找到画画的调{tiao2}色盘，|再看它上面写的字，是星期四。",
+      week({"abacus", "open-book", "soccer-ball", "artist-palette", "musical-notes"}).ring(4));
+  lesson.teach("记一记", "星期六的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
+               week().ring(7).ring(1));
+});
+
+const Level level43(43, [](Lesson& lesson) {
+  lesson.tell({Backdrop::Room, "cat", Figure().put(clockFace({8, 0}, 300), {}) / ask("*8*点"),
+               "豆豆8点要去上学。他看着钟表发愁：现在是几点呢？",
+               "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
+  lesson.teach("时针和分针",
+               "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
+               Figure()
+                   .put(clockDial(340), {})
+                   .next()
+                   .draw(hourHand(340).turned(90))
+                   .write("时针：短", {340, 40}, 54, chalk::pink)
+                   .next()
+                   .draw(minuteHand(340))
+                   .write("分针：长", {340, -60}, 54));
+  lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
+               clockAt(3) | clockAt(7));
+  lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
+               clockAt(8, 30) | clockAt(2, 30));
+  lesson.teach("记一记", "先看时针，再看分针。分针指着12，是整点；|分针指着6，是半点，写成30分。",
+               clockAt(10) | clockAt(10, 30));
+});
+
+}  // namespace
+}  // namespace kit::lessons
