@@ -93,4 +93,17 @@ Art withProp(const Art& who, const std::string& prop, double size, Point at) {
   return Art(who).add(picture(prop, size), at);
 }
 
+Art mascotAsleep() {
+  constexpr Color wood = 0xC98A4B;
+  return Art()
+      .rect({-140, -170, 22, 170}, wood, 10)
+      .rect({206, -110, 22, 110}, wood, 10)
+      .rect({-126, -64, 340, 36}, colors::white, 8)
+      .ellipse({-76, -76}, {46, 22}, colors::white)
+      .add(mascot(Mood::Cheering, 200).turned(-62), {74, -50})
+      .rect({0, -134, 204, 98}, colors::blue, 34)
+      .rect({0, -134, 30, 98}, 0xBFE3F7, 14)
+      .text("Z z z", {-50, -246}, 44, colors::white, Face::Bold);
+}
+
 }  // namespace kit::courses

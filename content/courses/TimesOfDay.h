@@ -27,5 +27,7 @@ PracticeMovie timesOfDay(Backdrop place, const Prompts& prompts, TimeOfDay first
 
 /// `who` with a picture of the emoji set beside him, whose middle is at `at`.
 Art withProp(const Art& who, const std::string& prop, double size, Point at);
+/// 豆豆 under his quilt.
+Art mascotAsleep();
 
 }  // namespace kit::courses

@@ -33,10 +33,11 @@ void showParagraphs(Visit& visit, int level) {
 
 void showStory(Visit& visit, int level) {
   for (const char half : {'A', 'B'}) {
-    const std::string path = concat("lib/qb/qbmodule/", level <= 45 ? "courses" : "newCourses",
-                                    "/course", level, "/animation", half);
-    Clip& scene = visit.driver.showMovie(path).clip("animation_mc");
-    scene.stopAt(scene.frameCount());
+    visit.driver.play(level, half == 'A' ? -1 : 4);
+    visit.driver.waitFor("animation_mc");
+    Clip& scene = visit.driver.get<Clip>("animation_mc");
+    // The last frame itself would end the stage.
+    scene.stopAt(scene.frameCount() - 1);
     visit.shot(concat(numbered(level), '-', half));
   }
 }

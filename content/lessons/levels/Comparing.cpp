@@ -98,7 +98,7 @@ const Level level19(19, [](Lesson& lesson) {
 
 const Level level20(20, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "rabbit", matched("rabbit-face", 4, "carrot", 4),
-               "小兔们来做客，每只要吃一根胡萝卜。豆豆准备的够不够呢？",
+               "小兔们来做客，每只{zhi1}要吃一根胡萝卜。豆豆准备的够不够呢？",
                "一只小兔对一根胡萝卜，|连一连，不多也不少，正好够！"});
   lesson.teach(
       "谁爱吃什么",
@@ -164,14 +164,14 @@ const Level level37(37, [](Lesson& lesson) {
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
                "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",
-               "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈在一起，就是小猪的集合。",
+               "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈{quan1}在一起，就是小猪的集合。",
                looped(things("tangerine", 6, 3), "橘子的集合") |
                    looped(things("pig-face", 4, 2), "小猪的集合"));
   lesson.teach("属于，不属于",
                "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于。",
                looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
                    lineUp({{"teddy-bear", "不属于"}}));
-  lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只是小羊，它不属于小猪的集合。",
+  lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
                lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
   lesson.teach("记一记",
                "先想想大家哪里一样：它们都是水果。|再找不一样的：皮球不是水果，不属于这个集合。",

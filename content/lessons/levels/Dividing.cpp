@@ -73,7 +73,7 @@ const Level level78(78, [](Lesson& lesson) {
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse", things("peanuts", 6, 6) / ask("375÷3=#"),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
-               "从百位起，一位一位地除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
+               "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
   lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一，每份是[246÷2]。",
                blocks(246) | lines({"200÷2=#", "40÷2=#", "6÷2=#"}, 58));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));

@@ -14,8 +14,7 @@ const Level level61(61, [](Lesson& lesson) {
   lesson.teach("几个百加几个百", "想2+3=#。|2个百加3个百，是5个百，|就是[200+300]。",
                lines({"2+3=#", "2个百+3个百=*5个百*", "200+300=#"}, 62));
   lesson.teach("10个百是一千",
-               "算800+500，从800往后数{shu3}5个百：|九百，一千，一千一，一千二，一千三。|"
-               "13个百就是[800+500]。",
+               "算800+500，从800往后数{shu3}5个百：|九百，一千，一千一，一千二，一千三。|13个百就是[800+500]。",
                numberLine(700, 1400, 800, {500}, 100) / line("800+500=#"));
   lesson.teach("记一记", "整百数相加，先加百位上的数，7+9=#；|再在后面添上两个0，|得[700+900]。",
                lines({"7+9=#", "添上*两个0*", "700+900=#"}, 62));
@@ -38,7 +37,7 @@ const Level level62(62, [](Lesson& lesson) {
 
 const Level level63(63, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "deer", things("evergreen-tree", 5) / ask("3000+4000=#"),
-               "去年种了3000棵树，今年种了4000棵。小鹿问豆豆：一共多少棵？",
+               "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
                "3个千加4个千，是7个千。|一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是1000，2个就是2000。|再拿来3个，是3000。|合起来有多少呢？",
@@ -129,7 +128,7 @@ const Level level71(71, [](Lesson& lesson) {
                (blocks(345) | blocks(123)) / line("345-123=#"));
   lesson.teach("退一次位", "数位对齐，从个位减起。", columnDifference(637, 254));
   lesson.teach("连续退位", "不够减就退1。", columnDifference(523, 168));
-  lesson.teach("用加法验算", "算完了，对不对呢？|把差和减数加起来，等于被减数，就算对了。",
+  lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，等于被减数，就算对了。",
                once(columnDifference(814, 369)) | once(columnSum(814 - 369, 369)));
 });
 
@@ -163,7 +162,7 @@ const Level level73(73, [](Lesson& lesson) {
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion", lineUp({"stadium", "soccer-ball"}) / ask("3650+2780=#"),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
-               "豆豆列好竖式，一位一位地加。|一共[3650+2780]人，真热闹！"});
+               "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
                placeTable("2135") / blocks(2135));

@@ -11,7 +11,7 @@ Figure shows(const Art& art) {
 
 const Level level99(99, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "panda", shows(picture("pizza", 150)) | fractionOfPie(1, 4),
-               "豆豆把比萨平均切成4块，熊猫吃了1块。这是多少个比萨呢？",
+               "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。这是多少个比萨呢？",
                "平均分成4份，取其中的1份，|就是1/4个比萨！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂出其中的1份，|就是它的二分之一。",
                fractionOfPie(1, 2));

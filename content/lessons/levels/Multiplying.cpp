@@ -20,7 +20,7 @@ const Level level56(56, [](Lesson& lesson) {
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale", things("octopus", 6, 6) / ask("8×6=#"),
-               "海底来了6只章鱼，每只有8条腿。豆豆要准备多少只袜子呢？",
+               "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8，想口诀：@68。|准备[8×6]只袜子，每条腿都暖和啦！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
                afterCue(timesTable(7)));
@@ -75,7 +75,7 @@ const Level level76(76, [](Lesson& lesson) {
                "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
   lesson.teach("每一位都要乘", "2个123是多少？|百、十、一分别乘2，合起来是[123×2]。",
                once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
-  lesson.teach("列竖式", "从个位起，一位一位地乘。", columnProduct(213, 3));
+  lesson.teach("列竖式", "从个位起，一位一位地{de0}乘。", columnProduct(213, 3));
   lesson.teach("连续进位", "先乘，再加进位。", columnProduct(368, 4));
   lesson.teach("记一记", "用一位数|依次去乘每一位，|满几十就进几。|下一位先乘，再加上进来的数。",
                once(columnProduct(759, 6)) |

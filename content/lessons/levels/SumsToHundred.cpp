@@ -7,7 +7,7 @@ namespace {
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
                (things("sunflower", 4) | things("tulip", 3)) / ask("36+27=#"),
-               "豆豆种了36棵向日葵，27棵郁金香。一共种了多少棵花？",
+               "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
                "个位满十，向十位进1。|一共[36+27]棵，蜜蜂可以来采蜜啦！"});
   lesson.teach("十和十加，一和一加",
                "23是2个十和3个一，|14是1个十和4个一。|合起来是3个十和7个一，就是[23+14]。",
