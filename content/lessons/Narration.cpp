@@ -92,7 +92,7 @@ Narration narrate(Timeline& clip, int frame, const std::string& words,
 
 Pose fitting(const Figure& figure, Rect area) {
   constexpr double largest = 1.45;
-  constexpr double smallestLegible = 0.58;
+  constexpr double smallestLegible = 0.55;
   const Rect box = figure.box();
   const double scale = std::min({largest, area.width / box.width, area.height / box.height});
   if (scale < smallestLegible) {

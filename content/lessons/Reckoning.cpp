@@ -150,7 +150,8 @@ std::string spaced(std::string_view text) {
       result += before != 0 && (atSign || atNumber) ? U" " : U"";
       before = character;
     }
-    result += character == '-' ? U'−' : character;
+    // The handwriting's own minus is as short as a hyphen.
+    result += character == '-' ? U'–' : character;
   }
   return encodeUtf8(result);
 }

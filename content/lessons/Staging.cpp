@@ -10,7 +10,7 @@ constexpr Point skipPlace{1180, 742};
 constexpr double floorLine = 684;
 constexpr Rect woodenFrame{40, 18, 1200, 642};
 constexpr Point headingPlace{640, 92};
-constexpr Rect figureArea{110, 140, 1060, 366};
+constexpr Rect figureArea{110, 152, 1060, 352};
 constexpr Caption boardCaption{{236, 520, 808, 112}, chalk::pale, Face::Handwriting};
 constexpr int mostSentences = 3;
 constexpr Point teacherPlace{124, 706};

@@ -119,7 +119,7 @@ inline constexpr std::array<Subject, levelCount> subjects{{
     {98, "小数乘除混合", Topic::Decimals, "grapes"},
     {99, "认识分数", Topic::Decimals, "pizza"},
     {100, "周长和面积", Topic::Shapes, "straight-ruler"},
-    {101, "角和对称", Topic::Shapes, "butterfly"},
+    {101, "角和对称{chen4}", Topic::Shapes, "butterfly"},
 }};
 
 constexpr const Subject& subjectOf(int level) {

@@ -4,7 +4,7 @@ namespace kit::lessons {
 namespace {
 
 constexpr Color wood = 0xD99B55;
-constexpr Color highlight = colors::sun.withAlpha(0.35);
+constexpr Color highlight = colors::sun.withAlpha(0.2);
 
 Art gridOf(int columns, int rows, Size cell) {
   Art art;

@@ -36,6 +36,10 @@ Art digits(int number, int place, double row, Color color = chalk::white) {
   return art;
 }
 
+Art decimalPoint(int decimals, double row) {
+  return decimals == 0 ? Art() : Art().circle(at(decimals - 0.5, row + 0.3), 6, chalk::pink);
+}
+
 Art rule(double fromPlace, double row) {
   return Art().line(at(fromPlace + 0.5, row), at(-0.5, row), stroke(chalk::white, 4));
 }
@@ -86,12 +90,7 @@ Worked byTwoDigits(int a, int b) {
 Worked columnSum(int a, int b, int decimals) {
   const int width = std::max(lengthOf(a), lengthOf(b));
   Figure figure = setOut(a, "+", b, width);
-  const auto point = [&](double row) {
-    figure.draw(decimals == 0 ? Art()
-                              : Art().circle(at(decimals - 0.5, row + 0.3), 5, chalk::pink));
-  };
-  point(0);
-  point(1);
+  figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, 1));
   std::string words;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) + digitOf(b, place) + carry;
@@ -101,14 +100,14 @@ Worked columnSum(int a, int b, int decimals) {
                '=', total, writeTotal(figure.next(), total, place, place + 1 == width));
     carry = total / 10;
   }
-  point(resultRow);
+  figure.draw(decimalPoint(decimals, resultRow));
   const double unit = std::pow(10, decimals);
   return concluded(words, figure, concat(a / unit, '+', b / unit, "=#"));
 }
 
 Worked columnDifference(int a, int b) {
   const int width = lengthOf(a);
-  Figure figure = setOut(a, "−", b, width);
+  Figure figure = setOut(a, "–", b, width);
   std::string words;
   for (int place = 0, lent = 0; place < width; ++place) {
     const int top = digitOf(a, place) - lent;
@@ -153,7 +152,7 @@ Worked columnProduct(int a, int b) {
   return concluded(words, figure, concat(a, "×", b, "=#"));
 }
 
-Worked longDivision(int dividend, int divisor) {
+Worked longDivision(int dividend, int divisor, int decimals) {
   constexpr double lineHeight = 0.84;
   const int width = lengthOf(dividend);
   const Point corner = at(width - 0.35, -0.48);
@@ -193,7 +192,9 @@ Worked longDivision(int dividend, int divisor) {
     }
     part = rest;
   }
-  return concluded(words, figure, concat(dividend, "÷", divisor, part > 0 ? "=%" : "=#"));
+  figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, -1));
+  return concluded(words, figure,
+                   concat(dividend / std::pow(10, decimals), "÷", divisor, part > 0 ? "=%" : "=#"));
 }
 
 Worked inTwoSteps(const std::string& expression) {

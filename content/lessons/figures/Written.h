@@ -18,7 +18,8 @@ Worked columnSum(int a, int b, int decimals = 0);
 Worked columnDifference(int a, int b);
 /// `b` has one digit or two.
 Worked columnProduct(int a, int b);
-Worked longDivision(int dividend, int divisor);
+/// With `decimals`, the dividend counts tenths or hundredths and must leave no remainder.
+Worked longDivision(int dividend, int divisor, int decimals = 0);
 /// An expression with two operators, line by line in the order of working.
 Worked inTwoSteps(const std::string& expression);
 

@@ -22,7 +22,7 @@ const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
                lineUp({picture("watermelon", 110), picture("watermelon", 230)}).ring(2),
                "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
-               "放在一起比一比，|这一块大！熊猫吃得饱饱的。"});
+               "放在一起比一比，|这一块大！熊猫吃得{de0}饱饱的。"});
   lesson.teach("大和小", "两个皮球放在一起比一比。这个大，|这个小。",
                row({{picture("basketball", 240), "大"}, {picture("basketball", 110), "小"}}));
   lesson.teach("长{chang2}和短",
@@ -126,7 +126,7 @@ const Level level21(21, [](Lesson& lesson) {
                "这边有3只鱿鱼，|那边有6只。|数{shu3}数{shu4}时6在3的后面，6只多，3只少。",
                (looped(things("squid", 3, 2), "3") | looped(things("squid", 6, 3), "6")).ring(2));
   lesson.teach(
-      "大的不一定多", "西瓜很大，只有2块；|草莓很小，却有5颗。|比多少，只看个数，草莓多。",
+      "大的不一定多", "西瓜很大，只有2块；|草莓很小，却有5颗。|比多少，只{zhi3}看个数，草莓多。",
       (looped(lineUp({"watermelon", "watermelon"}), "2") | looped(things("strawberry", 5, 3), "5"))
           .ring(2));
   lesson.teach("记一记", "蝴蝶|和花比一比，|一个对一个。有剩下的就多，正好对完就是一样多。",

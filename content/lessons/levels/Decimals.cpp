@@ -45,7 +45,7 @@ const Level level96(96, [](Lesson& lesson) {
                things("bread", 3) / lines({"69÷3=#", "6.9÷3=#"}, 60));
   lesson.teach("除数是整数",
                "算14.4÷6，先按整数除，144÷6=#。|商的小数点和被除数的对齐，得[14.4÷6]。",
-               once(longDivision(144, 6)) | line("14.4÷6=#"));
+               once(longDivision(144, 6, 1)) | line("14.4÷6=#"));
   lesson.teach("除数是小数",
                "算1.68÷0.7，先把除数变成整数7。|被除数的小数点也向右移一位，|16.8÷7=#。",
                movingPoint("1.68", 1) / line("1.68÷0.7=16.8÷7=#", 58));
@@ -58,7 +58,7 @@ const Level level97(97, [](Lesson& lesson) {
                lineUp({"bread", "glass-of-milk", "receipt"}) / ask("4.5+3.8-1.2=#"),
                "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
                "先算加，得[4.5+3.8]，再算减。|付[4.5+3.8-1.2]元，一点也没错！"});
-  lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(46, 37, 1));
+  lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
   lesson.teach("只有加减", "只有加减法，从左往右算。", inTwoSteps("7.2-3.5+1.4"));
   lesson.teach("有乘法", "有乘法，就先算乘法。", inTwoSteps("5.3+2.4×0.5"));
   lesson.teach("记一记", "运算顺序和整数一样，6.4要看成6.40再减。", inTwoSteps("6.4-1.3×0.4"));

@@ -84,7 +84,7 @@ const Level level67(67, [](Lesson& lesson) {
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "eagle", lineUp({"kite", "thread"}) / ask("420-170=#"),
                "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
-               "42个十减17个十，是[42-17]个十。|还能放[420-170]米，飞得真高！"});
+               "42个十减17个十，是[42-17]个十。|还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
                "350是3个百和5个十，|去掉1个百和2个十。|还剩2个百和3个十，是[350-120]。",
                (blocks(350) | blocks(120)) / line("350-120=#"));

@@ -96,8 +96,8 @@ const Level level13(13, [](Lesson& lesson) {
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。很多小朋友用右手拿筷子。",
-               row({{picture("raised-back-of-hand", 220), "左手"},
-                    {picture("raised-back-of-hand", 220).mirrored(), "右手"}}));
+               row({{picture("raised-back-of-hand", 220).mirrored(), "左手"},
+                    {picture("raised-back-of-hand", 220), "右手"}}));
   lesson.teach("左边和右边",
                "中间是一棵树。|左手这边是左边，有一只小兔；|右手这边是右边，有一只小猫。",
                placed({{picture("deciduous-tree", 260), {}},
@@ -155,7 +155,7 @@ const Level level44(44, [](Lesson& lesson) {
                "豆豆的票上写着第2行第3列。他的座位在哪里呢？",
                "横着找第2行，竖着找第3列。|交叉的地方，就是豆豆的座位！"});
   lesson.teach("行和列",
-               "东西排得整整齐齐。|横着的一排叫行{hang2}，从上往下数；|"
+               "东西排得{de0}整整齐齐。|横着的一排叫行{hang2}，从上往下数；|"
                "竖着的一排叫列，从左往右数。|苹果在第1行第1列。",
                rowAndColumn(fruit, 1, 1));
   lesson.teach("第2行第3列", "找第2行第3列的水果。|先找到第2行，|再找到第3列，|交叉的地方是桃子。",

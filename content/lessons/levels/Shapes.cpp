@@ -121,7 +121,7 @@ const Level level23(23, [](Lesson& lesson) {
                        square(120, colors::purple)})
                    .ring(2),
                "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
-               "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟睡得真香。"});
+               "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟睡得{de0}真香。"});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach(
@@ -171,7 +171,7 @@ const Level level38(38, [](Lesson& lesson) {
                        cylinder({110, 160}, colors::green)})
                    .ring(2),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
-               "每个面都是正方形，|这块就是正方体！台阶搭得稳稳的。"});
+               "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|礼物盒，|它们四四方方的，都是正方体。",
                row({"ice", "wrapped-gift", {cube(130, colors::orange), "正方体"}}));
   lesson.teach("6个面",
@@ -193,8 +193,10 @@ const Level level39(39, [](Lesson& lesson) {
                    .ring(3),
                "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
                "长{chang2}长{chang2}方方，有6个面，|这个就是长方体！小火车开动啦。"});
-  lesson.teach("找找长方体", "砖头、|一本厚书，|它们长{chang2}长{chang2}方方的，都是长方体。",
-               row({"brick", "closed-book", {cuboid({230, 100}, colors::orange), "长方体"}}));
+  lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
+               row({cuboid({170, 56}, colors::red),
+                    cuboid({50, 170}, colors::blue),
+                    {cuboid({230, 100}, colors::orange), "长方体"}}));
   lesson.teach("6个面",
                "长方体也有6个面：|前面，后面，上面，下面，左面，右面。面对面的两个一样大。",
                sixFaces(Block{{290, 150}, 110}, colors::blue));
