@@ -52,6 +52,21 @@ TEST_P(LessonsTest, SpeakAndEndByThemselves) {
   }
 }
 
+using LessonSkipTest = support::CourseJourney;
+
+TEST_F(LessonSkipTest, SkippingSilencesTheVoice) {
+  // Keeps the next stage, which has a voice of its own, from starting.
+  tamper = [](const Request& request, Response&) {
+    return contains(request.address, "/ap1") ? 5000 : 0;
+  };
+  play(46, 0);
+  wait(1500);
+  ASSERT_EQ(runtime().mixer.playingCount(), 1);
+  tap("next_btn");
+  wait(300);
+  EXPECT_EQ(runtime().mixer.playingCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LessonsTest, Range(0, shards));
 
 }  // namespace
