@@ -1,0 +1,54 @@
+// Handles the application roughly: random taps, drags and keys on every screen, over a network that
+// fails, lags and corrupts. The same seed plays the same game.
+#pragma once
+
+#include <deque>
+
+#include "drive/Driver.h"
+
+namespace drive {
+
+class RandomPlayer {
+ public:
+  RandomPlayer(Driver& driver, std::uint64_t seed);
+  ~RandomPlayer() { _driver.tamper = {}; }
+
+  /// Throws DriveError, with the last actions, at a screen without a way on or when the server has
+  /// lost progress that it had accepted.
+  void play(int actions);
+  /// How often each screen was on top when an action was taken.
+  const std::map<std::string, int>& visits() const { return _visits; }
+
+ private:
+  /// A level and a stage; later ones compare greater.
+  using Position = std::pair<int, int>;
+
+  int between(int low, int high);
+  bool oneIn(int odds) { return between(1, odds) == 1; }
+  Point anywhere();
+  void note(std::string action);
+
+  void act();
+  void jump();
+  void tapSomething();
+  Millis onReply(const Request& request, Response& response);
+  void trackProgress(const Request& request, const Response& response);
+  void misshape(Json& value);
+  std::vector<DisplayObject*> controls();
+  void checkWayOn();
+  void checkProgress();
+  [[noreturn]] void complain(const std::string& finding);
+
+  Driver& _driver;
+  /// Its own, so that the application draws the same whatever the player does.
+  std::mt19937_64 _engine;
+  bool _networkIsBad = false;
+  /// The last jump opened a screen directly, without those that lead to it.
+  bool _isOffTheRoad = false;
+  /// The furthest accepted stage of each user.
+  std::map<std::string, Position> _accepted;
+  std::deque<std::string> _history;
+  std::map<std::string, int> _visits;
+};
+
+}  // namespace drive
