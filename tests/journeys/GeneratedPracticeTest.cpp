@@ -40,11 +40,7 @@ TEST_F(GeneratedPracticeTest, PictureRoundsAreJudgedByTheirOptionsAlone) {
       wait(600);
       tapAt(get("con0/mc1").stageBounds().centre());
       ASSERT_EQ(get<Clip>("effect").label(), "normal");
-      // The right answer's picture is named "mc2".
-      int option = 1;
-      while (option < 4 && !sees(concat("con", option, "/mc2"))) {
-        ++option;
-      }
+      const int option = rightPictureOption();
       places.insert(option);
       tap(concat("ap", stage, "/mc", option));
       EXPECT_EQ(sees(concat("con", option)), stage != 3);

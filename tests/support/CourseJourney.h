@@ -29,6 +29,15 @@ class CourseJourney : public Journey {
     return options;
   }
 
+  /// In a picture round, the option from 1 that holds the right picture, which is named "mc2".
+  int rightPictureOption() {
+    int option = 1;
+    while (option < 4 && !sees(concat("con", option, "/mc2"))) {
+      ++option;
+    }
+    return option;
+  }
+
   /// Plays the five rounds, the first `mistakes` of them wrongly.
   void playPractice(int mistakes = 0) {
     for (int round = 1; round <= 5; ++round) {

@@ -15,7 +15,9 @@ constexpr Millis longestDelay = 3000;
 }  // namespace
 
 RandomPlayer::RandomPlayer(Driver& driver, std::uint64_t seed) : _driver(driver), _engine(seed) {
-  _driver.tamper = [this](const Request& request, Response& response) { return onReply(request, response); };
+  _driver.tamper = [this](const Request& request, Response& response) {
+    return onReply(request, response);
+  };
 }
 
 int RandomPlayer::between(int low, int high) {
@@ -76,7 +78,8 @@ void RandomPlayer::jump() {
     _driver.play(level, stage);
   } else {
     const auto& screens = ScreenEntry::all();
-    const std::string& name = std::next(screens.begin(), between(0, std::ssize(screens) - 1))->first;
+    const std::string& name =
+        std::next(screens.begin(), between(0, std::ssize(screens) - 1))->first;
     const int number = between(1, 3);
     note(concat("open ", name, ' ', number));
     _driver.open(name, number);
@@ -84,8 +87,8 @@ void RandomPlayer::jump() {
 }
 
 void RandomPlayer::act() {
-  constexpr int keyCodes[] = {keys::tab, keys::enter, keys::enter, keys::escape, keys::left,
-                              keys::right, keys::up, keys::down, keys::backspace};
+  constexpr int keyCodes[] = {keys::tab,   keys::enter, keys::enter, keys::escape,   keys::left,
+                              keys::right, keys::up,    keys::down,  keys::backspace};
   constexpr Size sizes[] = {{1280, 800}, {1920, 1080}, {1024, 768}, {480, 300}, {2400, 1080}};
   const int choice = between(1, 1000);
   if (choice <= 520) {
@@ -126,8 +129,9 @@ void RandomPlayer::act() {
 std::vector<DisplayObject*> RandomPlayer::controls() {
   std::vector<DisplayObject*> found = _driver.tree();
   std::erase_if(found, [](const DisplayObject* object) {
-    const bool isControl = object->isButton() || object->hasHandCursor() || object->is<TextField>() ||
-                           object->hasListener(events::click) || object->hasListener(events::press);
+    const bool isControl = object->isButton() || object->hasHandCursor() ||
+                           object->is<TextField>() || object->hasListener(events::click) ||
+                           object->hasListener(events::press);
     return !isControl || !object->isTouchable();
   });
   return found;
@@ -175,10 +179,12 @@ Millis RandomPlayer::onReply(const Request& request, Response& response) {
 }
 
 void RandomPlayer::misshape(Json& value) {
-  static const Json shapes = Json::parse(R"([null, "", "豆豆", -7, 0.5, 1e300, 4294967296, true, [], {}, [null, 3], [{}]])");
+  static const Json shapes = Json::parse(
+      R"([null, "", "豆豆", -7, 0.5, 1e300, 4294967296, true, [], {}, [null, 3], [{}]])");
   if (value.is_structured() && !value.empty() && !oneIn(6)) {
     const bool intoData = value.contains("Data") && !oneIn(4);
-    misshape(intoData ? value["Data"] : *std::next(value.begin(), between(0, std::ssize(value) - 1)));
+    misshape(intoData ? value["Data"]
+                      : *std::next(value.begin(), between(0, std::ssize(value) - 1)));
   } else {
     value = shapes[between(0, std::ssize(shapes) - 1)];
   }
@@ -221,13 +227,17 @@ void RandomPlayer::checkProgress() {
   const auto accepted = _accepted.find(app::GlobalConfig().Uid);
   Json status;
   try {
-    status = accepted == _accepted.end() ? Json() : _driver.call(app::CmdRequset_Math::GetGamesStatus(1));
+    status = accepted == _accepted.end() ? Json()
+                                         : _driver.call(app::CmdRequset_Math::GetGamesStatus(1));
   } catch (const DriveError&) {
     return;  // A corrupted login reply has left the application with a wrong token.
   }
-  const auto number = [&](const char* name) { return integerOf(field(field(status, "Data"), name), -1, 101); };
+  const auto number = [&](const char* name) {
+    return integerOf(field(field(status, "Data"), name), -1, 101);
+  };
   if (!status.is_null() && accepted->second.first > 0 &&
-      Position(number("GameLevel").value_or(0), number("SmallLevel").value_or(0)) < accepted->second) {
+      Position(number("GameLevel").value_or(0), number("SmallLevel").value_or(0)) <
+          accepted->second) {
     complain("accepted progress is lost: " + writeJson(status));
   }
 }
