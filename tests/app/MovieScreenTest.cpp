@@ -46,8 +46,10 @@ TEST_F(MovieScreens, AChildScreenFillsTheStageAndGivesItsParentBackAlsoAfterAFai
   const auto child = shown<Screen>(parent->_ui);
   EXPECT_FALSE(parent->_ui->isOnStage());
   child->addEvent(*child->_ui, events::click, [&] { child->_ui->child("nothing"); });
-  tap("btn1");
+  resize({640, 400});
+  tap("btn5");
   EXPECT_TRUE(child->hasEnded());
+  EXPECT_EQ(parent->_ui->pose(), (Pose{{}, 0.5, 0.5}));
   EXPECT_TRUE(parent->_ui->isOnStage());
   tap("poptip/Btn_No");
 

@@ -44,8 +44,7 @@ void AbstractGUI::onLoaded(int testx) {
   stage.addChild(_ui);
   // A listener may have taken the movie into one of its own, whose scale then holds.
   if (_ui->parent() == &stage) {
-    _ui->setScale(stage.size().width / authoredSize.width,
-                  stage.size().height / authoredSize.height);
+    Util::fillStage(*_ui, authoredSize);
   }
   if (_lastUI && !hasEnded()) {
     stage.removeChild(*_lastUI);

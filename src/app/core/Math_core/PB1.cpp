@@ -1,6 +1,7 @@
 #include "app/core/Math_core/PB1.h"
 
 #include "app/com/conf/Global.h"
+#include "app/com/utils/utils_math/Util.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
@@ -30,6 +31,7 @@ void drawLadder(Shape& shape) {
 
 PB1::PB1() : _face(add<Container>()) {
   setName("PB1");
+  Util::fillStage(*this, page.size());
   setTouchArea(page);
   setChildrenTouchable(false);
   auto& ground = _face.add<Shape>();
@@ -63,7 +65,6 @@ void PB1::begin() {
     return child->isShown() && !child->name().empty() && !child->is<PB1>();
   }));
   Loop::current().after(noticeableWait, _waiting, [this] { _face.setVisible(true); });
-  setScale(stage.size().width / page.width, stage.size().height / page.height);
   stage.addChild(*this);
 }
 
