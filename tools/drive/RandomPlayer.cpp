@@ -207,7 +207,9 @@ void RandomPlayer::checkWayOn() {
   _networkIsBad = false;
   const auto hasWayOn = [this] {
     return std::ranges::any_of(controls(), [this](DisplayObject* control) {
-      return (control->isButton() || control->name() == "startFailure") && _driver.reach(*control);
+      const bool leadsOn = control->isButton() || control->name() == "startFailure" ||
+                           control->path() == "keyboard/enter";
+      return leadsOn && _driver.reach(*control);
     });
   };
   for (Millis waited = 0; !hasWayOn(); waited += 500) {
