@@ -69,7 +69,7 @@ PracticeMovie mascotsRoutine() {
        {Morning, withProp(busy, "backpack", 120, {100, -56})},
        {Morning,
         withProp(withProp(busy, "glass-of-milk", 90, {110, -42}), "bread", 100, {196, -40}), true},
-       {Morning, withProp(busy, "toothbrush", 130, {104, -150}), true},
+       {Morning, withProp(happy, "running-shoe", 120, {150, -44})},
        {Evening, withProp(happy, "steaming-bowl", 140, {160, -62}), true},
        {Evening, withProp(bathing, "bubbles", 90, {140, -156}), true},
        {Evening, withProp(busy, "open-book", 140, {130, -90}), true},

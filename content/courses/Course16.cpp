@@ -87,11 +87,24 @@ Art fish(const Art& plate) {
   return goldfish().add(plate, Point{16, 0});
 }
 
+/// Sitting on the origin; the emoji set has only a lion's head.
+Art sittingLion() {
+  constexpr Color fur = 0xFFB02E;
+  const Style coat = Style(fur).outlined(fur.darker(0.2), 3);
+  return Art()
+      .path("M36 -14Q78 -14 74 -54", stroke(fur, 9))
+      .circle({74, -58}, 11, 0x6D4534)
+      .path("M-48 -4Q-52 -76 0 -80Q52 -76 48 -4Z", coat)
+      .rect({-28, -44, 24, 44}, coat, 12)
+      .rect({4, -44, 24, 44}, coat, 12)
+      .add(standingPicture("lion", 100), {0, -42});
+}
+
 Art lion(const Art& plate) {
   return Art()
       .path("M-80 0H80L100 104H-100Z", Style(colors::red).outlined(colors::red, 8))
       .rect({-92, -10, 184, 20}, colors::sun, 10)
-      .add(standingPicture("lion", 140), {0, -4})
+      .add(sittingLion(), Point{0, -6})
       .add(plate, Point{0, 58});
 }
 

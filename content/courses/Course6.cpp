@@ -3,6 +3,7 @@
 
 #include "app/module_Math/GamemodelUI/courses/course6/Wording.h"
 #include "courses/Cast.h"
+#include "courses/Numerals.h"
 #include "courses/Practice.h"
 
 namespace kit::courses {
@@ -16,7 +17,6 @@ using enum Figure;
 Timeline blackboard() {
   constexpr Rect slate{470, 146, 570, 264};
   constexpr Point corners[] = {{755, 180}, {640, 350}, {870, 350}};
-  constexpr Point numbers[] = {{664, 250}, {755, 380}, {846, 250}};
   constexpr int sideLength = 16;
   constexpr int stop = 4 + 3 * sideLength + 8;
   Timeline clip(stop + 1);
@@ -33,8 +33,8 @@ Timeline blackboard() {
     clip.add(Art().line({4, -4}, {34, -34}, stroke(colors::sun, 14)), from)
         .during(start, start + sideLength)
         .moveBy(start, start + sideLength, along, Ease::Linear);
-    clip.add(Art().text(concat(side + 1), {}, 36, colors::sun, Face::Handwriting), numbers[side])
-        .popIn(start + sideLength - 4);
+    // Bare numerals beside the sides would read as their lengths.
+    clip.add(countBadge(side + 1).scaled(0.8), from + along * 0.5).popIn(start + sideLength - 4);
   }
   // It must not stop by itself: each later round runs on through frame 1.
   return clip.label("stop", stop);
