@@ -12,7 +12,7 @@ using enum Figure;
 Art bed(Figure shape, Color quilt) {
   constexpr double size = 244;
   constexpr Color wood = 0xB9814A;
-  Art art = figure(shape, size, wood.darker()).moved({0, 16}).add(figure(shape, size, wood));
+  Art art = figure(shape, size, wood.darker()).moved({0, 5}).add(figure(shape, size, wood));
   art.add(figure(shape, size * 0.88, quilt.lighter(0.6)))
       .path("M-78 -34Q-58 -26 -36 -34Q-42 4 -36 44Q-58 36 -78 44Q-72 4 -78 -34Z",
             Style(colors::white).outlined(quilt.darker(0.12), 3))

@@ -53,19 +53,23 @@ PracticeMovie toys() {
                scene({570, 620}, "yo-yo", {370, 700}, "small-airplane", {1160, 750})});
 }
 
+/// The monkey waits on the pavement, and the cars keep to the road.
 PracticeMovie cars() {
-  const auto scene = [](Point monkeyAt, const char* one, Point oneAt, const char* other,
-                        Point otherAt) {
-    Scene street = nearAndFar(monkeyAt, {picture(one, 210), oneAt}, {picture(other, 210), otherAt},
-                              colors::orange);
+  const auto scene = [](double monkeyX, const char* one, double oneX, const char* other,
+                        double otherX) {
+    constexpr double pavementLine = 590;
+    constexpr double roadLine = 770;
+    const Point monkeyAt{monkeyX, pavementLine};
+    Scene street = nearAndFar(monkeyAt, {picture(one, 210), {oneX, roadLine}},
+                              {picture(other, 210), {otherX, roadLine}}, colors::orange);
     street.add(onGround(picture("monkey", 190)), monkeyAt);
     return street;
   };
   return PracticeMovie(Backdrop::Street, wording::practiceC)
-      .scenes({scene({1160, 620}, "taxi", {380, 520}, "automobile", {920, 760}),
-               scene({360, 580}, "police-car", {580, 750}, "bus", {1140, 560}),
-               scene({620, 600}, "ambulance", {380, 740}, "pickup-truck", {1160, 760}),
-               scene({900, 580}, "fire-engine", {330, 760}, "minibus", {1140, 660})});
+      .scenes({scene(1140, "taxi", 380, "automobile", 950),
+               scene(360, "police-car", 550, "bus", 1140),
+               scene(540, "ambulance", 350, "pickup-truck", 1160),
+               scene(960, "fire-engine", 340, "minibus", 1150)});
 }
 
 const CourseRecipe course(28, turtles, toys, cars);

@@ -52,7 +52,7 @@ PracticeMovie herds() {
   const char* animals[][3] = {{"baby-chick", "duck", "rabbit-face"},
                               {"lady-beetle", "honeybee", "butterfly"},
                               {"pig-face", "dog-face", "cat-face"},
-                              {"frog", "tropical-fish", "turtle"}};
+                              {"frog", "snail", "turtle"}};
   std::vector<Scene> scenes;
   for (const auto& sizes : wording::groupSizes) {
     std::vector<Named> herds;

@@ -46,7 +46,7 @@ PracticeMovie coconuts() {
   return dragIntoBox(
       Backdrop::Beach, wording::practiceA, layoutOn(colors::cream),
       {round(large, wholeCoconut(0x9C6640), {large, small, small, small, large, small}),
-       round(small, picture("coconut", 100), {large, small, large, small, large, small}),
+       round(small, wholeCoconut(0xD9A95B), {large, small, large, small, large, small}),
        round(large, coconutDrink(), {small, large, small, large, small, large}),
        round(small, wholeCoconut(0x8FBF4D), {small, large, large, large, large, small})});
 }
