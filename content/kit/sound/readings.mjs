@@ -41,12 +41,16 @@ customPinyin({
   一样长: 'yī yàng cháng',
   量一量: 'liáng yī liáng',
   称一称: 'chēng yī chēng',
+  爬得: 'pá de',
+  扎: 'zā',
   豆豆: 'dòu dou',
   谁: 'shéi',
 });
 
+const readingsOf = (character) => pinyin(character, { multiple: true, type: 'array' });
+
 for await (const line of createInterface({ input: process.stdin })) {
   const read = pinyin(line, { type: 'all', toneType: 'num', toneSandhi: false, v: true });
-  const mark = (one) => (new Set(one.polyphonic).size > 1 ? '*' : '');
+  const mark = (one) => (readingsOf(one.origin).length > 1 ? '*' : '');
   console.log(read.map((one) => (one.isZh ? one.pinyin + mark(one) : '?')).join(' '));
 }
