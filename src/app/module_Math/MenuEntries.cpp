@@ -8,6 +8,7 @@
 #include "app/module_Math/TaskMathUI.h"
 #include "app/module_Math/freeCourses/FreeCoursesUI.h"
 #include "app/module_Math/gameModule/GameModuleUI.h"
+#include "app/module_Math/logicModule/LogicModuleUI.h"
 #include "app/module_Math/menuUI.h"
 #include "app/module_Math/operationModule/OperationModuleUI.h"
 
@@ -31,6 +32,10 @@ void menuUI::openEntry(const std::string& button) {
   } else if (button == "Brn_CountExercises") {
     Die();
     launch<operationModule::OperationModuleUI>();
+  } else if (button == "Brn_LogicalExercises") {
+    Die();
+    GlobalConfig_Math().ifCourse = true;
+    launch<logicModule::LogicModuleUI>();
   } else if (button == "Btn_Load") {
     showWindow<LoadApk>();
   } else if (button == "head") {
