@@ -2,6 +2,7 @@
 // a window opens above the menu and is given `callback(&menuUI::Die)` or `&menuUI::refresh`.
 #include "app/LoadApk.h"
 #include "app/Navigation.h"
+#include "app/SettingView.h"
 #include "app/module_Math/AchieveUI.h"
 #include "app/module_Math/ExerciseUI.h"
 #include "app/module_Math/GamemodelUI/TitlesAnimationUI.h"
@@ -24,6 +25,10 @@ void menuUI::openEntry(const std::string& button) {
   } else if (button == "Btn_MyCourse") {
     Die();
     launch<freeCourses::FreeCoursesUI>();
+  } else if (button == "Btn_Setting") {
+    const auto settings = showWindow<SettingView>();
+    settings->headBackFun = settings->userInfoBackFun = callback(&menuUI::refresh);
+    settings->dieFun = callback(&menuUI::Die);
   } else if (button == "Btn_achieve") {
     showWindow<AchieveUI>();
   } else if (button == "Btn_Park") {

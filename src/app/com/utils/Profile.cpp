@@ -46,6 +46,22 @@ void Profile::read(const Json& reply) {
   }
 }
 
+void Profile::readSaved(const Json& reply) {
+  GlobalConfigState& config = GlobalConfig();
+  const Json& data = field(reply, "Data");
+  for (const auto& [name, member] : texts) {
+    if (member != &GlobalConfigState::telephone) {
+      config.*member = textOf(field(data, name));
+    }
+  }
+  if (saysSomething(field(data, "FaceBig"))) {
+    config.faceBig = UtilHelp::UrlToHttps(textOf(field(data, "FaceBig")));
+  }
+  if (saysSomething(field(data, "IsPhoneNumberConfirmed"))) {
+    config.IsPhoneNumberConfirmed = true;
+  }
+}
+
 void Profile::clear() {
   GlobalConfigState& config = GlobalConfig();
   for (const auto& [name, member] : texts) {

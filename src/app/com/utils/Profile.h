@@ -12,6 +12,9 @@ struct Profile {
   /// Takes what a user-information reply holds. What is empty there stays as it was, except for the
   /// photo.
   static void read(const Json& reply);
+  /// Takes the fields of the profile form as they come, empty ones too, and a photo if there is
+  /// one.
+  static void readSaved(const Json& reply);
   static void clear();
 };
 
