@@ -1,6 +1,7 @@
 #include "app/module_Math/logicModule/LogicModuleUI.h"
 
 #include "app/Navigation.h"
+#include "app/module_Math/logicModule/GuiLvUI.h"
 #include "app/module_Math/logicModule/logicGames/LogicGameMenus.h"
 
 namespace app::module_Math::logicModule {
@@ -15,6 +16,8 @@ void LogicModuleUI::onClick(PointerEvent& event) {
     _newModule = launch<logicGames::LogicGameMenu3UI>(_ui);
   } else if (name == "logicGame4_btn") {
     _newModule = launch<logicGames::LogicGameMenu4UI>(_ui);
+  } else if (name == "guilv_btn") {
+    _newModule = launch<GuiLvUI>(_ui);
   } else if (name == "exit_btn") {
     exit();
     GlobalConfig_Math().ifCourse = false;

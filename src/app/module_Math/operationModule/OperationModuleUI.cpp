@@ -1,6 +1,7 @@
 #include "app/module_Math/operationModule/OperationModuleUI.h"
 
 #include "app/Navigation.h"
+#include "app/module_Math/logicModule/GuiLvUI.h"
 #include "app/module_Math/operationModule/koujue/KouJueUI.h"
 #include "app/module_Math/operationModule/liangongfang/LianGongFangUI.h"
 #include "app/module_Math/operationModule/shushi/ShuShiUI.h"
@@ -21,6 +22,8 @@ void OperationModuleUI::onClick(PointerEvent& event) {
     launch<yuyinkousuan::YuYinKouSuanUI>(_ui);
   } else if (name == "liangongfang_btn") {
     launch<liangongfang::LianGongFangUI>(_ui);
+  } else if (name == "guilv_btn") {
+    launch<logicModule::GuiLvUI>(_ui);
   } else if (name == "exit_btn") {
     exit();
     showMenu();
