@@ -3,6 +3,7 @@
 #include "app/LoadApk.h"
 #include "app/Navigation.h"
 #include "app/SettingView.h"
+#include "app/UploadPhoto.h"
 #include "app/module_Math/AchieveUI.h"
 #include "app/module_Math/ExerciseUI.h"
 #include "app/module_Math/GamemodelUI/TitlesAnimationUI.h"
@@ -44,7 +45,9 @@ void menuUI::openEntry(const std::string& button) {
   } else if (button == "Btn_Load") {
     showWindow<LoadApk>();
   } else if (button == "head") {
-    _album.browsePhotos([](const Ptr<const Picture>&) {});
+    _album.browsePhotos([this](Ptr<const Picture> picture) {
+      UploadPhoto::open(std::move(picture), *this, [this] { refresh(); });
+    });
   }
 }
 
