@@ -94,9 +94,10 @@ void Site::picture(const std::string& path, const Art& art, Rect frame, double d
   const std::string svg = art.cropped(frame).svg();
   write(path, concat(svg, density), [&] {
     const DisplayObject object(readSvg(svg, frame));
-    return Picture::capture(object, frame.size(), Transform::translation(-frame.origin()), {0, 0},
-                            density)
-        ->encodePng();
+    const auto pixels = Picture::capture(object, frame.size(),
+                                         Transform::translation(-frame.origin()), {0, 0}, density);
+    constexpr int jpegQuality = 92;
+    return path.ends_with(".jpg") ? pixels->encodeJpeg(jpegQuality) : pixels->encodePng();
   });
 }
 
