@@ -55,9 +55,11 @@ const Recipe addresses("windows/Address", [](Site& site) {
   const auto citiesOf = [&](int province) {
     return elements(cities, "city", province, 10'000, areasOf);
   };
-  site.file(
-      uiRoot + "/Address.xml",
-      Attributes().element("address", elements(provinces, "province", 0, 1'000'000, citiesOf)));
+  const std::string table =
+      Attributes().element("address", elements(provinces, "province", 0, 1'000'000, citiesOf));
+  site.file(uiRoot + "/Address.xml", table);
+  // The profile editor reads its own copy from the installation.
+  site.file("uires/Address.xml", table);
 });
 
 }  // namespace
