@@ -1,5 +1,6 @@
 // The profile tab of the settings window.
 #include "app/SettingView.h"
+#include "app/UploadPhoto.h"
 #include "app/com/conf/GlobalConfig.h"
 #include "app/com/data/CmdRequest.h"
 #include "app/com/utils/PopTip.h"
@@ -18,6 +19,9 @@ void SettingView::showProfile() {
   _birthday.emplace(page);
   _address.emplace(page, GlobalConfig().AddressXml);
   page.child("Btn_Save").on(events::click, _pageScope, [this] { saveProfile(); });
+  page.child("Btn_Head").on(events::click, _pageScope, [this] {
+    _album.browsePhotos([this](Ptr<const Picture> photo) { uploadHead(std::move(photo)); });
+  });
   getData();
 }
 
@@ -78,6 +82,14 @@ void SettingView::onProfileSaved() {
     }
     notify(userInfoBackFun);
     PopTip::make()->Show("保存成功", {}, 3);
+  });
+}
+
+void SettingView::uploadHead(Ptr<const Picture> photo) {
+  clearPage();
+  UploadPhoto::open(std::move(photo), *this, [this] {
+    start();
+    notify(headBackFun);
   });
 }
 

@@ -2,6 +2,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/List.h"
 #include "support/AccountJourney.h"
+#include "support/StandInDevice.h"
 
 namespace support {
 namespace {
@@ -97,6 +98,30 @@ TEST_F(Settings, AProfileWithoutAYearOrAnAddressIsNotSent) {
   choose("Comb_Year", get<ui::ComboBox>("Comb_Year").items().at(14));
   tap("Btn_Save");
   EXPECT_EQ(dismiss(), "请输入有效的地址");
+}
+
+struct OnePhotoAlbum : Album {
+  bool canBrowse() const override { return true; }
+  bool hasPermission() const override { return true; }
+  bool browse(Tie owner, std::function<void(const Choice&)> chosen) override {
+    const Choice choice{true, [](Tie reader, std::function<void(std::optional<Bytes>)> read) {
+                          const auto photo = Picture::capture(DisplayObject(), {640, 480});
+                          Loop::current().post(reader, std::bind_front(read, photo->encodePng()));
+                        }};
+    Loop::current().post(std::move(owner), std::bind_front(std::move(chosen), choice));
+    return true;
+  }
+};
+
+TEST_F(Settings, AnUploadedPhotoShowsOnTheProfileAndInTheMenu) {
+  replace<OnePhotoAlbum>(runtime().device.album);
+  openTab();
+  tap("UserMessageUI/Btn_Head");
+  tapWhenReady("Btn_sure");
+  waitFor("UserMessageUI");
+  for (const char* head : {"Loader_Head", "HeadSculpture"}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<const Picture>(get<ui::Image>(head).picture())) << head;
+  }
 }
 
 TEST_F(Settings, APasswordIsSetAndChanged) {
