@@ -265,6 +265,8 @@ void Driver::closeAll() {
       ui::Root::current().setInput(true);
     }
     app::Global().backgroundBitmap.reset();
+    app::GlobalConfig_Math().ifCourse = false;
+    app::GlobalConfig_Math().Exercise = false;
     _runtime->mixer.stopAll();
   });
 }
