@@ -73,7 +73,7 @@ Component profileEditor() {
 }
 
 Component application() {
-  Component view = form::dialog(card, "我要加盟", colors::purple);
+  Component view = widgets::dialog(card, "我要加盟", colors::purple);
   addTyped(view, "Name", addRow(view, 0, "姓名"), "您的姓名");
   addTyped(view, "telephone", addRow(view, 1, "电话"), "您的手机号");
   const form::CodeRow code(addRow(view, 2, "验证码"));
