@@ -29,7 +29,7 @@ Component accountCard() {
   view.add(Text("这是你的学习账号", row(62, 56), 34, colors::ink));
   form::addReadout(view, "Login", row(134, 84), "账号");
   form::addReadout(view, "Pwd", row(234, 84), "密码");
-  view.add(Text("请家长记下账号和密码，\n换一台设备也能接着学。", row(332, 84), 26,
+  view.add(Text("请家长记下账号和密码，\n下次登录就能接着学。", row(332, 84), 26,
                 colors::ink.lighter(0.2))
                .wrapping());
   view.add("Btn_Sure", widgets::labelButton(soleButton, "开始学习", colors::orange, "rocket"));

@@ -141,7 +141,7 @@ Component passwordPage() {
   form::addReadout(set, "Text_UserName", row(0), "账号");
   form::addPassword(set, "Input_SetPwd", row(1), "新密码");
   form::addPassword(set, "Input_SetPwd_True", row(2), "再输入一次新密码");
-  set.add(note("请家长记下账号和密码，换一台设备也能接着学。", row(3)));
+  set.add(note("请家长记下账号和密码，下次登录就能接着学。", row(3)));
 
   Component change(pageBox);
   change.add(heading("修改密码"));
