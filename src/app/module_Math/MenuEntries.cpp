@@ -8,6 +8,7 @@
 #include "app/module_Math/ExerciseUI.h"
 #include "app/module_Math/GamemodelUI/TitlesAnimationUI.h"
 #include "app/module_Math/TaskMathUI.h"
+#include "app/module_Math/examModule/ExamModuleUI.h"
 #include "app/module_Math/freeCourses/FreeCoursesUI.h"
 #include "app/module_Math/gameModule/GameModuleUI.h"
 #include "app/module_Math/logicModule/LogicModuleUI.h"
@@ -42,6 +43,9 @@ void menuUI::openEntry(const std::string& button) {
     Die();
     GlobalConfig_Math().ifCourse = true;
     launch<logicModule::LogicModuleUI>();
+  } else if (button == "Btn_Examination") {
+    Die();
+    launch<examModule::ExamModuleUI>();
   } else if (button == "Btn_Load") {
     showWindow<LoadApk>();
   } else if (button == "head") {

@@ -19,6 +19,7 @@ class DragFeature final : public Owner {
   DragFeature(std::vector<Object> objects, DisplayObject& box, std::optional<Rect> bounds = {});
   ~DragFeature() override { cleared(); }
 
+  void setBounds(Rect bounds) { _bounds = bounds; }
   bool getResult() const;
   /// Stops listening. The objects stay as they are, and the result can still be asked for.
   void cleared();
