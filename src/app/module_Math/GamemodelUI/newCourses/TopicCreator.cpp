@@ -1,5 +1,6 @@
 #include "app/module_Math/GamemodelUI/newCourses/TopicCreator.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/com/utils/Arithmetic.h"
