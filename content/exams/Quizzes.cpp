@@ -190,7 +190,11 @@ Quiz money(const std::string& unitName, int unit) {
 
 Quiz generated(int level) {
   return {"得数是几？", [=] {
-            const auto topic = TopicCreator::fun(level);
+            auto topic = TopicCreator::fun(level);
+            // A remainder cannot be typed with the exam's keys.
+            for (int attempt = 0; attempt < 500 && !parseNumber(topic.answer); ++attempt) {
+              topic = TopicCreator::fun(level);
+            }
             return Fact{lettering(replaceFirst(topic.question, "=?", "")), topic.answer};
           }};
 }

@@ -25,20 +25,24 @@ ExamPlayer::ExamPlayer(Driver& driver, int number) : _driver(driver) {
   paper = Paper::read(document, driver.get<Clip>("paper1"));
 }
 
-void ExamPlayer::scrollTo(DisplayObject& object) {
+void ExamPlayer::scrollTo(DisplayObject& upper, DisplayObject& lower) {
+  const auto extent = [&] {
+    Rect both = upper.stageBounds();
+    both.height = lower.stageBounds().bottom() - both.y;
+    return both;
+  };
   const Rect view = _driver.get("paper_sp").stageBounds();
   const double reach = view.height * 0.45;
-  for (int stroke = 0; stroke < 8 && !view.contains(object.stageBounds()); ++stroke) {
+  for (int stroke = 0; stroke < 16 && !view.contains(extent()); ++stroke) {
     const Point from{view.x + 4, view.centre().y};
-    const Point to =
-        from + Point{0, std::clamp(from.y - object.stageBounds().centre().y, -reach, reach)};
+    const Point to = from + Point{0, std::clamp(from.y - extent().centre().y, -reach, reach)};
     _driver.press(from);
     _driver.move({from.x, (from.y + to.y) / 2});
     _driver.move(to);
-    // Held still, so that the sheet does not glide on.
+    // A slow stroke, so that the sheet glides on only a little.
     _driver.wait(300);
     _driver.release(to);
-    _driver.wait(500);
+    _driver.wait(1500);
   }
 }
 
@@ -74,8 +78,7 @@ void ExamPlayer::answerAll() {
   for (const Paper::Box& group : paper.boxes) {
     for (const auto& [clip, belongsInBox] : group.objects) {
       if (belongsInBox) {
-        scrollTo(*group.box);
-        scrollTo(*clip);
+        scrollTo(*clip, *group.box);
         _driver.drag(clip->stageBounds().centre(), group.box->stageBounds().centre());
       }
     }

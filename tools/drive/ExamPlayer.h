@@ -14,7 +14,8 @@ class ExamPlayer {
   void answerAll();
   void fill(TextField& field, const std::string& text);
   /// Scrolls the sheet until the object is in the middle of the view, or as near as can be.
-  void scrollTo(DisplayObject& object);
+  void scrollTo(DisplayObject& object) { scrollTo(object, object); }
+  void scrollTo(DisplayObject& upper, DisplayObject& lower);
   /// Waits for the result popup.
   void handIn();
 
