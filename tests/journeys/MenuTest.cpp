@@ -232,5 +232,50 @@ TEST_F(Menu, PicksAndReducesAPhoto) {
   }
 }
 
+TEST_F(Menu, EveryEntryLeadsToItsScreenAndBack) {
+  login(3, 1);
+  auto& album = support::replace<GuardedAlbum>(runtime().device.album);
+  album.isAllowed = true;
+  album.file = Picture::capture(DisplayObject(), {400, 300})->encodePng();
+  const auto baseline = stats().screens;
+  const auto atMenu = [&] {
+    wait(600);
+    return sees("Btn_task") && reach(get("Btn_task")) && findAll("List_Map").size() == 1;
+  };
+  struct Entry {
+    const char* button;
+    const char* screen;
+    const char* way_back;
+  };
+  for (const auto& [button, screen, way_back] :
+       {Entry{"Btn_task", "TaskMathUI", "TaskMathUI/Btn_Close"},
+        {"Btn_Checkpoint_1", "ExerciseUI", "ExerciseUI/Btn_Close"},
+        {"Brn_CountExercises", "operationModule", "operationModule/exit_btn"},
+        {"Btn_Park", "gameModule", "gameModule/exit_btn"},
+        {"Brn_LogicalExercises", "logicModule", "logicModule/exit_btn"},
+        {"Btn_MyCourse", "freeCourses", "freeCourses/exit_btn"},
+        {"Btn_StartGame", "titlesAnimation", "titlesAnimation/next_btn"},
+        {"Btn_achieve", "AchieveUI", "AchieveUI/Btn_Close"},
+        {"Btn_Load", "LoadApk", "LoadApk/Btn_Close"},
+        {"Btn_Setting", "SettingView", "SettingView/Btn_Close"},
+        {"head", "UploadHead", "UploadHead/Btn_back"}}) {
+    SCOPED_TRACE(button);
+    tapWhenReady(button);
+    waitFor(screen, 20'000);
+    tapWhenReady(way_back);
+    EXPECT_TRUE(atMenu());
+    EXPECT_FALSE(sees(screen));
+  }
+  EXPECT_FALSE(GlobalConfig_Math().ifCourse) << "the logic module has been left";
+  EXPECT_EQ(stats().screens, baseline);
+
+  sent();
+  tap("Btn_Back");
+  waitFor("List_Map");
+  EXPECT_THAT(sent(), Contains(testing::Field(&drive::SentRequest::path, "/api/Account/Login")))
+      << "the start screen has logged in again";
+  EXPECT_TRUE(atMenu());
+}
+
 }  // namespace
 }  // namespace app

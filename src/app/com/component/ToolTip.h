@@ -23,8 +23,9 @@ class ToolTip final : public Container {
 
   // These take effect at the next `show`.
   void tipWidth(double width) { _defaultWidth = width; }
-  void titleFormat(TextFormat format) { _titleFormat = std::move(format); }
-  void contentFormat(TextFormat format) { _contentFormat = std::move(format); }
+  /// A format without a font takes "_sans", as the tip's own formats do.
+  void titleFormat(TextFormat format) { _titleFormat = withFont(std::move(format)); }
+  void contentFormat(TextFormat format) { _contentFormat = withFont(std::move(format)); }
   /// Where the box stands from the pointer. Throws std::invalid_argument for any text but "right",
   /// "left" and "center".
   void align(const std::string& side);
@@ -37,6 +38,13 @@ class ToolTip final : public Container {
 
  private:
   static constexpr double _buffer = 10;
+
+  static TextFormat withFont(TextFormat format) {
+    if (format.font.empty()) {
+      format.font = "_sans";
+    }
+    return format;
+  }
 
   TextField& addText(const std::string& html, const TextFormat& format, double y);
   double hookOffset(double boxWidth) const;
