@@ -163,6 +163,8 @@ void AbstractGame::onRankingBoard(PointerEvent& event) {
     requestPage(_page + 1);
   } else if (name == "return_btn") {
     hidePanel(rankingBoard);
+    _page = 1;
+    _ui->clip(rankingBoard).clip("mc_mc").stopAt(1);
   }
 }
 
