@@ -185,6 +185,19 @@ TEST_F(GameRules, Game5TakesSelectionsBackAndEndsWithItsLastBlock) {
   EXPECT_EQ(text("fs_txt"), concat(score));
 }
 
+TEST_F(GameRules, Game5sTickComesBackFromTheBackgroundOnlyWhileItsTimeRuns) {
+  GamePlayer player = begin(5);
+  for (const bool running : {true, false}) {
+    if (!running) {
+      player.tap("exit_btn");
+    }
+    heard();
+    background();
+    foreground();
+    EXPECT_EQ(timesHeard("game5/time.mp3"), running ? 1 : 0);
+  }
+}
+
 TEST_F(GameRules, Game6RestsAfterALandingAndItsFadeSparesTheNextGame) {
   GamePlayer player = begin(6, "chu");
   player.answer();
