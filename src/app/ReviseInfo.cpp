@@ -15,7 +15,9 @@ void ReviseInfo::onInit() {
   ui::Widget& form = contentPane();
   form.text("Telephone").setText(config.telephone);
   form.text("Input_Name").setText(config.userName);
-  form.controller("sexController").setPage(config.userSex == "女" ? 1 : 0);
+  if (!config.userSex.empty()) {
+    form.controller("sexController").setPage(config.userSex == "男" ? 0 : 1);
+  }
   _birthday.emplace(form).select(config.birthDay);
   const auto table = readFile(Settings::builtSite() / "uires/Address.xml");
   _address.emplace(form, table ? parseXml(*table) : nullptr)

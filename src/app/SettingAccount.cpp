@@ -100,6 +100,7 @@ void SettingView::switchAccount() {
 
 void SettingView::onSwitched(const Json& reply, const std::string& account,
                              const std::string& password) {
+  // Only now: a refused login leaves the present account as it was, visitor or not.
   GlobalConfig().isFormal = true;
   GlobalConfig().isVisitor = characterCount(account) == SavedLogin::visitorNameLength;
   SavedLogin::set(account, password);

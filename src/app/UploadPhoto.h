@@ -37,7 +37,8 @@ class UploadPhoto final : public GUI {
   Ptr<PopTip> _savingTip;
   std::optional<core::HttpUpload> _upload;
   Ptr<core::Loader> _loader;
-  /// From the press on save until the upload is refused, or the window goes.
+  /// From the press on save until the upload is refused, or the window goes. A second upload
+  /// under way would hand back to the opener twice, after the window has gone.
   bool _isSaving = false;
 };
 

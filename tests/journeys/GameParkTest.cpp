@@ -198,6 +198,24 @@ TEST_F(GameFrame, TheDifficultyOutlivesAGameAndTheSilencedMusicDoesNot) {
   }
 }
 
+TEST_F(GameFrame, TheMusicComesBackFromTheBackgroundOnlyWhenTheHornSaysItIsOn) {
+  GamePlayer player = begin(3);
+  const auto music = [this] {
+    return std::ranges::count_if(
+        heard(), [](const std::string& path) { return path.ends_with("game3/bgm.mp3"); });
+  };
+  for (const bool on : {true, false}) {
+    if (!on) {
+      player.tap("horn");
+    }
+    music();
+    background();
+    EXPECT_EQ(runtime().mixer.playingCount(), 0);
+    foreground();
+    EXPECT_EQ(music(), on ? 1 : 0);
+  }
+}
+
 TEST_F(GameFrame, AGameThatDoesNotArriveLeavesTheParkInPlace) {
   open("GameModuleUI");
   fail("game4.movie");

@@ -185,6 +185,19 @@ TEST_F(GameRules, Game5TakesSelectionsBackAndEndsWithItsLastBlock) {
   EXPECT_EQ(text("fs_txt"), concat(score));
 }
 
+TEST_F(GameRules, Game5sTickComesBackFromTheBackgroundOnlyWhileItsTimeRuns) {
+  GamePlayer player = begin(5);
+  for (const bool running : {true, false}) {
+    if (!running) {
+      player.tap("exit_btn");
+    }
+    heard();
+    background();
+    foreground();
+    EXPECT_EQ(timesHeard("game5/time.mp3"), running ? 1 : 0);
+  }
+}
+
 TEST_F(GameRules, Game6RestsAfterALandingAndItsFadeSparesTheNextGame) {
   GamePlayer player = begin(6, "chu");
   player.answer();
@@ -206,6 +219,18 @@ TEST_F(GameRules, Game6RestsAfterALandingAndItsFadeSparesTheNextGame) {
   EXPECT_EQ(get("answer_txt").alpha(), 1);
   EXPECT_EQ(text("boy1_mc/pz_mc/tm_txt"), question);
   EXPECT_NEAR(get("answer_txt").y(), 150, 3);
+}
+
+TEST_F(GameRules, Game6sNumberIsSteeredByATapOnABoyAsByTheArrowKeys) {
+  GamePlayer player = begin(6, "cheng");
+  const auto centreOf = [&](const std::string& name) { return get(name).bounds().centre().x; };
+  for (const int boy : {4, 1, 3}) {
+    player.tap(concat("boy", boy, "_mc"));
+    EXPECT_NEAR(centreOf("answer_txt"), centreOf(concat("boy", boy, "_mc")), 1) << boy;
+    EXPECT_NEAR(centreOf("parachute_mc"), centreOf("answer_txt"), 1) << boy;
+  }
+  key(keys::left);
+  EXPECT_NEAR(centreOf("answer_txt"), centreOf("boy2_mc"), 1);
 }
 
 TEST_F(GameRules, Game7sBubblesMoveOnlyWhileWholeAndInPlay) {

@@ -131,8 +131,10 @@ TEST_F(Home, AFailedReloadKeepsTheAddressTable) {
 
 TEST_F(Home, TheEditorChecksTheNameAndCloses) {
   GlobalConfig().userName.clear();
+  GlobalConfig().userSex = "保密";
   open("ReviseInfo");
   EXPECT_EQ(get<ui::ComboBox>("Comb_Area").title(), "东城区");
+  EXPECT_EQ(get<ui::Widget>("ReviseInfo").controller("sexController").page(), 1);
   tap("Btn_Save");
   EXPECT_EQ(dismiss(), "请输入有效的姓名");
   tap("Btn_Esc");

@@ -1,7 +1,9 @@
 #include "app/module_Math/gameModule/AbstractGame.h"
 
+#include "app/com/conf/Global.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "app/com/utils/UtilHelp.h"
+#include "app/core/UIEvent.h"
 #include "app/module_Math/gameModule/GameReports.h"
 
 namespace app::module_Math::gameModule {
@@ -53,6 +55,8 @@ void AbstractGame::AbstractControl() {
   _ui->clip("horn").stopAt(musicOn);
   addEvent(_ui->clip("horn"), events::click, &AbstractGame::onHorn);
   _gameBackSound.play(0, forever);
+  // Going to the background silences every sound; the horn still says the music is on.
+  addEvent(Global().MainStage, core::UIEvent::SYS_ACTIVATE, &AbstractGame::resumeMusic);
 
   AbstractGameInit();
 
@@ -159,6 +163,8 @@ void AbstractGame::onRankingBoard(PointerEvent& event) {
     requestPage(_page + 1);
   } else if (name == "return_btn") {
     hidePanel(rankingBoard);
+    _page = 1;
+    _ui->clip(rankingBoard).clip("mc_mc").stopAt(1);
   }
 }
 
@@ -170,6 +176,13 @@ void AbstractGame::onHorn() {
   } else {
     horn.stopAt(musicOff);
     _gameBackSound.stop();
+  }
+}
+
+void AbstractGame::resumeMusic() {
+  if (_ui->clip("horn").frame() == musicOn) {
+    _gameBackSound.stop();
+    _gameBackSound.play(0, forever);
   }
 }
 

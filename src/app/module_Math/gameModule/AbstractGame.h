@@ -82,6 +82,7 @@ class AbstractGame : public core::Math_core::AbstractGUI {
   /// Takes `panel` away and puts the pause button up.
   void enterPlay(const char* panel);
   void leave();
+  void resumeMusic();
 
   void time();
   void showResult();

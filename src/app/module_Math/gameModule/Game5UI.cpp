@@ -1,7 +1,9 @@
 #include "app/module_Math/gameModule/Game5UI.h"
 
+#include "app/com/conf/Global.h"
 #include "app/com/event/UIEvent.h"
 #include "app/com/utils/UtilRandom.h"
+#include "app/core/UIEvent.h"
 #include "platform/base/Random.h"
 
 namespace app::module_Math::gameModule {
@@ -29,6 +31,15 @@ void Game5UI::AbstractGameInit() {
   _ui->text("num_txt").setText("");
   _controller.msg.on(UIEvent::NEXTLEVEL, *this, &Game5UI::onGroup);
   _controller.msg.on(UIEvent::ANSWER_RIGHT, *this, [this] { _rightSound.play(); });
+  // Going to the background silences the tick, while the time clip runs on.
+  addEvent(Global().MainStage, core::UIEvent::SYS_ACTIVATE, &Game5UI::resumeTick);
+}
+
+void Game5UI::resumeTick() {
+  if (_ui->clip("h_mc").isPlaying()) {
+    _timeSound.stop();
+    _timeSound.play(0, forever);
+  }
 }
 
 void Game5UI::AbstractGameStart() {

@@ -20,6 +20,7 @@ class Game5UI final : public AbstractGame {
   void AbstractGameOver() override;
   void AbstractGameCleared() override;
 
+  void resumeTick();
   void onGroup(Event& event);
   void randomGetAnswer();
   int randomGetSum(int count) const;
