@@ -103,14 +103,13 @@ const Recipe recipe("games/game6", [](Site& site) {
   const Art asking = Art()
                          .rect({0, 0, 200, 80}, colors::cream, 30)
                          .text("2×3=?", {100, 40}, 48, colors::ink, Face::Bold);
-  writeGame(
-      site, game, landingBoard(),
-      {"数字跳伞啦！\n把它送给\n等着它的小伙伴！",
-       {{inRow({falling, asking}), "落{luo4}下来的数字，\n是哪道题的答案？"},
-        {inRow({arrowKey(0), arrowKey(180)}), "点一点那道题，\n或按左、右方向键，\n让它飞到上面。"},
-        {inRow({arrowKey(270), picture("red-heart", 90)}, 24),
-         "按向下键能加速。\n送错会少一颗爱心。"}},
-       {"cheng", "chu"}});
+  writeGame(site, game, landingBoard(),
+            {"数字跳伞啦！\n用键盘把它送给\n等着它的小伙伴！",
+             {{inRow({falling, asking}), "落{luo4}下来的数字，\n是哪道题的答案？"},
+              {inRow({arrowKey(0), arrowKey(180)}), "按键盘的\n左、右方向键，\n移到那道题上面。"},
+              {inRow({arrowKey(270), picture("red-heart", 90)}, 24),
+               "按向下键能加速。\n送错会少一颗爱心。"}},
+             {"cheng", "chu"}});
   writeSound(site, game, "bgm",
              music({108, Instrument::Flute,
                     "A5:1.5 F#5:0.5 D5 F#5 | B5:1.5 G5:0.5 D5:2 | A5 F#5 E5 D5 | E5:3 - | "

@@ -221,18 +221,6 @@ TEST_F(GameRules, Game6RestsAfterALandingAndItsFadeSparesTheNextGame) {
   EXPECT_NEAR(get("answer_txt").y(), 150, 3);
 }
 
-TEST_F(GameRules, Game6sNumberIsSteeredByATapOnABoyAsByTheArrowKeys) {
-  GamePlayer player = begin(6, "cheng");
-  const auto centreOf = [&](const std::string& name) { return get(name).bounds().centre().x; };
-  for (const int boy : {4, 1, 3}) {
-    player.tap(concat("boy", boy, "_mc"));
-    EXPECT_NEAR(centreOf("answer_txt"), centreOf(concat("boy", boy, "_mc")), 1) << boy;
-    EXPECT_NEAR(centreOf("parachute_mc"), centreOf("answer_txt"), 1) << boy;
-  }
-  key(keys::left);
-  EXPECT_NEAR(centreOf("answer_txt"), centreOf("boy2_mc"), 1);
-}
-
 TEST_F(GameRules, Game7sBubblesMoveOnlyWhileWholeAndInPlay) {
   GamePlayer player = begin(7, "cheng");
   const auto heights = [&](std::string_view label) {

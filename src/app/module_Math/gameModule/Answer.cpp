@@ -30,14 +30,6 @@ void Answer::goPlay() {
   startMovement();
   Global().engine.on(events::frame, _fall, [this] { step(); });
   Global().MainStage.on(events::keyDown, _fall, [this](KeyEvent& event) { onKey(event); });
-  // A device without arrow keys steers by a tap on the boy.
-  for (int number = 1; number <= boyCount; ++number) {
-    boyOf(*_mc, number).on(events::click, _fall, [this, number] {
-      if (_lock) {
-        steerTo(number);
-      }
-    });
-  }
 }
 
 void Answer::startMovement() {
@@ -95,15 +87,10 @@ void Answer::onKey(KeyEvent& event) {
   if (event.code == keys::down) {
     _text->setY(_text->y() + keyDrop);
   } else if (event.code == keys::left || event.code == keys::right) {
-    steerTo(std::clamp(_fMc + (event.code == keys::left ? -1 : 1), 1, boyCount));
+    _fMc = std::clamp(_fMc + (event.code == keys::left ? -1 : 1), 1, boyCount);
+    const Clip& boy = boyOf(*_mc, _fMc);
+    _text->setX(boy.x() + boy.width() / 2 - _text->width() / 2);
   }
-  follow();
-}
-
-void Answer::steerTo(int number) {
-  _fMc = number;
-  const Clip& boy = boyOf(*_mc, number);
-  _text->setX(boy.x() + boy.width() / 2 - _text->width() / 2);
   follow();
 }
 

@@ -1,5 +1,4 @@
-// Game 6's falling number: it sinks, takes the arrow keys or a tap on a boy, and reports on which
-// boy it has landed.
+// Game 6's falling number: it sinks, takes the arrow keys, and reports on which boy it has landed.
 #pragma once
 
 #include "app/Namespaces.h"
@@ -40,8 +39,6 @@ class Answer final : public Owner {
   void place();
   void step();
   void onKey(KeyEvent& event);
-  /// Above the boy of that number.
-  void steerTo(int number);
   void land(Clip& boy);
   void fade();
   /// Makes the parachute go with the number.
