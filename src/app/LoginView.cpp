@@ -30,8 +30,11 @@ void LoginView::onInit() {
     registerKeys();
     return;
   }
-  logIn(SavedLogin::userName(), SavedLogin::password(),
-        [this] { preload([this] { enter(); }, [this] { registerKeys(); }); });
+  // Whatever stops the saved account on its way in, the buttons must answer the remote as well.
+  logIn(
+      SavedLogin::userName(), SavedLogin::password(),
+      [this] { preload([this] { enter(); }, [this] { registerKeys(); }); },
+      [this] { registerKeys(); });
 }
 
 void LoginView::registerKeys() {
@@ -40,12 +43,16 @@ void LoginView::registerKeys() {
   }
 }
 
-void LoginView::logIn(const std::string& account, const std::string& password, Action next) {
-  send(CmdRequest::Login(account, password), "Login", [this, next = std::move(next)] {
-    if (const auto reply = _loader->getCMD("Login")) {
-      acceptLogin(*reply, next);
-    }
-  });
+void LoginView::logIn(const std::string& account, const std::string& password, Action next,
+                      Action refused) {
+  send(CmdRequest::Login(account, password), "Login",
+       [this, next = std::move(next), refused = std::move(refused)] {
+         if (const auto reply = _loader->getCMD("Login")) {
+           acceptLogin(*reply, next);
+         } else if (refused) {
+           refused();
+         }
+       });
 }
 
 void LoginView::onVisitor() {
@@ -56,7 +63,9 @@ void LoginView::onVisitor() {
     }
     GlobalConfigState& config = GlobalConfig();
     config.VisitorName = textOf(field(*reply, "Data"));
-    // Saved before the login, so that the new account is not lost when that fails.
+    // Saved before the login, so that the new account is not lost when that fails. It replaces
+    // an account whose login has just failed: the store must name the account that is in, since
+    // the settings screen reads it as such when it changes the password or tells a visitor.
     SavedLogin::set(config.VisitorName, config.visitorPassword);
     SavedLogin::markRemembered();
     SavedLogin::flush();

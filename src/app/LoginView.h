@@ -13,7 +13,8 @@ class LoginView final : public LoginWindow {
  private:
   void onInit() override;
   void registerKeys();
-  void logIn(const std::string& account, const std::string& password, Action next);
+  void logIn(const std::string& account, const std::string& password, Action next,
+             Action refused = {});
   void onVisitor();
   /// Shows a window over this one, which closes both when it leads on.
   template <class T>

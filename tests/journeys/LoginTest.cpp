@@ -192,5 +192,25 @@ TEST_F(Login, ASavedAccountThatCannotGetInLeavesAStartScreenThatWorks) {
   EXPECT_FALSE(sees("LoginView")) << "the way goes on without the profile";
 }
 
+TEST_F(Login, AfterTheSavedAccountFailsTheKeysWorkAndTheStoreFollowsTheAccountThatIsIn) {
+  const std::string saved = registerVisitor();
+  SavedLogin::set(saved, GlobalConfig().visitorPassword);
+  means = Means::Keys;
+  fail("Account/Login");
+  restart();
+  EXPECT_THAT(dismiss(), HasSubstr(noConnection));
+  fail("");
+  use("Btn_Visition");
+  use("Btn_Sure");
+  EXPECT_TRUE(isInside());
+  const std::string uid = GlobalConfig().Uid;
+  EXPECT_EQ(SavedLogin::userName(), GlobalConfig().VisitorName);
+  EXPECT_NE(SavedLogin::userName(), saved);
+
+  restart();
+  EXPECT_TRUE(isInside());
+  EXPECT_EQ(GlobalConfig().Uid, uid);
+}
+
 }  // namespace
 }  // namespace support

@@ -1,5 +1,7 @@
 // What all windows share: key navigation, popups, and the way out of a package that fails.
+#include "app/com/utils/GUI.h"
 #include "app/com/utils/PopTip.h"
+#include "app/core/UIEvent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Root.h"
 #include "support/AccountJourney.h"
@@ -128,6 +130,40 @@ TEST_F(Windows, PopupsStackWithTheirOwnSoundsAndAnswersAndShieldTheWindow) {
   ask("c", 0, "Unknown");
   EXPECT_FALSE(sees("poptip"));
   EXPECT_EQ(countSent("hBug"), 1);
+}
+
+/// A window that writes down what happens to it.
+class Probe final : public app::GUI {
+ public:
+  Probe() : GUI("RandomLogin.zip", "RandomLogin") {}
+
+  std::string log;
+
+ private:
+  void onInit() override {
+    GUI::onInit();
+    log += "init ";
+  }
+  void onShown() override { log += "shown "; }
+  void onHide() override { log += "hidden "; }
+};
+
+TEST_F(Windows, AWindowIsBuiltOnceAndGoesWithoutItsHideHook) {
+  Ptr<Probe> probe;
+  std::string disposed;
+  act([&] {
+    probe = app::showWindow<Probe>();
+    probe->on(app::core::UIEvent::UI_Hide, *this, [&] { probe->log += "EVENT_UI_HIDE "; });
+    probe->on(app::core::UIEvent::UI_Dispose, *this, [&] { disposed = probe->log; });
+  });
+  act([&] { probe->hide(); });
+  act([&] { probe->show(); });
+  EXPECT_EQ(probe->log, "init shown hidden EVENT_UI_HIDE shown ");
+  EXPECT_EQ(countSent("RandomLogin.zip"), 1);
+  act([&] { probe->dispose(); });
+  EXPECT_EQ(disposed, probe->log);
+  EXPECT_EQ(probe->log, "init shown hidden EVENT_UI_HIDE shown EVENT_UI_HIDE ");
+  EXPECT_FALSE(sees("RandomLogin"));
 }
 
 TEST_F(Windows, OneWhosePackageFailsSaysSoAndLeavesWhatLayBeneathOrANewStartScreen) {
