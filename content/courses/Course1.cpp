@@ -62,7 +62,7 @@ PracticeMovie hearNumber() {
 }
 
 PracticeMovie pairCards() {
-  constexpr Rect pictureRow{270, 200, 970, 290};
+  constexpr Rect pictureRow{270, 200, 970, 320};
   constexpr const char* things[] = {"crab", "tropical-fish", "octopus", "turtle", "spouting-whale"};
   Scene scene;
   for (int number = 1; const Rect box : columnsOf(pictureRow, 5, 16)) {

@@ -116,8 +116,10 @@ PracticeMovie weather() {
 PracticeMovie animals() {
   return bySeason(Backdrop::Forest, wording::practiceC, 2, [](Season asked, const auto& order) {
     // For each season, two animals that take turns.
-    const char* seen[][2] = {
-        {"butterfly", "honeybee"}, {"beetle", "frog"}, {"chipmunk", "goose"}, {"penguin", "deer"}};
+    const char* seen[][2] = {{"butterfly", "honeybee"},
+                             {"beetle", "frog"},
+                             {"chipmunk", "goose"},
+                             {"penguin", "polar-bear"}};
     return fourCards(choicesOf(asked, order, [&](Season season) {
       return view(season,
                   picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));

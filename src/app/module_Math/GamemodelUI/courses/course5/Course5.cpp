@@ -30,6 +30,7 @@ class PracticeBUI final : public CoursePractice {
     _totalRoundNum = 4;
     _indexs = numbersFrom(0, 3);
     setPromptPair(_prompts);
+    _ui->text("tip_mc/tip_txt").setText("");
     aircraft().stopAt(1);
     addScript(aircraft(), aircraft().frameCount() - 1, [this] { fun(); });
   }
