@@ -149,6 +149,25 @@ TEST_F(CourseFlowTest, ThePassIsReportedOnlyWithATimeAndOnlyOnTheChildsOwnLevel)
   EXPECT_EQ(GlobalConfig_Math().currentSmallLevel, 3);
 }
 
+TEST_F(CourseFlowTest, AStagePostThatIsRefusedOrLostSaysNothingAndTheCourseGoesOn) {
+  login(45, 4);
+  for (const auto& [stage, next] : {std::pair{-1, "show_mc"}, {0, "ap1"}, {4, "TimeList"}}) {
+    for (const bool lost : {false, true}) {
+      if (lost) {
+        fail("FinishedSmallLevel");
+      } else {
+        answerWith("FinishedSmallLevel", R"({"Code":1,"Msg":"稍后再试"})");
+      }
+      play(46, stage);
+      tapWhenReady("next_btn", 60'000);
+      waitFor(next, 60'000);
+      EXPECT_FALSE(sees("poptip")) << stage << ' ' << lost;
+      fail("");
+      tamper = nullptr;
+    }
+  }
+}
+
 TEST_F(CourseFlowTest, TheReviewReplaysAndLeadsBackToTheMenu) {
   login(46, 4);
   const auto atFirst = census();
