@@ -123,6 +123,51 @@ TEST_F(CourseFlowTest, PausingHoldsPictureAndVoice) {
   }
 }
 
+TEST_F(CourseFlowTest, ThePassIsReportedOnlyWithATimeAndOnlyOnTheChildsOwnLevel) {
+  login(46, 1);
+  for (const auto& [clicked, time, reported] :
+       {std::tuple{46, 5000.0, true}, {45, 5000.0, true}, {47, 5000.0, false}, {46, 0.0, false}}) {
+    sent();
+    act([&, clicked = clicked, time = time] {
+      auto& math = GlobalConfig_Math();
+      std::tie(math.currentGameLevel, math.currentSmallLevel, math.ClickLevel) =
+          std::tuple{46, 2, clicked};
+      math.timer = time;
+    });
+    open("GameSuccessUI");
+    wait(500);
+    EXPECT_THAT(postedStages(), SizeIs(reported ? 1 : 0)) << clicked << ' ' << time;
+  }
+
+  answerWith("FinishedSmallLevel", R"({"Code":1,"Msg":"稍后再试"})");
+  act([] { GlobalConfig_Math().timer = 5000; });
+  open("GameSuccessUI");
+  EXPECT_THAT(text("poptip/content"), HasSubstr("稍后再试"));
+  tapWhenReady("poptip/Btn_No");
+  tapWhenReady("Btn_continue");
+  waitFor("ap3", 60'000);
+  EXPECT_EQ(GlobalConfig_Math().currentSmallLevel, 3);
+}
+
+TEST_F(CourseFlowTest, AStagePostThatIsRefusedOrLostSaysNothingAndTheCourseGoesOn) {
+  login(45, 4);
+  for (const auto& [stage, next] : {std::pair{-1, "show_mc"}, {0, "ap1"}, {4, "TimeList"}}) {
+    for (const bool lost : {false, true}) {
+      if (lost) {
+        fail("FinishedSmallLevel");
+      } else {
+        answerWith("FinishedSmallLevel", R"({"Code":1,"Msg":"稍后再试"})");
+      }
+      play(46, stage);
+      tapWhenReady("next_btn", 60'000);
+      waitFor(next, 60'000);
+      EXPECT_FALSE(sees("poptip")) << stage << ' ' << lost;
+      fail("");
+      tamper = nullptr;
+    }
+  }
+}
+
 TEST_F(CourseFlowTest, TheReviewReplaysAndLeadsBackToTheMenu) {
   login(46, 4);
   const auto atFirst = census();

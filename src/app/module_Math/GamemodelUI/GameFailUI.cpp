@@ -7,7 +7,7 @@ namespace app::module_Math::GamemodelUI {
 void GameFailUI::onInit() {
   GUI::onInit();
   onClick("Btn_ReChallenge", *this, &GameFailUI::retry);
-  showPracticeResult();
+  showPracticeResult(true);
 }
 
 void GameFailUI::retry() {

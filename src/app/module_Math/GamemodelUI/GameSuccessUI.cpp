@@ -9,7 +9,7 @@ namespace app::module_Math::GamemodelUI {
 void GameSuccessUI::onInit() {
   GUI::onInit();
   onClick("Btn_continue", *this, &GameSuccessUI::goOn);
-  showPracticeResult();
+  showPracticeResult(false);
   report();
 }
 

@@ -18,14 +18,16 @@ void ResultWindow::fitOrnament(ui::Widget& bar, double room) const {
   }
 }
 
-void ResultWindow::showPracticeResult() {
+void ResultWindow::showPracticeResult(bool fitsOrnament) {
   const int score = GlobalConfig_Math()._score;
   ui::Widget& bar = contentPane().widget("Score_Bar");
   contentPane().text("TextTime").setNumber(GlobalConfig_Math().timer / 1000);
   contentPane().text("TextScore").setNumber(score);
   bar.text("TextScore2").setNumber(score);
   const double height = areaHeight() / 10 * std::ceil(score / 10.0) + baseHeight();
-  fitOrnament(bar, height);
+  if (fitsOrnament) {
+    fitOrnament(bar, height);
+  }
   grow(bar, height);
 }
 

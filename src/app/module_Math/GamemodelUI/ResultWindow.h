@@ -16,8 +16,9 @@ class ResultWindow : public GUI {
   void grow(ui::Widget& bar, double height);
   /// Moves the ornament "bg3" of `bar` down when it is taller than `room`.
   void fitOrnament(ui::Widget& bar, double room) const;
-  /// The time and the score of the practice that has just ended, with the score as a bar.
-  void showPracticeResult();
+  /// The time and the score of the practice that has just ended, with the score as a bar. Only a
+  /// short bar of a failure moves its ornament; a full one leaves it where the package put it.
+  void showPracticeResult(bool fitsOrnament);
 };
 
 }  // namespace app::module_Math::GamemodelUI
