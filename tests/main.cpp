@@ -3,10 +3,12 @@
 #include "platform/device/Runtime.h"
 
 // What the font libraries and Qt's plug-ins keep for the life of the process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for this name
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\nleak:libfreetype\nleak:libcups\n";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for this name
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }

@@ -56,6 +56,7 @@ PracticeMovie herds() {
   std::vector<Scene> scenes;
   for (const auto& sizes : wording::groupSizes) {
     std::vector<Named> herds;
+    herds.reserve(sizes.size());
     for (const int size : sizes) {
       herds.push_back({concat("btn", size), herd(animals[scenes.size()][herds.size()], size)});
     }

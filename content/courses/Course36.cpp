@@ -38,6 +38,7 @@ PracticeMovie coconuts() {
   const auto round = [&](double wanted, const Art& coconut, const std::vector<double>& sizes) {
     prompts.nextNames(wanted == large ? "大" : "小");
     std::vector<Draggable> things;
+    things.reserve(sizes.size());
     for (const double size : sizes) {
       things.push_back({coconut.fitted({size, size}), size == wanted});
     }

@@ -29,6 +29,7 @@ Scene oddOneOut(const Art& ring, const std::set<std::string>& members,
   constexpr Point places[] = {{-140, -160}, {130, -160}, {-270, 10}, {0, 0},
                               {270, 10},    {-130, 166}, {140, 166}};
   std::vector<bool> isOdd;
+  isOdd.reserve(things.size());
   for (const std::string& thing : things) {
     isOdd.push_back(!members.contains(thing));
   }

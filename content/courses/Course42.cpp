@@ -19,6 +19,7 @@ struct Question {
 PracticeMovie whichDay(const Art& place, const Prompts& wording, Color color,
                        const std::vector<Topic>& week, const std::vector<Question>& questions) {
   std::vector<ChartColumn> columns;
+  columns.reserve(week.size());
   for (int day = 1; const Topic& topic : week) {
     columns.push_back({weekdayName(day++), topic});
   }

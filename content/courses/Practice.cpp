@@ -48,6 +48,7 @@ PracticeMovie& PracticeMovie::scenes(const std::vector<Scene>& scenes, Feedback 
   requireChangingPlace(scenes, "rightBtn");
   requireChangingPlace(scenes, "btn1");
   std::vector<Thing> frames;
+  frames.reserve(scenes.size());
   for (const Scene& scene : scenes) {
     frames.emplace_back(scene.clip(feedback));
   }

@@ -151,6 +151,7 @@ Timeline choiceButton(Thing face) {
 std::vector<Rect> columnsOf(Rect area, int count, double gap) {
   const double width = (area.width - gap * (count - 1)) / count;
   std::vector<Rect> boxes;
+  boxes.reserve(count);
   for (int index = 0; index < count; ++index) {
     boxes.emplace_back(area.x + index * (width + gap), area.y, width, area.height);
   }

@@ -68,6 +68,7 @@ std::vector<std::string> answerNames(const std::vector<bool>& isRight) {
     throw BuildError("a scene has ", count, " right answers");
   }
   std::vector<std::string> names;
+  names.reserve(isRight.size());
   for (const bool right : isRight) {
     names.emplace_back(right ? "rightBtn" : "wrongBtn");
   }
@@ -106,6 +107,7 @@ Art figure(Figure kind, double size, const Style& style) {
 
 Scene pickShape(Figure wanted, const std::vector<Shaped>& things, Display display, Rect area) {
   std::vector<Figure> shapes;
+  shapes.reserve(things.size());
   for (const Shaped& thing : things) {
     shapes.push_back(thing.shape);
   }

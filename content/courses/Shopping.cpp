@@ -40,6 +40,7 @@ Scene pickByPrice(int wanted, const std::vector<Goods>& goods) {
   constexpr Rect stalls{270, 190, 970, 540};
   constexpr Rect tray{-138, 10, 276, 244};
   std::vector<bool> isRight;
+  isRight.reserve(goods.size());
   for (const Goods& item : goods) {
     isRight.push_back(totalOf(item.price) == wanted);
   }

@@ -23,7 +23,9 @@ const Grade grades[] = {
 };
 
 Timeline topicCard(int number, Color color) {
-  const auto& [title, topicInfo] = liangongfang::roomTopics().at(number - 1);
+  const liangongfang::RoomTopic& topic = liangongfang::roomTopics().at(number - 1);
+  const std::string& title = topic.title;
+  const TopicInfo& topicInfo = topic.topicInfo;
   // Brackets are only allowed in a topic, but its example is to have them.
   const auto draw = [&] {
     std::string formula;

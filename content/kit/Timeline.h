@@ -13,6 +13,8 @@ namespace kit {
 inline constexpr Rect board{0, 0, 1280, 800};
 
 constexpr int framesIn(double seconds) {
+  // Durations are never negative, and std::lround is not constexpr.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<int>(seconds * framesPerSecond + 0.5);
 }
 

@@ -10,7 +10,7 @@ constexpr int pauseBetweenSentences = framesIn(0.5);
 
 std::vector<std::string> sentencesOf(std::string words) {
   for (const std::string end : {"。", "！", "？", "；"}) {
-    words = replaceAll(words, end, end + '\n');
+    words = replaceAll(words, end, std::string(end).append("\n"));
   }
   auto sentences = split(words, '\n');
   std::erase(sentences, "");
@@ -37,7 +37,7 @@ std::string captionText(const std::string& sentence, const Caption& caption) {
     const double wider = std::max(width(head), width(tail));
     if (contains("，：、", characters(text, at - 1, 1)) && wider < widest) {
       widest = wider;
-      best = head + '\n' + tail;
+      best = std::string(head).append("\n").append(tail);
     }
   }
   return best;

@@ -11,6 +11,7 @@ struct Position {
   static constexpr int firstStage = -1, lastStage = 4;
   static constexpr int firstPractice = 1, lastPractice = 3;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the compared zero
   auto operator<=>(const Position&) const = default;
 
   int level = 0;

@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <cmath>
+#include <stdexcept>
+
 namespace server {
 namespace {
 

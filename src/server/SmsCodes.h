@@ -15,6 +15,7 @@ class SmsCodes {
   enum class Purpose { ResetPassword, BindPhone, ReleasePhone, ApplyAsPartner };
   /// A code is good for exactly what it was sent for.
   struct Claim {
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the compared zero
     auto operator<=>(const Claim&) const = default;
 
     Purpose purpose;

@@ -1,5 +1,7 @@
 #include "server/Throttle.h"
 
+#include <algorithm>
+
 #include "server/Refusal.h"
 
 namespace server {

@@ -7,7 +7,7 @@ namespace app {
 namespace {
 
 Ptr<Shape> shapeOf(const Path& path) {
-  const auto shape = std::make_shared<Shape>();
+  auto shape = std::make_shared<Shape>();
   shape->fill(path, {0x3366CC});
   shape->setPartOfParent(false);
   return shape;
@@ -60,7 +60,7 @@ TEST_P(OnScreen, HitTestGoesByDrawnPixels) {
 
 TEST_P(OnScreen, HitTestSeesTheFarCornerOfTheOverlap) {
   const auto withDotAt = [&](Point corner) {
-    const auto shape = shapeOf(Path::rect({corner, {10, 10}}));
+    auto shape = shapeOf(Path::rect({corner, {10, 10}}));
     shape->fill(Path::rect({90, 90, 10, 10}), {0});
     movie.addChild(shape);
     return shape;

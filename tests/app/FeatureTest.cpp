@@ -16,7 +16,7 @@ class FeatureTest : public support::PlatformTest {
     const auto symbol = std::make_shared<ClipSymbol>();
     symbol->frameCount = 2;
     symbol->touchArea = Rect{{}, box.size()};
-    const auto clip = std::static_pointer_cast<Clip>(symbol->make());
+    auto clip = std::static_pointer_cast<Clip>(symbol->make());
     clip->setPosition(box.origin());
     sheet.addChild(clip);
     return clip;

@@ -40,7 +40,7 @@ class Windows : public AccountJourney, public Owner {
   }
   Ptr<PopTip> ask(const std::string& body, int seconds = 0,
                   const char* style = PopTip::POPTYPE_CONFIRM_CANCEL) {
-    const auto popup = PopTip::make(
+    auto popup = PopTip::make(
         *this, [this, body] { answers += body + ":yes "; },
         [this, body] { answers += body + ":no "; });
     act([&] { popup->Show(body, "", seconds, style); });

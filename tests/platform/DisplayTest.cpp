@@ -109,6 +109,7 @@ TEST_F(Display, TypingKeepsToTheFieldsLimits) {
 TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
   stage.resize({160, 120});
   std::vector<Container*> boxes;
+  boxes.reserve(8);
   Random& random = runtime.random;
   for (int index = 0; index < 8; ++index) {
     boxes.push_back(&box(stage, "", {index * 15, index * 10, 50, 40}, random.between(0, 0xFFFFFF)));

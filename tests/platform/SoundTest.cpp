@@ -11,7 +11,7 @@ using Sounds = PlatformTest;
 TEST_F(Sounds, LastTheirLengthAndOnlyANaturalEndIsReported) {
   const auto second = Sound::decode("a.mp3", encodeMp3(kit::glide(400, 300, 1)));
   const auto watch = [&](const std::string& name, const Ptr<Sound>& sound, Playback playback = {}) {
-    const auto channel = playSound(sound, playback);
+    auto channel = playSound(sound, playback);
     channel->on(Channel::finished, *this,
                 [=, this] { note(concat(name, '@', runtime.loop.now()))(); });
     channel->on(Channel::interrupted, *this, note(name + " cut"));

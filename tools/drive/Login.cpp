@@ -13,7 +13,7 @@ Json Driver::call(const Request& request) {
   Scope waiting;
   Response response;
   act([&] { Http::current().send(request, waiting, [&](Response& reply) { response = reply; }); });
-  const Json reply = parseJson(response.body).value_or(Json());
+  Json reply = parseJson(response.body).value_or(Json());
   if (textOf(field(reply, "Code")) != "0") {
     throw DriveError(request.address + " was refused: " + response.error + response.body);
   }

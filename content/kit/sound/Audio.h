@@ -13,6 +13,8 @@ inline constexpr double voiceLevel = -20;
 inline constexpr double backgroundLevel = -32;
 
 constexpr std::size_t samplesIn(double seconds) {
+  // Durations are never negative, and std::lround is not constexpr.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<std::size_t>(seconds * sampleRate + 0.5);
 }
 

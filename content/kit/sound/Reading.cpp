@@ -103,7 +103,7 @@ std::u32string digitByDigit(std::u32string number) {
 /// Reads the number that `text` begins with, and takes it off.
 std::u32string takeNumber(std::u32string_view& text, char32_t before) {
   const auto takeDigits = [&] {
-    const std::u32string run(text.substr(0, text.find_first_not_of(U"0123456789")));
+    std::u32string run(text.substr(0, text.find_first_not_of(U"0123456789")));
     text.remove_prefix(run.size());
     return run;
   };

@@ -101,6 +101,7 @@ Figure gridWalk(Direction direction, int squares) {
                     way.y == 0  ? 1
                     : way.y > 0 ? 0
                                 : rows - 1};
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every direction has its step
   const auto square = [&](int count) { return (start + way * count) * cell.width; };
   Figure figure;
   figure.draw(gridOf(columns, rows, cell)).put(mascot(Mood::Resting, 74).centred(), square(0));
@@ -128,6 +129,7 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
   }
   figure.draw(table);
   for (int index = 0; index < rows * columns; ++index) {
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): no cell is visited without a column
     figure.put(picture(pictures[index / columns][index % columns], 70),
                {index % columns * cell.width, index / columns * cell.height});
   }

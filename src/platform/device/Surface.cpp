@@ -1,5 +1,7 @@
 #include "platform/device/Surface.h"
 
+#include <filesystem>
+
 #include <QBackingStore>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

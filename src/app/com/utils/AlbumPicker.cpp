@@ -1,5 +1,7 @@
 #include "app/com/utils/AlbumPicker.h"
 
+#include <utility>
+
 #include "app/com/utils/PopTip.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Root.h"

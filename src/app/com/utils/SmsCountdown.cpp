@@ -28,7 +28,8 @@ void SmsCountdown::startOn(ui::Button& button, int seconds) {
 
 bool saysPhoneIsUnknown(const Json& reply) {
   const Json& message = field(reply, "Msg");
-  return message == "" || numberOf(message) == 0;
+  return (message.is_string() && message.get_ref<const std::string&>().empty()) ||
+         numberOf(message) == 0;
 }
 
 }  // namespace app::com::utils

@@ -2,6 +2,8 @@
 // in.
 #pragma once
 
+#include <deque>
+
 #include "app/core/Math_core/AbstractGUI.h"
 #include "app/module_Math/examModule/Paper.h"
 #include "platform/base/Loop.h"

@@ -1,5 +1,7 @@
 #include "app/module_Math/gameModule/Game5UI.h"
 
+#include <set>
+
 #include "app/com/conf/Global.h"
 #include "app/com/event/UIEvent.h"
 #include "app/com/utils/UtilRandom.h"

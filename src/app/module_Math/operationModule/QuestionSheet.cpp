@@ -105,7 +105,7 @@ Ptr<Container> QuestionSheet::makePrintSheet() const {
   constexpr double rowGap = 21;
   // The face's blanks are narrow: the spacing leaves room for a pencil between the brackets.
   const TextFormat format{.font = fontStyle, .size = 6, .letterSpacing = 0.7};
-  const auto sheet = std::make_shared<Container>();
+  auto sheet = std::make_shared<Container>();
   sheet->setName("printSheet");
   for (int index = 0; const Record& record : _results) {
     auto& line = sheet->add<TextField>(record.topic, format);

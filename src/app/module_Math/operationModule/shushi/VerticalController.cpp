@@ -1,5 +1,7 @@
 #include "app/module_Math/operationModule/shushi/VerticalController.h"
 
+#include <utility>
+
 #include "platform/base/Keeper.h"
 
 namespace app::module_Math::operationModule::shushi {

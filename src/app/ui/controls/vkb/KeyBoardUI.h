@@ -28,8 +28,9 @@ class KeyBoardUI final : public Container {
   void buildRow(const KeyRow& records, double top, double stageWidth);
 
   std::string currentType = KeyBoardTypes::ALPHABETS_LOWER;
-  std::vector<std::vector<IKey*>> _AllKey;
-  IKey* _LastKey = nullptr;
+  // The keyboard's own names for its rows and its last key, reserved though they are.
+  std::vector<std::vector<IKey*>> _AllKey;  // NOLINT(bugprone-reserved-identifier)
+  IKey* _LastKey = nullptr;                 // NOLINT(bugprone-reserved-identifier)
   int _row = -1;
   int _column = -1;
 };
