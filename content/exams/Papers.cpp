@@ -345,7 +345,10 @@ class Sheet {
     for (int id = 1; Deck * deck : rows) {
       const Fact& fact = deck->nextTyped();
       if (deck != lastAsked) {
-        addAsk(id, deck->ask);
+        // The rows of one question stand together, under one line that names them all.
+        const auto last = id + std::ranges::count(rows, deck) - 1;
+        addLine(last > id ? concat(id, "～", last, ". ", deck->ask) : concat(id, ". ", deck->ask),
+                colors::ink, 28);
         lastAsked = deck;
       }
       Timeline blank;
