@@ -125,7 +125,7 @@ Quiz balance() {
 /// Shapes with and without a line that folds them onto themselves.
 Quiz symmetry() {
   return named("是对称图形吗？", [](Color color) {
-    const Art scalene = Art().polygon({{-70, 45}, {75, 45}, {-30, -50}}, color);
+    const Art scalene = Art().polygon({{-70, 45}, {75, 45}, {-70, -50}}, color);
     const Art leaning = Art().polygon({{-40, -40}, {80, -40}, {40, 40}, {-80, 40}}, color);
     const Art uneven = Art().polygon({{-60, -45}, {50, -30}, {70, 45}, {-45, 30}}, color);
     const Art kite = Art().polygon({{0, -60}, {45, -10}, {0, 60}, {-45, -10}}, color);
