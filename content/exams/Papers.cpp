@@ -1,4 +1,4 @@
-// The exam papers: each level's quiz, put in the four kinds of question.
+// The exam papers: the four kinds of question, over a level's own lesson and a few earlier ones.
 #include "app/module_Math/examModule/ExamFacts.h"
 #include "exams/Quizzes.h"
 #include "lessons/Topics.h"
@@ -23,7 +23,7 @@ constexpr int mostLinks = 4, linkPoints = 24;
 constexpr int choiceCount = 4, choicePoints = 28;
 constexpr int boxCount = 2, boxPoints = 18;
 static_assert(blankPoints + linkPoints + choicePoints + boxPoints == fullScore);
-// Every share is whole, however many rows a topic has.
+// Every share is whole, and the connect topic's too for one to four rows (12 takes 1, 2, 3 and 4).
 static_assert(blankPoints % blankCount == 0 && choicePoints % choiceCount == 0);
 static_assert(boxPoints % boxCount == 0 && linkPoints % 12 == 0 && mostLinks <= 4);
 
