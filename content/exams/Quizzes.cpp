@@ -308,7 +308,7 @@ Fact fraction() {
   }
   // The unshaded part, and the parts counted without the shaded ones.
   Names misses{concat(parts - taken, '/', parts)};
-  if (parts - taken != taken) {
+  if (parts - taken != taken && parts - taken > 1) {
     misses.push_back(concat(taken, '/', parts - taken));
   }
   return {art, concat(taken, '/', parts), misses};
