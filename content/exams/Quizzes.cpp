@@ -56,11 +56,12 @@ Quiz counting(int low, int high) {
 }
 
 /// Things side by side, in the order of their answers or the reverse, with an arrow on one.
-Quiz compared(std::string ask, Names answers, std::function<Art(int index, Color)> thing) {
+Quiz compared(std::string ask, Names answers, std::function<Art(int index, Color)> thing,
+              double spacing = 100) {
   return {std::move(ask), [=] {
             const int count = static_cast<int>(answers.size());
             const int asked = roll(0, count - 1);
-            const double pitch = roll(0, 1) == 0 ? 100 : -100;
+            const double pitch = roll(0, 1) == 0 ? spacing : -spacing;
             const Color color = anyColor();
             Art art;
             for (int index = 0; index < count; ++index) {
@@ -70,16 +71,75 @@ Quiz compared(std::string ask, Names answers, std::function<Art(int index, Color
           }};
 }
 
+/// Figures in any colour, by their names.
+Quiz named(std::string ask, std::function<std::vector<Fact>(Color)> all) {
+  return {std::move(ask), [=] { return oneOf(all(anyColor())); }};
+}
+
+/// Ribbons one under the other, from their left ends, with an arrow on one from the left.
+Quiz lengths(std::string ask, Names answers) {
+  return {std::move(ask), [=] {
+            const int count = static_cast<int>(answers.size());
+            const int asked = roll(0, count - 1);
+            std::vector<int> order(count);
+            std::iota(order.begin(), order.end(), 0);
+            if (roll(0, 1) == 0) {
+              std::ranges::reverse(order);
+            }
+            const Color color = anyColor();
+            Art art;
+            for (int row = 0; row < count; ++row) {
+              const double length = 200 - order[row] * (count == 2 ? 110 : 60);
+              art.rect({0, row * 44.0, length, 24}, color, 12);
+              if (order[row] == asked) {
+                art.polygon({{-40, row * 44.0 - 1}, {-40, row * 44.0 + 25}, {-14, row * 44.0 + 12}},
+                            colors::red);
+              }
+            }
+            return Fact{art, answers[asked]};
+          }};
+}
+
+/// A beam on a post, down on the heavier side.
+Quiz balance() {
+  return {
+      "箭头指的一边是轻还是重？", [] {
+        const bool leftIsHeavy = roll(0, 1) == 0;
+        const bool asksLeft = roll(0, 1) == 0;
+        const double tilt = (leftIsHeavy ? -12 : 12) * std::numbers::pi / 180;
+        const Point left{-120 * std::cos(tilt), -120 * std::sin(tilt)};
+        const Point right{-left.x, -left.y};
+        Art art;
+        art.polygon({{0, 0}, {-26, 60}, {26, 60}}, colors::sand);
+        art.line(left, right, stroke(colors::ink, 8));
+        const Art heavy =
+            picture(oneOf<std::string>({"watermelon", "pineapple", "teddy-bear"}), 72);
+        const Art light = picture(oneOf<std::string>({"strawberry", "cherries", "maple-leaf"}), 56);
+        art.add(leftIsHeavy ? heavy : light, left - Point{0, 32});
+        art.add(leftIsHeavy ? light : heavy, right - Point{0, 32});
+        art.add(arrow((asksLeft ? left : right) - Point{0, 70}));
+        return Fact{art, asksLeft == leftIsHeavy ? "重" : "轻"};
+      }};
+}
+
+/// Shapes with and without a line that folds them onto themselves.
+Quiz symmetry() {
+  return named("是对称图形吗？", [](Color color) {
+    const Art scalene = Art().polygon({{-70, 45}, {75, 45}, {-70, -50}}, color);
+    const Art leaning = Art().polygon({{-40, -40}, {80, -40}, {40, 40}, {-80, 40}}, color);
+    const Art uneven = Art().polygon({{-60, -45}, {50, -30}, {70, 45}, {-45, 30}}, color);
+    const Art kite = Art().polygon({{0, -60}, {45, -10}, {0, 60}, {-45, -10}}, color);
+    const Art house = Art().polygon({{0, -60}, {60, -10}, {60, 50}, {-60, 50}, {-60, -10}}, color);
+    return std::vector<Fact>{{oneOf<Art>({kite, house, picture("butterfly", 120)}), "对称"},
+                             {oneOf<Art>({scalene, leaning, uneven}), "不对称"}};
+  });
+}
+
 Quiz sorted(std::string ask, std::vector<std::pair<std::string, Names>> kinds) {
   return {std::move(ask), [=] {
             const auto [answer, pictures] = oneOf(kinds);
             return Fact{picture(oneOf(pictures), 110), answer};
           }};
-}
-
-/// Figures in any colour, by their names.
-Quiz named(std::string ask, std::function<std::vector<Fact>(Color)> all) {
-  return {std::move(ask), [=] { return oneOf(all(anyColor())); }};
 }
 
 Quiz shapes(int level) {
@@ -190,12 +250,14 @@ Quiz money(const std::string& unitName, int unit) {
 
 Quiz generated(int level) {
   return {"得数是几？", [=] {
-            auto topic = TopicCreator::fun(level);
-            // A remainder cannot be typed with the exam's keys.
-            for (int attempt = 0; attempt < 500 && !parseNumber(topic.answer); ++attempt) {
-              topic = TopicCreator::fun(level);
+            const auto topic = TopicCreator::fun(level);
+            Fact fact{lettering(replaceFirst(topic.question, "=?", "")), topic.answer};
+            for (const std::string& option : topic.options) {
+              if (option != topic.answer) {
+                fact.misses.push_back(option);
+              }
             }
-            return Fact{lettering(replaceFirst(topic.question, "=?", "")), topic.answer};
+            return fact;
           }};
 }
 
@@ -241,15 +303,28 @@ Fact fraction() {
              Style(part < taken ? colors::orange : colors::white).outlined(colors::ink, 3));
   }
   // One half is not asked as two quarters as well.
-  return std::gcd(parts, taken) == 1 ? Fact{art, concat(taken, '/', parts)} : fraction();
+  if (std::gcd(parts, taken) != 1) {
+    return fraction();
+  }
+  // The unshaded part, and the parts counted without the shaded ones.
+  Names misses{concat(parts - taken, '/', parts)};
+  if (parts - taken != taken && parts - taken > 1) {
+    misses.push_back(concat(taken, '/', parts - taken));
+  }
+  return {art, concat(taken, '/', parts), misses};
 }
 
 Fact rectangle() {
   const int width = roll(4, 9);
   const int height = roll(2, 3);
   const bool asksArea = roll(0, 1) == 0;
+  const int area = width * height;
+  const int perimeter = 2 * (width + height);
+  // Area and perimeter taken for each other, and only half the perimeter.
   return {twoLines(concat("长", width, " 宽", height), asksArea ? "面积" : "周长"),
-          concat(asksArea ? width * height : 2 * (width + height))};
+          concat(asksArea ? area : perimeter),
+          asksArea ? Names{concat(perimeter), concat(width + height)}
+                   : Names{concat(area), concat(width + height)}};
 }
 
 std::vector<Fact> angles(Color color) {
@@ -271,9 +346,7 @@ Art lettering(const std::string& text) {
   return Art().text(text, {}, 42, colors::ink);
 }
 
-Quiz countingQuiz(int level) {
-  return level < 29 ? counting(1, level == 1 ? 5 : 10) : counting(6, 20);
-}
+namespace {
 
 Quiz quizOf(int level) {
   switch (level) {
@@ -406,6 +479,34 @@ Quiz quizOf(int level) {
       return named("是什么角？", angles);
     default:
       return generated(level);
+  }
+}
+
+}  // namespace
+
+std::vector<Quiz> quizzesOf(int level) {
+  const auto higher = [](int index, Color color) { return post(44, 84 - index * 44, color); };
+  switch (level) {
+    case 3:
+      return {quizOf(3), lengths("箭头指的是长还是短？", {"长", "短"}),
+              compared("箭头指的是高还是矮？", {"高", "矮"}, higher)};
+    case 18:
+      return {quizOf(18), balance(),
+              compared(
+                  "箭头指的书是厚还是薄？", {"厚", "薄"},
+                  [](int index, Color color) {
+                    const double thickness = index == 0 ? 46 : 12;
+                    return Art()
+                        .rect({0, 0, 120, thickness}, Style(color).outlined(colors::ink, 3), 4)
+                        .rect({104, 3, 10, thickness - 6}, colors::white);
+                  },
+                  150)};
+    case 19:
+      return {quizOf(19), lengths("箭头指的有多长？", {"最长", "中等", "最短"})};
+    case 101:
+      return {quizOf(101), symmetry()};
+    default:
+      return {quizOf(level)};
   }
 }
 

@@ -9,6 +9,8 @@ namespace kit::exams {
 struct Fact {
   Art figure;
   std::string answer;
+  /// Wrong answers that a child who slips on this very question would give; may be empty.
+  std::vector<std::string> misses = {};
 };
 
 struct Quiz {
@@ -17,9 +19,8 @@ struct Quiz {
   std::function<Fact()> draw;
 };
 
-Quiz quizOf(int level);
-/// Counting as far as the level has taught it, for papers whose own answers cannot be typed.
-Quiz countingQuiz(int level);
+/// One quiz for every part of what the level teaches.
+std::vector<Quiz> quizzesOf(int level);
 Art lettering(const std::string& text);
 
 }  // namespace kit::exams

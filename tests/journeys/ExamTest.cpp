@@ -7,8 +7,30 @@ namespace {
 
 using drive::ExamPlayer;
 
-class Exam : public Journey {};
+class Exam : public Journey {
+ protected:
+  /// Refuses the paper-name request of one paper.
+  void refuseNameOf(int paper) {
+    tamper = [=](const Request& request, Response& response) {
+      if (request.address.ends_with("/getPaperName") &&
+          numberOf(field(field(parseJson(request.body).value(), "Data"), "PaperID")) == paper) {
+        response.body = writeJson({{"Code", 1}, {"Msg", "试卷名没有找到"}});
+      }
+      return 0;
+    };
+  }
+  /// Replies to the rank request with this body.
+  void answerRankWith(std::string body) {
+    tamper = [=](const Request& request, Response& response) {
+      if (request.address.ends_with("/getExamRan")) {
+        response.body = body;
+      }
+      return 0;
+    };
+  }
+};
 class ExamPapers : public Journey, public testing::WithParamInterface<int> {};
+class ExamAtSize : public Journey, public testing::WithParamInterface<bool> {};
 constexpr int shards = 8;
 
 TEST_P(ExamPapers, EachScoresFullMarks) {
@@ -26,8 +48,11 @@ TEST_P(ExamPapers, EachScoresFullMarks) {
 }
 INSTANTIATE_TEST_SUITE_P(All, ExamPapers, testing::Range(0, shards));
 
-TEST_F(Exam, WrongAnswerKeySecondAttemptAndRanking) {
+TEST_P(ExamAtSize, WrongAnswerKeySecondAttemptAndRanking) {
   login();
+  if (GetParam()) {
+    resize({1024, 768});
+  }
   ExamPlayer player(*this, 46);
   player.answerAll();
   player.fill(*player.paper.blanks[0].field, ".0");
@@ -56,6 +81,52 @@ TEST_F(Exam, WrongAnswerKeySecondAttemptAndRanking) {
   EXPECT_TRUE(sees("p0_mc"));
   tapWhenReady("close_btn");
   EXPECT_EQ(text("scores_txt"), "100");
+}
+INSTANTIATE_TEST_SUITE_P(BothStageSizes, ExamAtSize, testing::Bool());
+
+TEST_F(Exam, ARankThatCannotBeReadLeavesTheTimeAndTheWayOut) {
+  login();
+  for (const std::string body : {"", "<Reply/>", "<Reply><Rank>ten</Rank></Reply>"}) {
+    answerRankWith(body);
+    ExamPlayer player(*this, 2);
+    player.answerAll();
+    player.handIn();
+    EXPECT_EQ(text("rank_txt"), "暂无排名") << body;
+    EXPECT_TRUE(text("time_txt").starts_with("00:0")) << body;
+    tapWhenReady("closed_btn");
+    EXPECT_TRUE(sees("again_btn")) << body;
+  }
+}
+
+TEST_F(Exam, APaperWhoseNameFailedShowsItsNumberAndTheListStillWorks) {
+  login(4, 1);
+  refuseNameOf(3);
+  open("ExamModuleUI");
+  waitFor("poptip/content");
+  EXPECT_EQ(text("poptip/content"), "试卷名没有找到");
+  tapWhenReady("poptip/Btn_No");
+  EXPECT_EQ(text("mc3/name_txt"), "试卷3");
+  EXPECT_EQ(text("mc2/name_txt"), "第2卷 认识6到10");
+  tapWhenReady("mc3");
+  EXPECT_TRUE(sees("paper1"));
+  tapWhenReady("exit_btn");
+  tapWhenReady("exit_btn");
+  waitFor("Btn_Park");
+}
+
+TEST_F(Exam, APaperThatFailsToLoadSaysSoAndGoesBack) {
+  login(4, 1);
+  open("ExamModuleUI");
+  fail("/papers/2");
+  tapWhenReady("mc2");
+  waitFor("poptip/content");
+  EXPECT_EQ(text("poptip/content"), "这个画面没有打开，请检查网络后再试一次。");
+  tapWhenReady("poptip/Btn_No");
+  fail("");
+  EXPECT_FALSE(sees("paper1"));
+  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("paperMc")));
+  tapWhenReady("mc1");
+  EXPECT_TRUE(sees("paper1"));
 }
 
 TEST_F(Exam, ListPagesAndOpensOnlyReachedPapers) {
