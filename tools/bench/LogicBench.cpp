@@ -6,12 +6,15 @@ namespace bench {
 namespace {
 
 const Measurement logic("logic", [](Run& run) {
-  LogicPlayer player(run.driver, 2, 2);
-  run.frames("logic game 2, level 2", 600, [&](int frame) {
-    if (frame % 90 == 89) {
-      player.answerRight();
-    }
-  });
+  for (const Size size : {Size{1280, 800}, Size{1920, 1200}}) {
+    run.driver.resize(size);
+    LogicPlayer player(run.driver, 2, 2);
+    run.frames("logic game 2, level 2", 600, [&](int frame) {
+      if (frame % 90 == 89) {
+        player.answerRight();
+      }
+    });
+  }
 });
 
 const Measurement carrying("logic carrying", [](Run& run) {
