@@ -150,5 +150,22 @@ TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
   EXPECT_FALSE(running.paint(stage));
 }
 
+TEST_F(Display, AKeptBitmapOfATurnedPictureHoldsAllOfIt) {
+  stage.resize({160, 120});
+  Container& square = box(stage, "", {60, 10, 40, 40});
+  square.setRotation(45);
+  FrameBuffer frame;
+  for (const Point step : {Point{}, Point{0, 1}}) {
+    square.setPosition(square.position() + step);
+    frame.paint(stage);
+    const auto picture = frame.picture();
+    // Just inside its four corners, which stick out of the square that it stood in unturned.
+    for (const Point tip : {Point{60, 13}, Point{35, 38}, Point{85, 38}, Point{60, 63}}) {
+      const Point at = tip + step;
+      EXPECT_EQ(picture->pixel(int(at.x), int(at.y)) & 0xFFFFFF, 0xFF0000U) << at.x << "," << at.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace support

@@ -1,6 +1,4 @@
 // Every screen that the driver can open, and the stages of a course.
-#include <cstdio>
-
 #include "bench/Bench.h"
 #include "platform/base/Text.h"
 
@@ -30,10 +28,6 @@ const Measurement opening("opening", [](Run& run) {
     driver.play(index / 6 + 1, index % 6 - 1);
     driver.picture();
   });
-  driver.play(1, 1);
-  driver.picture();
-  std::printf("resident in a practice after all stages: %.0f MB\n",
-              driver.stats().residentMegabytes);
 });
 
 }  // namespace

@@ -37,10 +37,13 @@ class CpuSurface final : public Surface {
     }
     _store.beginPaint(shown);
     {
+      // Rectangle by rectangle: under a clip of several, Qt copies the image span by span and
+      // hands each to its thread pool, which costs far more than the copy.
       QPainter painter(_store.paintDevice());
-      painter.setClipRegion(shown);
       painter.setTransform(toWindow);
-      painter.drawImage(0, 0, _frame);
+      for (const QRect& rect : changes) {
+        painter.drawImage(rect, _frame, rect);
+      }
     }
     _store.endPaint();
     _store.flush(shown);

@@ -10,6 +10,7 @@ struct FrameBuffer::State {
   Renderer renderer;
   QImage image;
   QImage copy;
+  std::vector<Rect> changes;
 };
 
 FrameBuffer::FrameBuffer() : _state(std::make_unique<State>()) {}
@@ -18,6 +19,10 @@ FrameBuffer::~FrameBuffer() = default;
 
 bool FrameBuffer::paint(const Stage& stage) {
   const QRegion changes = _state->renderer.update(stage);
+  _state->changes.clear();
+  for (const QRect& rect : changes) {
+    _state->changes.push_back(fromQt(QRectF(rect)));
+  }
   if (changes.isEmpty()) {
     return false;
   }
@@ -27,6 +32,10 @@ bool FrameBuffer::paint(const Stage& stage) {
   QPainter painter(&_state->image);
   _state->renderer.paint(painter, changes);
   return true;
+}
+
+const std::vector<Rect>& FrameBuffer::lastChanges() const {
+  return _state->changes;
 }
 
 Ptr<const Picture> FrameBuffer::picture() const {

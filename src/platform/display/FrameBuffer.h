@@ -14,6 +14,8 @@ class FrameBuffer {
 
   /// Brings the image up to date; false when nothing had changed.
   bool paint(const Stage& stage);
+  /// The device pixels that the last `paint` redrew.
+  const std::vector<Rect>& lastChanges() const;
   Ptr<const Picture> picture() const;
   /// Copies the whole image once: the benchmark's yardstick for this machine.
   void copyFrame();

@@ -17,6 +17,12 @@ QPoint originOf(const DrawItem& item) {
   return {snap(item.transform.tx), snap(item.transform.ty)};
 }
 
+/// The item's transform without its move: what its cached bitmap is drawn with.
+Transform shapeOf(const DrawItem& item) {
+  const Transform& t = item.transform;
+  return {t.a, t.b, t.c, t.d, 0, 0};
+}
+
 bool isOpaque(const QImage& image, QRect part) {
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -78,16 +84,17 @@ QRegion Renderer::changesSince(const DrawList& before) const {
   return region;
 }
 
+// A turned picture is kept like a scaled one: one that stands at a slant, or moves without turning
+// further, is then copied, not drawn anew from its shapes every frame. One that keeps turning has a
+// new key each frame and is drawn from its shapes, as a growing one is.
 Renderer::Bitmap* Renderer::bitmapOf(const DrawItem& item) {
-  const Transform& t = item.transform;
-  if (t.b != 0 || t.c != 0) {
-    return nullptr;
-  }
-  const auto key = hashOf(item.drawable->id(), t.a, t.d, hashOfTint(item.tint));
+  const Transform shape = shapeOf(item);
+  const auto key =
+      hashOf(item.drawable->id(), shape.a, shape.b, shape.c, shape.d, hashOfTint(item.tint));
   Bitmap& bitmap = _bitmaps[key];
   if (bitmap.firstUse == 0) {
     bitmap.firstUse = _frame;
-    bitmap.box = pixelsOf(Transform::scaling(t.a, t.d).map(item.drawable->inkBounds()));
+    bitmap.box = pixelsOf(shape.map(item.drawable->inkBounds()));
   }
   bitmap.source = item.drawable;
   bitmap.lastUse = _frame;
@@ -101,8 +108,7 @@ bool Renderer::shouldCache(const DrawItem& item, const Bitmap& bitmap) const {
 }
 
 void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
-  const Transform scale = Transform::scaling(item.transform.a, item.transform.d);
-  bitmap.image = rasterize(*item.drawable, scale, item.tint, bitmap.box);
+  bitmap.image = rasterize(*item.drawable, shapeOf(item), item.tint, bitmap.box);
   const QRect whole = bitmap.image.rect();
   if (isOpaque(bitmap.image, whole)) {
     bitmap.image.reinterpretAsFormat(QImage::Format_RGB32);

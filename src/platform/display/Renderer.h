@@ -1,5 +1,5 @@
 // Paints the stage frame after frame. It repaints only what has changed, and keeps what does not
-// turn as bitmaps at device resolution, within a byte budget.
+// change its scale or slant as bitmaps at device resolution, within a byte budget.
 #pragma once
 
 #include <QRegion>
