@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "drive/RandomPlayer.h"
 #include "support/Journey.h"
 
@@ -24,6 +26,11 @@ TEST_P(RoughHandling, NeverCrashesLeaksOrStrandsTheChild) {
     drive::RandomPlayer player(*this, fromEnvironment("MATHLADDER_ROUGH_SEED", 0) + GetParam());
     player.play(fromEnvironment("MATHLADDER_ROUGH_ACTIONS", 1000));
     EXPECT_GT(player.visits().size(), 4U);
+    if (std::getenv("MATHLADDER_ROUGH_ACTIONS")) {
+      for (const auto& [screen, actions] : player.visits()) {
+        std::cout << "  " << screen << ": " << actions << '\n';
+      }
+    }
   }
   EXPECT_EQ(atRest(), objectsBefore);
 }

@@ -4,6 +4,7 @@
 #include "app/com/conf/GlobalConfig.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "platform/base/Text.h"
+#include "platform/base/Xml.h"
 
 namespace drive {
 namespace {
@@ -11,6 +12,25 @@ namespace {
 constexpr int actionsBetweenChecks = 25;
 constexpr int actionsBetweenJumps = 100;
 constexpr Millis longestDelay = 3000;
+
+/// The requests that save something, and the start of the tip by which the application reports
+/// that the server has taken it.
+constexpr std::pair<std::string_view, std::string_view> saves[] = {
+    {"/UpdateSettingInfo", "保存成功"},
+    {"/UpdatePwd", "修改密码成功"},
+    {"/ForgetPwd", "密码修改成功"},
+    {"/SetPhoneNum", "绑定手机号成功"},
+    {"/RelievePhoneNum", "解除绑定手机号成功"},
+    {"/RV_Upface.ashx", "头像上传成功"}};
+
+/// The photo server answers in XML, the API server in JSON.
+bool isAccepted(const Request& request, const Response& response) {
+  if (request.address.ends_with(".ashx")) {
+    const Xml xml = parseXml(response.body);
+    return xml && std::string_view(xml->document_element().child_value("Success")) == "1";
+  }
+  return textOf(field(parseJson(response.body).value_or(Json()), "Code")) == "0";
+}
 
 }  // namespace
 
@@ -44,6 +64,7 @@ void RandomPlayer::play(int actions) {
       jump();
     }
     act();
+    checkSaved();
     if (count % actionsBetweenChecks == actionsBetweenChecks - 1) {
       checkWayOn();
       checkProgress();
@@ -80,15 +101,16 @@ void RandomPlayer::jump() {
     const auto& screens = ScreenEntry::all();
     const std::string& name =
         std::next(screens.begin(), between(0, std::ssize(screens) - 1))->first;
-    const int number = between(1, 3);
+    const int number = between(0, 101);
     note(concat("open ", name, ' ', number));
     _driver.open(name, number);
   }
 }
 
 void RandomPlayer::act() {
-  constexpr int keyCodes[] = {keys::tab,   keys::enter, keys::enter, keys::escape,   keys::left,
-                              keys::right, keys::up,    keys::down,  keys::backspace};
+  constexpr int keyCodes[] = {keys::tab,  keys::enter, keys::enter,     keys::escape,
+                              keys::left, keys::right, keys::up,        keys::down,
+                              keys::home, keys::end,   keys::backspace, keys::erase};
   constexpr Size sizes[] = {{1280, 800}, {1920, 1080}, {1024, 768}, {480, 300}, {2400, 1080}};
   const int choice = between(1, 1000);
   if (choice <= 520) {
@@ -97,15 +119,19 @@ void RandomPlayer::act() {
     const Point at = anywhere();
     note(concat("tap at ", at.x, ' ', at.y));
     _driver.tapAt(at);
-  } else if (choice <= 680) {
+  } else if (choice <= 630) {
     const Point from = anywhere();
     const Point to = anywhere();
     note(concat("drag ", from.x, ' ', from.y, " to ", to.x, ' ', to.y));
     _driver.drag(from, to, between(0, 400));
+  } else if (choice <= 680) {
+    dragSomething();
   } else if (choice <= 760) {
+    if (oneIn(2)) {
+      typeSomething();
+    }
     const int code = keyCodes[between(0, std::size(keyCodes) - 1)];
     note(concat("key ", code));
-    _driver.act([&] { _driver.stage().typeText(concat(between(0, 99))); });
     _driver.key(code);
   } else if (choice <= 980) {
     const Millis duration = oneIn(25) ? 20'000 : between(1, 2000);
@@ -153,8 +179,37 @@ void RandomPlayer::tapSomething() {
   _driver.wait(300);
 }
 
+// Pieces are dragged from where they lie, onto another piece or anywhere.
+void RandomPlayer::dragSomething() {
+  std::vector<Point> places;
+  for (DisplayObject* control : controls()) {
+    if (const auto point = _driver.reach(*control)) {
+      places.push_back(*point);
+    }
+  }
+  if (places.empty()) {
+    note("wait 300");
+    _driver.wait(300);
+    return;
+  }
+  const Point from = places[between(0, std::ssize(places) - 1)];
+  const Point to = oneIn(2) ? places[between(0, std::ssize(places) - 1)] : anywhere();
+  note(concat("drag ", from.x, ' ', from.y, " to ", to.x, ' ', to.y));
+  _driver.drag(from, to, between(0, 1500));
+}
+
+// What a child, or a cat on the keyboard, might enter: digits, letters, Chinese, nothing at all.
+void RandomPlayer::typeSomething() {
+  static const std::string texts[] = {
+      "", " ", "abc", "豆豆", "-1", "3.5", "0000000000000000000009"};
+  const std::string text = oneIn(2) ? concat(between(0, 99)) : texts[between(0, 6)];
+  note("type \"" + text + '"');
+  _driver.act([&] { _driver.stage().typeText(text); });
+}
+
 Millis RandomPlayer::onReply(const Request& request, Response& response) {
   trackProgress(request, response);
+  trackSaving(request, response);
   const int trouble = _networkIsBad && !response.body.empty() ? between(1, 14) : 0;
   const auto place = [&] { return between(0, std::ssize(response.body) - 1); };
   const std::string file = FilePath(request.address).filename();
@@ -181,7 +236,9 @@ Millis RandomPlayer::onReply(const Request& request, Response& response) {
 void RandomPlayer::misshape(Json& value) {
   static const Json shapes = Json::parse(
       R"([null, "", "豆豆", -7, 0.5, 1e300, 4294967296, true, [], {}, [null, 3], [{}]])");
-  if (value.is_structured() && !value.empty() && !oneIn(6)) {
+  if (value.is_object() && !value.empty() && oneIn(5)) {
+    value.erase(std::next(value.begin(), between(0, std::ssize(value) - 1)));
+  } else if (value.is_structured() && !value.empty() && !oneIn(6)) {
     const bool intoData = value.contains("Data") && !oneIn(4);
     misshape(intoData ? value["Data"]
                       : *std::next(value.begin(), between(0, std::ssize(value) - 1)));
@@ -201,6 +258,33 @@ void RandomPlayer::trackProgress(const Request& request, const Response& respons
   Position& furthest = _accepted[sent["Uid"]];
   furthest = isPost ? std::max(furthest, Position(level, sent["Data"]["SmallLevel"]))
                     : std::min(furthest, Position(level - 1, -1));
+}
+
+void RandomPlayer::trackSaving(const Request& request, const Response& response) {
+  for (const auto& [address, tip] : saves) {
+    if (request.address.ends_with(address)) {
+      _lastSaveWasAccepted[std::string(address)] = isAccepted(request, response);
+    }
+  }
+}
+
+void RandomPlayer::checkSaved() {
+  std::set<const DisplayObject*> tips;
+  for (DisplayObject* object : _driver.tree()) {
+    const auto* text = object->as<TextField>();
+    for (const auto& [address, tip] : saves) {
+      if (!text || !text->text().starts_with(tip)) {
+        continue;
+      }
+      tips.insert(object);
+      const auto verdict = _lastSaveWasAccepted.find(std::string(address));
+      if (!_tipsSeen.contains(object) &&
+          (verdict == _lastSaveWasAccepted.end() || !verdict->second)) {
+        complain(concat("\"", tip, "\" is shown, but the server did not accept ", address));
+      }
+    }
+  }
+  _tipsSeen = std::move(tips);
 }
 
 void RandomPlayer::checkWayOn() {
