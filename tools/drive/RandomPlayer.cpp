@@ -11,7 +11,9 @@ namespace {
 
 constexpr int actionsBetweenChecks = 25;
 constexpr int actionsBetweenJumps = 100;
-constexpr Millis longestDelay = 3000;
+constexpr Millis usualDelay = 3000;
+/// Long enough for the child to have left the screen that asked.
+constexpr Millis longestDelay = 12'000;
 
 /// The requests that save something, and the start of the tip by which the application reports
 /// that the server has taken it.
@@ -23,13 +25,20 @@ constexpr std::pair<std::string_view, std::string_view> saves[] = {
     {"/RelievePhoneNum", "解除绑定手机号成功"},
     {"/RV_Upface.ashx", "头像上传成功"}};
 
-/// The photo server answers in XML, the API server in JSON.
+/// By the application's own reading: the photo server answers in XML, the API server in JSON.
 bool isAccepted(const Request& request, const Response& response) {
   if (request.address.ends_with(".ashx")) {
     const Xml xml = parseXml(response.body);
     return xml && std::string_view(xml->document_element().child_value("Success")) == "1";
   }
-  return textOf(field(parseJson(response.body).value_or(Json()), "Code")) == "0";
+  const Json code = field(parseJson(response.body).value_or(Json()), "Code");
+  return code == "0" || code == 0 || code == false;
+}
+
+const std::string_view* saveOf(const Request& request) {
+  const auto save = std::ranges::find_if(
+      saves, [&](const auto& save) { return request.address.ends_with(save.first); });
+  return save == std::end(saves) ? nullptr : &save->first;
 }
 
 }  // namespace
@@ -209,7 +218,17 @@ void RandomPlayer::typeSomething() {
 
 Millis RandomPlayer::onReply(const Request& request, Response& response) {
   trackProgress(request, response);
-  trackSaving(request, response);
+  const std::string_view* save = saveOf(request);
+  const bool wasAccepted = save && isAccepted(request, response);
+  const Millis delay = tamper(request, response);
+  // A refusal that the network has made to look like an acceptance cannot be told apart.
+  if (save) {
+    _lastSaveWasAccepted[std::string(*save)] = wasAccepted || isAccepted(request, response);
+  }
+  return delay;
+}
+
+Millis RandomPlayer::tamper(const Request& request, Response& response) {
   const int trouble = _networkIsBad && !response.body.empty() ? between(1, 14) : 0;
   const auto place = [&] { return between(0, std::ssize(response.body) - 1); };
   const std::string file = FilePath(request.address).filename();
@@ -226,9 +245,16 @@ Millis RandomPlayer::onReply(const Request& request, Response& response) {
     misshape(*reply);
     response.body = writeJson(*reply);
     note("~ misshapen " + file + " " + characters(response.body, 0, 160));
-  } else if (trouble == 6 || trouble == 7) {
-    note("~ late " + file);
-    return between(1, longestDelay);
+  } else if (auto xml = trouble == 6 ? parseXml(response.body) : Xml()) {
+    static const std::string shapes[] = {"<Root/>", "<Root><Rank>豆豆</Rank></Root>",
+                                         "<Root><Rank>-7</Rank><Rank>2</Rank></Root>",
+                                         "<Root><Success>0</Success><Msg/></Root>"};
+    response.body = shapes[between(0, std::ssize(shapes) - 1)];
+    note("~ misshapen " + file + " " + response.body);
+  } else if (trouble == 7 || trouble == 8) {
+    const Millis delay = trouble == 7 ? between(1, usualDelay) : between(1, longestDelay);
+    note(concat("~ late ", delay, " ", file));
+    return delay;
   }
   return 0;
 }
@@ -258,14 +284,6 @@ void RandomPlayer::trackProgress(const Request& request, const Response& respons
   Position& furthest = _accepted[sent["Uid"]];
   furthest = isPost ? std::max(furthest, Position(level, sent["Data"]["SmallLevel"]))
                     : std::min(furthest, Position(level - 1, -1));
-}
-
-void RandomPlayer::trackSaving(const Request& request, const Response& response) {
-  for (const auto& [address, tip] : saves) {
-    if (request.address.ends_with(address)) {
-      _lastSaveWasAccepted[std::string(address)] = isAccepted(request, response);
-    }
-  }
 }
 
 void RandomPlayer::checkSaved() {
@@ -298,7 +316,7 @@ void RandomPlayer::checkWayOn() {
   };
   for (Millis waited = 0; !hasWayOn(); waited += 500) {
     // A screen that the driver has opened has nothing beneath it to go back to.
-    if (waited == 2 * longestDelay && _isOffTheRoad && !app::isAnyScreenOpen()) {
+    if (waited == 2 * usualDelay && _isOffTheRoad && !app::isAnyScreenOpen()) {
       _isOffTheRoad = false;
       _driver.closeAll();
       _driver.act(app::showMenu);

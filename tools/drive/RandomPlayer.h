@@ -16,7 +16,8 @@ class RandomPlayer {
 
   /// Throws DriveError, with the last actions, at a screen without a way on, when the server has
   /// lost progress that it had accepted, or when the application reports as saved what the server
-  /// did not accept.
+  /// did not accept, or when the cache keeps
+  /// a damaged copy of a file.
   void play(int actions);
   /// How often each screen was on top when an action was taken.
   const std::map<std::string, int>& visits() const { return _visits; }
@@ -37,12 +38,13 @@ class RandomPlayer {
   void typeSomething();
   Millis onReply(const Request& request, Response& response);
   void trackProgress(const Request& request, const Response& response);
-  void trackSaving(const Request& request, const Response& response);
+  Millis tamper(const Request& request, Response& response);
   void misshape(Json& value);
   std::vector<DisplayObject*> controls();
   void checkWayOn();
   void checkProgress();
   void checkSaved();
+  void checkCache();
   [[noreturn]] void complain(const std::string& finding);
 
   Driver& _driver;
