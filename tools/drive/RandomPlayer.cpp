@@ -5,6 +5,7 @@
 #include "app/com/data/CmdRequset_Math.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
+#include "platform/ui/Root.h"
 
 namespace drive {
 namespace {
@@ -90,6 +91,7 @@ void RandomPlayer::play(int actions) {
 // Random taps alone would seldom get far from the menu.
 void RandomPlayer::jump() {
   const bool wasBad = std::exchange(_networkIsBad, false);
+  awaitStart();
   const int level = between(1, 101);
   const int stage = between(-1, 4);
   if (oneIn(4) || app::GlobalConfig().Uid.empty()) {
@@ -113,6 +115,21 @@ void RandomPlayer::jump() {
     const int number = between(0, 101);
     note(concat("open ", name, ' ', number));
     _driver.open(name, number);
+  }
+}
+
+// Until its first package has come, the application has no windows, and the short cuts that open
+// screens would run into that; only its own page for a failed start leads on.
+void RandomPlayer::awaitStart() {
+  for (Millis waited = 0; !ui::Root::exists(); waited += 500) {
+    if (waited > 20'000) {
+      complain("the application does not start");
+    }
+    if (const auto failure = _driver.findAll("startFailure"); !failure.empty()) {
+      note("tap startFailure");
+      _driver.tap(*failure.back());
+    }
+    _driver.wait(500);
   }
 }
 
@@ -316,7 +333,8 @@ void RandomPlayer::checkWayOn() {
   };
   for (Millis waited = 0; !hasWayOn(); waited += 500) {
     // A screen that the driver has opened has nothing beneath it to go back to.
-    if (waited == 2 * usualDelay && _isOffTheRoad && !app::isAnyScreenOpen()) {
+    if (waited == 2 * usualDelay && _isOffTheRoad && !app::isAnyScreenOpen() &&
+        ui::Root::exists()) {
       _isOffTheRoad = false;
       _driver.closeAll();
       _driver.act(app::showMenu);

@@ -33,6 +33,7 @@ class RandomPlayer {
 
   void act();
   void jump();
+  void awaitStart();
   void tapSomething();
   void dragSomething();
   void typeSomething();
