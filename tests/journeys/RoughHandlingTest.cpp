@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "drive/RandomPlayer.h"
 #include "support/Journey.h"
 
@@ -17,15 +19,22 @@ TEST_P(RoughHandling, NeverCrashesLeaksOrStrandsTheChild) {
     restart();
     closeAll();
     wait(5000);
-    return stats().objects;
+    const drive::Stats alive = stats();
+    return std::tuple(alive.screens, alive.objects, alive.timers, alive.listeners);
   };
-  const int objectsBefore = atRest();
+  const auto before = atRest();
   {
     drive::RandomPlayer player(*this, fromEnvironment("MATHLADDER_ROUGH_SEED", 0) + GetParam());
     player.play(fromEnvironment("MATHLADDER_ROUGH_ACTIONS", 1000));
     EXPECT_GT(player.visits().size(), 4U);
+    if (std::getenv("MATHLADDER_ROUGH_ACTIONS")) {
+      for (const auto& [screen, actions] : player.visits()) {
+        std::cout << "  " << screen << ": " << actions << '\n';
+      }
+    }
   }
-  EXPECT_EQ(atRest(), objectsBefore);
+  // Screens, display objects, timers and listeners alike.
+  EXPECT_EQ(atRest(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RoughHandling, testing::Range(1, 5));

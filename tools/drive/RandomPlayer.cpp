@@ -4,13 +4,43 @@
 #include "app/com/conf/GlobalConfig.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "platform/base/Text.h"
+#include "platform/base/Xml.h"
+#include "platform/ui/Root.h"
 
 namespace drive {
 namespace {
 
 constexpr int actionsBetweenChecks = 25;
 constexpr int actionsBetweenJumps = 100;
-constexpr Millis longestDelay = 3000;
+constexpr Millis usualDelay = 3000;
+/// Long enough for the child to have left the screen that asked.
+constexpr Millis longestDelay = 12'000;
+
+/// The requests that save something, and the start of the tip by which the application reports
+/// that the server has taken it.
+constexpr std::pair<std::string_view, std::string_view> saves[] = {
+    {"/UpdateSettingInfo", "保存成功"},
+    {"/UpdatePwd", "修改密码成功"},
+    {"/ForgetPwd", "密码修改成功"},
+    {"/SetPhoneNum", "绑定手机号成功"},
+    {"/RelievePhoneNum", "解除绑定手机号成功"},
+    {"/RV_Upface.ashx", "头像上传成功"}};
+
+/// By the application's own reading: the photo server answers in XML, the API server in JSON.
+bool isAccepted(const Request& request, const Response& response) {
+  if (request.address.ends_with(".ashx")) {
+    const Xml xml = parseXml(response.body);
+    return xml && std::string_view(xml->document_element().child_value("Success")) == "1";
+  }
+  const Json code = field(parseJson(response.body).value_or(Json()), "Code");
+  return code == "0" || code == 0 || code == false;
+}
+
+const std::string_view* saveOf(const Request& request) {
+  const auto save = std::ranges::find_if(
+      saves, [&](const auto& save) { return request.address.ends_with(save.first); });
+  return save == std::end(saves) ? nullptr : &save->first;
+}
 
 }  // namespace
 
@@ -44,6 +74,7 @@ void RandomPlayer::play(int actions) {
       jump();
     }
     act();
+    checkSaved();
     if (count % actionsBetweenChecks == actionsBetweenChecks - 1) {
       checkWayOn();
       checkProgress();
@@ -60,6 +91,7 @@ void RandomPlayer::play(int actions) {
 // Random taps alone would seldom get far from the menu.
 void RandomPlayer::jump() {
   const bool wasBad = std::exchange(_networkIsBad, false);
+  awaitStart();
   const int level = between(1, 101);
   const int stage = between(-1, 4);
   if (oneIn(4) || app::GlobalConfig().Uid.empty()) {
@@ -80,15 +112,31 @@ void RandomPlayer::jump() {
     const auto& screens = ScreenEntry::all();
     const std::string& name =
         std::next(screens.begin(), between(0, std::ssize(screens) - 1))->first;
-    const int number = between(1, 3);
+    const int number = between(0, 101);
     note(concat("open ", name, ' ', number));
     _driver.open(name, number);
   }
 }
 
+// Until its first package has come, the application has no windows, and the short cuts that open
+// screens would run into that; only its own page for a failed start leads on.
+void RandomPlayer::awaitStart() {
+  for (Millis waited = 0; !ui::Root::exists(); waited += 500) {
+    if (waited > 20'000) {
+      complain("the application does not start");
+    }
+    if (const auto failure = _driver.findAll("startFailure"); !failure.empty()) {
+      note("tap startFailure");
+      _driver.tap(*failure.back());
+    }
+    _driver.wait(500);
+  }
+}
+
 void RandomPlayer::act() {
-  constexpr int keyCodes[] = {keys::tab,   keys::enter, keys::enter, keys::escape,   keys::left,
-                              keys::right, keys::up,    keys::down,  keys::backspace};
+  constexpr int keyCodes[] = {keys::tab,  keys::enter, keys::enter,     keys::escape,
+                              keys::left, keys::right, keys::up,        keys::down,
+                              keys::home, keys::end,   keys::backspace, keys::erase};
   constexpr Size sizes[] = {{1280, 800}, {1920, 1080}, {1024, 768}, {480, 300}, {2400, 1080}};
   const int choice = between(1, 1000);
   if (choice <= 520) {
@@ -97,15 +145,19 @@ void RandomPlayer::act() {
     const Point at = anywhere();
     note(concat("tap at ", at.x, ' ', at.y));
     _driver.tapAt(at);
-  } else if (choice <= 680) {
+  } else if (choice <= 630) {
     const Point from = anywhere();
     const Point to = anywhere();
     note(concat("drag ", from.x, ' ', from.y, " to ", to.x, ' ', to.y));
     _driver.drag(from, to, between(0, 400));
+  } else if (choice <= 680) {
+    dragSomething();
   } else if (choice <= 760) {
+    if (oneIn(2)) {
+      typeSomething();
+    }
     const int code = keyCodes[between(0, std::size(keyCodes) - 1)];
     note(concat("key ", code));
-    _driver.act([&] { _driver.stage().typeText(concat(between(0, 99))); });
     _driver.key(code);
   } else if (choice <= 980) {
     const Millis duration = oneIn(25) ? 20'000 : between(1, 2000);
@@ -153,8 +205,47 @@ void RandomPlayer::tapSomething() {
   _driver.wait(300);
 }
 
+// Pieces are dragged from where they lie, onto another piece or anywhere.
+void RandomPlayer::dragSomething() {
+  std::vector<Point> places;
+  for (DisplayObject* control : controls()) {
+    if (const auto point = _driver.reach(*control)) {
+      places.push_back(*point);
+    }
+  }
+  if (places.empty()) {
+    note("wait 300");
+    _driver.wait(300);
+    return;
+  }
+  const Point from = places[between(0, std::ssize(places) - 1)];
+  const Point to = oneIn(2) ? places[between(0, std::ssize(places) - 1)] : anywhere();
+  note(concat("drag ", from.x, ' ', from.y, " to ", to.x, ' ', to.y));
+  _driver.drag(from, to, between(0, 1500));
+}
+
+// What a child, or a cat on the keyboard, might enter: digits, letters, Chinese, nothing at all.
+void RandomPlayer::typeSomething() {
+  static const std::string texts[] = {
+      "", " ", "abc", "豆豆", "-1", "3.5", "0000000000000000000009"};
+  const std::string text = oneIn(2) ? concat(between(0, 99)) : texts[between(0, 6)];
+  note("type \"" + text + '"');
+  _driver.act([&] { _driver.stage().typeText(text); });
+}
+
 Millis RandomPlayer::onReply(const Request& request, Response& response) {
   trackProgress(request, response);
+  const std::string_view* save = saveOf(request);
+  const bool wasAccepted = save && isAccepted(request, response);
+  const Millis delay = tamper(request, response);
+  // A refusal that the network has made to look like an acceptance cannot be told apart.
+  if (save) {
+    _lastSaveWasAccepted[std::string(*save)] = wasAccepted || isAccepted(request, response);
+  }
+  return delay;
+}
+
+Millis RandomPlayer::tamper(const Request& request, Response& response) {
   const int trouble = _networkIsBad && !response.body.empty() ? between(1, 14) : 0;
   const auto place = [&] { return between(0, std::ssize(response.body) - 1); };
   const std::string file = FilePath(request.address).filename();
@@ -171,9 +262,16 @@ Millis RandomPlayer::onReply(const Request& request, Response& response) {
     misshape(*reply);
     response.body = writeJson(*reply);
     note("~ misshapen " + file + " " + characters(response.body, 0, 160));
-  } else if (trouble == 6 || trouble == 7) {
-    note("~ late " + file);
-    return between(1, longestDelay);
+  } else if (auto xml = trouble == 6 ? parseXml(response.body) : Xml()) {
+    static const std::string shapes[] = {"<Root/>", "<Root><Rank>豆豆</Rank></Root>",
+                                         "<Root><Rank>-7</Rank><Rank>2</Rank></Root>",
+                                         "<Root><Success>0</Success><Msg/></Root>"};
+    response.body = shapes[between(0, std::ssize(shapes) - 1)];
+    note("~ misshapen " + file + " " + response.body);
+  } else if (trouble == 7 || trouble == 8) {
+    const Millis delay = trouble == 7 ? between(1, usualDelay) : between(1, longestDelay);
+    note(concat("~ late ", delay, " ", file));
+    return delay;
   }
   return 0;
 }
@@ -181,7 +279,9 @@ Millis RandomPlayer::onReply(const Request& request, Response& response) {
 void RandomPlayer::misshape(Json& value) {
   static const Json shapes = Json::parse(
       R"([null, "", "豆豆", -7, 0.5, 1e300, 4294967296, true, [], {}, [null, 3], [{}]])");
-  if (value.is_structured() && !value.empty() && !oneIn(6)) {
+  if (value.is_object() && !value.empty() && oneIn(5)) {
+    value.erase(std::next(value.begin(), between(0, std::ssize(value) - 1)));
+  } else if (value.is_structured() && !value.empty() && !oneIn(6)) {
     const bool intoData = value.contains("Data") && !oneIn(4);
     misshape(intoData ? value["Data"]
                       : *std::next(value.begin(), between(0, std::ssize(value) - 1)));
@@ -203,6 +303,25 @@ void RandomPlayer::trackProgress(const Request& request, const Response& respons
                     : std::min(furthest, Position(level - 1, -1));
 }
 
+void RandomPlayer::checkSaved() {
+  std::set<const DisplayObject*> tips;
+  for (DisplayObject* object : _driver.tree()) {
+    const auto* text = object->as<TextField>();
+    for (const auto& [address, tip] : saves) {
+      if (!text || !text->text().starts_with(tip)) {
+        continue;
+      }
+      tips.insert(object);
+      const auto verdict = _lastSaveWasAccepted.find(std::string(address));
+      if (!_tipsSeen.contains(object) &&
+          (verdict == _lastSaveWasAccepted.end() || !verdict->second)) {
+        complain(concat("\"", tip, "\" is shown, but the server did not accept ", address));
+      }
+    }
+  }
+  _tipsSeen = std::move(tips);
+}
+
 void RandomPlayer::checkWayOn() {
   _networkIsBad = false;
   const auto hasWayOn = [this] {
@@ -214,7 +333,8 @@ void RandomPlayer::checkWayOn() {
   };
   for (Millis waited = 0; !hasWayOn(); waited += 500) {
     // A screen that the driver has opened has nothing beneath it to go back to.
-    if (waited == 2 * longestDelay && _isOffTheRoad && !app::isAnyScreenOpen()) {
+    if (waited == 2 * usualDelay && _isOffTheRoad && !app::isAnyScreenOpen() &&
+        ui::Root::exists()) {
       _isOffTheRoad = false;
       _driver.closeAll();
       _driver.act(app::showMenu);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "drive/Driver.h"
 
@@ -13,8 +14,10 @@ class RandomPlayer {
   RandomPlayer(Driver& driver, std::uint64_t seed);
   ~RandomPlayer() { _driver.tamper = {}; }
 
-  /// Throws DriveError, with the last actions, at a screen without a way on or when the server has
-  /// lost progress that it had accepted.
+  /// Throws DriveError, with the last actions, at a screen without a way on, when the server has
+  /// lost progress that it had accepted, or when the application reports as saved what the server
+  /// did not accept, or when the cache keeps
+  /// a damaged copy of a file.
   void play(int actions);
   /// How often each screen was on top when an action was taken.
   const std::map<std::string, int>& visits() const { return _visits; }
@@ -30,13 +33,19 @@ class RandomPlayer {
 
   void act();
   void jump();
+  void awaitStart();
   void tapSomething();
+  void dragSomething();
+  void typeSomething();
   Millis onReply(const Request& request, Response& response);
   void trackProgress(const Request& request, const Response& response);
+  Millis tamper(const Request& request, Response& response);
   void misshape(Json& value);
   std::vector<DisplayObject*> controls();
   void checkWayOn();
   void checkProgress();
+  void checkSaved();
+  void checkCache();
   [[noreturn]] void complain(const std::string& finding);
 
   Driver& _driver;
@@ -47,6 +56,10 @@ class RandomPlayer {
   bool _isOffTheRoad = false;
   /// The furthest accepted stage of each user.
   std::map<std::string, Position> _accepted;
+  /// Whether the server accepted the last save of each kind, by the tip that reports it.
+  std::map<std::string, bool> _lastSaveWasAccepted;
+  /// The tips of success on screen at the last look, so that each is judged once.
+  std::set<const DisplayObject*> _tipsSeen;
   std::deque<std::string> _history;
   std::map<std::string, int> _visits;
 };

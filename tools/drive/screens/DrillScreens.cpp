@@ -18,9 +18,10 @@ namespace {
 
 using namespace app::module_Math::operationModule;
 
-/// The number is a topic of the practice room.
+/// The number is a topic of the practice room, counted round when there are fewer.
 void openWorksheet(int number) {
-  const auto& topic = liangongfang::roomTopics().at(std::max(number, 1) - 1);
+  const auto& topics = liangongfang::roomTopics();
+  const auto& topic = topics.at((std::max(number, 1) - 1) % topics.size());
   launch<SuanSuUI>(nullptr, topic.topicInfo, topic.title);
 }
 
