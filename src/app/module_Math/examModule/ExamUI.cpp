@@ -79,6 +79,8 @@ void ExamUI::startAttempt() {
   _topics.clearMarks();
   for (const Paper::Blank& blank : _topics.blanks) {
     blank.field->setText({});
+    // Typed only through the paper's own keys.
+    blank.field->setEditable(false);
   }
   for (const Paper::Links& group : _topics.links) {
     _connectObjects.emplace_back(group.rows, *_paper, lineStyle, lineArr);
