@@ -138,12 +138,23 @@ TEST_F(Exam, ListPagesAndOpensOnlyReachedPapers) {
   tapWhenReady("mc1");
   EXPECT_TRUE(sees("paper1"));
   tapWhenReady("exit_btn");
+  const auto namesAsked = [this] {
+    return std::ranges::count_if(
+        sent(), [](const auto& request) { return request.path.ends_with("/getPaperName"); });
+  };
+  namesAsked();
   for (int page = 2; page <= 13; ++page) {
     tapWhenReady("x_btn");
   }
   EXPECT_EQ(text("currentPage_txt"), "13/13");
   EXPECT_TRUE(sees("mc5"));
   EXPECT_FALSE(sees("mc6") || sees("x_btn"));
+  EXPECT_EQ(namesAsked(), 11 * 8 + 5);
+  // A page already seen is drawn from the names it has.
+  tapWhenReady("s_btn");
+  tapWhenReady("x_btn");
+  EXPECT_EQ(namesAsked(), 0);
+  EXPECT_EQ(text("mc1/name_txt").find("试卷"), std::string::npos);
 }
 
 TEST_F(Exam, MalformedTopicsAreSkipped) {
