@@ -84,14 +84,20 @@ TEST_P(ExamAtSize, WrongAnswerKeySecondAttemptAndRanking) {
 }
 INSTANTIATE_TEST_SUITE_P(BothStageSizes, ExamAtSize, testing::Bool());
 
-TEST_F(Exam, ARankThatCannotBeReadLeavesTheTimeAndTheWayOut) {
+TEST_F(Exam, ShowsTheRankItCanReadAndAlwaysTheTimeAndTheWayOut) {
   login();
-  for (const std::string body : {"", "<Reply/>", "<Reply><Rank>ten</Rank></Reply>"}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "暂无排名"},
+      {"<Reply/>", "暂无排名"},
+      {"<Reply><Rank>ten</Rank></Reply>", "暂无排名"},
+      {"<Reply><Rank>10000</Rank></Reply>", "第10000名"},
+      {"<Reply><Rank>10001</Rank></Reply>", "10000名以后"}};
+  for (const auto& [body, shown] : cases) {
     answerRankWith(body);
     ExamPlayer player(*this, 2);
     player.answerAll();
     player.handIn();
-    EXPECT_EQ(text("rank_txt"), "暂无排名") << body;
+    EXPECT_EQ(text("rank_txt"), shown) << body;
     EXPECT_TRUE(text("time_txt").starts_with("00:0")) << body;
     tapWhenReady("closed_btn");
     EXPECT_TRUE(sees("again_btn")) << body;
