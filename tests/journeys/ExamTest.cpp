@@ -84,6 +84,22 @@ TEST_P(ExamAtSize, WrongAnswerKeySecondAttemptAndRanking) {
 }
 INSTANTIATE_TEST_SUITE_P(BothStageSizes, ExamAtSize, testing::Bool());
 
+TEST_F(Exam, TheAnswerKeyWaitsForTheHandInAndTheKeysForAField) {
+  login();
+  ExamPlayer player(*this, 1);
+  TextField& first = *player.paper.blanks[0].field;
+  tapWhenReady("answer_btn");
+  EXPECT_FALSE(sees("close_btn"));
+  tap("one_jpbtn");
+  EXPECT_EQ(first.text(), "");
+  player.fill(first, "3");
+  // Any other tap lets go of the field.
+  tap("answer_btn");
+  tap("two_jpbtn");
+  EXPECT_EQ(first.text(), "3");
+  EXPECT_EQ(get("cursor_mc").x(), -20);
+}
+
 TEST_F(Exam, ShowsTheRankItCanReadAndAlwaysTheTimeAndTheWayOut) {
   login();
   const std::pair<std::string, std::string> cases[] = {
