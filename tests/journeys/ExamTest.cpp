@@ -84,14 +84,36 @@ TEST_P(ExamAtSize, WrongAnswerKeySecondAttemptAndRanking) {
 }
 INSTANTIATE_TEST_SUITE_P(BothStageSizes, ExamAtSize, testing::Bool());
 
-TEST_F(Exam, ARankThatCannotBeReadLeavesTheTimeAndTheWayOut) {
+TEST_F(Exam, TheAnswerKeyWaitsForTheHandInAndTheKeysForAField) {
   login();
-  for (const std::string body : {"", "<Reply/>", "<Reply><Rank>ten</Rank></Reply>"}) {
+  ExamPlayer player(*this, 1);
+  TextField& first = *player.paper.blanks[0].field;
+  tapWhenReady("answer_btn");
+  EXPECT_FALSE(sees("close_btn"));
+  tap("one_jpbtn");
+  EXPECT_EQ(first.text(), "");
+  player.fill(first, "3");
+  // Any other tap lets go of the field.
+  tap("answer_btn");
+  tap("two_jpbtn");
+  EXPECT_EQ(first.text(), "3");
+  EXPECT_EQ(get("cursor_mc").x(), -20);
+}
+
+TEST_F(Exam, ShowsTheRankItCanReadAndAlwaysTheTimeAndTheWayOut) {
+  login();
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "暂无排名"},
+      {"<Reply/>", "暂无排名"},
+      {"<Reply><Rank>ten</Rank></Reply>", "暂无排名"},
+      {"<Reply><Rank>10000</Rank></Reply>", "第10000名"},
+      {"<Reply><Rank>10001</Rank></Reply>", "10000名以后"}};
+  for (const auto& [body, shown] : cases) {
     answerRankWith(body);
     ExamPlayer player(*this, 2);
     player.answerAll();
     player.handIn();
-    EXPECT_EQ(text("rank_txt"), "暂无排名") << body;
+    EXPECT_EQ(text("rank_txt"), shown) << body;
     EXPECT_TRUE(text("time_txt").starts_with("00:0")) << body;
     tapWhenReady("closed_btn");
     EXPECT_TRUE(sees("again_btn")) << body;
@@ -138,12 +160,23 @@ TEST_F(Exam, ListPagesAndOpensOnlyReachedPapers) {
   tapWhenReady("mc1");
   EXPECT_TRUE(sees("paper1"));
   tapWhenReady("exit_btn");
+  const auto namesAsked = [this] {
+    return std::ranges::count_if(
+        sent(), [](const auto& request) { return request.path.ends_with("/getPaperName"); });
+  };
+  namesAsked();
   for (int page = 2; page <= 13; ++page) {
     tapWhenReady("x_btn");
   }
   EXPECT_EQ(text("currentPage_txt"), "13/13");
   EXPECT_TRUE(sees("mc5"));
   EXPECT_FALSE(sees("mc6") || sees("x_btn"));
+  EXPECT_EQ(namesAsked(), 11 * 8 + 5);
+  // A page already seen is drawn from the names it has.
+  tapWhenReady("s_btn");
+  tapWhenReady("x_btn");
+  EXPECT_EQ(namesAsked(), 0);
+  EXPECT_EQ(text("mc1/name_txt").find("试卷"), std::string::npos);
 }
 
 TEST_F(Exam, MalformedTopicsAreSkipped) {

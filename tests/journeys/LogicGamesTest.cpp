@@ -62,6 +62,23 @@ TEST_F(LogicGames, AWrongAnswerEndsTheRoundWithoutPoints) {
   }
 }
 
+TEST_F(LogicGames, AShadowChoiceFliesToTheTargetWhereOnlyTheRightOneStays) {
+  LogicPlayer player(*this, LogicPlayer::shadows, 2);
+  const auto distance = [this](const char* choice) {
+    return (get(choice).toStage({}) - get("destMC").toStage({})).length();
+  };
+  const double away = distance("wrongMC1");
+  tap("wrongMC1");
+  wait(150);
+  EXPECT_LT(distance("wrongMC1"), away);
+  EXPECT_EQ(get<Clip>("destMC").frame(), 1);
+  player.waitForNext();
+
+  tap("rightMC");
+  waitUntil([this] { return !sees("rightMC"); });
+  EXPECT_EQ(get<Clip>("destMC").frame(), 2);
+}
+
 TEST_F(LogicGames, RollingThingsStayInTheirFrameOnAStretchedStage) {
   resize({1920, 1080});
   const LogicPlayer player(*this, 2, 2);

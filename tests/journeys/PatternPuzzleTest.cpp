@@ -1,4 +1,7 @@
 // The number-pattern puzzle and its rules.
+#include <map>
+#include <set>
+
 #include "app/module_Math/logicModule/Difficulty.h"
 #include "app/module_Math/logicModule/RulesItem.h"
 #include "support/Journey.h"
@@ -72,6 +75,55 @@ TEST_F(PatternPuzzle, NoBlankHasASecondAnswer) {
   };
   EXPECT_THAT(blanks({4, 2, 8, 4, 16, 8}), testing::ElementsAre(0, 2, 3, 5));
   EXPECT_THAT(blanks({4, 2, 8, 4, 2, 8}), testing::SizeIs(6));
+}
+
+/// The rule that a tip belongs to.
+std::string ruleOf(const std::string& tip) {
+  static const std::pair<const char*, const char*> marks[] = {
+      {"D1R1", "比它前面一个数"}, {"D1R2", "个数重复出现"},
+      {"D1R3", "项不变"},         {"D2R1", "奇数项递增1"},
+      {"D2R2", "相邻两项的差"},   {"D2R3", "第n项"},
+      {"D2R4", "相邻三项中"},     {"D2R5", "倍"}};
+  for (const auto& [rule, mark] : marks) {
+    if (tip.find(mark) != std::string::npos) {
+      return rule;
+    }
+  }
+  return tip;
+}
+
+TEST_F(PatternPuzzle, EachDifficultyDrawsItsSheetFromItsOwnRules) {
+  struct Case {
+    const char* button;
+    std::set<std::string> rules;
+    int mostOfOne;
+    std::size_t different;
+  };
+  const Case cases[] = {
+      {"difficulty_0_3", {"D1R1", "D1R2", "D1R3"}, 2, 3},
+      {"difficulty_1_3", {"D2R1", "D2R2", "D2R3", "D2R4", "D2R5"}, 1, 5},
+      {"difficulty_2_3", {"D1R1", "D1R2", "D1R3", "D2R1", "D2R2", "D2R3", "D2R4", "D2R5"}, 1, 5}};
+  for (const Case& test : cases) {
+    open("LogicModuleUI");
+    tap("guilv_btn");
+    tap(test.button);
+    tap("start_btn");
+    std::set<std::string> seen;
+    for (int sheet = 0; sheet < 40; ++sheet) {
+      std::map<std::string, int> counts;
+      for (int index = 0; index < 5; ++index) {
+        const std::string rule = ruleOf(get<RulesItem>(concat("row", index)).tip());
+        ASSERT_TRUE(test.rules.contains(rule)) << test.button << ": " << rule;
+        seen.insert(rule);
+        ASSERT_LE(++counts[rule], test.mostOfOne) << test.button << ": " << rule;
+      }
+      if (test.mostOfOne == 1) {
+        ASSERT_EQ(counts.size(), test.different) << test.button;
+      }
+      tap("next_btn");
+    }
+    EXPECT_EQ(seen, test.rules) << test.button;
+  }
 }
 
 TEST_F(PatternPuzzle, IsPlayedFromBothEntries) {

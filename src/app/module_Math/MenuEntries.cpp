@@ -40,8 +40,8 @@ void menuUI::openEntry(const std::string& button) {
     Die();
     launch<operationModule::OperationModuleUI>();
   } else if (button == "Brn_LogicalExercises") {
-    Die();
     GlobalConfig_Math().ifCourse = true;
+    Die();
     launch<logicModule::LogicModuleUI>();
   } else if (button == "Btn_Examination") {
     Die();

@@ -45,6 +45,8 @@ void AnswerShow_ui::fillIn() {
   }
   for (const Paper::Links& group : paper.links) {
     for (const auto& row : group.rows) {
+      row.left->stopAt(1);
+      row.right->stopAt(1);
       const Rect left = row.left->bounds();
       const Rect right = row.right->bounds();
       _key->add<Shape>().stroke(
@@ -53,6 +55,9 @@ void AnswerShow_ui::fillIn() {
     }
   }
   for (const Paper::Choice& choice : paper.choices) {
+    for (const auto& option : choice.options) {
+      option->stopAt(1);
+    }
     choice.options[choice.destIndex]->stopAt(2);
   }
   std::ranges::for_each(paper.boxes, pack);

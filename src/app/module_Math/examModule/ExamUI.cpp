@@ -79,6 +79,11 @@ void ExamUI::startAttempt() {
   _topics.clearMarks();
   for (const Paper::Blank& blank : _topics.blanks) {
     blank.field->setText({});
+    // Typed only through the paper's own keys, from the left, where the cursor looks for the end.
+    blank.field->setEditable(false);
+    TextFormat format = blank.field->format();
+    format.align = Align::Left;
+    blank.field->setFormat(format);
   }
   for (const Paper::Links& group : _topics.links) {
     _connectObjects.emplace_back(group.rows, *_paper, lineStyle, lineArr);
