@@ -15,6 +15,10 @@ void Game::start() {
 }
 
 void Game::onPackage(Response& response) {
+  // The page of a failed start stays up while it tries again, so that the screen is never blank.
+  if (auto* failure = Global().MainStage.find<ui::Graph>("startFailure")) {
+    failure->dispose();
+  }
   try {
     _public = ui::Package::add(LibBase::getUIPath("Public.zip"), response.body);
   } catch (const ContentError& error) {
@@ -38,8 +42,10 @@ void Game::showFailure() {
       TextBox{.size = stage.size(), .verticalAlign = VerticalAlign::Middle, .shrinks = true});
   message.setName("message");
   page.anchor(message, ui::Anchor::Stretch, ui::Anchor::Stretch);
-  const auto retry = [this, &page] {
-    page.dispose();
+  const auto retry = [this, &page, &message, &stage] {
+    page.off(events::click, page);
+    stage.off(events::keyDown, page);
+    message.setText("正在连接服务器，请稍等……");
     start();
   };
   page.on(events::click, page, retry);

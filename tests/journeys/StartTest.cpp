@@ -16,7 +16,12 @@ TEST_F(Start, WithoutTheSharedPackageAMessageShowsAndATapTriesAgain) {
   EXPECT_THAT(text("message"), testing::HasSubstr("再试一次"));
   EXPECT_EQ(problems().size(), 2U);
   fail("");
+  tamper = [](const Request& request, Response&) {
+    return request.address.ends_with("Public.zip") ? Millis(5000) : Millis(0);
+  };
   tap("startFailure");
+  EXPECT_THAT(text("message"), testing::HasSubstr("请稍等"));
+  wait(5000);
   EXPECT_FALSE(sees("startFailure"));
   EXPECT_EQ(ui::Root::current().size(), Size(1280, 800));
 }
