@@ -61,6 +61,7 @@ PracticeMovie lessons() {
   }
   const auto scene = [&](ClockTime now, const std::vector<int>& offered) {
     std::vector<Appointment> choices;
+    choices.reserve(offered.size());
     for (const int index : offered) {
       choices.push_back(day.at(index));
     }

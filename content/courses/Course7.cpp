@@ -57,6 +57,7 @@ std::vector<Named> things(const std::array<const char*, 3>& round,
                           const std::array<const char*, 3>& other) {
   constexpr double size = 310;
   std::vector<Named> cards;
+  cards.reserve(round.size() + other.size());
   for (const char* name : round) {
     cards.push_back({"rightBtn", picture(name, size).centred()});
   }

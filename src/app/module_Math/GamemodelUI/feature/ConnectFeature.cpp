@@ -39,6 +39,7 @@ ConnectFeature::ConnectFeature(std::vector<Row> objects, Container& parent, Line
 
 std::vector<ConnectFeature::RowResult> ConnectFeature::getResult() const {
   std::vector<RowResult> result;
+  result.reserve(_objects.size());
   for (const Row& row : _objects) {
     result.push_back({row.left, row.left->attached<Join>().connect == row.right});
   }
