@@ -112,6 +112,23 @@ def summary(times):
         statistics.median(times), max(times), len(times))
 
 
+def measure(arguments, display, display_name, screen, data_of, start_name, rest_name):
+    """Starts the program the given number of times until the screen shows, then leaves the last
+    run at rest and measures it."""
+    times = []
+    for run in range(arguments.runs):
+        program = Program(arguments, data_of(run), display_name)
+        times.append(program.wait_for(display, screen))
+        if run < arguments.runs - 1:
+            program.stop()
+    print(f"{start_name}:", summary(times))
+    time.sleep(3)
+    print("%s at rest: %.1f%% of one core over %.0f s, %.0f MB resident" % (
+        rest_name, 100 * program.share_of_a_core(arguments.rest), arguments.rest,
+        program.resident_megabytes()))
+    program.stop()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", default="build/release/mathladder")
@@ -132,36 +149,15 @@ def main():
     try:
         display = Display(display_name)
         with tempfile.TemporaryDirectory() as folder:
-            to_start = []
-            for run in range(arguments.runs):
-                data = os.path.join(folder, f"fresh{run}")
-                program = Program(arguments, data, display_name)
-                to_start.append(program.wait_for(display, START_SCREEN))
-                if run < arguments.runs - 1:
-                    program.stop()
-            print("process start to the start screen:", summary(to_start))
-            time.sleep(3)
-            print("the start screen at rest: %.1f%% of one core over %.0f s, %.0f MB resident" % (
-                100 * program.share_of_a_core(arguments.rest), arguments.rest,
-                program.resident_megabytes()))
-            program.stop()
-
+            measure(arguments, display, display_name, START_SCREEN,
+                    lambda run: os.path.join(folder, f"fresh{run}"),
+                    "process start to the start screen", "the start screen")
             # A child who has played before: the driver logs one in, which leaves the login saved.
             data = os.path.join(folder, "returning")
             subprocess.run([arguments.drive, "--data", data], input=b"login 1 3\n", check=True,
                            stdout=subprocess.DEVNULL)
-            to_menu = []
-            for run in range(arguments.runs):
-                program = Program(arguments, data, display_name)
-                to_menu.append(program.wait_for(display, MENU))
-                if run < arguments.runs - 1:
-                    program.stop()
-            print("process start to the menu with a saved login:", summary(to_menu))
-            time.sleep(3)
-            print("the menu at rest: %.1f%% of one core over %.0f s, %.0f MB resident" % (
-                100 * program.share_of_a_core(arguments.rest), arguments.rest,
-                program.resident_megabytes()))
-            program.stop()
+            measure(arguments, display, display_name, MENU, lambda run: data,
+                    "process start to the menu with a saved login", "the menu")
     finally:
         server.terminate()
         server.wait(10)
