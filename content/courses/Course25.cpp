@@ -29,6 +29,7 @@ Scene dayChart(const Days& days, const std::vector<int>& offsets, Color color,
                        index++ == days.todayIndex ? "今天" : ""});
   }
   std::vector<Named> choices;
+  choices.reserve(offsets.size());
   for (const int offset : offsets) {
     choices.push_back(
         {buttonName(offset), captioned(days.topics.at(days.todayIndex + offset), 140)});
@@ -76,6 +77,7 @@ PracticeMovie threeDays(Backdrop place, const Prompts& prompts, Color color,
                                      {yesterday, tomorrow, today},
                                      {today, yesterday, tomorrow}};
   std::vector<Scene> scenes;
+  scenes.reserve(std::size(charts));
   for (const Days& days : charts) {
     scenes.push_back(dayChart(days, orders[scenes.size()], color,
                               [](int offset) { return concat("btn", offset + 2); }));

@@ -278,6 +278,7 @@ class Sheet {
     addBlanks();
     addLinks(_plan.own(1));
     std::vector<Deck*> asked;
+    asked.reserve(choiceCount);
     for (int index = 0; index < choiceCount - 1; ++index) {
       asked.push_back(&_plan.own(index + 2));
     }
@@ -328,6 +329,7 @@ class Sheet {
     std::vector<Deck*> decks = _plan.typed();
     const int own = decks.empty() ? 0 : blankCount * 2 / 3;
     std::vector<Deck*> rows;
+    rows.reserve(blankCount);
     for (int row = 0; row < own; ++row) {
       rows.push_back(decks[row % decks.size()]);
     }

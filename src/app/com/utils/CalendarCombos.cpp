@@ -14,6 +14,7 @@ constexpr int months = std::size(monthLengths);
 
 std::vector<std::string> numbers(int first, int count, int step = 1) {
   std::vector<std::string> texts;
+  texts.reserve(count);
   for (int index = 0; index < count; ++index) {
     texts.push_back(concat(first + index * step));
   }

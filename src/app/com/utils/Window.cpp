@@ -75,7 +75,10 @@ void Window::setContentPane(Ptr<ui::Widget> content) {
 void Window::wireFrame() {
   _frameListeners.reset();
   DisplayObject* closeButton = _contentPane->find("frame/closeButton");
-  if (closeButton || (closeButton = _contentPane->find("closeButton"))) {
+  if (!closeButton) {
+    closeButton = _contentPane->find("closeButton");
+  }
+  if (closeButton) {
     closeButton->on(events::click, _frameListeners, [this] {
       hide();
       raise(core::UIEvent::UI_CLOSE, this);

@@ -88,6 +88,7 @@ void AbstractPractice::playTip(const std::string& id) {
 
 void AbstractPractice::playTip(const std::vector<std::string>& ids) {
   std::vector<Ptr<Sound>> sounds;
+  sounds.reserve(ids.size());
   for (const std::string& id : ids) {
     sounds.push_back(_loader->getSound(id));
   }
