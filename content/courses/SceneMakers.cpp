@@ -158,14 +158,6 @@ Scene orderRows(Order wanted, const Drawing& draw, const std::vector<std::vector
   return lineUp(strips, Display::Strips);
 }
 
-Art rowOf(const std::vector<Art>& things, double step) {
-  Art row;
-  for (int index = 0; const Art& thing : things) {
-    row.add(thing.standing(), Point{step * index++, 0});
-  }
-  return row.centred();
-}
-
 Art groupOf(const Art& thing, int count, int perRow, Size step) {
   const int rows = (count + perRow - 1) / perRow;
   const Art one = thing.centred();

@@ -74,8 +74,6 @@ Scene orderRows(Order wanted, const Drawing& draw, const std::vector<std::vector
 
 // --- Arranging
 
-/// The pictures side by side with their middles `step` apart, standing on one line; centred.
-Art rowOf(const std::vector<Art>& things, double step);
 /// `count` copies in rows of at most `perRow`, each row centred, around the origin.
 Art groupOf(const Art& thing, int count, int perRow, Size step);
 

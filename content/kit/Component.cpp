@@ -7,16 +7,6 @@ Element& Element::named(std::string name) {
   return *this;
 }
 
-Element& Element::scaled(double factor) {
-  _pose.scaleX = _pose.scaleY = factor;
-  return *this;
-}
-
-Element& Element::faded(double alpha) {
-  _pose.alpha = alpha;
-  return *this;
-}
-
 Element& Element::anchored(Anchor horizontal, Anchor vertical) {
   _horizontal = horizontal;
   _vertical = vertical;

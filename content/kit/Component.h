@@ -22,8 +22,6 @@ class Element {
   Element(Thing thing, Point at) : _thing(std::move(thing)), _pose{at + _thing.origin()} {}
 
   Element& named(std::string name);
-  Element& scaled(double factor);
-  Element& faded(double alpha);
   Element& anchored(Anchor horizontal, Anchor vertical);
   /// Grows with its parent both ways.
   Element& stretched() { return anchored(Anchor::Stretch, Anchor::Stretch); }

@@ -76,11 +76,6 @@ Child& Child::faded(double alpha) {
   return *this;
 }
 
-Child& Child::tinted(Color color) {
-  _tint = color;
-  return *this;
-}
-
 Child& Child::passive() {
   _passive = true;
   return *this;
@@ -257,7 +252,7 @@ std::string Timeline::writeChild(Writer& writer, const Child& child) const {
   attributes.text("symbol", child._thing.write(writer)).text("name", child._name);
   attributes.number("from", checked(child._first, what), 1);
   attributes.number("to", checked(lastFrameOf(child), what), _frames);
-  attributes.flag("passive", child._passive).color("tint", child._tint);
+  attributes.flag("passive", child._passive);
   std::string body = writeKeys(child._keys);
   for (const Step& step : child._onClick) {
     body += step.write(writer, 1);

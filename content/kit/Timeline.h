@@ -50,7 +50,6 @@ class Child {
   Child& scaled(double x, double y);
   Child& turned(double degrees);
   Child& faded(double alpha);
-  Child& tinted(Color color);
   /// Presses pass through it.
   Child& passive();
   /// It is a panel that lies over other buttons, or never shows with them: no overlap check.
@@ -96,7 +95,6 @@ class Child {
   Thing _thing;
   std::string _name;
   Pose _rest;
-  Tint _tint;
   int _first = 1;
   /// 0 is the timeline's last frame.
   int _last = 0;
