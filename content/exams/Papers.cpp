@@ -221,7 +221,6 @@ class Plan {
     }
   }
 
-  int ownCount() const { return static_cast<int>(_own.size()); }
   Deck& own(int index) { return _own[index % _own.size()]; }
 
   /// An earlier level's quiz, of the same kind of lesson where there is one.
