@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "app/com/conf/Global.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "app/com/data/MathData/Mark.h"
@@ -89,6 +91,25 @@ TEST_F(Loaders, OnlyAReplyWithCodeZeroIsAccepted) {
   EXPECT_FALSE(read(R"({"Code":1,"Msg":"不行"})", true));
   EXPECT_EQ(text("poptip/content"), "不行");
   EXPECT_THAT(errorReports(), testing::ElementsAre(R"(通讯错误:id:{"Code":1,"Msg":"不行"})"));
+}
+
+TEST_F(Loaders, TheDebugTraceNamesEachReplyThatIsRead) {
+  std::ostringstream trace;
+  std::streambuf* const before = std::clog.rdbuf(trace.rdbuf());
+  const auto readOne = [&] {
+    act([&] {
+      loader->LibAdd(Mark::sound("/1"), {"id", ItemType::Text});
+      loader->LibStart({});
+    });
+    loader->getCMD("id", false);
+  };
+  readOne();
+  GlobalConfig().IsDebug = true;
+  readOne();
+  GlobalConfig().IsDebug = false;
+  std::clog.rdbuf(before);
+  const std::string dashes(34, '-');
+  EXPECT_EQ(trace.str(), dashes + ">服务器返回的id信息☟☟☟<" + dashes + "\n");
 }
 
 TEST_F(Loaders, ACachedCopyServesOnlyWhileItIsUnchangedAndWhole) {

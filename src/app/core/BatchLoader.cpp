@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/com/utils/Log.h"
 #include "app/com/utils/PopTip.h"
 #include "app/com/utils/UtilRandom.h"
 #include "app/core/BugReport.h"
@@ -104,6 +105,8 @@ std::optional<Json> BatchLoader::getCMD(const std::string& key, bool ShowMsg) {
   const bool arrived = m_loaderLib.find(key) != nullptr;
   const Bytes text = m_loaderLib.get<Bytes>(key, true);
   std::optional<Json> reply = parseJson(text);
+  // Every screen reads its replies here, so the debug trace names each one here.
+  com::utils::Log::print(key);
   _hadNoReply = !reply || !reply->is_object();
   if (!_hadNoReply && isAccepted(*reply)) {
     return reply;
