@@ -78,7 +78,7 @@ class Deck {
     std::set<std::string> seen;
     for (int draw = 0; draw < draws; ++draw) {
       Fact fact = quiz.draw();
-      if (seen.insert(fact.figure.svg()).second) {
+      if (seen.insert(fact.figure.drawingKey()).second) {
         _answers.insert(fact.answer);
         (isTyped(fact.answer) ? _typed : _others).push_back(std::move(fact));
       }
@@ -228,20 +228,24 @@ class Plan {
     std::vector<int> near, any;
     const auto topic = lessons::subjectOf(_level).topic;
     for (int earlier = 1; earlier < _level; ++earlier) {
-      if (mustBeTyped && !deckOf(earlier).canBeTyped()) {
-        continue;
-      }
       any.push_back(earlier);
       if (lessons::subjectOf(earlier).topic == topic) {
         near.push_back(earlier);
       }
     }
-    if (any.empty()) {
-      return own(0);
+    // A level's deck is dealt only once it is picked: dealing every earlier one for each paper
+    // would cost most of the site's build.
+    while (!any.empty()) {
+      std::vector<int>& from = near.empty() || Random::current().between(0, 2) == 0 ? any : near;
+      const int picked = from[Random::current().between(0, static_cast<int>(from.size()) - 1)];
+      Deck& deck = deckOf(picked);
+      if (!mustBeTyped || deck.canBeTyped()) {
+        return deck;
+      }
+      std::erase(any, picked);
+      std::erase(near, picked);
     }
-    const std::vector<int>& from =
-        near.empty() || Random::current().between(0, 2) == 0 ? any : near;
-    return deckOf(from[Random::current().between(0, static_cast<int>(from.size()) - 1)]);
+    return own(0);
   }
 
   /// The decks whose answers can be typed, the paper's own before the earlier ones.

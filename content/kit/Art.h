@@ -77,6 +77,8 @@ class Art {
   Rect bounds() const;
   /// The SVG file whose view box is `bounds()`.
   std::string svg() const;
+  /// Equal for two arts exactly when their `svg()` is, and found without measuring either.
+  std::string drawingKey() const { return _frame ? svg() : gradientsAndBody(); }
 
   /// From SVG elements that are trusted to be plain shapes.
   static Art fromSvg(std::string elements);
