@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "kit/Site.h"
-#include "kit/sound/Reading.h"
+#include "kit/sound/Figures.h"
+#include "kit/sound/Readings.h"
+#include "kit/sound/Voice.h"
 #include "platform/base/Settings.h"
 #include "platform/device/Runtime.h"
 
@@ -27,7 +29,9 @@ int runRecipes(Site& site, const std::vector<std::string>& names) {
       std::string failure;
       try {
         const Random random(std::stoull(md5Hex(names[index]).substr(0, 15), nullptr, 16));
-        Recipe::all().at(names[index])(site);
+        const Recipe::Entry& recipe = Recipe::all().at(names[index]);
+        setRecipeFolder(recipe.folder);
+        recipe.make(site);
       } catch (const std::exception& error) {
         failure =
             concat(isTerminal ? "\r" : "", "error in ", names[index], ": ", error.what(), '\n');
@@ -48,6 +52,17 @@ int runRecipes(Site& site, const std::vector<std::string>& names) {
   return failures;
 }
 
+/// `count` sentences of six syllables or more, evenly spread over all that are spoken.
+std::vector<std::string> spreadSentences(int count) {
+  std::vector<std::string> all = sentencesSpoken();
+  std::erase_if(all, [](const std::string& sentence) { return syllablesOf(sentence).size() < 6; });
+  std::vector<std::string> chosen;
+  for (int index = 0; index < count && !all.empty(); ++index) {
+    chosen.push_back(all[all.size() * index / count]);
+  }
+  return chosen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,28 +70,49 @@ int main(int argc, char** argv) {
   FilePath cacheFolder = siteFolder.parent_path() / "content-cache";
   std::string only;
   bool listPolyphones = false;
+  bool listReadings = false;
+  int figureCount = 0;
   CLI::App command("Builds the screens, lessons and sounds of mathladder");
   command.add_option("--site", siteFolder, "Folder to write");
   command.add_option("--cache", cacheFolder, "Folder in which encoded sounds are kept");
   command.add_option("--only", only, "Run only the recipes whose name holds this text");
   command.add_flag("--polyphones", listPolyphones,
                    "List how each character with several readings is read");
+  command.add_flag("--readings", listReadings,
+                   "List how every sentence is read, writing and saying nothing");
+  command.add_option("--voice-figures", figureCount,
+                     "Measure the speech of this many sentences, spread over all, writing nothing");
   CLI11_PARSE(command, argc, argv);
 
   try {
     const Toolkit toolkit(Toolkit::Screen::None);
     Audio::useCache(cacheFolder);
+    const bool isDryRun = listReadings || figureCount > 0;
+    Audio::setPlanOnly(isDryRun);
     std::vector<std::string> names;
-    for (const auto& [name, make] : Recipe::all()) {
+    for (const auto& [name, recipe] : Recipe::all()) {
       if (contains(name, only)) {
         names.push_back(name);
       }
     }
-    Site site(siteFolder);
-    const int failures = runRecipes(site, names);
+    Site site(siteFolder, isDryRun ? Site::Mode::DryRun : Site::Mode::Write);
+    int failures = runRecipes(site, names);
+    // A sentence that no reader has confirmed does not ship.
+    for (const std::string& problem :
+         isDryRun ? std::vector<std::string>{} : reviewProblems(only.empty() && failures == 0)) {
+      std::cerr << "error: " << problem << '\n';
+      ++failures;
+    }
     site.finish(only.empty() && failures == 0);
-    std::cerr << "content: " << site.fileCount() << " files, " << site.changedCount()
-              << " written\n";
+    if (figureCount > 0) {
+      Audio::setPlanOnly(false);
+      std::cout << figuresOf(spreadSentences(figureCount));
+    } else if (listReadings) {
+      std::cout << readingsSpoken();
+    } else {
+      std::cerr << "content: " << site.fileCount() << " files, " << site.changedCount()
+                << " written\n";
+    }
     std::cout << (listPolyphones ? polyphonesRead() : "");
     return failures == 0 ? 0 : 1;
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@ namespace kit::drills {
 namespace {
 
 constexpr double halfBeat = 0.3;
+constexpr double syllableLength = 0.28;
 
 /// A bass note and the notes above it.
 constexpr const char* chords[][4] = {{"C3", "E5", "G5", "C5"},
@@ -30,18 +31,17 @@ Samples accompaniment(int bars, int beatsPerBar) {
   return levelled(std::move(band), backgroundLevel);
 }
 
-Samples render(const std::vector<std::string>& lines) {
-  std::vector<std::vector<Syllable>> bars;
+Samples render(const std::vector<std::vector<Syllable>>& bars) {
   std::size_t longest = 0;
-  for (const std::string& line : lines) {
-    longest = std::max(longest, bars.emplace_back(syllablesOf(line)).size());
+  for (const std::vector<Syllable>& syllables : bars) {
+    longest = std::max(longest, syllables.size());
   }
   // At least half a beat's breath after the longest line; the band plays one bar ahead.
   const int beatsPerBar = static_cast<int>(longest) / 2 + 1;
   Samples song = accompaniment(static_cast<int>(bars.size()) + 1, beatsPerBar);
   for (int bar = 1; const std::vector<Syllable>& syllables : bars) {
     for (int slot = bar++ * 2 * beatsPerBar; const Syllable& syllable : syllables) {
-      mixInto(song, speak(syllable), slot++ * halfBeat);
+      mixInto(song, speak(syllable, syllableLength), slot++ * halfBeat);
     }
   }
   return song;
@@ -49,13 +49,15 @@ Samples render(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Audio chant(const std::vector<std::string>& lines) {
+Audio chant(const std::vector<std::string>& lines, const std::string& path) {
   // The number goes up with every change to the arrangement, so that the cache lets go of the old.
-  std::string key = "chant 1";
+  std::string key = "chant 2";
+  std::vector<std::vector<Syllable>> bars;
   for (const std::string& line : lines) {
-    key += "\n" + line;
+    bars.push_back(chanted(line, path, syllableLength));
+    key += concat('\n', line, ' ', pinyinOf(bars.back()));
   }
-  return {key, [&] { return render(lines); }};
+  return {key, [&] { return render(bars); }};
 }
 
 }  // namespace kit::drills

@@ -6,6 +6,7 @@
 namespace kit::drills {
 
 /// Each line takes a bar, a syllable to a half beat, over a bass, broken chords and drums.
-Audio chant(const std::vector<std::string>& lines);
+/// `path` is where the sound lies on the site.
+Audio chant(const std::vector<std::string>& lines, const std::string& path);
 
 }  // namespace kit::drills

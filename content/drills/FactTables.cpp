@@ -138,14 +138,14 @@ Movie tableMovie(const Table& table) {
   return movie;
 }
 
-Audio song(const Table& table) {
+Audio song(const Table& table, const std::string& path) {
   std::vector<std::string> lines;
   for (const Fact& fact : table.facts) {
     if (!fact.line.empty()) {
       lines.push_back(fact.line);
     }
   }
-  return chant(lines);
+  return chant(lines, path);
 }
 
 constexpr Table (*tables[])() = {addition, subtraction, multiplication, division};
@@ -172,7 +172,8 @@ const Recipe choice("drills/tables",
 const Recipe each("drills/table", 1, std::size(tables), [](Site& site, int number) {
   const Table table = tables[number - 1]();
   site.movie(moviePath(table.name), tableMovie(table));
-  site.sound(soundPath(concat(table.name, "KouJue")), song(table));
+  const std::string path = soundPath(concat(table.name, "KouJue"));
+  site.sound(path, song(table, path));
 });
 
 }  // namespace

@@ -34,7 +34,10 @@ auto forFile(const std::string& path, Work work) {
 
 }  // namespace
 
-Site::Site(FilePath folder) : _folder(std::move(folder)) {
+Site::Site(FilePath folder, Mode mode) : _folder(std::move(folder)), _mode(mode) {
+  if (mode == Mode::DryRun) {
+    return;
+  }
   std::ifstream manifest(manifestFile());
   for (std::string digest, path; manifest >> digest && std::getline(manifest >> std::ws, path);) {
     _manifest[path] = digest;
@@ -49,6 +52,9 @@ void Site::write(const std::string& path, std::string_view description,
   std::unique_lock lock(_mutex);
   if (!_made.insert(path).second) {
     throw BuildError(path, ": two recipes make this file");
+  }
+  if (_mode == Mode::DryRun) {
+    return;
   }
   if (_manifest[path] == digest && std::filesystem::exists(_folder / path)) {
     return;
@@ -106,6 +112,9 @@ void Site::file(const std::string& path, const Bytes& bytes) {
 }
 
 void Site::finish(bool isWhole) {
+  if (_mode == Mode::DryRun) {
+    return;
+  }
   if (isWhole) {
     std::erase_if(_manifest, [this](const auto& entry) { return !_made.contains(entry.first); });
     std::vector<FilePath> stale;
@@ -133,24 +142,41 @@ void Site::finish(bool isWhole) {
 Audio narration(const std::string& path, const std::string& text) {
   return forFile(path, [&] {
     const auto recording = recordingFor(path);
-    return recording ? *recording : spoken(text);
+    return recording ? *recording : spoken(text, path);
   });
 }
 
-Recipe::Recipe(std::string name, Make make) {
-  if (!registry().emplace(name, std::move(make)).second) {
+namespace {
+
+/// "courses" for a file content/courses/Course1.cpp, however the compiler was given its path.
+std::string folderOf(std::source_location where) {
+  const std::string file = where.file_name();
+  const auto start = file.rfind("content/");
+  const auto end = file.rfind('/');
+  if (start == std::string::npos || end < start + 8) {
+    throw BuildError("a recipe in ", file, " is outside the content folder");
+  }
+  return file.substr(start + 8, end - start - 8);
+}
+
+}  // namespace
+
+Recipe::Recipe(std::string name, Make make, std::source_location where) {
+  if (!registry().emplace(name, Entry{std::move(make), folderOf(where)}).second) {
     throw BuildError("two recipes are named ", name);
   }
 }
 
-Recipe::Recipe(const std::string& name, int first, int last, std::function<void(Site&, int)> make) {
+Recipe::Recipe(const std::string& name, int first, int last, std::function<void(Site&, int)> make,
+               std::source_location where) {
   for (int number = first; number <= last; ++number) {
-    Recipe(concat(name, number), [make, number](Site& site) { make(site, number); });
+    Recipe(
+        concat(name, number), [make, number](Site& site) { make(site, number); }, where);
   }
 }
 
-std::map<std::string, Recipe::Make>& Recipe::registry() {
-  static std::map<std::string, Make> recipes;
+std::map<std::string, Recipe::Entry>& Recipe::registry() {
+  static std::map<std::string, Entry> recipes;
   return recipes;
 }
 

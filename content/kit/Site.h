@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <mutex>
+#include <source_location>
 
 #include "kit/Component.h"
 
@@ -16,7 +17,9 @@ inline const std::string libraryRoot = "lib/qb/qblib";
 /// Writes files, from any thread, leaving alone those whose description has not changed.
 class Site {
  public:
-  explicit Site(FilePath folder);
+  enum class Mode { Write, DryRun };
+  /// A dry run writes nothing and leaves the folder as it is.
+  explicit Site(FilePath folder, Mode mode = Mode::Write);
 
   /// `path` is without the extension. Movies of courses are written in the protected form.
   void movie(const std::string& path, const Movie& movie);
@@ -41,6 +44,7 @@ class Site {
   FilePath manifestFile() const { return _folder.string() + ".manifest"; }
 
   FilePath _folder;
+  Mode _mode;
   std::mutex _mutex;
   /// Digests of descriptions, by path.
   std::map<std::string, std::string> _manifest;
@@ -57,14 +61,21 @@ Audio narration(const std::string& path, const std::string& text);
 class Recipe {
  public:
   using Make = std::function<void(Site&)>;
-  Recipe(std::string name, Make make);
-  /// One recipe for each number from `first` to `last`, named `name` and the number.
-  Recipe(const std::string& name, int first, int last, std::function<void(Site&, int)> make);
+  struct Entry {
+    Make make;
+    /// The folder under content/ of the file that defines it, such as "courses".
+    std::string folder;
+  };
 
-  static const std::map<std::string, Make>& all() { return registry(); }
+  Recipe(std::string name, Make make, std::source_location where = std::source_location::current());
+  /// One recipe for each number from `first` to `last`, named `name` and the number.
+  Recipe(const std::string& name, int first, int last, std::function<void(Site&, int)> make,
+         std::source_location where = std::source_location::current());
+
+  static const std::map<std::string, Entry>& all() { return registry(); }
 
  private:
-  static std::map<std::string, Make>& registry();
+  static std::map<std::string, Entry>& registry();
 };
 
 }  // namespace kit

@@ -31,8 +31,9 @@ const Recipe answers("sounds/answers", [](Site& site) {
          {std::tuple{"right", praises[index], Instrument::Bell, "C6 E6 G6"},
           std::tuple{"wrong", encouragements[index], Instrument::Marimba, "E4:2 C4"}}) {
       Samples samples = levelled(melody(instrument, notes, 640), backgroundLevel);
-      mixInto(samples, speak(words), 0.35);
-      site.sound(soundFile(concat(name, index)), Audio(samples));
+      const std::string path = soundFile(concat(name, index));
+      mixInto(samples, speak(words, path), 0.35);
+      site.sound(path, Audio(samples));
     }
   }
 });

@@ -34,7 +34,7 @@ TEST(Kit, NamesWhatIsWrongWithAScene) {
             }},
            {"overflows", [&] { withText("豆豆豆豆"); }},
            {"font lacks", [&] { withText("🙂"); }},
-           {"cannot read \"Q\"", [] { spoken("请选Q"); }}}) {
+           {"cannot read \"Q\"", [] { spoken("请选Q", "q.mp3"); }}}) {
     EXPECT_THAT(build, testing::ThrowsMessage<BuildError>(testing::HasSubstr(cause)));
   }
 }
@@ -47,16 +47,62 @@ TEST(Voice, ReadsNumbersSignsAndToneChanges) {
                                         {"2025年", "二零二五年"}}) {
     EXPECT_EQ(writtenOut(sentence), words);
   }
-  for (const auto& [sentence, expected] : {std::pair{"一加一", "yi1 jia1 yi1"},
-                                           {"一个一只第一个", "yi2 ge4 yi4 zhi1 di4 yi1 ge4"},
-                                           {"你好，小狗", "ni2 hao3 xiao2 gou3"},
-                                           {"不对", "bu2 dui4"},
-                                           {"数{shu3}绿的", "shu3 lv4 de0"}}) {
-    std::string read;
-    for (const Syllable& syllable : syllablesOf(sentence)) {
-      read += concat(read.empty() ? "" : " ", syllable.sound, syllable.tone);
-    }
-    EXPECT_EQ(read, expected);
+  // A table of tone changes: each case holds the syllables as a fluent reader says them.
+  for (const auto& [sentence, expected] : std::vector<std::pair<const char*, const char*>>{
+           // 一 changes before what it counts, and stays where it is a numeral read out.
+           {"哪一幅", "na3 yi4 fu2"},
+           {"点一下", "dian3 yi2 xia4"},
+           {"一定", "yi2 ding4"},
+           {"另一半", "ling4 yi2 ban4"},
+           {"这一课", "zhe4 yi2 ke4"},
+           {"一点", "yi4 dian3"},
+           {"一直", "yi4 zhi2"},
+           {"1平方厘米", "yi4 ping2 fang1 li2 mi3"},
+           {"1个", "yi2 ge4"},
+           {"用1表示", "yong4 yi1 biao3 shi4"},
+           {"看一看", "kan4 yi5 kan4"},
+           {"一角一角地", "yi4 jiao3 yi4 jiao3 de5"},
+           {"一加一", "yi1 jia1 yi1"},
+           {"一百零二", "yi4 bai3 ling2 er4"},
+           {"第一", "di4 yi1"},
+           {"十一", "shi2 yi1"},
+           {"一一对应", "yi1 yi1 dui4 ying4"},
+           {"1100", "yi4 qian1 yi4 bai3"},
+           {"1.5", "yi1 dian2 wu3"},
+           {"四分之一个", "si4 fen1 zhi1 yi1 ge4"},
+           {"一七得{de2}七", "yi1 qi1 de2 qi1"},
+           // 不: bú before a fourth tone, neutral in A不A and before a result.
+           {"对不对", "dui4 bu5 dui4"},
+           {"够不够", "gou4 bu5 gou4"},
+           {"是不是", "shi4 bu5 shi4"},
+           {"搬不动", "ban1 bu5 dong4"},
+           {"不对", "bu2 dui4"},
+           {"不多", "bu4 duo1"},
+           // 两 counts, 二 names.
+           {"先算2套", "xian1 suan4 liang3 tao4"},
+           {"每壶2升", "mei3 hu2 liang3 sheng1"},
+           {"2分", "liang3 fen1"},
+           {"第2个", "di4 er4 ge4"},
+           {"地下2层", "di4 xia4 er4 ceng2"},
+           {"2点半", "liang2 dian3 ban4"},
+           {"12个", "shi2 er4 ge4"},
+           // Third tone before third, also where only the third tone was recorded.
+           {"你好，小狗", "ni2 hao3 xiao2 gou3"},
+           {"给你", "gei2 ni3"},
+           {"送给小兔", "song4 gei2 xiao3 tu4"},
+           {"小狗啃骨头", "xiao2 gou2 ken2 gu3 tou5"},
+           {"想想", "xiang2 xiang5"},
+           {"椅子", "yi3 zi5"},
+           // Neutral tones, and readings that the dictionary takes for another.
+           {"好了啦", "hao3 le5 la5"},
+           {"买东西的地方", "mai3 dong1 xi5 de5 di4 fang5"},
+           {"豆豆和朋友们", "dou4 dou5 he2 peng2 you5 men5"},
+           {"三块地", "san1 kuai4 di4"},
+           {"0乘3得0", "ling2 cheng2 san1 de2 ling2"},
+           {"上排行榜啦", "shang4 pai2 hang2 bang3 la5"},
+           {"就当9来减", "jiu4 dang4 jiu3 lai2 jian3"},
+           {"数{shu3}绿的", "shu3 lv4 de5"}}) {
+    EXPECT_EQ(pinyinOf(syllablesOf(sentence)), expected) << sentence;
   }
   for (const auto& [pinyin, zhuyin] : {std::pair{"shi", "ㄕ"},
                                        {"yong", "ㄩㄥ"},
@@ -71,10 +117,24 @@ TEST(Voice, ReadsNumbersSignsAndToneChanges) {
 }
 
 TEST(Voice, ASecondToneThatWasNotRecordedRises) {
-  for (const char* sound : {"wo", "xiao", "jiu", "jian"}) {
-    const Samples samples = speak(Syllable{sound, 2});
-    EXPECT_NEAR(pitchAt(samples, samples.size() * 55 / 100), 115, 8) << sound;
-    EXPECT_GT(pitchAt(samples, samples.size() * 87 / 100), 124) << sound;
+  // 我 and the others have no recorded second tone; 给, 啃, 女 and 怎 have only their third.
+  for (const char* sound : {"wo", "xiao", "jiu", "jian", "gei", "ken", "nv", "zen"}) {
+    const Samples samples = speak(Syllable{sound, 2}, 0.4);
+    std::vector<double> voiced;
+    for (std::size_t at = 0; at < samples.size(); at += samplesIn(0.01)) {
+      if (const double pitch = pitchAt(samples, at); pitch > 0) {
+        voiced.push_back(pitch);
+      }
+    }
+    ASSERT_GT(voiced.size(), 8U) << sound;
+    const auto medianOf = [&](double from, double to) {
+      std::vector<double> part(voiced.begin() + static_cast<long>(voiced.size() * from),
+                               voiced.begin() + static_cast<long>(voiced.size() * to));
+      std::ranges::nth_element(part, part.begin() + part.size() / 2);
+      return part[part.size() / 2];
+    };
+    EXPECT_NEAR(medianOf(0.2, 0.6), 116, 12) << sound;
+    EXPECT_GT(medianOf(0.85, 1), medianOf(0.2, 0.6) * 1.15) << sound;
   }
 }
 

@@ -1,11 +1,13 @@
 #include "kit/sound/Audio.h"
 
+#include <atomic>
 #include <numeric>
 
 namespace kit {
 namespace {
 
 FilePath cacheFolder;
+std::atomic<bool> planOnly = false;
 
 }  // namespace
 
@@ -14,6 +16,10 @@ Audio::Audio(const Samples& samples)
             [&] { return samples; }) {}
 
 Audio::Audio(std::string_view key, const std::function<Samples()>& render) {
+  if (planOnly) {
+    takeUnencoded(render());
+    return;
+  }
   const FilePath file = cacheFolder / (md5Hex(key) + ".mp3");
   if (auto kept = cacheFolder.empty() ? std::nullopt : readFile(file); kept && !kept->empty()) {
     take(std::move(*kept));
@@ -36,8 +42,21 @@ void Audio::take(Bytes mp3) {
   _mp3 = std::make_shared<const Bytes>(std::move(mp3));
 }
 
+void Audio::takeUnencoded(const Samples& samples) {
+  _duration = static_cast<Millis>(samples.size() * 1000 / sampleRate);
+  _mp3 = std::make_shared<const Bytes>();
+}
+
 void Audio::useCache(FilePath folder) {
   cacheFolder = std::move(folder);
+}
+
+void Audio::setPlanOnly(bool isPlanOnly) {
+  planOnly = isPlanOnly;
+}
+
+bool Audio::isPlanOnly() {
+  return planOnly;
 }
 
 void mixInto(Samples& whole, const Samples& part, double seconds, double gain) {

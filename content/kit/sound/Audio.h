@@ -28,6 +28,10 @@ class Audio {
   Audio(std::string_view key, const std::function<Samples()>& render);
   static Audio fromMp3(Bytes mp3);
   static void useCache(FilePath folder);
+  /// While this is set, sounds are worked out but not encoded, and the voice is silent: for
+  /// listing what would be said.
+  static void setPlanOnly(bool isPlanOnly);
+  static bool isPlanOnly();
 
   const Bytes& mp3() const { return *_mp3; }
   double seconds() const { return _duration / 1000.0; }
@@ -37,6 +41,7 @@ class Audio {
  private:
   Audio() = default;
   void take(Bytes mp3);
+  void takeUnencoded(const Samples& samples);
 
   Ptr<const Bytes> _mp3;
   Millis _duration = 0;

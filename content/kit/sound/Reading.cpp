@@ -1,77 +1,20 @@
 #include "kit/sound/Reading.h"
 
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <map>
 #include <mutex>
 #include <set>
+
+#include "kit/sound/Dictionary.h"
+#include "kit/sound/Tones.h"
 
 namespace kit {
 namespace {
 
 constexpr std::u32string_view digits = U"零一二三四五六七八九";
-constexpr std::u32string_view measureWords =
-    U"个只本支朵条块张辆颗棵根把杯盒包袋份组行排列层次步格元角天周年岁位名种件串盘篮箱筐捆堆双对圈"
-    U"段片米厘斤艘架头匹座间台瓶碗顶枚面边倍遍";
 
 bool isAmong(char32_t character, std::u32string_view set) {
   return set.find(character) != std::u32string_view::npos;
 }
-
-/// One run of the dictionary program, which answers all sentences of a build.
-class Dictionary {
- public:
-  Dictionary() {
-    int ends[2];
-    std::string program = "node";
-    std::string script = contentFolder() / "kit/sound/readings.mjs";
-    char* arguments[] = {program.data(), script.data(), nullptr};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-      throw BuildError("cannot make a socket");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawnp(&_process, "node", &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    _socket = ends[0];
-    if (error != 0) {
-      throw BuildError("cannot start node");
-    }
-  }
-
-  ~Dictionary() {
-    close(_socket);
-    waitpid(_process, nullptr, 0);
-  }
-
-  std::vector<std::string> read(std::u32string_view text) {
-    const std::scoped_lock lock(_mutex);
-    const std::string line = encodeUtf8(text) + '\n';
-    send(_socket, line.data(), line.size(), MSG_NOSIGNAL);
-    std::string answer;
-    while (!answer.ends_with('\n')) {
-      char block[4096];
-      const ssize_t count = recv(_socket, block, sizeof block, 0);
-      if (count <= 0) {
-        throw BuildError("the dictionary program has ended");
-      }
-      answer.append(block, count);
-    }
-    answer.pop_back();
-    return split(answer, ' ');
-  }
-
- private:
-  std::mutex _mutex;
-  pid_t _process = 0;
-  int _socket = -1;
-};
 
 std::mutex polyphoneMutex;
 std::map<std::string, std::set<std::string>> polyphones;
@@ -101,7 +44,7 @@ std::u32string digitByDigit(std::u32string number) {
 }
 
 /// Reads the number that `text` begins with, and takes it off.
-std::u32string takeNumber(std::u32string_view& text, char32_t before) {
+std::u32string takeNumber(std::u32string_view& text, std::u32string_view before) {
   const auto takeDigits = [&] {
     std::u32string run(text.substr(0, text.find_first_not_of(U"0123456789")));
     text.remove_prefix(run.size());
@@ -126,51 +69,17 @@ std::u32string takeNumber(std::u32string_view& text, char32_t before) {
   if (whole.size() == 4 && rest.starts_with(U'年')) {
     return digitByDigit(whole);
   }
-  const bool counts =
-      !rest.empty() && (isAmong(rest[0], measureWords) || isAmong(rest[0], U"点人") ||
-                        rest.starts_with(U"小时") || rest.starts_with(U"分钟"));
-  return whole == U"2" && counts && before != U'第' ? U"两" : valueOf(whole);
+  const bool counts = !rest.empty() && (isAmong(rest[0], measureWords) ||
+                                        rest.starts_with(U"小时") || rest.starts_with(U"分钟") ||
+                                        rest.starts_with(U"平方") || rest.starts_with(U"立方"));
+  // A floor below ground is named, not counted: 地下2层.
+  const bool names = before.ends_with(U'第') || before.ends_with(U"地下");
+  return whole == U"2" && counts && !names ? U"两" : valueOf(whole);
 }
 
-double pauseAt(char32_t character) {
-  return isAmong(character, U"。！？!?.") ? 0.5 : isAmong(character, U"，、；：,;:…—") ? 0.25 : 0;
-}
-
-/// The characters, and the readings stated for some of them.
-std::pair<std::u32string, std::map<std::size_t, std::string>> takeApart(std::string_view sentence) {
-  std::u32string text;
-  std::map<std::size_t, std::string> stated;
-  bool inBraces = false;
-  for (const char32_t character : decodeUtf8(sentence)) {
-    if (character == '{' || character == '}') {
-      inBraces = character == '{';
-    } else if (inBraces) {
-      stated[text.size() - 1] += static_cast<char>(character);
-    } else {
-      text += character;
-    }
-  }
-  return {text, stated};
-}
-
-/// The tone of 一 or 不 before the next syllable.
-int toneInContext(char32_t before, char32_t character, char32_t after, int tone, int nextTone) {
-  const bool isPartOfNumber = isAmong(before, U"第十零点期周") || isAmong(before, digits);
-  const bool changes =
-      isAmong(after, U"百千万共样起") || (isAmong(after, measureWords) && !isPartOfNumber);
-  if (character == U'一' && changes) {
-    return nextTone == 4 || after == U'个' ? 2 : 4;
-  }
-  return character == U'不' && tone == 4 && nextTone == 4 ? 2 : tone;
-}
-
-}  // namespace
-
-std::string shown(std::string_view sentence) {
-  return encodeUtf8(takeApart(sentence).first);
-}
-
-std::string writtenOut(std::string_view sentence) {
+/// The sentence with numbers and signs written out, and for each character whether it came from
+/// a number in digits.
+std::pair<std::u32string, std::vector<bool>> writtenOutMarked(std::string_view sentence) {
   static const std::map<char32_t, std::u32string> signs{
       {'+', U"加"},      {'-', U"减"},   {U'−', U"减"},  {U'×', U"乘"},
       {U'÷', U"除以"},   {'=', U"等于"}, {'>', U"大于"}, {'<', U"小于"},
@@ -178,63 +87,150 @@ std::string writtenOut(std::string_view sentence) {
   const std::u32string all =
       decodeUtf8(replaceAll(replaceAll(std::string(sentence), "=?", "=几？"), "= ?", "=几？"));
   std::u32string result;
+  std::vector<bool> fromDigits;
+  const auto append = [&](std::u32string_view part, bool isNumber) {
+    result += part;
+    fromDigits.resize(result.size(), isNumber);
+  };
   for (std::u32string_view text = all; !text.empty();) {
     if (text[0] >= '0' && text[0] <= '9') {
-      result += takeNumber(text, result.empty() ? 0 : result.back());
+      append(takeNumber(text, result), true);
     } else if (text[0] == '{') {
       const std::u32string_view reading =
           text.substr(0, std::min(text.find('}'), text.size() - 1) + 1);
-      result += reading;
+      append(reading, false);
       text.remove_prefix(reading.size());
     } else {
-      result += signs.contains(text[0]) ? signs.at(text[0]) : std::u32string{text[0]};
+      append(signs.contains(text[0]) ? signs.at(text[0]) : std::u32string{text[0]}, false);
       text.remove_prefix(1);
     }
   }
-  return encodeUtf8(result);
+  return {result, fromDigits};
+}
+
+double pauseAt(char32_t character) {
+  return isAmong(character, U"。！？!?.") ? 0.5 : isAmong(character, U"，、；：,;:…—") ? 0.25 : 0;
+}
+
+/// The characters of a written-out sentence, without the readings stated for some of them.
+std::vector<Character> takeApart(std::u32string_view text, const std::vector<bool>& fromDigits) {
+  std::vector<Character> characters;
+  std::string* stated = nullptr;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char32_t glyph = text[at];
+    if (glyph == '{' && !characters.empty()) {
+      stated = &characters.back().stated;
+    } else if (glyph == '}') {
+      stated = nullptr;
+    } else if (stated != nullptr) {
+      *stated += static_cast<char>(glyph);
+    } else {
+      characters.push_back({.glyph = glyph, .isFromDigits = fromDigits[at]});
+    }
+  }
+  return characters;
+}
+
+/// Fills in each character's reading and word from the dictionary.
+void lookUp(std::vector<Character>& characters, std::string_view sentence) {
+  std::u32string text;
+  for (const Character& character : characters) {
+    text += character.glyph;
+  }
+  std::size_t at = 0;
+  int wordNumber = 0;
+  for (const DictionaryWord& word : wordsOf(text)) {
+    for (std::size_t index = 0; index < word.readings.size(); ++index, ++at) {
+      if (at >= characters.size()) {
+        throw BuildError("the dictionary program read more than \"", sentence, '"');
+      }
+      Character& character = characters[at];
+      character.word = wordNumber;
+      character.inWord = static_cast<int>(index);
+      character.wordLength = static_cast<int>(word.readings.size());
+      character.partOfSpeech = word.partOfSpeech;
+      std::string reading = character.stated.empty() ? word.readings[index] : character.stated;
+      if (reading.ends_with('*')) {
+        reading.pop_back();
+        const std::size_t from = at - std::min<std::size_t>(at, 2);
+        const std::scoped_lock lock(polyphoneMutex);
+        polyphones[encodeUtf8(text.substr(at, 1)) + ' ' + reading].insert(
+            encodeUtf8(text.substr(from, at + 3 - from)));
+      }
+      if (reading.size() > 1 && reading.back() >= '0' && reading.back() <= '5') {
+        character.sound = reading.substr(0, reading.size() - 1);
+        character.tone = (reading.back() - '0') % 5;
+        character.spokenTone = character.tone;
+      }
+    }
+    ++wordNumber;
+  }
+  if (at != characters.size()) {
+    throw BuildError("the dictionary program read less than \"", sentence, '"');
+  }
+}
+
+}  // namespace
+
+std::string shown(std::string_view sentence) {
+  std::u32string text;
+  bool inBraces = false;
+  for (const char32_t character : decodeUtf8(sentence)) {
+    if (character == '{' || character == '}') {
+      inBraces = character == '{';
+    } else if (!inBraces) {
+      text += character;
+    }
+  }
+  return encodeUtf8(text);
+}
+
+std::string writtenOut(std::string_view sentence) {
+  return encodeUtf8(writtenOutMarked(sentence).first);
 }
 
 std::vector<Syllable> syllablesOf(std::string_view sentence) {
-  static Dictionary dictionary;
-  const auto [text, stated] = takeApart(writtenOut(sentence));
-  const std::vector<std::string> readings = dictionary.read(text);
+  const auto [text, fromDigits] = writtenOutMarked(sentence);
+  std::vector<Character> characters = takeApart(text, fromDigits);
+  lookUp(characters, sentence);
+  applyToneRules(characters);
   std::vector<Syllable> syllables;
-  std::vector<std::size_t> places;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    std::string reading = stated.contains(at) ? stated.at(at) : readings.at(at);
-    if (reading.ends_with('*')) {
-      reading.pop_back();
-      const std::size_t from = at - std::min<std::size_t>(at, 2);
-      const std::scoped_lock lock(polyphoneMutex);
-      polyphones[encodeUtf8(text.substr(at, 1)) + ' ' + reading].insert(
-          encodeUtf8(text.substr(from, at + 3 - from)));
-    }
-    if (reading.size() > 1 && reading.back() >= '0' && reading.back() <= '5') {
-      syllables.push_back({reading.substr(0, reading.size() - 1), (reading.back() - '0') % 5});
-      places.push_back(at);
-    } else if (pauseAt(text[at]) > 0 && !syllables.empty()) {
-      syllables.back().pause = std::max(syllables.back().pause, pauseAt(text[at]));
-    } else if (!isAmong(text[at], U"“”‘’\"（）()《》「」")) {
-      throw BuildError("the voice cannot read \"", encodeUtf8(text.substr(at, 1)), "\" in \"",
-                       sentence, '"');
+  int lastWord = -1;
+  std::size_t sentenceStart = 0;
+  for (const Character& character : characters) {
+    if (!character.sound.empty()) {
+      syllables.push_back(
+          {character.sound, character.spokenTone, 0,
+           character.word != lastWord || syllables.empty() || syllables.back().pause > 0,
+           character.isStressed});
+      lastWord = character.word;
+    } else if (pauseAt(character.glyph) > 0 && !syllables.empty()) {
+      syllables.back().pause = std::max(syllables.back().pause, pauseAt(character.glyph));
+      if (isAmong(character.glyph, U"？?")) {
+        for (std::size_t index = sentenceStart; index < syllables.size(); ++index) {
+          syllables[index].asks = true;
+        }
+      }
+      sentenceStart = pauseAt(character.glyph) >= 0.5 ? syllables.size() : sentenceStart;
+    } else if (!isAmong(character.glyph, U"“”‘’\"（）()《》「」")) {
+      throw BuildError("the voice cannot read \"", encodeUtf8(std::u32string{character.glyph}),
+                       "\" in \"", sentence, '"');
     }
   }
   if (syllables.empty()) {
     throw BuildError("there is nothing to say in \"", sentence, '"');
   }
-  for (std::size_t index = 0; index + 1 < syllables.size(); ++index) {
-    Syllable& syllable = syllables[index];
-    const std::size_t at = places[index];
-    const int nextTone = syllables[index + 1].tone;
-    if (syllable.pause == 0 && syllable.tone == 3 && nextTone == 3) {
-      syllable.tone = 2;
-    } else if (syllable.pause == 0 && !stated.contains(at)) {
-      syllable.tone =
-          toneInContext(at > 0 ? text[at - 1] : 0, text[at], text[at + 1], syllable.tone, nextTone);
-    }
-  }
   syllables.back().pause = 0;
   return syllables;
+}
+
+std::string pinyinOf(const std::vector<Syllable>& syllables) {
+  std::string pinyin;
+  for (const Syllable& syllable : syllables) {
+    pinyin +=
+        concat(pinyin.empty() ? "" : " ", syllable.sound, syllable.tone == 0 ? 5 : syllable.tone);
+  }
+  return pinyin;
 }
 
 std::string zhuyinOf(std::string_view pinyin) {

@@ -14,6 +14,12 @@ struct Syllable {
   int tone = 0;
   /// Seconds of silence after it.
   double pause = 0;
+  /// It begins a word; within a word the syllables run into one another.
+  bool startsWord = true;
+  /// It carries a number, which the voice gives a little weight.
+  bool isStressed = false;
+  /// It belongs to a sentence that asks, whose end the voice raises.
+  bool asks = false;
 };
 
 /// A sentence may state a reading after a character: "请数{shu3}苹果". This is it without those.
@@ -22,6 +28,8 @@ std::string shown(std::string_view sentence);
 std::string writtenOut(std::string_view sentence);
 /// Throws BuildError for a character that cannot be read.
 std::vector<Syllable> syllablesOf(std::string_view sentence);
+/// "shu3 yi5 shu3": each syllable with its tone, 5 for the neutral one.
+std::string pinyinOf(const std::vector<Syllable>& syllables);
 /// "zhuang" is "ㄓㄨㄤ".
 std::string zhuyinOf(std::string_view pinyin);
 

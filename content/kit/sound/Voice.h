@@ -1,4 +1,4 @@
-// Mandarin speech, joined from recorded syllables.
+// Mandarin speech, joined from recorded syllables and spoken in words and phrases.
 #pragma once
 
 #include "kit/sound/Audio.h"
@@ -6,12 +6,42 @@
 
 namespace kit {
 
+/// One syllable as the voice places it in a sentence.
+struct Placed {
+  Syllable syllable;
+  /// Where it starts in the sentence, and how long it sounds, in seconds.
+  double start = 0;
+  double length = 0;
+  /// Its pitch, as a factor of the recording's, and its loudness in dBFS.
+  double pitch = 1;
+  double level = 0;
+};
+
+/// How a sentence is spoken: worked out without making a sound.
+struct Utterance {
+  std::vector<Placed> syllables;
+  double seconds = 0;
+};
+Utterance planned(const std::vector<Syllable>& syllables);
+
 /// The sentence, with no silence before or after it. Digits and + - × ÷ = > < are read out, and
-/// "数{shu3}" states a reading. Throws BuildError for what the voice cannot say.
-Audio spoken(std::string_view sentence);
+/// "数{shu3}" states a reading. `path` is the sound's place on the site, for the list of readings.
+/// Throws BuildError for what the voice cannot say.
+Audio spoken(std::string_view sentence, std::string_view path);
 /// The same as samples, to be mixed with something else.
-Samples speak(std::string_view sentence);
-/// One syllable on its own, as for a chant.
-Samples speak(const Syllable& syllable);
+Samples speak(std::string_view sentence, std::string_view path);
+/// The samples of an utterance.
+Samples rendered(const Utterance& utterance);
+/// One syllable on its own, as for a chant, `seconds` long.
+Samples speak(const Syllable& syllable, double seconds);
+
+/// The syllables of a line that is chanted, each `seconds` long, noted among the readings.
+std::vector<Syllable> chanted(std::string_view line, std::string_view path, double seconds);
+
+/// Every sentence spoken so far, a line each: the path of one sound that speaks it, the sentence,
+/// the same written out, the syllables with their tones, and their lengths in milliseconds.
+std::string readingsSpoken();
+/// The sentences of those lines, in the order of the sentences.
+std::vector<std::string> sentencesSpoken();
 
 }  // namespace kit

@@ -112,7 +112,7 @@ const Level level70(70, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "owl", things("books", 4) / ask("276+158=#"),
                "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
                "数位对齐，满十进1。|一共[276+158]本书，可以看好久啦！"});
-  lesson.teach("百、十、一分别加", "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
+  lesson.teach("百、十、一{yi1}分别加", "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
   lesson.teach("进一次位", "数位对齐，从个位加起。", columnSum(271, 453));
   lesson.teach("连续进位", "哪一位满十，就向前进1。", columnSum(685, 749));
@@ -125,7 +125,7 @@ const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken", things("egg", 6, 6) / ask("532-178=#"),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
                "不够减，就向前一位借。|还剩[532-178]个鸡蛋，算对啦！"});
-  lesson.teach("百、十、一分别减", "从345里|去掉123。|百减百，十减十，一减一，得[345-123]。",
+  lesson.teach("百、十、一{yi1}分别减", "从345里|去掉123。|百减百，十减十，一减一，得[345-123]。",
                (blocks(345) | blocks(123)) / line("345-123=#"));
   lesson.teach("退一次位", "数位对齐，从个位减起。", columnDifference(637, 254));
   lesson.teach("连续退位", "不够减就退1。", columnDifference(523, 168));

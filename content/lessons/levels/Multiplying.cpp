@@ -73,7 +73,7 @@ const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant", things("delivery-truck", 4) / ask("236×4=#"),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
                "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
-  lesson.teach("每一位都要乘", "2个123是多少？|百、十、一分别乘2，合起来是[123×2]。",
+  lesson.teach("每一位都要乘", "2个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
                once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
   lesson.teach("列竖式", "从个位起，一位一位地{de0}乘。", columnProduct(213, 3));
   lesson.teach("连续进位", "先乘，再加进位。", columnProduct(368, 4));
