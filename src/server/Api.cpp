@@ -56,13 +56,14 @@ Api::Api(Backend& backend) : _backend(backend) {
   }
 }
 
-std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view body) {
+std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view body,
+                                       const std::string& client) {
   const auto found = _routes.find(path);
   if (found == _routes.end()) {
     return {};
   }
   const Route& route = found->second;
-  return written(outcomeOf([&] { return carryOut(route, body); }), route.format);
+  return written(outcomeOf([&] { return carryOut(route, body, client); }), route.format);
 }
 
 Api::Answer Api::uploadPhoto(Form form) {
@@ -71,14 +72,14 @@ Api::Answer Api::uploadPhoto(Form form) {
   return written(outcome, Format::Xml);
 }
 
-Reply Api::carryOut(const Route& route, std::string_view body) {
+Reply Api::carryOut(const Route& route, std::string_view body, const std::string& client) {
   const Json parsed = parseJson(body).value_or(nullptr);
   const Fields request(parsed);
   const bool isOpen = route.access == Access::Open;
 
   const std::scoped_lock turn(_turn);
   Database::Transaction transaction(_backend.database);
-  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data"))};
+  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data")), client};
   if (!isOpen) {
     const auto signature = Signature::ofEnvelope(request);
     if (route.access == Access::Salted && request.text("Salt") != _backend.options.settings.salt) {

@@ -23,20 +23,17 @@ std::optional<Bytes> readInside(const FilePath& folder, std::string_view path) {
 
 }  // namespace
 
-void serveFile(const FilePath& folder, std::string_view path, const httplib::Request& request,
-               httplib::Response& response) {
-  const auto bytes = readInside(folder, path);
+HttpResponse serveFile(const FilePath& folder, std::string_view path,
+                       std::string_view ifNoneMatch) {
+  auto bytes = readInside(folder, path);
   if (!bytes) {
-    response.status = 404;
-    return;
+    return {.status = 404};
   }
-  const std::string tag = '"' + md5Hex(*bytes) + '"';
-  response.set_header("ETag", tag);
-  if (request.get_header_value("If-None-Match") == tag) {
-    response.status = 304;
-  } else {
-    response.set_content(*bytes, contentTypeOf(path));
+  std::string tag = '"' + md5Hex(*bytes) + '"';
+  if (ifNoneMatch == tag) {
+    return {.status = 304, .etag = std::move(tag)};
   }
+  return {.contentType = contentTypeOf(path), .body = std::move(*bytes), .etag = std::move(tag)};
 }
 
 }  // namespace server

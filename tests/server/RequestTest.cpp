@@ -118,7 +118,7 @@ TEST_F(ServerRequests, BadInputIsRefusedAndChangesNothing) {
   EXPECT_EQ(observer.number("PRAGMA data_version"), versionBefore);
 }
 
-TEST_F(ServerRequests, OversizedBodiesAndUnknownPathsGetHttpErrors) {
+TEST_F(ServerRequests, OversizedOrCompressedBodiesAndUnknownPathsGetHttpErrors) {
   httplib::Client& https = client->https();
   const std::string post = client->envelope(child, stagePost(3, 1)).dump();
   const std::string padded = post + Bytes(100'000, ' ');
@@ -132,7 +132,8 @@ TEST_F(ServerRequests, OversizedBodiesAndUnknownPathsGetHttpErrors) {
   EXPECT_EQ(https.Post("/home/RV_Upface.ashx", Bytes(5 << 20, 'x'), "image/jpeg")->status, 413);
   EXPECT_EQ(https.Post("/api/Account/Register", post, "application/json")->status, 404);
   https.set_compress(true);
-  EXPECT_EQ(https.Post(finishPath, padded, "application/json")->status, 413);
+  EXPECT_EQ(https.Post(finishPath, post, "application/json")->status, 415) << "no compressed body";
+  https.set_compress(false);
   EXPECT_EQ(status(child), "none");
 }
 

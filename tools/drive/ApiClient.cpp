@@ -20,6 +20,12 @@ ApiClient::ApiClient(const std::string& address, const FilePath& certificate,
 
 ApiClient::~ApiClient() = default;
 
+void ApiClient::sendFrom(const std::string& address) {
+  _https->set_interface(address);
+  // The next call connects anew.
+  _https->stop();
+}
+
 std::string ApiClient::post(const std::string& path, const std::string& body,
                             const std::string& contentType) {
   const auto result = _https->Post(path, body, contentType);

@@ -28,6 +28,8 @@ class ApiClient {
   ~ApiClient();
 
   httplib::Client& https() { return *_https; }
+  /// Connects from this loopback address, such as 127.0.0.2, as another device would.
+  void sendFrom(const std::string& address);
   /// The reply's text. Throws std::runtime_error unless the HTTP status is 200.
   std::string post(const std::string& path, const std::string& body,
                    const std::string& contentType = "application/json");

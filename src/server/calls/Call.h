@@ -14,6 +14,8 @@ struct Call {
   Backend& backend;
   platform::Millis now;
   Fields fields;
+  /// The sender's address.
+  std::string client;
   std::optional<Signer> signer;
 };
 
