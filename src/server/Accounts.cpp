@@ -51,9 +51,13 @@ std::optional<Account> Accounts::find(const char* column, std::string_view value
       .profile = {row.text(6), row.text(7), row.text(8), row.text(9), row.text(10), row.text(11)}};
 }
 
-bool Accounts::hasPassword(const Account& account, std::string_view password) const {
-  return account.passwordHash.empty() ? password == _visitorPassword
-                                      : matchesHash(password, account.passwordHash);
+bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password) {
+  const bool isHashed = account && !account->passwordHash.empty();
+  if (!isHashed && _standIn.empty()) {
+    _standIn = hashPassword(randomName(), _cost);
+  }
+  const bool matches = matchesHash(password, isHashed ? account->passwordHash : _standIn);
+  return isHashed ? matches : account && password == _visitorPassword;
 }
 
 void Accounts::setPassword(AccountId id, std::string_view password, std::string_view keptToken) {

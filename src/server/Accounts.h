@@ -40,7 +40,9 @@ class Accounts {
   std::optional<Account> withLogin(std::string_view login) { return find("login", login); }
   std::optional<Account> withPhone(std::string_view phone) { return find("phone", phone); }
 
-  bool hasPassword(const Account& account, std::string_view password) const;
+  /// False for no account. Takes the time of one hash whatever the account, so that the time of
+  /// a refusal does not tell whether a name exists.
+  bool hasPassword(const std::optional<Account>& account, std::string_view password);
   /// Ends every token of the account but the one named.
   void setPassword(AccountId id, std::string_view password, std::string_view keptToken = {});
 
@@ -60,6 +62,8 @@ class Accounts {
   Database& _database;
   std::string _visitorPassword;
   HashCost _cost;
+  /// Of a random password, checked against when there is no hash to check; made when first needed.
+  std::string _standIn;
 };
 
 }  // namespace server

@@ -25,7 +25,9 @@ struct Backend {
   Progress progress{database};
   Photos photos{options.dataFolder / "photos"};
   SmsCodes smsCodes{options.dataFolder / "sms"};
-  Throttle failedLogins{{.perKey = 5, .inAll = 100, .window = 5 * 60'000}};
+  /// Failed logins, by the name tried and by the client's address.
+  Throttle failedLogins{{.perKey = 5, .window = 5 * 60'000}};
+  Throttle failedLoginsFrom{{.perKey = 20, .window = 5 * 60'000}};
 };
 
 }  // namespace server

@@ -16,8 +16,8 @@ class ServerAccounts : public ServerTest {
   Json logIn(const std::string& name, const std::string& password) {
     return client->open("/api/Account/Login", {{"PassPort", name}, {"PassWord", password}});
   }
-  std::string lastCode() {
-    const Bytes inbox = readFile(options.dataFolder / "sms" / (phone + ".txt")).value();
+  std::string lastCode(const std::string& number = phone) {
+    const Bytes inbox = readFile(options.dataFolder / "sms" / (number + ".txt")).value();
     return inbox.substr(inbox.size() - 7, 6);
   }
   Json askToBind(const Login& who, const std::string& number = phone) {
@@ -140,26 +140,43 @@ TEST_F(ServerAccounts, ACodeExpiresAndDiesAfterFiveWrongTries) {
   EXPECT_TRUE(worksAfter(4, 10 * minute - 1));
 }
 
-TEST_F(ServerAccounts, FailedLoginsAndCodeRequestsAreThrottled) {
+TEST_F(ServerAccounts, FailedLoginsAndCodeRequestsAreThrottledForAnAccountAPhoneAndAnAddress) {
   const Login other = client->newVisitor();
   for (int count = 0; count < 5; ++count) {
     EXPECT_THAT(logIn(child.name, "guess"), IsRefusedAs(Denied));
     EXPECT_THAT(askToBind(child), IsAccepted());
   }
   EXPECT_THAT(logIn(child.name, visitorPassword), IsRefusedAs(TooOften));
-  EXPECT_THAT(askToBind(other), IsRefusedAs(TooOften));
+  EXPECT_THAT(askToBind(other), IsRefusedAs(TooOften)) << "the same phone";
   for (int count = 0; count < 10; ++count) {
     EXPECT_THAT(logIn(other.name, visitorPassword), IsAccepted());
   }
-
   now += 10 * minute;
   EXPECT_THAT(logIn(child.name, visitorPassword), IsAccepted());
-  EXPECT_THAT(askToBind(child), IsAccepted());
-  for (int name = 0; name < 100; ++name) {
-    logIn(concat(name), visitorPassword);
+
+  // Another device tries name after name, and asks for codes to phone after phone.
+  drive::ApiClient stranger(server->address(), server->certificate(), options.clock);
+  stranger.sendFrom("127.0.0.2");
+  const Login own = stranger.newVisitor();
+  int refused = 0;
+  for (int name = 0; name < 150; ++name) {
+    const Json reply = stranger.open("/api/Account/Login",
+                                     {{"PassPort", concat(10'000'000 + name)}, {"PassWord", "1"}});
+    refused += field(reply, "Code") == static_cast<int>(TooOften) ? 1 : 0;
   }
-  EXPECT_THAT(logIn(other.name, visitorPassword), IsRefusedAs(TooOften))
-      << "visitor accounts cannot be found by trying one name after another";
+  EXPECT_GE(refused, 100);
+  for (int number = 0; number < 60; ++number) {
+    stranger.call(own, "/api/Notice/FWZApplyPhoneNumSendCode",
+                  {{"phonenumber", concat(13'900'000'000 + number)}});
+  }
+  EXPECT_THAT(
+      stranger.call(own, "/api/Notice/FWZApplyPhoneNumSendCode", {{"phonenumber", "13700137000"}}),
+      IsRefusedAs(TooOften));
+  EXPECT_THAT(logIn(other.name, visitorPassword), IsAccepted());
+  EXPECT_THAT(logIn(child.name, "guess"), IsRefusedAs(Denied));
+  EXPECT_THAT(askToBind(child, "13600136000"), IsAccepted());
+  EXPECT_THAT(bind(child, lastCode("13600136000"), "13600136000"), IsAccepted());
+  EXPECT_EQ(userInfo(child)["Data"]["PhoneNum"], "13600136000");
 }
 
 TEST_F(ServerAccounts, AWeChatUserAlwaysGetsTheSameAccount) {

@@ -33,15 +33,17 @@ std::optional<Account> accountToLogIn(Accounts& accounts, const std::string& pas
 Reply logIn(const Call& call) {
   const std::string passport = call.fields.text("PassPort");
   const std::string password = call.fields.text("PassWord");
-  const auto account = accountToLogIn(call.backend.accounts, passport);
+  Backend& backend = call.backend;
+  backend.failedLoginsFrom.check(call.client, call.now);
+  const auto account = accountToLogIn(backend.accounts, passport);
   const std::string& target = account ? account->login : passport;
-  Throttle& failures = call.backend.failedLogins;
-  failures.check(target, call.now);
-  if (!account || !call.backend.accounts.hasPassword(*account, password)) {
-    failures.count(target, call.now);
+  backend.failedLogins.check(target, call.now);
+  if (!backend.accounts.hasPassword(account, password)) {
+    backend.failedLogins.count(target, call.now);
+    backend.failedLoginsFrom.count(call.client, call.now);
     throw Refusal(Refusal::Denied, "账号或密码不正确");
   }
-  failures.forget(target);
+  backend.failedLogins.forget(target);
   return loggedIn(call, *account);
 }
 
