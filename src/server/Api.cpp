@@ -80,19 +80,26 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
   const std::scoped_lock turn(_turn);
   Database::Transaction transaction(_backend.database);
   Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data")), client};
+  std::optional<Signature> signature;
   if (!isOpen) {
-    const auto signature = Signature::ofEnvelope(request);
+    signature = Signature::ofEnvelope(request);
     if (route.access == Access::Salted && request.text("Salt") != _backend.options.settings.salt) {
       Fields::refuse("Salt");
     }
-    if (route.access == Access::Salted && signature.uid.empty()) {
-      signature.checkAnonymous(call.now);
+    if (route.access == Access::Salted && signature->uid.empty()) {
+      signature->checkAnonymous(call.now);
     } else {
-      call.signer = signature.signer(_backend.accounts, call.now);
+      call.signer = signature->signer(_backend.accounts, call.now);
+    }
+    if (route.effect == Effect::Changes) {
+      _backend.replays.check(signature->digest, call.now);
     }
   }
   Reply reply = route.answer(call);
   transaction.commit();
+  if (signature && route.effect == Effect::Changes) {
+    _backend.replays.remember(signature->digest, signature->timestamp);
+  }
   return reply;
 }
 
@@ -104,10 +111,13 @@ Reply Api::replacePhoto(Form& form) {
 
   const std::scoped_lock turn(_turn);
   Database::Transaction transaction(_backend.database);
-  const Account account = signature.signer(_backend.accounts, now()).account;
+  const Millis moment = now();
+  const Account account = signature.signer(_backend.accounts, moment).account;
+  _backend.replays.check(signature.digest, moment);
   const std::string photo = _backend.photos.add(form["txtfile"]);
   _backend.accounts.setPhoto(account.id, photo);
   transaction.commit();
+  _backend.replays.remember(signature.digest, signature.timestamp);
   // Only now, so that the account never names a file that is gone.
   if (!account.photo.empty()) {
     _backend.photos.remove(account.photo);

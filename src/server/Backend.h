@@ -4,6 +4,7 @@
 #include "server/Options.h"
 #include "server/Photos.h"
 #include "server/Progress.h"
+#include "server/Replays.h"
 #include "server/SmsCodes.h"
 
 namespace server {
@@ -28,6 +29,8 @@ struct Backend {
   /// Failed logins, by the name tried and by the client's address.
   Throttle failedLogins{{.perKey = 5, .window = 5 * 60'000}};
   Throttle failedLoginsFrom{{.perKey = 20, .window = 5 * 60'000}};
+  /// The signatures accepted, so that none is accepted twice.
+  Replays replays;
 };
 
 }  // namespace server

@@ -59,13 +59,17 @@ TEST_F(ServerAccounts, AVisitorKeepsAProfileOfHerOwnAcrossARestart) {
   EXPECT_EQ(userInfo(other)["Data"]["Name"], "");
 }
 
-TEST_F(ServerAccounts, ANewPasswordIsHashedAndEndsTheOtherDevicesTokens) {
+TEST_F(ServerAccounts, ANewPasswordIsHashedAndEndsTheOtherDevicesTokensOnce) {
   options.hashCost = server::Options().hashCost;
   start();
   const Login tablet = client->logIn(child.name, visitorPassword);
-  EXPECT_THAT(call("/api/Home/UpdatePwd", {{"Password", "my secret"}}), IsAccepted());
+  const Json change = client->envelope(child, {{"Password", "my secret"}});
+  EXPECT_THAT(client->open("/api/Home/UpdatePwd", change), IsAccepted());
   EXPECT_THAT(userInfo(child), IsAccepted());
   EXPECT_THAT(userInfo(tablet), IsRefusedAs(NotSignedIn));
+  const Login phone = client->logIn(child.name, "my secret");
+  EXPECT_THAT(client->open("/api/Home/UpdatePwd", change), IsRefusedAs(Denied)) << "sent again";
+  EXPECT_THAT(userInfo(phone), IsAccepted());
   EXPECT_THAT(logIn(child.name, visitorPassword), IsRefusedAs(Denied));
   EXPECT_THAT(logIn(child.name, "my secret"), IsAccepted());
 

@@ -76,6 +76,8 @@ TEST_F(ServerRequests, OnlyARecentSignatureOfTheUserHerselfIsAccepted) {
   EXPECT_EQ(status(child), "none");
   now = signedAt + 5 * minute;
   EXPECT_THAT(client->open(finishPath, good), IsAccepted());
+  EXPECT_THAT(client->open(finishPath, good), IsRefusedAs(Denied)) << "sent again";
+  EXPECT_THAT(client->call(child, finishPath, post), IsAccepted()) << "made anew";
 }
 
 TEST_F(ServerRequests, BadInputIsRefusedAndChangesNothing) {
@@ -156,8 +158,10 @@ TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsBoundedAndHoldsNoToken) {
 
 TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
   const Bytes portrait = jpeg(400, 400);
-  ASSERT_TRUE(uploads(photoForm(child, now, jpeg(10, 10))));
-  ASSERT_TRUE(uploads(photoForm(child, now, portrait)));
+  const std::string first = photoForm(child, now, jpeg(10, 10));
+  ASSERT_TRUE(uploads(first));
+  ASSERT_TRUE(uploads(photoForm(child, now + 1, portrait)));
+  EXPECT_FALSE(uploads(first)) << "sent again";
 
   const Bytes small = jpeg(20, 20);
   const std::string whole = photoForm(child, now, small);

@@ -45,7 +45,10 @@ Json ApiClient::envelope(const Login& login, const Json& fields) const {
   for (const auto& [name, value] : fields.items()) {
     ordered[lowerCase(name)] = name + (value.is_string() ? value.get<std::string>() : value.dump());
   }
-  const Millis now = _clock();
+  const Millis clock = _clock();
+  _callsThisMoment = clock == _lastClock ? _callsThisMoment + 1 : 0;
+  _lastClock = clock;
+  const Millis now = clock + _callsThisMoment;
   std::string text = concat(login.uid, now, login.token);
   for (const auto& [name, part] : ordered) {
     text += part;

@@ -36,6 +36,7 @@ class ApiClient {
 
   /// A call that is not signed.
   platform::Json open(const std::string& path, const platform::Json& fields);
+  /// Each envelope has a time stamp of its own.
   platform::Json envelope(const Login& login, const platform::Json& fields) const;
   platform::Json call(const Login& login, const std::string& path,
                       const platform::Json& fields = platform::Json::object());
@@ -47,6 +48,10 @@ class ApiClient {
  private:
   std::unique_ptr<httplib::Client> _https;
   std::function<platform::Millis()> _clock;
+  /// The server refuses a signature it has seen: two calls alike get time stamps apart even when
+  /// the clock stands still.
+  mutable platform::Millis _lastClock = -1;
+  mutable platform::Millis _callsThisMoment = 0;
 };
 
 }  // namespace drive

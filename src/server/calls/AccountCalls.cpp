@@ -123,7 +123,7 @@ Routes accountRoutes() {
       {"/api/Account/Login", logIn, Access::Open},
       {"/api/weixin/login", logInByWeChat, Access::Open},
       {"/api/Home/UpdatePwd", changePassword},
-      {"/api/Home/GetUserInfo", userInfo},
+      {.path = "/api/Home/GetUserInfo", .answer = userInfo, .effect = Effect::ReadsOnly},
       {"/api/Home/UpdateSettingInfo", saveProfile},
   };
 }

@@ -50,8 +50,8 @@ Reply logError(const Call& call) {
 
 Routes homeRoutes() {
   return {
-      {"/api/Notice/GetNotice", notices},
-      {"/api/Home/WeiXinShare", shareCard},
+      {.path = "/api/Notice/GetNotice", .answer = notices, .effect = Effect::ReadsOnly},
+      {.path = "/api/Home/WeiXinShare", .answer = shareCard, .effect = Effect::ReadsOnly},
       {"/api/Account/hBug", logError, Access::Salted},
   };
 }
