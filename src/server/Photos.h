@@ -14,8 +14,9 @@ class Photos {
   explicit Photos(platform::FilePath folder) : _folder(std::move(folder)) {}
 
   const platform::FilePath& folder() const { return _folder; }
-  /// Gives the new file's name once it is on disk. Refuses what is no JPEG, or too large a one.
-  std::string add(std::string_view jpeg);
+  /// Gives the new file's name once it is on disk. Refuses what does not decode cleanly as a JPEG,
+  /// one without pixels, and too large a one. What is stored is the picture encoded anew.
+  std::string add(std::string_view upload);
   void remove(const std::string& name);
 
  private:

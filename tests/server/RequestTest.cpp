@@ -157,19 +157,24 @@ TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsBoundedAndHoldsNoToken) {
 }
 
 TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
-  const Bytes portrait = jpeg(400, 400);
   const std::string first = photoForm(child, now, jpeg(10, 10));
   ASSERT_TRUE(uploads(first));
-  ASSERT_TRUE(uploads(photoForm(child, now + 1, portrait)));
+  ASSERT_TRUE(uploads(photoForm(child, now + 1, jpeg(400, 300))));
   EXPECT_FALSE(uploads(first)) << "sent again";
 
   const Bytes small = jpeg(20, 20);
+  // A real header, with a page in place of the scan.
+  const Bytes header = small.substr(0, small.find("\xFF\xDA") + 14);
+  Bytes empty = small;
+  empty.replace(empty.find("\xFF\xC0") + 5, 4, Bytes(4, '\0'));
   const std::string whole = photoForm(child, now, small);
   for (const std::string& form : {
            photoForm({.uid = child.uid}, now, small),
            photoForm(child, now - 6 * minute, small),
            photoForm(child, now, "<html>"),
            photoForm(child, now, "\xFF\xD8<html><script>\xFF\xD9"),
+           photoForm(child, now, header + "<html><script>alert(1)</script></html>\xFF\xD9"),
+           photoForm(child, now, empty),
            photoForm(child, now, small.substr(0, small.size() - 9)),
            photoForm(child, now, jpeg(2049, 8)),
            photoForm(child, now, small + Bytes(1 << 20, 'x') + "\xFF\xD9"),
@@ -179,7 +184,9 @@ TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
   }
 
   start();
-  EXPECT_TRUE(photo() == portrait) << "on the new port";
+  const auto stored = Picture::decode(photo());
+  ASSERT_TRUE(stored) << "on the new port";
+  EXPECT_EQ(stored->width(), 400);
   using Listing = std::filesystem::directory_iterator;
   EXPECT_EQ(std::distance(Listing(options.dataFolder / "photos"), Listing()), 1);
   for (const char* path : {"/photos/../server.db", "/photos/%2E%2E/key.pem", "/photos/"}) {
