@@ -139,17 +139,30 @@ TEST_F(ServerRequests, OversizedOrCompressedBodiesAndUnknownPathsGetHttpErrors) 
   EXPECT_EQ(status(child), "none");
 }
 
-TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsBoundedAndHoldsNoToken) {
+TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsSharedOutAndHoldsNoToken) {
   EXPECT_THAT(report({}, "x", "nope"), IsRefusedAs(BadInput));
   EXPECT_THAT(report({.token = "made up"}, "x"), IsRefusedAs(NotSignedIn));
   EXPECT_THAT(report({.uid = child.uid}, "x"), IsRefusedAs(NotSignedIn));
-  for (int count = 0; count < 500; ++count) {
-    ASSERT_THAT(report({}, Bytes(2001, 'x')), IsAccepted());
+  for (int count = 0; count < 9; ++count) {
+    ASSERT_THAT(report(child, concat("first ", count)), IsAccepted());
+  }
+  // Reports from many devices, and a flood from one.
+  drive::ApiClient other(server->address(), server->certificate(), options.clock);
+  for (int device = 2; device <= 10; ++device) {
+    other.sendFrom(concat("127.0.0.", device));
+    for (int count = 0; count < (device == 10 ? 500 : 50); ++count) {
+      const Json envelope =
+          other.envelope({}, {{"title", "QB:3.5"}, {"Description", Bytes(2001, 'x')}});
+      ASSERT_THAT(other.open(logPath, with(envelope, {{"Salt", Settings().salt}})), IsAccepted());
+    }
   }
   report(child, "通讯错误:Login:{\"Code\":0,\"Token\":\"" + child.token);
 
   server::Database database(options.dataFolder);
-  EXPECT_EQ(database.number("SELECT count(*) FROM error_log"), 500);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log"), 460);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.10'"), 50);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.1'"), 10)
+      << "the flood pushed out other reports, not these";
   EXPECT_EQ(database.number("SELECT max(length(description)) FROM error_log"), 2000);
   auto latest = database.query("SELECT description FROM error_log ORDER BY id DESC");
   ASSERT_TRUE(latest.next());
