@@ -44,6 +44,13 @@ TEST_F(ServerAccounts, AVisitorKeepsAProfileOfHerOwnAcrossARestart) {
   const Login other = client->newVisitor();
   EXPECT_THAT(child.name, MatchesRegex("[0-9]{8}"));
   const std::string name = "');--<";
+  // Controls, and characters that turn the text around in other children's rankings, are dropped.
+  EXPECT_THAT(call("/api/Home/UpdateSettingInfo",
+                   profileOf("\u202E');\u2066-\x01-\u200F<\u061C\x7F\u0085")),
+              IsAccepted());
+  EXPECT_THAT(call("/api/Home/UpdateSettingInfo", with(profileOf(name), {{"Birth", "2025-6-2"}})),
+              IsAccepted())
+      << "born today";
   EXPECT_THAT(call("/api/Home/UpdateSettingInfo", profileOf(name)), IsAccepted());
 
   start();
