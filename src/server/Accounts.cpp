@@ -85,6 +85,15 @@ std::vector<std::string> Accounts::tokens(AccountId id) {
   return tokens;
 }
 
+std::set<std::string> Accounts::photos() {
+  std::set<std::string> photos;
+  auto rows = _database.query("SELECT photo FROM accounts WHERE photo IS NOT NULL");
+  while (rows.next()) {
+    photos.insert(rows.text(0));
+  }
+  return photos;
+}
+
 void Accounts::setPhone(AccountId id, std::string_view phone) {
   _database.run("UPDATE accounts SET phone = nullif(?, '') WHERE id = ?", {phone, id});
 }

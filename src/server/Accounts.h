@@ -1,6 +1,7 @@
 // The accounts: their names, passwords, tokens, phones and profiles.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "server/Database.h"
@@ -49,6 +50,8 @@ class Accounts {
   /// A token for one more device. Only the latest few of an account stay good.
   std::string addToken(AccountId id);
   std::vector<std::string> tokens(AccountId id);
+  /// The photos that accounts name.
+  std::set<std::string> photos();
 
   /// The empty text releases the phone.
   void setPhone(AccountId id, std::string_view phone);

@@ -1,6 +1,7 @@
 // Everything that the calls read and change. One call at a time has it.
 #pragma once
 
+#include "server/Files.h"
 #include "server/Options.h"
 #include "server/Photos.h"
 #include "server/Progress.h"
@@ -15,6 +16,15 @@ struct Backend {
   /// The empty text for no photo.
   std::string photoAddress(const std::string& photo) const {
     return photo.empty() ? "" : address + std::string(Photos::pathPrefix) + photo;
+  }
+
+  /// Removes what a process that was killed may have left: files half written, and photos that no
+  /// account names.
+  void sweep() {
+    for (const platform::FilePath& folder : {options.dataFolder, options.dataFolder / "sms"}) {
+      removeTemporaryFiles(folder);
+    }
+    photos.keepOnly(accounts.photos());
   }
 
   const Options options;

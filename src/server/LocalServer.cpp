@@ -21,6 +21,7 @@ LocalServer::LocalServer(Options given) : _state(std::make_unique<State>(std::mo
   const Options& options = backend.options;
   const auto key = options.dataFolder / "key.pem";
   ensureCertificate(certificate(), key);
+  backend.sweep();
   HttpServer& https = _state->https.emplace(certificate(), key, options.port);
   backend.address = platform::concat("https://127.0.0.1:", https.port());
   https.serve({.bodyLimit = bodyLimitOf,

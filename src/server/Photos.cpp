@@ -153,4 +153,14 @@ void Photos::remove(const std::string& name) {
   std::filesystem::remove(_folder / name, onlyWastesSpace);
 }
 
+void Photos::keepOnly(const std::set<std::string>& names) {
+  std::error_code noFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(_folder, noFolder)) {
+    if (!names.contains(entry.path().filename())) {
+      std::error_code onlyWastesSpace;
+      std::filesystem::remove(entry.path(), onlyWastesSpace);
+    }
+  }
+}
+
 }  // namespace server

@@ -1,6 +1,8 @@
 // The folder of profile photos. Each upload gets a new name that cannot be guessed.
 #pragma once
 
+#include <set>
+
 #include "platform/base/Bytes.h"
 
 namespace server {
@@ -18,6 +20,8 @@ class Photos {
   /// one without pixels, and too large a one. What is stored is the picture encoded anew.
   std::string add(std::string_view upload);
   void remove(const std::string& name);
+  /// Removes every other file.
+  void keepOnly(const std::set<std::string>& names);
 
  private:
   platform::FilePath _folder;

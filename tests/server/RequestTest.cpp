@@ -202,12 +202,18 @@ TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
     EXPECT_FALSE(uploads(form));
   }
 
+  // What a server that was killed may leave.
+  const FilePath photos = options.dataFolder / "photos";
+  ASSERT_TRUE(writeFile(photos / "0123.jpg", small));
+  ASSERT_TRUE(writeFile(photos / "4567.jpg.Ab12Cd", small));
+  ASSERT_TRUE(writeFile(options.dataFolder / "sms/13800138000.txt.Ab12Cd", "cut"));
   start();
   const auto stored = Picture::decode(photo());
   ASSERT_TRUE(stored) << "on the new port";
   EXPECT_EQ(stored->width(), 400);
   using Listing = std::filesystem::directory_iterator;
-  EXPECT_EQ(std::distance(Listing(options.dataFolder / "photos"), Listing()), 1);
+  EXPECT_EQ(std::distance(Listing(photos), Listing()), 1);
+  EXPECT_EQ(std::distance(Listing(options.dataFolder / "sms"), Listing()), 0);
   for (const char* path : {"/photos/../server.db", "/photos/%2E%2E/key.pem", "/photos/"}) {
     EXPECT_EQ(client->https().Get(path)->status, 404) << path;
   }
