@@ -1,11 +1,13 @@
 #include "server/Photos.h"
 
 #include <fcntl.h>
-#include <jpeglib.h>
 #include <unistd.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 #include "server/Refusal.h"
 #include "server/Secrets.h"
@@ -17,6 +19,8 @@ using namespace platform;
 
 constexpr int longestSide = 2048;
 constexpr int storedQuality = 90;
+/// A progressive picture has about ten; thousands of tiny ones would take seconds to decode.
+constexpr int mostScans = 100;
 
 /// The pixels of a picture, three bytes each, row after row.
 struct Pixels {
@@ -50,12 +54,19 @@ void attach(Errors& errors, jpeg_common_struct& work) {
 Decoding decode(std::string_view bytes, Pixels& pixels) {
   jpeg_decompress_struct reader{};
   Errors errors;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = [](j_common_ptr work) {
+    if (reinterpret_cast<j_decompress_ptr>(work)->input_scan_number > mostScans) {
+      work->err->error_exit(work);
+    }
+  };
   attach(errors, *reinterpret_cast<jpeg_common_struct*>(&reader));
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&reader);
     return Decoding::Broken;
   }
   jpeg_create_decompress(&reader);
+  reader.progress = &progress;
   jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&reader, TRUE);
   if (reader.image_width == 0 || reader.image_height == 0) {
