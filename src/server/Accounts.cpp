@@ -51,9 +51,13 @@ std::optional<Account> Accounts::find(const char* column, std::string_view value
       .profile = {row.text(6), row.text(7), row.text(8), row.text(9), row.text(10), row.text(11)}};
 }
 
-bool Accounts::hasPassword(const Account& account, std::string_view password) const {
-  return account.passwordHash.empty() ? password == _visitorPassword
-                                      : matchesHash(password, account.passwordHash);
+bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password) {
+  const bool isHashed = account && !account->passwordHash.empty();
+  if (!isHashed && _standIn.empty()) {
+    _standIn = hashPassword(randomName(), _cost);
+  }
+  const bool matches = matchesHash(password, isHashed ? account->passwordHash : _standIn);
+  return isHashed ? matches : account && password == _visitorPassword;
 }
 
 void Accounts::setPassword(AccountId id, std::string_view password, std::string_view keptToken) {
@@ -79,6 +83,15 @@ std::vector<std::string> Accounts::tokens(AccountId id) {
     tokens.push_back(rows.text(0));
   }
   return tokens;
+}
+
+std::set<std::string> Accounts::photos() {
+  std::set<std::string> photos;
+  auto rows = _database.query("SELECT photo FROM accounts WHERE photo IS NOT NULL");
+  while (rows.next()) {
+    photos.insert(rows.text(0));
+  }
+  return photos;
 }
 
 void Accounts::setPhone(AccountId id, std::string_view phone) {

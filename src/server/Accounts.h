@@ -1,6 +1,7 @@
 // The accounts: their names, passwords, tokens, phones and profiles.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "server/Database.h"
@@ -40,13 +41,17 @@ class Accounts {
   std::optional<Account> withLogin(std::string_view login) { return find("login", login); }
   std::optional<Account> withPhone(std::string_view phone) { return find("phone", phone); }
 
-  bool hasPassword(const Account& account, std::string_view password) const;
+  /// False for no account. Takes the time of one hash whatever the account, so that the time of
+  /// a refusal does not tell whether a name exists.
+  bool hasPassword(const std::optional<Account>& account, std::string_view password);
   /// Ends every token of the account but the one named.
   void setPassword(AccountId id, std::string_view password, std::string_view keptToken = {});
 
   /// A token for one more device. Only the latest few of an account stay good.
   std::string addToken(AccountId id);
   std::vector<std::string> tokens(AccountId id);
+  /// The photos that accounts name.
+  std::set<std::string> photos();
 
   /// The empty text releases the phone.
   void setPhone(AccountId id, std::string_view phone);
@@ -60,6 +65,8 @@ class Accounts {
   Database& _database;
   std::string _visitorPassword;
   HashCost _cost;
+  /// Of a random password, checked against when there is no hash to check; made when first needed.
+  std::string _standIn;
 };
 
 }  // namespace server

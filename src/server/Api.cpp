@@ -56,13 +56,14 @@ Api::Api(Backend& backend) : _backend(backend) {
   }
 }
 
-std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view body) {
+std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view body,
+                                       const std::string& client) {
   const auto found = _routes.find(path);
   if (found == _routes.end()) {
     return {};
   }
   const Route& route = found->second;
-  return written(outcomeOf([&] { return carryOut(route, body); }), route.format);
+  return written(outcomeOf([&] { return carryOut(route, body, client); }), route.format);
 }
 
 Api::Answer Api::uploadPhoto(Form form) {
@@ -71,27 +72,34 @@ Api::Answer Api::uploadPhoto(Form form) {
   return written(outcome, Format::Xml);
 }
 
-Reply Api::carryOut(const Route& route, std::string_view body) {
+Reply Api::carryOut(const Route& route, std::string_view body, const std::string& client) {
   const Json parsed = parseJson(body).value_or(nullptr);
   const Fields request(parsed);
   const bool isOpen = route.access == Access::Open;
 
   const std::scoped_lock turn(_turn);
   Database::Transaction transaction(_backend.database);
-  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data"))};
+  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data")), client};
+  std::optional<Signature> signature;
   if (!isOpen) {
-    const auto signature = Signature::ofEnvelope(request);
+    signature = Signature::ofEnvelope(request);
     if (route.access == Access::Salted && request.text("Salt") != _backend.options.settings.salt) {
       Fields::refuse("Salt");
     }
-    if (route.access == Access::Salted && signature.uid.empty()) {
-      signature.checkAnonymous(call.now);
+    if (route.access == Access::Salted && signature->uid.empty()) {
+      signature->checkAnonymous(call.now);
     } else {
-      call.signer = signature.signer(_backend.accounts, call.now);
+      call.signer = signature->signer(_backend.accounts, call.now);
+    }
+    if (route.effect == Effect::Changes) {
+      _backend.replays.check(signature->digest, call.now);
     }
   }
   Reply reply = route.answer(call);
   transaction.commit();
+  if (signature && route.effect == Effect::Changes) {
+    _backend.replays.remember(signature->digest, signature->timestamp);
+  }
   return reply;
 }
 
@@ -103,10 +111,13 @@ Reply Api::replacePhoto(Form& form) {
 
   const std::scoped_lock turn(_turn);
   Database::Transaction transaction(_backend.database);
-  const Account account = signature.signer(_backend.accounts, now()).account;
+  const Millis moment = now();
+  const Account account = signature.signer(_backend.accounts, moment).account;
+  _backend.replays.check(signature.digest, moment);
   const std::string photo = _backend.photos.add(form["txtfile"]);
   _backend.accounts.setPhoto(account.id, photo);
   transaction.commit();
+  _backend.replays.remember(signature.digest, signature.timestamp);
   // Only now, so that the account never names a file that is gone.
   if (!account.photo.empty()) {
     _backend.photos.remove(account.photo);

@@ -18,12 +18,13 @@ class Api {
 
   explicit Api(Backend& backend);
 
-  /// Nothing when the path is no call.
-  std::optional<Answer> answer(std::string_view path, std::string_view body);
+  /// Nothing when the path is no call. `client` is the sender's address.
+  std::optional<Answer> answer(std::string_view path, std::string_view body,
+                               const std::string& client);
   Answer uploadPhoto(Form form);
 
  private:
-  Reply carryOut(const Route& route, std::string_view body);
+  Reply carryOut(const Route& route, std::string_view body, const std::string& client);
   Reply replacePhoto(Form& form);
   platform::Millis now() const;
 

@@ -1,9 +1,11 @@
 // Everything that the calls read and change. One call at a time has it.
 #pragma once
 
+#include "server/Files.h"
 #include "server/Options.h"
 #include "server/Photos.h"
 #include "server/Progress.h"
+#include "server/Replays.h"
 #include "server/SmsCodes.h"
 
 namespace server {
@@ -16,6 +18,15 @@ struct Backend {
     return photo.empty() ? "" : address + std::string(Photos::pathPrefix) + photo;
   }
 
+  /// Removes what a process that was killed may have left: files half written, and photos that no
+  /// account names.
+  void sweep() {
+    for (const platform::FilePath& folder : {options.dataFolder, options.dataFolder / "sms"}) {
+      removeTemporaryFiles(folder);
+    }
+    photos.keepOnly(accounts.photos());
+  }
+
   const Options options;
   /// "https://127.0.0.1:PORT". The port changes between runs, so no address is ever stored.
   std::string address;
@@ -25,7 +36,11 @@ struct Backend {
   Progress progress{database};
   Photos photos{options.dataFolder / "photos"};
   SmsCodes smsCodes{options.dataFolder / "sms"};
-  Throttle failedLogins{{.perKey = 5, .inAll = 100, .window = 5 * 60'000}};
+  /// Failed logins, by the name tried and by the client's address.
+  Throttle failedLogins{{.perKey = 5, .window = 5 * 60'000}};
+  Throttle failedLoginsFrom{{.perKey = 20, .window = 5 * 60'000}};
+  /// The signatures accepted, so that none is accepted twice.
+  Replays replays;
 };
 
 }  // namespace server

@@ -101,8 +101,10 @@ void Database::open(const FilePath& file) {
   run("PRAGMA synchronous = FULL");
   run("PRAGMA foreign_keys = ON");
   Transaction transaction(*this);
-  if (number("PRAGMA user_version") == 0) {
-    const std::string script = concat(schema, "PRAGMA user_version = ", schemaVersion);
+  const std::int64_t version = number("PRAGMA user_version").value();
+  if (version != schemaVersion) {
+    const std::string script =
+        concat(version == 0 ? schema : upgrade, "PRAGMA user_version = ", schemaVersion);
     check(connection, sqlite3_exec(connection, script.c_str(), nullptr, nullptr, nullptr));
   }
   transaction.commit();
@@ -114,7 +116,7 @@ void Database::checkSoundness() {
   }
   const std::int64_t version = number("PRAGMA user_version").value();
   const bool isNew = version == 0 && !number("SELECT 1 FROM sqlite_schema");
-  if (!isNew && version != schemaVersion) {
+  if (!isNew && version != schemaVersion && version != schemaVersion - 1) {
     throw std::runtime_error(
         concat("it has schema version ", version, ", and this program knows ", schemaVersion));
   }

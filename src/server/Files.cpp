@@ -23,19 +23,33 @@ std::optional<Bytes> readInside(const FilePath& folder, std::string_view path) {
 
 }  // namespace
 
-void serveFile(const FilePath& folder, std::string_view path, const httplib::Request& request,
-               httplib::Response& response) {
-  const auto bytes = readInside(folder, path);
+HttpResponse serveFile(const FilePath& folder, std::string_view path,
+                       std::string_view ifNoneMatch) {
+  auto bytes = readInside(folder, path);
   if (!bytes) {
-    response.status = 404;
-    return;
+    return {.status = 404};
   }
-  const std::string tag = '"' + md5Hex(*bytes) + '"';
-  response.set_header("ETag", tag);
-  if (request.get_header_value("If-None-Match") == tag) {
-    response.status = 304;
-  } else {
-    response.set_content(*bytes, contentTypeOf(path));
+  std::string tag = '"' + md5Hex(*bytes) + '"';
+  if (ifNoneMatch == tag) {
+    return {.status = 304, .etag = std::move(tag)};
+  }
+  return {.contentType = contentTypeOf(path), .body = std::move(*bytes), .etag = std::move(tag)};
+}
+
+void removeTemporaryFiles(const FilePath& folder) {
+  constexpr std::size_t suffixLength = 7;
+  std::error_code noFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
+    const std::string name = entry.path().filename();
+    const auto written =
+        FilePath(name.substr(0, name.size() - std::min(name.size(), suffixLength)));
+    const bool isTemporary = name.size() > suffixLength &&
+                             name[name.size() - suffixLength] == '.' && !written.stem().empty() &&
+                             !written.extension().empty();
+    std::error_code onlyWastesSpace;
+    if (isTemporary && entry.is_regular_file(onlyWastesSpace)) {
+      std::filesystem::remove(entry.path(), onlyWastesSpace);
+    }
   }
 }
 

@@ -1,15 +1,17 @@
 // Serving files from a folder.
 #pragma once
 
-#include <httplib.h>
-
-#include "platform/base/Bytes.h"
+#include "server/Http.h"
 
 namespace server {
 
-/// Answers with the file at `path` below `folder`, with 304 when the client's copy is current, and
-/// with 404 for anything that is not a file inside the folder.
-void serveFile(const platform::FilePath& folder, std::string_view path,
-               const httplib::Request& request, httplib::Response& response);
+/// The file at `path` below `folder`, with 304 when the client's copy (`ifNoneMatch`) is current,
+/// and 404 for anything that is not a file inside the folder.
+HttpResponse serveFile(const platform::FilePath& folder, std::string_view path,
+                       std::string_view ifNoneMatch);
+
+/// Removes the files in the folder that a write cut short has left: those named like
+/// "a.txt.Xy0Z9q".
+void removeTemporaryFiles(const platform::FilePath& folder);
 
 }  // namespace server

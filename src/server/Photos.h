@@ -1,6 +1,8 @@
 // The folder of profile photos. Each upload gets a new name that cannot be guessed.
 #pragma once
 
+#include <set>
+
 #include "platform/base/Bytes.h"
 
 namespace server {
@@ -14,9 +16,12 @@ class Photos {
   explicit Photos(platform::FilePath folder) : _folder(std::move(folder)) {}
 
   const platform::FilePath& folder() const { return _folder; }
-  /// Gives the new file's name once it is on disk. Refuses what is no JPEG, or too large a one.
-  std::string add(std::string_view jpeg);
+  /// Gives the new file's name once it is on disk. Refuses what does not decode cleanly as a JPEG,
+  /// one without pixels, and too large a one. What is stored is the picture encoded anew.
+  std::string add(std::string_view upload);
   void remove(const std::string& name);
+  /// Removes every other file.
+  void keepOnly(const std::set<std::string>& names);
 
  private:
   platform::FilePath _folder;

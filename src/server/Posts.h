@@ -1,17 +1,15 @@
-// Takes the POST requests off the wire, within their limits, and hands them to the API.
+// The POST requests, within their limits, for the API.
 #pragma once
 
-#include <httplib.h>
-
 #include "server/Api.h"
+#include "server/Http.h"
 
 namespace server {
 
-/// No more of a body than this is even read.
-inline constexpr std::size_t largestBody = 4 << 20;
+/// How long a body the path takes.
+std::size_t bodyLimitOf(std::string_view path);
 
-/// Answers with 413 for a body that is too large for its path, and with 404 for an unknown path.
-void servePost(Api& api, const httplib::Request& request, const httplib::ContentReader& reader,
-               httplib::Response& response);
+/// Answers with 404 for an unknown path.
+HttpResponse servePost(Api& api, const HttpRequest& request);
 
 }  // namespace server

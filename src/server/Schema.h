@@ -4,7 +4,7 @@
 namespace server {
 
 /// Kept in the file as its user_version. It rises with every change of the tables.
-inline constexpr int schemaVersion = 1;
+inline constexpr int schemaVersion = 2;
 
 inline constexpr const char* schema = R"sql(
 CREATE TABLE accounts (
@@ -51,8 +51,16 @@ CREATE TABLE partner_applications (
 CREATE TABLE error_log (
   id     INTEGER PRIMARY KEY,
   moment INTEGER NOT NULL,
-  title TEXT, description TEXT
+  title TEXT, description TEXT,
+  sender TEXT  -- the client's address
 ) STRICT;
+CREATE INDEX error_log_by_sender ON error_log (sender);
+)sql";
+
+/// What brings a file of the version before up to this one.
+inline constexpr const char* upgrade = R"sql(
+ALTER TABLE error_log ADD COLUMN sender TEXT;
+CREATE INDEX error_log_by_sender ON error_log (sender);
 )sql";
 
 }  // namespace server

@@ -8,8 +8,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Millis clockTolerance = 5 * 60'000;
-
 std::string signedTextOf(const Fields& data) {
   std::multimap<std::string, std::string> byName;
   for (const auto& [name, value] : data.all().items()) {

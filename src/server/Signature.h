@@ -6,6 +6,9 @@
 
 namespace server {
 
+/// How far a time stamp may lie from the server's clock, either way.
+inline constexpr platform::Millis clockTolerance = 5 * 60'000;
+
 struct Signer {
   Account account;
   std::string token;

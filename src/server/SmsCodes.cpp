@@ -10,7 +10,9 @@ using namespace platform;
 constexpr Millis lifetime = 10 * 60'000;
 constexpr int codeLength = 6;
 constexpr int mostWrongTries = 5;
-constexpr Throttle::Limits messageLimits{.perKey = 5, .inAll = 50, .window = lifetime};
+constexpr Throttle::Limits toAPhone{.perKey = 5, .window = lifetime};
+constexpr Throttle::Limits forAnAccount{.perKey = 10, .window = lifetime};
+constexpr Throttle::Limits fromAnAddress{.perKey = 10, .window = lifetime};
 
 const char* wordingOf(SmsCodes::Purpose purpose) {
   using enum SmsCodes::Purpose;
@@ -23,11 +25,18 @@ const char* wordingOf(SmsCodes::Purpose purpose) {
 
 }  // namespace
 
-SmsCodes::SmsCodes(FilePath folder) : _folder(std::move(folder)), _messages(messageLimits) {}
+SmsCodes::SmsCodes(FilePath folder)
+    : _folder(std::move(folder)),
+      _byPhone(toAPhone),
+      _byAccount(forAnAccount),
+      _byClient(fromAnAddress) {}
 
-void SmsCodes::send(const Claim& claim, Millis now) {
+void SmsCodes::send(const Claim& claim, const std::string& client, Millis now) {
   dropExpired(now);
-  _messages.check(claim.phone, now);
+  const std::string account = concat(claim.account);
+  _byPhone.check(claim.phone, now);
+  _byAccount.check(account, now);
+  _byClient.check(client, now);
   const std::string code = randomDigits(codeLength);
   const FilePath inbox = _folder / (claim.phone + ".txt");
   const std::string message = concat("【数学小阶梯】您正在", wordingOf(claim.purpose),
@@ -35,7 +44,9 @@ void SmsCodes::send(const Claim& claim, Millis now) {
   if (!writeFile(inbox, readFile(inbox).value_or("") + message, Readers::OnlyUser)) {
     throw std::runtime_error("cannot write into " + _folder.string());
   }
-  _messages.count(claim.phone, now);
+  _byPhone.count(claim.phone, now);
+  _byAccount.count(account, now);
+  _byClient.count(client, now);
   _pending[claim] = {code, now + lifetime};
 }
 

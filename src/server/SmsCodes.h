@@ -25,8 +25,9 @@ class SmsCodes {
 
   explicit SmsCodes(platform::FilePath folder);
 
-  /// The new code takes the place of an earlier one. Throws a Refusal when asked too often.
-  void send(const Claim& claim, platform::Millis now);
+  /// The new code takes the place of an earlier one. Throws a Refusal when asked too often for the
+  /// phone, the account or by the client's address.
+  void send(const Claim& claim, const std::string& client, platform::Millis now);
   [[nodiscard]] bool redeem(const Claim& claim, std::string_view code, platform::Millis now);
 
  private:
@@ -39,7 +40,9 @@ class SmsCodes {
   void dropExpired(platform::Millis now);
 
   platform::FilePath _folder;
-  Throttle _messages;
+  Throttle _byPhone;
+  Throttle _byAccount;
+  Throttle _byClient;
   std::map<Claim, Pending> _pending;
 };
 

@@ -1,8 +1,9 @@
-// Limits how often something may happen within a sliding window: for each key, and for all keys
-// together, so that trying one key after another gains nothing.
+// Limits how often something may happen for one key (an account, a phone, an address) within a
+// sliding window. There is no limit over all keys, so that nobody can lock everyone out.
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 
 #include "platform/base/Loop.h"
@@ -13,7 +14,6 @@ class Throttle {
  public:
   struct Limits {
     int perKey;
-    int inAll;
     platform::Millis window;
   };
 
@@ -21,17 +21,15 @@ class Throttle {
 
   /// Throws a Refusal when one more would be too many.
   void check(const std::string& key, platform::Millis now);
-  void count(const std::string& key, platform::Millis now) { _events.push_back({key, now}); }
-  void forget(const std::string& key);
+  void count(const std::string& key, platform::Millis now);
+  void forget(const std::string& key) { _moments.erase(key); }
 
  private:
-  struct Event {
-    std::string key;
-    platform::Millis moment;
-  };
+  /// Drops the moments that have left the window.
+  void dropPast(std::deque<platform::Millis>& moments, platform::Millis now) const;
 
   Limits _limits;
-  std::deque<Event> _events;
+  std::map<std::string, std::deque<platform::Millis>> _moments;
 };
 
 }  // namespace server

@@ -16,8 +16,8 @@ class ServerAccounts : public ServerTest {
   Json logIn(const std::string& name, const std::string& password) {
     return client->open("/api/Account/Login", {{"PassPort", name}, {"PassWord", password}});
   }
-  std::string lastCode() {
-    const Bytes inbox = readFile(options.dataFolder / "sms" / (phone + ".txt")).value();
+  std::string lastCode(const std::string& number = phone) {
+    const Bytes inbox = readFile(options.dataFolder / "sms" / (number + ".txt")).value();
     return inbox.substr(inbox.size() - 7, 6);
   }
   Json askToBind(const Login& who, const std::string& number = phone) {
@@ -44,6 +44,13 @@ TEST_F(ServerAccounts, AVisitorKeepsAProfileOfHerOwnAcrossARestart) {
   const Login other = client->newVisitor();
   EXPECT_THAT(child.name, MatchesRegex("[0-9]{8}"));
   const std::string name = "');--<";
+  // Controls, and characters that turn the text around in other children's rankings, are dropped.
+  EXPECT_THAT(call("/api/Home/UpdateSettingInfo",
+                   profileOf("\u202E');\u2066-\x01-\u200F<\u061C\x7F\u0085")),
+              IsAccepted());
+  EXPECT_THAT(call("/api/Home/UpdateSettingInfo", with(profileOf(name), {{"Birth", "2025-6-2"}})),
+              IsAccepted())
+      << "born today";
   EXPECT_THAT(call("/api/Home/UpdateSettingInfo", profileOf(name)), IsAccepted());
 
   start();
@@ -59,13 +66,17 @@ TEST_F(ServerAccounts, AVisitorKeepsAProfileOfHerOwnAcrossARestart) {
   EXPECT_EQ(userInfo(other)["Data"]["Name"], "");
 }
 
-TEST_F(ServerAccounts, ANewPasswordIsHashedAndEndsTheOtherDevicesTokens) {
+TEST_F(ServerAccounts, ANewPasswordIsHashedAndEndsTheOtherDevicesTokensOnce) {
   options.hashCost = server::Options().hashCost;
   start();
   const Login tablet = client->logIn(child.name, visitorPassword);
-  EXPECT_THAT(call("/api/Home/UpdatePwd", {{"Password", "my secret"}}), IsAccepted());
+  const Json change = client->envelope(child, {{"Password", "my secret"}});
+  EXPECT_THAT(client->open("/api/Home/UpdatePwd", change), IsAccepted());
   EXPECT_THAT(userInfo(child), IsAccepted());
   EXPECT_THAT(userInfo(tablet), IsRefusedAs(NotSignedIn));
+  const Login phone = client->logIn(child.name, "my secret");
+  EXPECT_THAT(client->open("/api/Home/UpdatePwd", change), IsRefusedAs(Denied)) << "sent again";
+  EXPECT_THAT(userInfo(phone), IsAccepted());
   EXPECT_THAT(logIn(child.name, visitorPassword), IsRefusedAs(Denied));
   EXPECT_THAT(logIn(child.name, "my secret"), IsAccepted());
 
@@ -140,26 +151,43 @@ TEST_F(ServerAccounts, ACodeExpiresAndDiesAfterFiveWrongTries) {
   EXPECT_TRUE(worksAfter(4, 10 * minute - 1));
 }
 
-TEST_F(ServerAccounts, FailedLoginsAndCodeRequestsAreThrottled) {
+TEST_F(ServerAccounts, FailedLoginsAndCodeRequestsAreThrottledForAnAccountAPhoneAndAnAddress) {
   const Login other = client->newVisitor();
   for (int count = 0; count < 5; ++count) {
     EXPECT_THAT(logIn(child.name, "guess"), IsRefusedAs(Denied));
     EXPECT_THAT(askToBind(child), IsAccepted());
   }
   EXPECT_THAT(logIn(child.name, visitorPassword), IsRefusedAs(TooOften));
-  EXPECT_THAT(askToBind(other), IsRefusedAs(TooOften));
+  EXPECT_THAT(askToBind(other), IsRefusedAs(TooOften)) << "the same phone";
   for (int count = 0; count < 10; ++count) {
     EXPECT_THAT(logIn(other.name, visitorPassword), IsAccepted());
   }
-
   now += 10 * minute;
   EXPECT_THAT(logIn(child.name, visitorPassword), IsAccepted());
-  EXPECT_THAT(askToBind(child), IsAccepted());
-  for (int name = 0; name < 100; ++name) {
-    logIn(concat(name), visitorPassword);
+
+  // Another device tries name after name, and asks for codes to phone after phone.
+  drive::ApiClient stranger(server->address(), server->certificate(), options.clock);
+  stranger.sendFrom("127.0.0.2");
+  const Login own = stranger.newVisitor();
+  int refused = 0;
+  for (int name = 0; name < 150; ++name) {
+    const Json reply = stranger.open("/api/Account/Login",
+                                     {{"PassPort", concat(10'000'000 + name)}, {"PassWord", "1"}});
+    refused += field(reply, "Code") == static_cast<int>(TooOften) ? 1 : 0;
   }
-  EXPECT_THAT(logIn(other.name, visitorPassword), IsRefusedAs(TooOften))
-      << "visitor accounts cannot be found by trying one name after another";
+  EXPECT_GE(refused, 100);
+  for (int number = 0; number < 60; ++number) {
+    stranger.call(own, "/api/Notice/FWZApplyPhoneNumSendCode",
+                  {{"phonenumber", concat(13'900'000'000 + number)}});
+  }
+  EXPECT_THAT(
+      stranger.call(own, "/api/Notice/FWZApplyPhoneNumSendCode", {{"phonenumber", "13700137000"}}),
+      IsRefusedAs(TooOften));
+  EXPECT_THAT(logIn(other.name, visitorPassword), IsAccepted());
+  EXPECT_THAT(logIn(child.name, "guess"), IsRefusedAs(Denied));
+  EXPECT_THAT(askToBind(child, "13600136000"), IsAccepted());
+  EXPECT_THAT(bind(child, lastCode("13600136000"), "13600136000"), IsAccepted());
+  EXPECT_EQ(userInfo(child)["Data"]["PhoneNum"], "13600136000");
 }
 
 TEST_F(ServerAccounts, AWeChatUserAlwaysGetsTheSameAccount) {

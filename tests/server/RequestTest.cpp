@@ -76,6 +76,8 @@ TEST_F(ServerRequests, OnlyARecentSignatureOfTheUserHerselfIsAccepted) {
   EXPECT_EQ(status(child), "none");
   now = signedAt + 5 * minute;
   EXPECT_THAT(client->open(finishPath, good), IsAccepted());
+  EXPECT_THAT(client->open(finishPath, good), IsRefusedAs(Denied)) << "sent again";
+  EXPECT_THAT(client->call(child, finishPath, post), IsAccepted()) << "made anew";
 }
 
 TEST_F(ServerRequests, BadInputIsRefusedAndChangesNothing) {
@@ -96,7 +98,13 @@ TEST_F(ServerRequests, BadInputIsRefusedAndChangesNothing) {
       {finishPath, with(post, {{"IfComplete", nullptr}})},
       {profilePath, profileOf("")},
       {profilePath, profileOf("13800138000")},
+      {profilePath, profileOf("\u202E\x01")},
       {profilePath, with(profileOf("朵朵"), {{"Birth", "2020-13-1"}})},
+      {profilePath, with(profileOf("朵朵"), {{"Birth", "2020-2-30"}})},
+      {profilePath, with(profileOf("朵朵"), {{"Birth", "2019-2-29"}})},
+      {profilePath, with(profileOf("朵朵"), {{"Birth", "9999-1-1"}})},
+      {profilePath, with(profileOf("朵朵"), {{"Birth", "2025-6-3"}})},
+      {profilePath, with(profileOf("朵朵"), {{"Birth", "1899-12-31"}})},
       {profilePath, with(profileOf("朵朵"), {{"Sex", 1}})},
       {"/api/Home/UpdatePwd", {{"Password", ""}}},
       {"/api/Home/SetPhoneNumSendCode", {{"PhoneNumber", "1/../../a/b"}}},
@@ -118,7 +126,7 @@ TEST_F(ServerRequests, BadInputIsRefusedAndChangesNothing) {
   EXPECT_EQ(observer.number("PRAGMA data_version"), versionBefore);
 }
 
-TEST_F(ServerRequests, OversizedBodiesAndUnknownPathsGetHttpErrors) {
+TEST_F(ServerRequests, OversizedOrCompressedBodiesAndUnknownPathsGetHttpErrors) {
   httplib::Client& https = client->https();
   const std::string post = client->envelope(child, stagePost(3, 1)).dump();
   const std::string padded = post + Bytes(100'000, ' ');
@@ -132,21 +140,35 @@ TEST_F(ServerRequests, OversizedBodiesAndUnknownPathsGetHttpErrors) {
   EXPECT_EQ(https.Post("/home/RV_Upface.ashx", Bytes(5 << 20, 'x'), "image/jpeg")->status, 413);
   EXPECT_EQ(https.Post("/api/Account/Register", post, "application/json")->status, 404);
   https.set_compress(true);
-  EXPECT_EQ(https.Post(finishPath, padded, "application/json")->status, 413);
+  EXPECT_EQ(https.Post(finishPath, post, "application/json")->status, 415) << "no compressed body";
+  https.set_compress(false);
   EXPECT_EQ(status(child), "none");
 }
 
-TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsBoundedAndHoldsNoToken) {
+TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsSharedOutAndHoldsNoToken) {
   EXPECT_THAT(report({}, "x", "nope"), IsRefusedAs(BadInput));
   EXPECT_THAT(report({.token = "made up"}, "x"), IsRefusedAs(NotSignedIn));
   EXPECT_THAT(report({.uid = child.uid}, "x"), IsRefusedAs(NotSignedIn));
-  for (int count = 0; count < 500; ++count) {
-    ASSERT_THAT(report({}, Bytes(2001, 'x')), IsAccepted());
+  for (int count = 0; count < 9; ++count) {
+    ASSERT_THAT(report(child, concat("first ", count)), IsAccepted());
+  }
+  // Reports from many devices, and a flood from one.
+  drive::ApiClient other(server->address(), server->certificate(), options.clock);
+  for (int device = 2; device <= 10; ++device) {
+    other.sendFrom(concat("127.0.0.", device));
+    for (int count = 0; count < (device == 10 ? 500 : 50); ++count) {
+      const Json envelope =
+          other.envelope({}, {{"title", "QB:3.5"}, {"Description", Bytes(2001, 'x')}});
+      ASSERT_THAT(other.open(logPath, with(envelope, {{"Salt", Settings().salt}})), IsAccepted());
+    }
   }
   report(child, "通讯错误:Login:{\"Code\":0,\"Token\":\"" + child.token);
 
   server::Database database(options.dataFolder);
-  EXPECT_EQ(database.number("SELECT count(*) FROM error_log"), 500);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log"), 460);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.10'"), 50);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.1'"), 10)
+      << "the flood pushed out other reports, not these";
   EXPECT_EQ(database.number("SELECT max(length(description)) FROM error_log"), 2000);
   auto latest = database.query("SELECT description FROM error_log ORDER BY id DESC");
   ASSERT_TRUE(latest.next());
@@ -154,17 +176,24 @@ TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsBoundedAndHoldsNoToken) {
 }
 
 TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
-  const Bytes portrait = jpeg(400, 400);
-  ASSERT_TRUE(uploads(photoForm(child, now, jpeg(10, 10))));
-  ASSERT_TRUE(uploads(photoForm(child, now, portrait)));
+  const std::string first = photoForm(child, now, jpeg(10, 10));
+  ASSERT_TRUE(uploads(first));
+  ASSERT_TRUE(uploads(photoForm(child, now + 1, jpeg(400, 300))));
+  EXPECT_FALSE(uploads(first)) << "sent again";
 
   const Bytes small = jpeg(20, 20);
+  // A real header, with a page in place of the scan.
+  const Bytes header = small.substr(0, small.find("\xFF\xDA") + 14);
+  Bytes empty = small;
+  empty.replace(empty.find("\xFF\xC0") + 5, 4, Bytes(4, '\0'));
   const std::string whole = photoForm(child, now, small);
   for (const std::string& form : {
            photoForm({.uid = child.uid}, now, small),
            photoForm(child, now - 6 * minute, small),
            photoForm(child, now, "<html>"),
            photoForm(child, now, "\xFF\xD8<html><script>\xFF\xD9"),
+           photoForm(child, now, header + "<html><script>alert(1)</script></html>\xFF\xD9"),
+           photoForm(child, now, empty),
            photoForm(child, now, small.substr(0, small.size() - 9)),
            photoForm(child, now, jpeg(2049, 8)),
            photoForm(child, now, small + Bytes(1 << 20, 'x') + "\xFF\xD9"),
@@ -173,10 +202,18 @@ TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
     EXPECT_FALSE(uploads(form));
   }
 
+  // What a server that was killed may leave.
+  const FilePath photos = options.dataFolder / "photos";
+  ASSERT_TRUE(writeFile(photos / "0123.jpg", small));
+  ASSERT_TRUE(writeFile(photos / "4567.jpg.Ab12Cd", small));
+  ASSERT_TRUE(writeFile(options.dataFolder / "sms/13800138000.txt.Ab12Cd", "cut"));
   start();
-  EXPECT_TRUE(photo() == portrait) << "on the new port";
+  const auto stored = Picture::decode(photo());
+  ASSERT_TRUE(stored) << "on the new port";
+  EXPECT_EQ(stored->width(), 400);
   using Listing = std::filesystem::directory_iterator;
-  EXPECT_EQ(std::distance(Listing(options.dataFolder / "photos"), Listing()), 1);
+  EXPECT_EQ(std::distance(Listing(photos), Listing()), 1);
+  EXPECT_EQ(std::distance(Listing(options.dataFolder / "sms"), Listing()), 0);
   for (const char* path : {"/photos/../server.db", "/photos/%2E%2E/key.pem", "/photos/"}) {
     EXPECT_EQ(client->https().Get(path)->status, 404) << path;
   }

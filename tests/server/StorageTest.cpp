@@ -120,6 +120,21 @@ TEST_F(ServerStorage, ADamagedOrNewerDatabaseStopsTheStartAndIsLeftAlone) {
   }
 }
 
+TEST_F(ServerStorage, ADatabaseOfTheVersionBeforeIsBroughtUpToDate) {
+  stop();
+  {
+    server::Database database(options.dataFolder);
+    database.run("DROP INDEX error_log_by_sender");
+    database.run("ALTER TABLE error_log DROP COLUMN sender");
+    database.run("PRAGMA user_version = 1");
+  }
+  start();
+  EXPECT_THAT(userInfo(child), IsAccepted());
+  server::Database database(options.dataFolder);
+  EXPECT_EQ(database.number("PRAGMA user_version"), 2);
+  EXPECT_EQ(database.number("SELECT count(sender) FROM error_log"), 0);
+}
+
 TEST_F(ServerStorage, WhatCannotBeWrittenIsReportedAsSuch) {
   // A file in a folder's place stops even the superuser.
   ASSERT_TRUE(writeFile(options.dataFolder / "sms", ""));

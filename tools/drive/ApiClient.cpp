@@ -20,6 +20,12 @@ ApiClient::ApiClient(const std::string& address, const FilePath& certificate,
 
 ApiClient::~ApiClient() = default;
 
+void ApiClient::sendFrom(const std::string& address) {
+  _https->set_interface(address);
+  // The next call connects anew.
+  _https->stop();
+}
+
 std::string ApiClient::post(const std::string& path, const std::string& body,
                             const std::string& contentType) {
   const auto result = _https->Post(path, body, contentType);
@@ -39,7 +45,10 @@ Json ApiClient::envelope(const Login& login, const Json& fields) const {
   for (const auto& [name, value] : fields.items()) {
     ordered[lowerCase(name)] = name + (value.is_string() ? value.get<std::string>() : value.dump());
   }
-  const Millis now = _clock();
+  const Millis clock = _clock();
+  _callsThisMoment = clock == _lastClock ? _callsThisMoment + 1 : 0;
+  _lastClock = clock;
+  const Millis now = clock + _callsThisMoment;
   std::string text = concat(login.uid, now, login.token);
   for (const auto& [name, part] : ordered) {
     text += part;

@@ -28,12 +28,15 @@ class ApiClient {
   ~ApiClient();
 
   httplib::Client& https() { return *_https; }
+  /// Connects from this loopback address, such as 127.0.0.2, as another device would.
+  void sendFrom(const std::string& address);
   /// The reply's text. Throws std::runtime_error unless the HTTP status is 200.
   std::string post(const std::string& path, const std::string& body,
                    const std::string& contentType = "application/json");
 
   /// A call that is not signed.
   platform::Json open(const std::string& path, const platform::Json& fields);
+  /// Each envelope has a time stamp of its own.
   platform::Json envelope(const Login& login, const platform::Json& fields) const;
   platform::Json call(const Login& login, const std::string& path,
                       const platform::Json& fields = platform::Json::object());
@@ -45,6 +48,10 @@ class ApiClient {
  private:
   std::unique_ptr<httplib::Client> _https;
   std::function<platform::Millis()> _clock;
+  /// The server refuses a signature it has seen: two calls alike get time stamps apart even when
+  /// the clock stands still.
+  mutable platform::Millis _lastClock = -1;
+  mutable platform::Millis _callsThisMoment = 0;
 };
 
 }  // namespace drive

@@ -33,15 +33,17 @@ std::optional<Account> accountToLogIn(Accounts& accounts, const std::string& pas
 Reply logIn(const Call& call) {
   const std::string passport = call.fields.text("PassPort");
   const std::string password = call.fields.text("PassWord");
-  const auto account = accountToLogIn(call.backend.accounts, passport);
+  Backend& backend = call.backend;
+  backend.failedLoginsFrom.check(call.client, call.now);
+  const auto account = accountToLogIn(backend.accounts, passport);
   const std::string& target = account ? account->login : passport;
-  Throttle& failures = call.backend.failedLogins;
-  failures.check(target, call.now);
-  if (!account || !call.backend.accounts.hasPassword(*account, password)) {
-    failures.count(target, call.now);
+  backend.failedLogins.check(target, call.now);
+  if (!backend.accounts.hasPassword(account, password)) {
+    backend.failedLogins.count(target, call.now);
+    backend.failedLoginsFrom.count(call.client, call.now);
     throw Refusal(Refusal::Denied, "账号或密码不正确");
   }
-  failures.forget(target);
+  backend.failedLogins.forget(target);
   return loggedIn(call, *account);
 }
 
@@ -82,31 +84,50 @@ Reply userInfo(const Call& call) {
            {"CoinNum", 0}}};
 }
 
-/// Year, month and day joined by "-".
-bool isDate(const std::string& text) {
+/// A day of the calendar, year, month and day joined by "-", that is not after `today`.
+bool isPastDate(const std::string& text, Millis today) {
+  using namespace std::chrono;
   const auto parts = split(text, '-');
-  const auto isWithin = [&parts](int index, int lowest, int highest) {
-    const int number = parseInteger(parts[index]).value_or(0);
-    return number >= lowest && number <= highest;
+  const auto number = [&parts](std::size_t index) {
+    return parts.size() == 3 ? parseInteger(parts[index]).value_or(0) : 0;
   };
-  return parts.size() == 3 && isWithin(0, 1900, 9999) && isWithin(1, 1, 12) && isWithin(2, 1, 31);
+  const year_month_day date{year(number(0)), month(number(1)), day(number(2))};
+  const int written = number(0) * 10'000 + number(1) * 100 + number(2);
+  return date.ok() && number(0) >= 1900 &&
+         written <= parseInteger(dateText(today, "%Y%m%d")).value_or(0);
+}
+
+/// Without the characters that other children would not see as written: controls, and those that
+/// turn the direction of the text or hide in it.
+std::string shown(std::string text) {
+  std::u32string characters = decodeUtf8(text);
+  std::erase_if(characters, [](char32_t character) {
+    return character < U' ' || (character >= 0x7F && character < 0xA0) || character == 0x061C ||
+           (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0x2028 && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x206F) || character == 0xFEFF;
+  });
+  return encodeUtf8(characters);
 }
 
 Reply saveProfile(const Call& call) {
   const Fields& fields = call.fields;
-  const Profile profile{.name = fields.text("Name", longestChildName),
+  const Profile profile{.name = shown(fields.text("Name")),
                         .sex = fields.text("Sex"),
                         .birthday = fields.text("Birth"),
-                        .province = fields.text("UserProvince"),
-                        .city = fields.text("UserCity"),
-                        .town = fields.text("UserTown")};
+                        .province = shown(fields.text("UserProvince")),
+                        .city = shown(fields.text("UserCity")),
+                        .town = shown(fields.text("UserTown"))};
   if (profile.name.empty()) {
     throw Refusal(Refusal::BadInput, "请输入有效的姓名");
+  }
+  if (characterCount(profile.name) > longestChildName) {
+    throw Refusal(Refusal::BadInput, concat("输入的内容太长了，最多", longestChildName, "个字"));
   }
   if (profile.sex != "男" && profile.sex != "女") {
     Fields::refuse("Sex");
   }
-  if (!isDate(profile.birthday)) {
+  if (!isPastDate(profile.birthday, call.now)) {
     throw Refusal(Refusal::BadInput, "请输入有效的生日");
   }
   call.backend.accounts.setProfile(call.account().id, profile);
@@ -121,7 +142,7 @@ Routes accountRoutes() {
       {"/api/Account/Login", logIn, Access::Open},
       {"/api/weixin/login", logInByWeChat, Access::Open},
       {"/api/Home/UpdatePwd", changePassword},
-      {"/api/Home/GetUserInfo", userInfo},
+      {.path = "/api/Home/GetUserInfo", .answer = userInfo, .effect = Effect::ReadsOnly},
       {"/api/Home/UpdateSettingInfo", saveProfile},
   };
 }

@@ -14,6 +14,8 @@ struct Call {
   Backend& backend;
   platform::Millis now;
   Fields fields;
+  /// The sender's address.
+  std::string client;
   std::optional<Signer> signer;
 };
 
@@ -38,11 +40,20 @@ enum class Access {
 /// In XML, a reply is `Code`, `Msg` and its top-level members, as the children of one root.
 enum class Format { Json, Xml };
 
+enum class Effect {
+  /// A signed call of this kind is refused when its signature has been accepted before.
+  Changes,
+  /// Sent again, it is answered again: the application may well ask the same twice within one
+  /// millisecond, and the answer changes nothing.
+  ReadsOnly,
+};
+
 struct Route {
   std::string_view path;
   Reply (*answer)(const Call&);
   Access access = Access::Signed;
   Format format = Format::Json;
+  Effect effect = Effect::Changes;
 };
 
 using Routes = std::vector<Route>;

@@ -95,12 +95,15 @@ Reply gamePage(const Call& call) {
 
 Routes contestRoutes() {
   return {
-      {"/api/MathExam/getPaperName", paperName},
+      {.path = "/api/MathExam/getPaperName", .answer = paperName, .effect = Effect::ReadsOnly},
       {"/api/MathExam/sendExamTim", enterExamTime},
-      {"/api/MathExam/getExamRan", examRank, Access::Signed, Format::Xml},
-      {"/api/MathExam/examPaihan", examPage},
+      {.path = "/api/MathExam/getExamRan",
+       .answer = examRank,
+       .format = Format::Xml,
+       .effect = Effect::ReadsOnly},
+      {.path = "/api/MathExam/examPaihan", .answer = examPage, .effect = Effect::ReadsOnly},
       {"/api/MathExam/Usergame", enterScore},
-      {"/api/MathExam/GamePaihang", gamePage},
+      {.path = "/api/MathExam/GamePaihang", .answer = gamePage, .effect = Effect::ReadsOnly},
   };
 }
 

@@ -84,12 +84,14 @@ Reply ownRanks(const Call& call) {
 
 Routes courseRoutes() {
   return {
-      {"/api/MathGame/GetGamesStatus2", status},
-      {"/api/MathGame/GetGamesProgress", levelsPassed},
+      {.path = "/api/MathGame/GetGamesStatus2", .answer = status, .effect = Effect::ReadsOnly},
+      {.path = "/api/MathGame/GetGamesProgress",
+       .answer = levelsPassed,
+       .effect = Effect::ReadsOnly},
       {"/api/MathGame/GamesReplay", restartLevel},
       {"/api/MathGame/FinishedSmallLevel", finishStage},
-      {"/api/MathGame/RankingList", practiceRanking},
-      {"/api/MathGame/GetMyRanking", ownRanks},
+      {.path = "/api/MathGame/RankingList", .answer = practiceRanking, .effect = Effect::ReadsOnly},
+      {.path = "/api/MathGame/GetMyRanking", .answer = ownRanks, .effect = Effect::ReadsOnly},
   };
 }
 

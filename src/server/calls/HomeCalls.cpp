@@ -9,6 +9,8 @@ using namespace platform;
 
 constexpr int anyLength = std::numeric_limits<int>::max();
 constexpr int mostLogEntries = 500;
+/// Of those, what one address may hold, so that nobody can push the others' reports out.
+constexpr int mostLogEntriesFromOne = 50;
 constexpr int longestLogText = 2000;
 
 Reply notices(const Call& call) {
@@ -40,9 +42,16 @@ Reply logError(const Call& call) {
     return withoutToken(characters(call.fields.text(name, anyLength), 0, longestLogText));
   };
   Database& database = call.backend.database;
-  database.run("INSERT INTO error_log (moment, title, description) VALUES (?, ?, ?)",
-               {call.now, logged("title"), logged("Description")});
-  database.run("DELETE FROM error_log WHERE id <= last_insert_rowid() - ?", {mostLogEntries});
+  database.run(
+      "DELETE FROM error_log WHERE id IN "
+      "(SELECT id FROM error_log WHERE sender = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+      {call.client, mostLogEntriesFromOne - 1});
+  database.run("INSERT INTO error_log (moment, title, description, sender) VALUES (?, ?, ?, ?)",
+               {call.now, logged("title"), logged("Description"), call.client});
+  database.run(
+      "DELETE FROM error_log WHERE id IN "
+      "(SELECT id FROM error_log ORDER BY id DESC LIMIT -1 OFFSET ?)",
+      {mostLogEntries});
   return {};
 }
 
@@ -50,8 +59,8 @@ Reply logError(const Call& call) {
 
 Routes homeRoutes() {
   return {
-      {"/api/Notice/GetNotice", notices},
-      {"/api/Home/WeiXinShare", shareCard},
+      {.path = "/api/Notice/GetNotice", .answer = notices, .effect = Effect::ReadsOnly},
+      {.path = "/api/Home/WeiXinShare", .answer = shareCard, .effect = Effect::ReadsOnly},
       {"/api/Account/hBug", logError, Access::Salted},
   };
 }

@@ -13,7 +13,7 @@ constexpr const char* wrongCode = "验证码不正确！";
 constexpr const char* passwordChanged = "修改成功！";
 
 Reply sendCode(const Call& call, const SmsCodes::Claim& claim) {
-  call.backend.smsCodes.send(claim, call.now);
+  call.backend.smsCodes.send(claim, call.client, call.now);
   return {.message = "验证码已发送"};
 }
 

@@ -1,0 +1,58 @@
+// HTTPS for many clients at once. Connections wait on one thread of their own, and a worker is
+// taken only by a request that has arrived whole; each address may hold a few connections, and one
+// whose request does not arrive in time is closed.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/base/Bytes.h"
+
+namespace server {
+
+struct HttpRequest {
+  std::string method;
+  /// Without the query, with each %XX decoded.
+  std::string path;
+  std::string contentType;
+  std::string ifNoneMatch;
+  /// The client's IP address.
+  std::string client;
+  platform::Bytes body;
+};
+
+struct HttpResponse {
+  int status = 200;
+  std::string contentType;
+  platform::Bytes body;
+  /// None when empty.
+  std::string etag;
+};
+
+class HttpServer {
+ public:
+  struct Handlers {
+    /// How long a body the path takes; a longer one is answered with 413 without asking `answer`.
+    std::function<std::size_t(std::string_view path)> bodyLimit;
+    /// Called on a worker thread, several at a time.
+    std::function<HttpResponse(const HttpRequest&)> answer;
+  };
+
+  /// No body longer than this is read at all, whatever the path.
+  static constexpr std::size_t largestBody = 4 << 20;
+
+  /// Listens on 127.0.0.1; port 0 picks a free one. Throws std::runtime_error when it cannot.
+  HttpServer(const platform::FilePath& certificate, const platform::FilePath& key, int port);
+  /// Drops every connection, and waits for the handlers that run.
+  ~HttpServer();
+
+  int port() const;
+  /// Starts taking connections.
+  void serve(Handlers handlers);
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace server
