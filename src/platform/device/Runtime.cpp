@@ -61,7 +61,8 @@ Runtime::Runtime(const Options& options)
       mixer(options.virtualEpoch ? nullptr : AudioOutput::forDevice()),
       http({.trustedCertificate = options.trustedCertificate,
             .inLockstep = options.virtualEpoch.has_value()}),
-      stage(Stage::make(options.stageSize)) {
+      stage(Stage::make(options.stageSize)),
+      softKeyboard(SoftKeyboard::install(*stage)) {
   stage->on(events::deactivated, *stage, [this] { device.flushStores(); });
 }
 
