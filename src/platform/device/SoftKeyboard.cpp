@@ -132,10 +132,10 @@ void SoftKeyboard::hide() {
 }
 
 void SoftKeyboard::follow() {
-  const auto input = _input.lock();
-  if (!input) {
+  if (!isVisible()) {
     return;
   }
+  const auto input = _input.lock();
   const auto focused = _stage.focusedInput();
   if (!focused) {
     hide();

@@ -20,7 +20,7 @@ class SoftKeyboard final : public Container {
   explicit SoftKeyboard(Stage& stage);
   std::string_view kind() const override { return "keyboard"; }
 
-  bool isUp() const { return _input.lock() != nullptr; }
+  bool isUp() const { return isVisible(); }
   Layout layout() const { return _layout; }
   /// Comes up for the stage's focused input; does nothing when there is none.
   void show();
