@@ -96,6 +96,36 @@ std::optional<Rect> firstClear(const std::vector<Point>& candidates, Size panel,
   return {};
 }
 
+/// Where the keyboard leaves `input` clear.
+Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
+  const double left = edgeMargin;
+  const double right = stage.width - edgeMargin - panel.width;
+  const double top = edgeMargin;
+  const double bottom = stage.height - edgeMargin - panel.height;
+  const double centre = (stage.width - panel.width) / 2;
+  const double besideY = std::clamp(input.centre().y - panel.height / 2, top, bottom);
+  const double aboveOrBelowX = std::clamp(input.centre().x - panel.width / 2, left, right);
+  // A number pad keeps to the corners, away from the middle where the work is; letters span the
+  // width, as on a phone.
+  std::vector<Point> candidates =
+      layout == SoftKeyboard::Layout::NumberPad
+          ? std::vector<Point>{{right, bottom}, {left, bottom}, {right, top}, {left, top}}
+          : std::vector<Point>{{centre, bottom}, {centre, top}};
+  const std::vector<Point> nearInput{{input.right() + inputMargin, besideY},
+                                     {input.x - inputMargin - panel.width, besideY},
+                                     {aboveOrBelowX, input.bottom() + inputMargin},
+                                     {aboveOrBelowX, input.y - inputMargin - panel.height}};
+  candidates.insert(candidates.end(), nearInput.begin(), nearInput.end());
+  if (const auto place = firstClear(candidates, panel, input, stage)) {
+    return *place;
+  }
+  // An input that fills the screen: the keyboard takes the half that it fills less.
+  const bool upperIsFuller = input.centre().y < stage.height / 2;
+  return {
+      {layout == SoftKeyboard::Layout::NumberPad ? right : centre, upperIsFuller ? bottom : top},
+      panel};
+}
+
 }  // namespace
 
 Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
@@ -139,9 +169,11 @@ void SoftKeyboard::follow() {
   const auto focused = _stage.focusedInput();
   if (!focused) {
     hide();
-  } else if (focused != input || focused->stageBounds() != _inputBox ||
-             _stage.size() != _stageSize) {
+  } else if (focused != input || _stage.size() != _stageSize) {
     build(focused);
+  } else if (focused->stageBounds() != _inputBox) {
+    _inputBox = focused->stageBounds();
+    setPosition(placeFor(_layout, _panel, _inputBox, _stageSize).origin());
   }
 }
 
@@ -152,33 +184,6 @@ void SoftKeyboard::onKeyHandled(Event& event) {
   if (!_typing && edits) {
     hide();
   }
-}
-
-Rect SoftKeyboard::placeFor(Layout layout, Size panel, Rect input, Size stage) {
-  const double left = edgeMargin;
-  const double right = stage.width - edgeMargin - panel.width;
-  const double top = edgeMargin;
-  const double bottom = stage.height - edgeMargin - panel.height;
-  const double centre = (stage.width - panel.width) / 2;
-  const double besideY = std::clamp(input.centre().y - panel.height / 2, top, bottom);
-  const double aboveOrBelowX = std::clamp(input.centre().x - panel.width / 2, left, right);
-  // A number pad keeps to the corners, away from the middle where the work is; letters span the
-  // width, as on a phone.
-  std::vector<Point> candidates =
-      layout == Layout::NumberPad
-          ? std::vector<Point>{{right, bottom}, {left, bottom}, {right, top}, {left, top}}
-          : std::vector<Point>{{centre, bottom}, {centre, top}};
-  const std::vector<Point> nearInput{{input.right() + inputMargin, besideY},
-                                     {input.x - inputMargin - panel.width, besideY},
-                                     {aboveOrBelowX, input.bottom() + inputMargin},
-                                     {aboveOrBelowX, input.y - inputMargin - panel.height}};
-  candidates.insert(candidates.end(), nearInput.begin(), nearInput.end());
-  if (const auto place = firstClear(candidates, panel, input, stage)) {
-    return *place;
-  }
-  // An input that fills the screen: the keyboard takes the half that it fills less.
-  const bool upperIsFuller = input.centre().y < stage.height / 2;
-  return {{layout == Layout::NumberPad ? right : centre, upperIsFuller ? bottom : top}, panel};
 }
 
 void SoftKeyboard::build(const Ptr<TextField>& field) {
@@ -227,11 +232,11 @@ void SoftKeyboard::build(const Ptr<TextField>& field) {
   const double step = metrics.keyWidth + metrics.gap;
   const auto columns =
       _layout == Layout::Letters ? letterColumns : static_cast<int>(grid.front().size());
-  const Size panel{2 * metrics.padding + columns * step - metrics.gap,
-                   2 * metrics.padding + rows * (metrics.keyHeight + metrics.gap) - metrics.gap};
+  _panel = Size{2 * metrics.padding + columns * step - metrics.gap,
+                2 * metrics.padding + rows * (metrics.keyHeight + metrics.gap) - metrics.gap};
   auto& back = add<Shape>();
-  back.fill(Path::rect({{}, panel}, metrics.padding * 1.5),
-            Fill{sun.lighter(0.35), sun, Rect{{}, panel}});
+  back.fill(Path::rect({{}, _panel}, metrics.padding * 1.5),
+            Fill{sun.lighter(0.35), sun, Rect{{}, _panel}});
   back.setHalo(Halo{.color = ink.withAlpha(0.35), .blur = 14, .offset = {0, 4}});
   for (int rowIndex = 0; const auto& keys : grid) {
     double x = metrics.padding;
@@ -245,7 +250,7 @@ void SoftKeyboard::build(const Ptr<TextField>& field) {
     }
     ++rowIndex;
   }
-  setPosition(placeFor(_layout, panel, _inputBox, _stageSize).origin());
+  setPosition(placeFor(_layout, _panel, _inputBox, _stageSize).origin());
   setVisible(true);
 }
 

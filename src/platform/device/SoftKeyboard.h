@@ -27,9 +27,6 @@ class SoftKeyboard final : public Container {
   /// Goes down; the focus stays where it is.
   void hide();
 
-  /// Lays the keys out for `layout` and leaves `input` clear. Public for the tests of the layout.
-  static Rect placeFor(Layout layout, Size panel, Rect input, Size stage);
-
  private:
   void build(const Ptr<TextField>& input);
   void addKey(const std::string& name, Rect box, int style);
@@ -44,6 +41,7 @@ class SoftKeyboard final : public Container {
   Layout _layout = Layout::Letters;
   Rect _inputBox;
   Size _stageSize;
+  Size _panel;
   /// Set while the keyboard's own keys are being handled.
   bool _typing = false;
 };
