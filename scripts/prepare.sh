@@ -3,6 +3,7 @@
 build_packages=(
   g++ cmake ninja-build ccache mold pkg-config ca-certificates
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
+  qt6-translations-l10n
   libsndfile1-dev nlohmann-json3-dev libpugixml-dev libzip-dev zlib1g-dev
   libcpp-httplib-dev libboost-dev libjpeg62-turbo-dev libssl-dev libsqlite3-dev libsodium-dev
   libcli11-dev

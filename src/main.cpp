@@ -5,15 +5,21 @@
 #include "app/Main.h"
 #include "platform/device/Desktop.h"
 #include "platform/device/HostWindow.h"
+#include "platform/device/SettingsCheck.h"
 #include "server/LocalServer.h"
 
 using namespace platform;
 
 namespace {
 
-void run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowOptions& window) {
-  Settings settings = settingsFile.empty() ? Settings{} : Settings::read(settingsFile);
+/// False when the settings cannot be used; the user has been told why.
+bool run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowOptions& window) {
   const Toolkit toolkit(Toolkit::Screen::Real);
+  std::optional<Settings> usable = readSettingsOrExplain(settingsFile);
+  if (!usable) {
+    return false;
+  }
+  Settings& settings = *usable;
   const Folders folders = dataFolder.empty() ? Folders::standard() : Folders::under(dataFolder);
 
   std::optional<server::LocalServer> localServer;
@@ -26,6 +32,7 @@ void run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowO
   Runtime runtime({.folders = folders, .trustedCertificate = settings.trustedCertificate});
   useDesktopServices(runtime.device);
   runInWindow(runtime, window, [&] { perRun<app::Main>().start(settings); });
+  return true;
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ int main(int argc, char** argv) {
                           : renderer == "gl" ? Painter::OpenGL
                                              : Painter::Cpu;
   try {
-    run(dataFolder, settingsFile, {"数学小阶梯", !windowed, painter});
+    return run(dataFolder, settingsFile, {"数学小阶梯", !windowed, painter}) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "mathladder: " << error.what() << '\n';
     return 1;

@@ -25,3 +25,24 @@ for renderer in cpu gl; do
   wait "$program"
   echo "the window works with --renderer $renderer"
 done
+
+# A settings file that cannot be used is explained in a window, and the application does not start.
+printf '{"apiServer": "https://api.example",}' > "$work/settings.json"
+build/release/mathladder --windowed --data "$work/broken" --settings "$work/settings.json" \
+  2> "$work/said.txt" &
+program=$!
+for ((attempt = 0; attempt < 100; ++attempt)); do
+  xdotool search --onlyvisible --pid "$program" > /dev/null && break
+  sleep 0.2
+done
+xdotool search --onlyvisible --pid "$program" > /dev/null ||
+  { echo "no window explained the broken settings file" >&2; exit 1; }
+grep -q "settings.json: this is not JSON" "$work/said.txt" ||
+  { echo "the terminal was not told what is wrong with the settings file" >&2; exit 1; }
+xdotool key Return
+if wait "$program"; then
+  echo "the application started with a broken settings file" >&2
+  exit 1
+fi
+program=
+echo "a broken settings file is explained"

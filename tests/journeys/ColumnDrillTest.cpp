@@ -136,6 +136,27 @@ TEST_F(ColumnDrill, EachKindIsSolvedByTypingIntoItsBoxes) {
   }
 }
 
+TEST_F(ColumnDrill, IsAnsweredByTapsOnTheSoftKeyboardClearOfEachBox) {
+  for (const Size size : {Size{1280, 800}, Size{1920, 1080}}) {
+    resize(size);
+    begin("jia");
+    const std::vector<int> numbers = operands();
+    const std::string sum = concat(numbers.at(0) + numbers.at(1));
+    for (int place = 1; place <= characterCount(sum); ++place) {
+      const std::string box = concat("box0_", place);
+      tap(box);
+      EXPECT_FALSE(get("softKeyboard").stageBounds().overlaps(get(box).stageBounds()))
+          << size.width << " " << box;
+      tap(concat("softKeyboard/", sum[sum.size() - place]));
+    }
+    tap("softKeyboard/enter");
+    EXPECT_FALSE(sees("softKeyboard"));
+    tap("ok_btn");
+    EXPECT_THAT(heard(), testing::Contains(testing::EndsWith("/right.mp3")));
+    EXPECT_EQ(counts(), "回答:1题答对:1题答错:0题") << size.width;
+  }
+}
+
 TEST_F(ColumnDrill, WrongProblemStaysToBeMendedAlsoWithoutSounds) {
   fail("wrong.mp3");
   int keyboards = 0;

@@ -126,6 +126,29 @@ TEST_F(PatternPuzzle, EachDifficultyDrawsItsSheetFromItsOwnRules) {
   }
 }
 
+TEST_F(PatternPuzzle, IsAnsweredByTapsOnTheSoftKeyboardClearOfEachBox) {
+  for (const Size size : {Size{1280, 800}, Size{1920, 1080}}) {
+    resize(size);
+    open("LogicModuleUI");
+    tap("guilv_btn");
+    tap("start_btn");
+    for (int index = 0; index < 5; ++index) {
+      const std::string box = concat("row", index, "/input");
+      tap(box);
+      EXPECT_FALSE(get("softKeyboard").stageBounds().overlaps(get(box).stageBounds()))
+          << size.width << " " << box;
+      for (const char digit : concat(get<RulesItem>(concat("row", index)).answer())) {
+        tap(concat("softKeyboard/", digit));
+      }
+    }
+    tap("softKeyboard/enter");
+    tap("ok_btn");
+    for (int index = 0; index < 5; ++index) {
+      EXPECT_EQ(get<Clip>(concat("dc", index)).frame(), 2) << size.width << " row " << index;
+    }
+  }
+}
+
 TEST_F(PatternPuzzle, IsPlayedFromBothEntries) {
   for (const char* entry : {"OperationModuleUI", "LogicModuleUI"}) {
     open(entry);

@@ -96,8 +96,10 @@ TEST_F(Windows, KeysEnterAndLeaveAListAndADeviceInputAndShortcutsComeFirst) {
             "list first first second second second input input");
   EXPECT_EQ(answers, "second");
   EXPECT_TRUE(stage().focusedInput());
+  EXPECT_TRUE(sees("softKeyboard/q")) << "the device raises its keyboard when it is asked";
   EXPECT_EQ(walk({enter}), "-");
   EXPECT_FALSE(stage().focusedInput());
+  EXPECT_FALSE(sees("softKeyboard"));
   manager.ShortcutsCall(tab, [this] { answers = "shortcut"; });
   EXPECT_EQ(walk({tab}), "-");
   EXPECT_EQ(answers, "shortcut");

@@ -104,7 +104,7 @@ TEST(Formats, HostileInputIsRefused) {
                         replaceAll(nested.substr(0, 999), "x", "</a>")));
 }
 
-TEST_F(Base, SettingsOverrideDefaultsAndNameWhatIsWrong) {
+TEST_F(Base, SettingsOverrideDefaultsAndSayInBothLanguagesWhatIsWrong) {
   const FilePath file = folder.path() / "settings.json";
   ASSERT_TRUE(writeFile(file, R"({"apiServer": "https://api.example/", "movieMask": 7})"));
   Settings settings = Settings::read(file);
@@ -112,9 +112,37 @@ TEST_F(Base, SettingsOverrideDefaultsAndNameWhatIsWrong) {
   EXPECT_EQ(settings.apiServer, "https://api.example");
   EXPECT_EQ(settings.assetServer, "https://local");
   EXPECT_EQ(settings.movieMask, 7);
-  ASSERT_TRUE(writeFile(file, R"({"apiServer": "http://api.example"})"));
-  EXPECT_THAT([&] { Settings::read(file); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("apiServer")));
+  struct Broken {
+    const char* text;
+    const char* english;
+    const char* chinese;
+  };
+  const Broken broken[] = {
+      {nullptr, "there is no such file", "找不到设置文件"},
+      {"{\"apiServer\": ", "is not JSON", "不是 JSON 格式"},
+      {"[1, 2]", "one JSON object", "一个 JSON 对象"},
+      {R"({"apiServer": "http://api.example"})", "\"apiServer\" must be an address that starts",
+       "“apiServer”应是以 https:// 开头的地址，而不是“http://api.example”"},
+      {R"({"shareServer": 443})", "\"shareServer\" must be a text", "“shareServer”应是一段"},
+      {R"({"salt": ["mavo"]})", "\"salt\" must be a text", "“salt”应是一段"},
+      {R"({"movieMask": 256})", "from 0 to 255", "0 到 255 之间的整数"},
+      {R"({"movieMask": "7"})", "from 0 to 255", "0 到 255 之间的整数"},
+      {R"({"debug": "yes"})", "true or false", "true 或 false"},
+      {R"({"apiSever": "https://api.example"})", "\"apiSever\" is not a setting", "不是一项设置"},
+  };
+  for (const Broken& test : broken) {
+    std::filesystem::remove(file);
+    ASSERT_TRUE(!test.text || writeFile(file, test.text));
+    try {
+      Settings::read(file);
+      ADD_FAILURE() << "read: " << (test.text ? test.text : "no file");
+    } catch (const SettingsError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(file.string() + ": "));
+      EXPECT_THAT(error.what(), testing::HasSubstr(test.english));
+      EXPECT_THAT(error.chinese, testing::HasSubstr(file.string()));
+      EXPECT_THAT(error.chinese, testing::HasSubstr(test.chinese));
+    }
+  }
 }
 
 TEST_F(Base, TheStoreSealsSecretsAndIsWrittenOnDeactivation) {

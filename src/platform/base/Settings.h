@@ -3,14 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/base/Bytes.h"
 
 namespace platform {
 
+/// A settings file that cannot be used: `what` says why in English, `chinese` says it to a parent.
+class SettingsError : public std::runtime_error {
+ public:
+  SettingsError(const std::string& english, std::string chinese)
+      : std::runtime_error(english), chinese(std::move(chinese)) {}
+
+  std::string chinese;
+};
+
 struct Settings {
-  /// The defaults, overridden by the file. Throws std::runtime_error with the cause.
+  /// The defaults, overridden by the file. Throws SettingsError.
   static Settings read(const FilePath& file);
   /// Where the build has put the content.
   static FilePath builtSite();

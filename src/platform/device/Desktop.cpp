@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,9 +18,11 @@ class FileDialogAlbum final : public Album {
   bool canBrowse() const override { return true; }
 
   bool browse(Tie owner, std::function<void(const Choice&)> chosen) override {
-    const QString file = QFileDialog::getOpenFileName(
-        nullptr, "选择照片", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        "图片 (*.jpg *.jpeg *.png *.gif *.bmp)");
+    // A folder that is not there would be taken for the name of a file in the one above.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    folder = QDir(folder).exists() ? folder : QDir::homePath();
+    const QString file = QFileDialog::getOpenFileName(nullptr, "选择照片", folder,
+                                                      "图片 (*.jpg *.jpeg *.png *.gif *.bmp)");
     if (!file.isEmpty()) {
       Loop::current().post(std::move(owner),
                            std::bind_front(std::move(chosen), choiceOf(file.toStdString())));

@@ -57,10 +57,6 @@ class HostWindow final : public QWindow {
     setMinimumSize({480, 300});
     resize(options.fullScreen ? screen()->size()
                               : QSize(_stage.size().width, _stage.size().height));
-    _stage.onSoftKeyboardRequest = [] {
-      QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
-      QGuiApplication::inputMethod()->show();
-    };
     _timer.setSingleShot(true);
     _timer.setTimerType(Qt::PreciseTimer);
     connect(&_timer, &QTimer::timeout, this, [this] { step(); });

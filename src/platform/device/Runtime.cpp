@@ -1,7 +1,10 @@
 #include "platform/device/Runtime.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QTranslator>
+#include <iostream>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/display/TextLayout.h"
@@ -13,7 +16,24 @@ struct Toolkit::State {
   char name[11] = "mathladder";
   char* arguments[2] = {name, nullptr};
   QApplication application{argumentCount, arguments};
+  QTranslator translator;
 };
+
+namespace {
+
+/// The system's dialogs speak the application's language, whatever the user's computer does.
+void speakChinese(QTranslator& translator) {
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  QLocale::setDefault(chinese);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator.load(chinese, "qt", "_", folder) ||
+      !QCoreApplication::installTranslator(&translator)) {
+    std::cerr << "mathladder: Qt's Chinese texts are not in " << folder.toStdString()
+              << ", so its dialogs speak English; install qt6-translations-l10n\n";
+  }
+}
+
+}  // namespace
 
 Toolkit::Toolkit(Screen screen) {
   if (screen == Screen::None) {
@@ -26,6 +46,7 @@ Toolkit::Toolkit(Screen screen) {
     throw std::runtime_error("there is no screen to open a window on; start it from a desktop");
   }
   _state = std::make_unique<State>();
+  speakChinese(_state->translator);
   // Numbers in files and on screen are written one way, whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
   registerFonts();
@@ -40,7 +61,8 @@ Runtime::Runtime(const Options& options)
       mixer(options.virtualEpoch ? nullptr : AudioOutput::forDevice()),
       http({.trustedCertificate = options.trustedCertificate,
             .inLockstep = options.virtualEpoch.has_value()}),
-      stage(Stage::make(options.stageSize)) {
+      stage(Stage::make(options.stageSize)),
+      softKeyboard(SoftKeyboard::install(*stage)) {
   stage->on(events::deactivated, *stage, [this] { device.flushStores(); });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/base/Random.h"
 #include "platform/device/Device.h"
+#include "platform/device/SoftKeyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 
@@ -47,6 +48,7 @@ class Runtime {
   Mixer mixer;
   Http http;
   Ptr<Stage> stage;
+  Ptr<SoftKeyboard> softKeyboard;
 };
 
 }  // namespace platform

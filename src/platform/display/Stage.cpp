@@ -12,13 +12,17 @@ Ptr<Stage> Stage::make(Size size) {
   stage->_size = size;
   stage->_announced = true;
   stage->_windowLayer = share(stage->add<Container>());
-  stage->_overlay = share(stage->add<Container>());
+  // Both are added before either is known, so that the limit of `topIndex` lets them in.
+  auto& overlay = stage->add<Container>();
+  auto& deviceLayer = stage->add<Container>();
+  stage->_overlay = share(overlay);
+  stage->_deviceLayer = share(deviceLayer);
   return stage;
 }
 
 void Stage::removeOwnChildren() {
   for (const auto& child : std::vector(children())) {
-    if (child != _windowLayer && child != _overlay) {
+    if (child != _windowLayer && child != _overlay && child != _deviceLayer) {
       removeChild(*child);
     }
   }
@@ -79,6 +83,7 @@ void Stage::setFocus(DisplayObject* object) {
   if (auto* field = object ? object->as<TextField>() : nullptr) {
     field->setFocused(true);
   }
+  raise(events::focusChanged);
 }
 
 Ptr<TextField> Stage::focusedInput() const {
@@ -154,11 +159,14 @@ void Stage::pressPointer(Point position) {
   const auto target = share(objectAt(position));
   _pressed = target;
   target->setSunk(target->isButton());
-  auto* field = target->as<TextField>();
-  setFocus(field && field->isEditable() ? field : nullptr);
-  if (const auto input = focusedInput()) {
-    input->placeCaret(position);
-    requestSoftKeyboard();
+  // The device's keys type into the focus, so pressing them must not take it away.
+  if (!target->isWithin(*_deviceLayer)) {
+    auto* field = target->as<TextField>();
+    setFocus(field && field->isEditable() ? field : nullptr);
+    if (const auto input = focusedInput()) {
+      input->placeCaret(position);
+      requestSoftKeyboard();
+    }
   }
   target->dispatch(PointerEvent(events::press, position));
 }
@@ -188,11 +196,15 @@ void Stage::pressKey(int code) {
   if (input && input == focusedInput()) {
     input->editWithKey(code);
   }
+  raise(events::keyHandled, code);
 }
 
 void Stage::typeText(std::string_view text) {
   if (const auto input = focusedInput()) {
     input->insert(text);
+  }
+  if (!text.empty()) {
+    raise(events::keyHandled, 0);
   }
 }
 

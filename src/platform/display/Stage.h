@@ -1,5 +1,6 @@
 // The root of the display list, and the source of pointer and key events. From the bottom up it
-// holds the window layer, its own children (movie screens) and the overlay (popups).
+// holds the window layer, its own children (movie screens), the overlay (popups) and the device's
+// own layer (its soft keyboard).
 #pragma once
 
 #include "platform/base/Current.h"
@@ -13,6 +14,10 @@ namespace events {
 inline constexpr EventType<> resized{"resized"};
 inline constexpr EventType<> activated{"activated"}, deactivated{"deactivated"};
 inline constexpr EventType<> pointerLeft{"pointerLeft"};
+inline constexpr EventType<> focusChanged{"focusChanged"};
+/// A key or a text from the device's keyboard has been handled. Its data is the key code, or 0 for
+/// a text.
+inline constexpr EventType<> keyHandled{"keyHandled"};
 }  // namespace events
 
 enum class Cursor { Arrow, Hand, Text, Hidden };
@@ -32,9 +37,11 @@ class Stage final : public Container, public Current<Stage> {
   void setShowsStatistics(bool show) { _showsStatistics = show; }
 
   Container& windowLayer() { return *_windowLayer; }
-  /// Stays above every other child.
+  /// Stays above every other child of the application's.
   Container& overlay() { return *_overlay; }
-  /// Takes off everything but the two layers.
+  /// What the device itself shows above the application. A press there leaves the focus alone.
+  Container& deviceLayer() { return *_deviceLayer; }
+  /// Takes off everything but the three layers.
   void removeOwnChildren();
   /// A stage-size picture of `object` as it stands on the stage, on an opaque background.
   Ptr<const Picture> snapshot(const DisplayObject& object, Color background) const;
@@ -51,7 +58,8 @@ class Stage final : public Container, public Current<Stage> {
   void stopDrag() { _dragged.reset(); }
   Ptr<DisplayObject> dragged() const { return _dragged.lock(); }
 
-  /// Keys go to the focus and bubble from there; with none they go to the stage.
+  /// Keys go to the focus and bubble from there; with none they go to the stage. A change of focus
+  /// sends `events::focusChanged`.
   Ptr<DisplayObject> focus() const;
   void setFocus(DisplayObject* object);
   /// The focus, when it is a field that takes typing.
@@ -71,7 +79,9 @@ class Stage final : public Container, public Current<Stage> {
   Action onSoftKeyboardRequest;
 
  private:
-  int topIndex() const override { return childCount() - (_overlay ? 1 : 0); }
+  int topIndex() const override {
+    return childCount() - (_overlay ? 1 : 0) - (_deviceLayer ? 1 : 0);
+  }
   void hover(DisplayObject* object);
 
   Size _size;
@@ -79,6 +89,7 @@ class Stage final : public Container, public Current<Stage> {
   Color _color = 0xFFFFFF;
   Ptr<Container> _windowLayer;
   Ptr<Container> _overlay;
+  Ptr<Container> _deviceLayer;
   Point _pointer;
   Point _dragOffset;
   /// The object under the pointer, then its ancestors as they were.

@@ -50,6 +50,8 @@ class TextField : public DisplayObject {
   /// Characters and ranges such as "0-9."; empty allows all.
   void setAllowedCharacters(std::string_view set);
   bool allowsOnlyDigits() const { return _allowed == U"0-9"; }
+  /// Whether typing may put the character in, room aside.
+  bool allows(char32_t character) const;
   void moveCaretToEnd();
 
   // Text entry, from the stage.
@@ -64,7 +66,6 @@ class TextField : public DisplayObject {
 
  private:
   Ptr<const TextLayout> layout() const;
-  bool allows(char32_t character) const;
   void edit(const std::u32string& text, int caret);
   void moveCaret(int caret);
   void blink();
