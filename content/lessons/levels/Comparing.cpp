@@ -126,7 +126,8 @@ const Level level21(21, [](Lesson& lesson) {
                "这边有3只鱿鱼，|那边有6只。|数{shu3}数{shu4}时6在3的后面，6只多，3只少。",
                (looped(things("squid", 3, 2), "3") | looped(things("squid", 6, 3), "6")).ring(2));
   lesson.teach(
-      "大的不一定多", "西瓜很大，只有2块；|草莓很小，却有5颗。|比多少{shao3}，只{zhi3}看个数，草莓多。",
+      "大的不一定多",
+      "西瓜很大，只有2块；|草莓很小，却有5颗。|比多少{shao3}，只{zhi3}看个数，草莓多。",
       (looped(lineUp({"watermelon", "watermelon"}), "2") | looped(things("strawberry", 5, 3), "5"))
           .ring(2));
   lesson.teach("记一记", "蝴蝶|和花比一比，|一个对一个。有剩下的就多，正好对完就是一样多。",

@@ -112,7 +112,8 @@ const Level level70(70, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "owl", things("books", 4) / ask("276+158=#"),
                "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
                "数位对齐，满十进1。|一共[276+158]本书，可以看好久啦！"});
-  lesson.teach("百、十、一{yi1}分别加", "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
+  lesson.teach("百、十、一{yi1}分别加",
+               "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
   lesson.teach("进一次位", "数位对齐，从个位加起。", columnSum(271, 453));
   lesson.teach("连续进位", "哪一位满十，就向前进1。", columnSum(685, 749));
