@@ -66,8 +66,11 @@ void Driver::restart() {
 }
 
 void Driver::start() {
-  _runtime.emplace(Runtime::Options{Folders::under(dataFolder()), _options.size,
-                                    _server->certificate(), _unixTime.load(), _options.seed});
+  _runtime.emplace(Runtime::Options{Folders::under(dataFolder()),
+                                    _options.size,
+                                    {_server->certificate()},
+                                    _unixTime.load(),
+                                    _options.seed});
   _runtime->loop.onError = [this](const std::string& error) { _problems.push_back(error); };
   _runtime->mixer.onStart = [this](const std::string& address) {
     _heard.push_back(pathOf(address));
