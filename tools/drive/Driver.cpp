@@ -274,11 +274,23 @@ void Driver::closeAll() {
   });
 }
 
+void Driver::requireStarted() {
+  _runtime->settle();
+  if (!ui::Root::exists()) {
+    std::string why;
+    for (const std::string& problem : _problems) {
+      why += "; " + problem;
+    }
+    throw DriveError("the application has not started" + why);
+  }
+}
+
 void Driver::open(const std::string& className, int number) {
   const auto entry = ScreenEntry::all().find(className);
   if (entry == ScreenEntry::all().end()) {
     throw DriveError("there is no screen " + className);
   }
+  requireStarted();
   closeAll();
   act([&] { entry->second(number); });
 }
