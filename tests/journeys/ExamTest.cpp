@@ -118,6 +118,8 @@ TEST_F(Exam, ShowsTheRankItCanReadAndAlwaysTheTimeAndTheWayOut) {
     tapWhenReady("closed_btn");
     EXPECT_TRUE(sees("again_btn")) << body;
   }
+  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("getExamRan is broken")))
+      << "the empty reply";
 }
 
 TEST_F(Exam, APaperWhoseNameFailedShowsItsNumberAndTheListStillWorks) {
@@ -146,7 +148,7 @@ TEST_F(Exam, APaperThatFailsToLoadSaysSoAndGoesBack) {
   tapWhenReady("poptip/Btn_No");
   fail("");
   EXPECT_FALSE(sees("paper1"));
-  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("paperMc")));
+  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("papers/2.movie did not come")));
   tapWhenReady("mc1");
   EXPECT_TRUE(sees("paper1"));
 }

@@ -56,7 +56,7 @@ TEST_F(Net, OnlyVerifiedHttpsWithinTheLimitsAndTheSiteIsLoaded) {
 TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {
   LoadQueue queue;
   queue.onItemFinished = [this](LoadItem& item) {
-    note(item.id() + (item.hasFailed() ? " failed" : ""))();
+    note(item.id() + (item.isBroken() ? " broken" : item.hasFailed() ? " failed" : ""))();
   };
   for (const std::string name : {"a.xml", "broken.png", "none.mp3"}) {
     queue.add(std::make_shared<LoadItem>(base + name, itemTypeOf(name), name));
@@ -66,7 +66,7 @@ TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {
   EXPECT_EQ(log, "");
   trusting.settle();
   runtime.settle();
-  EXPECT_EQ(log, "a.xml broken.png failed none.mp3 failed plain failed");
+  EXPECT_EQ(log, "a.xml broken.png broken none.mp3 failed plain failed");
 
   Request withBody(base + "a.xml");
   withBody.body = "{}";
