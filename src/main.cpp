@@ -22,14 +22,18 @@ bool run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowO
   Settings& settings = *usable;
   const Folders folders = dataFolder.empty() ? Folders::standard() : Folders::under(dataFolder);
 
+  std::vector<FilePath> roots;
+  if (!settings.trustedCertificate.empty()) {
+    roots.emplace_back(settings.trustedCertificate);
+  }
   std::optional<server::LocalServer> localServer;
   if (!settings.namesEveryServer()) {
     localServer.emplace(server::Options{.dataFolder = folders.storage.parent_path() / "server",
                                         .settings = settings});
     settings.useServer(localServer->address());
-    settings.trustedCertificate = localServer->certificate();
+    roots.push_back(localServer->certificate());
   }
-  Runtime runtime({.folders = folders, .trustedCertificate = settings.trustedCertificate});
+  Runtime runtime({.folders = folders, .trustedCertificates = roots});
   useDesktopServices(runtime.device);
   runInWindow(runtime, window, [&] { perRun<app::Main>().start(settings); });
   return true;

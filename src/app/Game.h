@@ -14,10 +14,12 @@ class Game : public Owner {
 
  private:
   void onPackage(Response& response);
-  /// Built in, since no package is there to build a popup from.
-  void showFailure();
 
   Ptr<const ui::Package> _public;
 };
+
+/// A full page that says why the application cannot go on, and runs `retry` at a tap or a key.
+/// Built in, since it must show where no package can be trusted to build a popup from.
+void showStartFailure(const std::string& message, Action retry);
 
 }  // namespace app

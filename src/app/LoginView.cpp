@@ -25,7 +25,7 @@ void LoginView::onInit() {
   }).setVisible(true);
   GlobalConfig().isFormal = false;
 
-  if (SavedLogin::userName().empty() || SavedLogin::password().empty()) {
+  if (!_logsIn || SavedLogin::userName().empty() || SavedLogin::password().empty()) {
     launch<CheckVer>()->GetVerSion();
     registerKeys();
     return;

@@ -9,9 +9,12 @@ namespace app {
 class LoginView final : public LoginWindow {
  public:
   LoginView() : LoginWindow("LoginView") {}
+  /// Waits for the child in place of logging in with the saved account.
+  void holdSavedLogin() { _logsIn = false; }
 
  private:
   void onInit() override;
+  bool isStartScreen() const override { return true; }
   void registerKeys();
   void logIn(const std::string& account, const std::string& password, Action next,
              Action refused = {});
@@ -19,6 +22,8 @@ class LoginView final : public LoginWindow {
   /// Shows a window over this one, which closes both when it leads on.
   template <class T>
   void showAbove();
+
+  bool _logsIn = true;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/com/data/CmdRequest.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "app/com/data/LibBase.h"
+#include "app/com/utils/AddressCombos.h"
 #include "app/com/utils/PopTip.h"
 #include "app/com/utils/Profile.h"
 #include "app/com/utils/SavedLogin.h"
@@ -50,7 +51,8 @@ void LoginWindow::preload(Action success, Action failure) {
   _loader->LibAdd(LibBase::getUIPath("Address.xml"), {"AddressXml"});
   _loader->LibStart([this, success = std::move(success), failure = std::move(failure)] {
     Mathdata = _loader->getCMD("GamesStatus");
-    GlobalConfig().AddressXml = _loader->getXML("AddressXml", true);
+    const std::string table = _loader->fileOf("AddressXml");
+    GlobalConfig().AddressXml = AddressCombos::checked(_loader->getXML("AddressXml", true), table);
     if (const Action& next = Mathdata ? success : failure) {
       next();
     }

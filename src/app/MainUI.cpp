@@ -10,6 +10,7 @@
 #include "app/com/data/CmdRequest.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "app/com/data/LibBase.h"
+#include "app/com/utils/AddressCombos.h"
 #include "app/com/utils/UtilHelp.h"
 #include "app/core/WeiXinApi.h"
 #include "app/module_Math/GamemodelUI/TitlesAnimationUI.h"
@@ -103,7 +104,8 @@ void MainUI::playMusic() {
 }
 
 void MainUI::onHeadImg() {
-  if (Xml table = _loader->getXML("AddressXml")) {
+  if (Xml table =
+          AddressCombos::checked(_loader->getXML("AddressXml"), _loader->fileOf("AddressXml"))) {
     GlobalConfig().AddressXml = std::move(table);
   }
   _progress = _loader->getCMD("GamesStatus");

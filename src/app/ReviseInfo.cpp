@@ -2,7 +2,6 @@
 
 #include "app/com/conf/GlobalConfig.h"
 #include "app/com/utils/PopTip.h"
-#include "platform/base/Settings.h"
 
 namespace app {
 
@@ -19,8 +18,7 @@ void ReviseInfo::onInit() {
     form.controller("sexController").setPage(config.userSex == "男" ? 0 : 1);
   }
   _birthday.emplace(form).select(config.birthDay);
-  const auto table = readFile(Settings::builtSite() / "uires/Address.xml");
-  _address.emplace(form, table ? parseXml(*table) : nullptr)
+  _address.emplace(form, config.AddressXml)
       .select(config.UserProvince, config.UserCity, config.UserTown);
 }
 

@@ -133,6 +133,7 @@ TEST_F(Loaders, ACachedCopyServesOnlyWhileItIsUnchangedAndWhole) {
   EXPECT_EQ(bytesDownloaded(), 0U);
   ASSERT_TRUE(writeFile(copy, "damaged"));
   EXPECT_GT(bytesDownloaded(), 0U);
+  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("the kept copy")));
   ASSERT_TRUE(writeFile(copy.string() + ".tag", "\"older\""));
   EXPECT_GT(bytesDownloaded(), 0U);
 }

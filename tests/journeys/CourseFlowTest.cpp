@@ -213,6 +213,7 @@ TEST_F(CourseFlowTest, APoorNameDocumentLeavesTheReviewsListEmpty) {
     open("ExerciseUI", 2);
     EXPECT_TRUE(sees("Btn_Exercise1") && !sees("GameText")) << document;
   }
+  EXPECT_THAT(problems(), ElementsAre(HasSubstr("practiceName.xml is broken")));
 }
 
 TEST_F(CourseFlowTest, AStageThatLacksAFileSaysSoAndPostsNothing) {

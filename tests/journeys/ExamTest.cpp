@@ -118,6 +118,8 @@ TEST_F(Exam, ShowsTheRankItCanReadAndAlwaysTheTimeAndTheWayOut) {
     tapWhenReady("closed_btn");
     EXPECT_TRUE(sees("again_btn")) << body;
   }
+  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("getExamRan is broken")))
+      << "the empty reply";
 }
 
 TEST_F(Exam, APaperWhoseNameFailedShowsItsNumberAndTheListStillWorks) {
@@ -146,7 +148,7 @@ TEST_F(Exam, APaperThatFailsToLoadSaysSoAndGoesBack) {
   tapWhenReady("poptip/Btn_No");
   fail("");
   EXPECT_FALSE(sees("paper1"));
-  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("paperMc")));
+  EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("papers/2.movie did not come")));
   tapWhenReady("mc1");
   EXPECT_TRUE(sees("paper1"));
 }
@@ -181,15 +183,21 @@ TEST_F(Exam, ListPagesAndOpensOnlyReachedPapers) {
 
 TEST_F(Exam, MalformedTopicsAreSkipped) {
   open("ExamUI", 1);
-  const auto paper = app::module_Math::examModule::Paper::read(parseXml(R"(<p>
+  const auto paper = app::module_Math::examModule::Paper::read(parseXml(R"(<Paper>
     <Topic type="B" id="2" scores="10"/>
     <Topic type="A" id="1" scores="10"><Text id="1"/><Text id="99"/></Topic>
     <Topic type="C" id="3" scores="10"><Group id="1" itmeNum="3" destIndex="3"/></Topic>
-    <Topic type="A" id="1" scores="10"><Text id="1"/><Text id="2"/><Text id="3"/></Topic></p>)"),
+    <Topic type="A" id="1" scores="10"><Text id="1"/><Text id="2"/><Text id="3"/></Topic></Paper>)"),
                                                                get<Clip>("paper1"));
   ASSERT_EQ(paper.blanks.size(), 3u);
   EXPECT_EQ(paper.blanks[0].points, 3);
   EXPECT_TRUE(paper.links.empty() && paper.choices.empty());
+  EXPECT_THAT(paper.problems, testing::ElementsAre(testing::HasSubstr("question 2"),
+                                                   testing::HasSubstr("question 1"),
+                                                   testing::HasSubstr("question 3")));
+  EXPECT_THAT(
+      [&] { app::module_Math::examModule::Paper::read(parseXml("<Paper/>"), get<Clip>("paper1")); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr("no question")));
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(Windows, OneWhosePackageFailsSaysSoAndLeavesWhatLayBeneathOrANewStartScre
   tap("Btn_Login");
   EXPECT_TRUE(sees("Input_Login"));
   EXPECT_EQ(stats().screens, 2);
-  EXPECT_THAT(problems(), testing::Each(HasSubstr("did not load")));
+  EXPECT_THAT(problems(), testing::Each(HasSubstr("did not come")));
 }
 
 }  // namespace

@@ -145,6 +145,29 @@ TEST_F(Base, SettingsOverrideDefaultsAndSayInBothLanguagesWhatIsWrong) {
   }
 }
 
+TEST_F(Base, WhatAKilledWriteLeftIsSweptAtStartOnceItHasStoodAMinute) {
+  namespace fs = std::filesystem;
+  const FilePath cache = runtime.device.cacheFolder() / "lib";
+  ASSERT_TRUE(writeFile(cache / "a.movie", "kept"));
+  ASSERT_TRUE(writeFile(cache / "name.partial-kept", "a name of the cache's own"));
+  std::vector<FilePath> stray;
+  for (const char* name : {"a.movie.partial-Ab12Cd", "b.zip.partial-000000"}) {
+    ASSERT_TRUE(writeFile(stray.emplace_back(cache / name), "half"));
+  }
+  ASSERT_TRUE(writeFile(cache / "c.xml.partial-xyzXYZ", "still being written"));
+  for (const FilePath& file : stray) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  }
+  // The device sweeps its folders as the application starts.
+  { const Device again({runtime.device.storageFolder(), runtime.device.cacheFolder()}); }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(cache)) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(left);
+  EXPECT_THAT(left, testing::ElementsAre("a.movie", "c.xml.partial-xyzXYZ", "name.partial-kept"));
+}
+
 TEST_F(Base, TheStoreSealsSecretsAndIsWrittenOnDeactivation) {
   Store& store = runtime.device.store("Home");
   store.set("UserName", "12345678");

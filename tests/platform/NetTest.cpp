@@ -26,7 +26,7 @@ class Net : public PlatformTest {
   server::LocalServer server{{.dataFolder = folder.path() / "server", .siteFolder = site}};
   std::string base = server.address() + "/";
   Http trusting{
-      {.trustedCertificate = server.certificate(), .sizeLimit = 50'000, .inLockstep = true}};
+      {.trustedCertificates = {server.certificate()}, .sizeLimit = 50'000, .inLockstep = true}};
 };
 
 TEST_F(Net, OnlyVerifiedHttpsWithinTheLimitsAndTheSiteIsLoaded) {
@@ -40,6 +40,12 @@ TEST_F(Net, OnlyVerifiedHttpsWithinTheLimitsAndTheSiteIsLoaded) {
 
   EXPECT_FALSE(fetch(runtime.http, base + "a.xml").succeeded())
       << "the certificate is not trusted there";
+  // Every root given counts, as a settings file's does beside the local server's.
+  EXPECT_THAT(
+      [&] {
+        Http({.trustedCertificates = {server.certificate(), folder.path() / "secret"}});
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("secret")));
   for (const std::string& address :
        {base + "large.zip", base + "none", base + "link", base + "..%2Fsecret", base + "a.xml%00",
         "file://" + (site / "a.xml").string()}) {
@@ -50,7 +56,7 @@ TEST_F(Net, OnlyVerifiedHttpsWithinTheLimitsAndTheSiteIsLoaded) {
 TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {
   LoadQueue queue;
   queue.onItemFinished = [this](LoadItem& item) {
-    note(item.id() + (item.hasFailed() ? " failed" : ""))();
+    note(item.id() + (item.isBroken() ? " broken" : item.hasFailed() ? " failed" : ""))();
   };
   for (const std::string name : {"a.xml", "broken.png", "none.mp3"}) {
     queue.add(std::make_shared<LoadItem>(base + name, itemTypeOf(name), name));
@@ -60,7 +66,7 @@ TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {
   EXPECT_EQ(log, "");
   trusting.settle();
   runtime.settle();
-  EXPECT_EQ(log, "a.xml broken.png failed none.mp3 failed plain failed");
+  EXPECT_EQ(log, "a.xml broken.png broken none.mp3 failed plain failed");
 
   Request withBody(base + "a.xml");
   withBody.body = "{}";

@@ -147,7 +147,8 @@ Json runCommand(Driver& driver, const std::string& line) {
     }
     commands.at(name)(call);
     return call.answer;
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
+    // Also what the application could not do for a fault of its own: the driver goes on.
     return {{"ok", false}, {"error", error.what()}};
   }
 }

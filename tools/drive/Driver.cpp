@@ -66,8 +66,11 @@ void Driver::restart() {
 }
 
 void Driver::start() {
-  _runtime.emplace(Runtime::Options{Folders::under(dataFolder()), _options.size,
-                                    _server->certificate(), _unixTime.load(), _options.seed});
+  _runtime.emplace(Runtime::Options{Folders::under(dataFolder()),
+                                    _options.size,
+                                    {_server->certificate()},
+                                    _unixTime.load(),
+                                    _options.seed});
   _runtime->loop.onError = [this](const std::string& error) { _problems.push_back(error); };
   _runtime->mixer.onStart = [this](const std::string& address) {
     _heard.push_back(pathOf(address));
@@ -271,11 +274,23 @@ void Driver::closeAll() {
   });
 }
 
+void Driver::requireStarted() {
+  _runtime->settle();
+  if (!ui::Root::exists()) {
+    std::string why;
+    for (const std::string& problem : _problems) {
+      why += "; " + problem;
+    }
+    throw DriveError("the application has not started" + why);
+  }
+}
+
 void Driver::open(const std::string& className, int number) {
   const auto entry = ScreenEntry::all().find(className);
   if (entry == ScreenEntry::all().end()) {
     throw DriveError("there is no screen " + className);
   }
+  requireStarted();
   closeAll();
   act([&] { entry->second(number); });
 }

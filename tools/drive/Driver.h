@@ -130,6 +130,8 @@ class Driver {
 
  private:
   void start();
+  /// Throws while the application has not got past its first screen, for what needs its screens.
+  void requireStarted();
   Point reachOrThrow(DisplayObject& object);
   [[noreturn]] void throwNotFound(std::string_view path);
   std::string pathOf(const std::string& address) const;

@@ -21,6 +21,7 @@ Json Driver::call(const Request& request) {
 }
 
 void Driver::login(int level, int stage) {
+  requireStarted();
   closeAll();
   GlobalConfigState& config = GlobalConfig();
   config.isVisitor = true;

@@ -10,6 +10,7 @@ void Driver::play(int level, int stage) {
   if (level < 1 || level > math.MaxGameLevels || stage < -1 || stage > 4) {
     throw DriveError("a level lies between 1 and 101, a stage between -1 and 4");
   }
+  requireStarted();
   closeAll();
   math.currentGameLevel = math.ClickLevel = level;
   math.currentSmallLevel = stage;

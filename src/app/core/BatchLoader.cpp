@@ -19,6 +19,13 @@ bool isAccepted(const Json& reply) {
   return code == "0" || code == 0 || code == false;
 }
 
+/// The address without its server, for messages.
+std::string withoutServer(const std::string& address) {
+  const auto host = address.find("://");
+  const auto path = host == std::string::npos ? 0 : address.find('/', host + 3);
+  return path == std::string::npos ? address : address.substr(path + 1);
+}
+
 Ptr<LoadItem> makeItem(const Request& request, const ItemOptions& props) {
   const ItemType type = props.type.value_or(itemTypeOf(request.address));
   if (type == ItemType::Movie) {
@@ -50,6 +57,7 @@ void BatchLoader::LibAdd(Request url, const ItemOptions& props, bool IsHttps) {
     url.address = UtilHelp::UrlToHttps(url.address);
   }
   if (!m_runing && !m_loaderLib.holds(url)) {
+    _failures.erase(props.id);
     m_loaderLib.add(makeItem(url, props));
     ++m_libCount;
   }
@@ -83,6 +91,11 @@ void BatchLoader::onProgress(std::int64_t loaded, std::int64_t total) {
 
 void BatchLoader::onItemFinished(const LoadItem& item) {
   if (item.hasFailed()) {
+    const std::string file = withoutServer(item.request().address);
+    _failures[item.id()] = {file, item.error(), item.isBroken()};
+    if (item.isBroken()) {
+      Loop::current().report(ContentError(concat(file, " is broken: ", item.error())));
+    }
     onItemFailed(item);
     m_loaderLib.remove(item.request());
   }
@@ -126,7 +139,26 @@ Ptr<Movie> BatchLoader::requireMovie(const std::string& key) {
   if (auto movie = getMovie(key)) {
     return movie;
   }
-  throw ContentError("the movie \"" + key + "\" did not load");
+  throwAbsent(key);
+}
+
+std::string BatchLoader::fileOf(const std::string& key) const {
+  const Ptr<LoadItem> item = m_loaderLib.find(key);
+  return item ? withoutServer(item->request().address) : key;
+}
+
+void BatchLoader::throwAbsent(const std::string& key) const {
+  const auto found = _failures.find(key);
+  if (found == _failures.end()) {
+    const Ptr<LoadItem> item = m_loaderLib.find(key);
+    throw ContentError(item ? concat(withoutServer(item->request().address), " did not give ", key)
+                            : concat("nothing was loaded as ", key));
+  }
+  const auto& [file, error, broken] = found->second;
+  if (broken) {
+    throw ContentError(concat(file, " is broken: ", error));
+  }
+  throw MissingFile(concat(file, " did not come: ", error));
 }
 
 }  // namespace app::core

@@ -23,6 +23,9 @@ class BatchLoader : public std::enable_shared_from_this<BatchLoader> {
   /// What a popup says when no reply has come.
   static constexpr const char* communicationErrorTitle = "获取数据失败！";
   static constexpr const char* communicationError = "通讯错误!\n请检查网络是否正常！”";
+  /// What a popup says when a screen's file came but cannot be read.
+  static constexpr const char* brokenFileTitle = "文件坏了";
+  static constexpr const char* brokenFile = "这个画面的文件坏了。\n请稍后再试一次。";
 
   explicit BatchLoader(Tie owner);
   virtual ~BatchLoader() = default;
@@ -51,8 +54,14 @@ class BatchLoader : public std::enable_shared_from_this<BatchLoader> {
   Ptr<Movie> getMovie(const std::string& key, bool clearMemory = false) {
     return get<Ptr<Movie>>(key, clearMemory);
   }
-  /// For a movie that a screen cannot do without: throws ContentError in place of giving null.
+  /// For a movie that a screen cannot do without: throws in place of giving null, MissingFile
+  /// when it did not come.
   Ptr<Movie> requireMovie(const std::string& key);
+  /// The address of what the queue holds under the id, without its server; the id when none.
+  std::string fileOf(const std::string& key) const;
+  /// Throws for an item that is not there: ContentError naming the file when it broke, otherwise
+  /// MissingFile.
+  [[noreturn]] void throwAbsent(const std::string& key) const;
   LoadQueue& getLoader() { return m_loaderLib; }
 
   // As the source of a window's package.
@@ -90,6 +99,13 @@ class BatchLoader : public std::enable_shared_from_this<BatchLoader> {
   std::string m_LoadingMsg;
   LoadQueue m_loaderLib;
   std::weak_ptr<Batch> _batch;
+  struct Failure {
+    std::string file;
+    std::string error;
+    bool broken;
+  };
+  /// The items of the queue's batches that failed, by id.
+  std::map<std::string, Failure, std::less<>> _failures;
 };
 
 }  // namespace app::core

@@ -1,6 +1,7 @@
 #include "app/loaderItems/ByteArrayItem.h"
 
 #include "app/core/Cache/Cache.h"
+#include "platform/base/Text.h"
 #include "platform/movie/Archive.h"
 
 namespace app::loaderItems {
@@ -27,19 +28,22 @@ void ByteArrayItem::onReply(Response& response) {
   if (content) {
     complete(std::move(*content));
   } else if (response.unchanged) {
+    Loop::current().report(
+        ContentError(concat("the kept copy ", _localFile.string(), " is broken: ", _whyBroken)));
     download(request(), [this](Response& fresh) { onReply(fresh); });
   } else {
-    fail("the file is broken");
+    failBroken(_whyBroken);
   }
 }
 
-std::optional<LoadItem::Content> ByteArrayItem::tryDecode() const {
+std::optional<LoadItem::Content> ByteArrayItem::tryDecode() {
   try {
     if (request().address.ends_with(".zip")) {
       readArchive(_sourceBytes);
     }
     return decode(_sourceBytes);
-  } catch (const ContentError&) {
+  } catch (const ContentError& error) {
+    _whyBroken = error.what();
     return {};
   }
 }

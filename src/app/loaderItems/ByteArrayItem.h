@@ -18,11 +18,12 @@ class ByteArrayItem final : public LoadItem {
  private:
   void load() override;
   void onReply(Response& response);
-  /// Nothing when the bytes are not what the address promises.
-  std::optional<Content> tryDecode() const;
+  /// Nothing when the bytes are not what the address promises; `_whyBroken` then says why.
+  std::optional<Content> tryDecode();
 
   FilePath _localFile;
   Bytes _sourceBytes;
+  std::string _whyBroken;
 };
 
 }  // namespace app::loaderItems

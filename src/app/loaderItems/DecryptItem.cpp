@@ -22,7 +22,7 @@ void DecryptItem::load() {
     if (auto movie = unprotect(std::move(response.body), GlobalConfig().movieMask)) {
       completeWith(std::move(*movie));
     } else {
-      fail("the protected file is broken");
+      failBroken("the protected file is broken");
     }
   });
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/base/Text.h"
+
 namespace platform {
 namespace {
 
@@ -114,12 +116,17 @@ Ptr<Sound> Sound::decode(std::string address, Bytes bytes) {
 }
 
 void Sound::finishLoading(std::optional<Bytes> bytes) {
+  const bool came = bytes.has_value();
+  _bytes = std::move(bytes).value_or("");
   try {
-    _bytes = std::move(bytes).value_or("");
     _duration = soundDuration(_bytes);
     _state = State::Ready;
-  } catch (const ContentError&) {
+  } catch (const ContentError& error) {
     _state = State::Failed;
+    // What did not come the transfer has reported; what came broken only shows here.
+    if (came && Loop::exists()) {
+      Loop::current().report(ContentError(concat(_address, " is broken: ", error.what())));
+    }
   }
   raise(_state == State::Ready ? loaded : failed);
 }

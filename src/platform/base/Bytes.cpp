@@ -8,6 +8,18 @@
 #include <fstream>
 
 namespace platform {
+namespace {
+
+/// Between a file's name and the six letters that make its temporary copy's name unique.
+constexpr std::string_view partialMark = ".partial-";
+
+bool isPartialFile(const FilePath& file) {
+  const std::string name = file.filename().string();
+  const auto mark = name.rfind(partialMark);
+  return mark != std::string::npos && mark > 0 && name.size() - mark == partialMark.size() + 6;
+}
+
+}  // namespace
 
 std::string md5Hex(std::string_view bytes) {
   const QByteArrayView view(bytes.data(), std::ssize(bytes));
@@ -56,10 +68,28 @@ std::optional<Bytes> readFile(const FilePath& path) {
   return bytes;
 }
 
+int sweepPartialFiles(const FilePath& folder, std::chrono::seconds unchangedFor) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<FilePath> stray;
+  const auto before = fs::file_time_type::clock::now() - unchangedFor;
+  for (fs::recursive_directory_iterator
+           entry(folder, fs::directory_options::skip_permission_denied, error),
+       end;
+       !error && entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(error) && isPartialFile(entry->path()) &&
+        entry->last_write_time(error) < before) {
+      stray.push_back(entry->path());
+    }
+  }
+  return static_cast<int>(
+      std::ranges::count_if(stray, [&](const FilePath& file) { return fs::remove(file, error); }));
+}
+
 bool writeFile(const FilePath& path, std::string_view bytes, Readers readers) {
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = path.string() + std::string(partialMark) + "XXXXXX";
   const int file = mkstemp(temporary.data());
   if (file < 0) {
     return false;

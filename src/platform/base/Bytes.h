@@ -1,6 +1,7 @@
 // Raw bytes: digests, zlib streams and files.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ enum class Readers { Anyone, OnlyUser };
 /// Replaces the file in one step, making its folders: a reader finds the old bytes or the new ones.
 [[nodiscard]] bool writeFile(const FilePath& path, std::string_view bytes,
                              Readers readers = Readers::Anyone);
+/// Removes what `writeFile` left half written when its process was killed: under the folder, the
+/// temporary files that have not changed for `unchangedFor`, so that another process's writes
+/// under way are spared. Gives how many went.
+int sweepPartialFiles(const FilePath& folder,
+                      std::chrono::seconds unchangedFor = std::chrono::seconds(60));
 
 /// A new empty folder that is removed with all that it holds.
 class TemporaryFolder {

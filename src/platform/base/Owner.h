@@ -18,6 +18,12 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A file that was needed did not come at all: the network is at fault, not the file.
+class MissingFile : public ContentError {
+ public:
+  using ContentError::ContentError;
+};
+
 class Owner;
 
 /// What a callback holds in place of its owner.

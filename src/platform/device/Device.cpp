@@ -17,6 +17,9 @@ Folders Folders::standard() {
 Device::Device(Folders folders) : _folders(std::move(folders)) {
   std::filesystem::create_directories(_folders.storage);
   std::filesystem::create_directories(_folders.cache);
+  // Downloads, cache copies and stores are written through temporary files.
+  sweepPartialFiles(_folders.storage);
+  sweepPartialFiles(_folders.cache);
 }
 
 Store& Device::store(const std::string& name) {

@@ -59,7 +59,7 @@ Runtime::Runtime(const Options& options)
       random(options.seed ? *options.seed : std::random_device()()),
       device(options.folders),
       mixer(options.virtualEpoch ? nullptr : AudioOutput::forDevice()),
-      http({.trustedCertificate = options.trustedCertificate,
+      http({.trustedCertificates = options.trustedCertificates,
             .inLockstep = options.virtualEpoch.has_value()}),
       stage(Stage::make(options.stageSize)),
       softKeyboard(SoftKeyboard::install(*stage)) {

@@ -27,7 +27,8 @@ class Runtime {
   struct Options {
     Folders folders;
     Size stageSize{1280, 800};
-    FilePath trustedCertificate;
+    /// More roots to trust, as PEM files.
+    std::vector<FilePath> trustedCertificates;
     /// With it the run is simulated: the clock starts at this Unix time and moves only when told,
     /// transfers keep in step with it, and nothing is heard.
     std::optional<Millis> virtualEpoch;

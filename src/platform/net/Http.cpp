@@ -33,11 +33,12 @@ std::string encodeUri(std::string_view address) {
 
 Http::Http(Options options) : _options(std::move(options)), _state(std::make_unique<State>()) {
   _state->local.setProxy(QNetworkProxy::NoProxy);
-  if (const FilePath& file = _options.trustedCertificate; !file.empty()) {
-    _state->extraRoots = QSslCertificate::fromData(toQtBytes(readFile(file).value_or("")));
-    if (_state->extraRoots.isEmpty()) {
+  for (const FilePath& file : _options.trustedCertificates) {
+    const auto roots = QSslCertificate::fromData(toQtBytes(readFile(file).value_or("")));
+    if (roots.isEmpty()) {
       throw std::runtime_error(file.string() + " holds no certificate");
     }
+    _state->extraRoots += roots;
   }
 }
 

@@ -42,8 +42,8 @@ class Http : public Owner, public Current<Http> {
   using Progress = std::function<void(std::int64_t loaded, std::int64_t total)>;
 
   struct Options {
-    /// A PEM file with one more root certificate to trust.
-    FilePath trustedCertificate;
+    /// PEM files, each with one more root certificate to trust.
+    std::vector<FilePath> trustedCertificates;
     /// A transfer fails after this long without a byte.
     Millis silenceLimit = 20'000;
     std::int64_t sizeLimit = 200 << 20;

@@ -65,7 +65,7 @@ void LoadItem::completeWith(Bytes bytes) {
   try {
     content = decode(std::move(bytes));
   } catch (const ContentError& error) {
-    fail(error.what());
+    failBroken(error.what());
     return;
   }
   complete(std::move(content));
@@ -83,6 +83,11 @@ void LoadItem::complete(Content content) {
 void LoadItem::fail(std::string error) {
   _error = std::move(error);
   complete({});
+}
+
+void LoadItem::failBroken(std::string error) {
+  _broken = true;
+  fail(std::move(error));
 }
 
 bool LoadQueue::holds(const Request& request) const {

@@ -31,6 +31,8 @@ class LoadItem : public Owner {
   ItemType type() const { return _type; }
   const std::string& id() const { return _id; }
   bool hasFailed() const { return !_error.empty(); }
+  /// Failed because what arrived cannot be read, not because nothing came.
+  bool isBroken() const { return _broken; }
   const std::string& error() const { return _error; }
   const Content& content() const { return _content; }
 
@@ -42,9 +44,11 @@ class LoadItem : public Owner {
   /// Throws ContentError when the bytes are not of the item's type.
   Content decode(Bytes bytes) const;
   void complete(Content content);
-  /// Completes with the decoded bytes, or fails.
+  /// Completes with the decoded bytes, or fails as broken.
   void completeWith(Bytes bytes);
   void fail(std::string error);
+  /// Fails because the bytes that came are not what the item's type needs.
+  void failBroken(std::string error);
 
  private:
   friend class LoadQueue;
@@ -59,6 +63,7 @@ class LoadItem : public Owner {
   std::int64_t _total = 0;
   Content _content;
   std::string _error;
+  bool _broken = false;
 };
 
 /// Its items fall silent when it is destroyed.

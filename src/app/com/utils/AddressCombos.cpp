@@ -1,5 +1,7 @@
 #include "app/com/utils/AddressCombos.h"
 
+#include "platform/base/Text.h"
+
 namespace app::com::utils {
 namespace {
 
@@ -25,7 +27,41 @@ XmlNode placeAt(const std::vector<XmlNode>& places, int index) {
   return index < 0 ? XmlNode() : places.at(index);
 }
 
+/// What is wrong with the places of one kind under `parent`, and with what lies in them.
+std::string faultIn(XmlNode parent, const std::vector<const char*>& kinds) {
+  if (kinds.empty()) {
+    return {};
+  }
+  if (!parent.child(kinds.front())) {
+    return concat('"', parent.attribute("name").value(), "\" has no ", kinds.front());
+  }
+  for (const XmlNode place : parent.children(kinds.front())) {
+    if (std::string_view(place.attribute("name").value()).empty()) {
+      return concat("a ", kinds.front(), " has no name");
+    }
+    if (std::string fault = faultIn(place, {kinds.begin() + 1, kinds.end()}); !fault.empty()) {
+      return fault;
+    }
+  }
+  return {};
+}
+
 }  // namespace
+
+Xml AddressCombos::checked(Xml table, const std::string& file) {
+  if (!table) {
+    return nullptr;  // Its queue has said why.
+  }
+  const XmlNode root = table->document_element();
+  const std::string fault = std::string_view(root.name()) == "address"
+                                ? faultIn(root, {"province", "city", "area"})
+                                : concat("its root is <", root.name(), ">, not <address>");
+  if (fault.empty()) {
+    return table;
+  }
+  Loop::current().report(ContentError(concat(file, " is broken: ", fault)));
+  return nullptr;
+}
 
 AddressCombos::AddressCombos(ui::Widget& form, Xml table)
     : _table(std::move(table)),

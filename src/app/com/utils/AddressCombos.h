@@ -10,6 +10,11 @@ namespace app::com::utils {
 
 class AddressCombos final : public Owner {
  public:
+  /// The table when it holds every level, each place with a name: provinces, their cities and
+  /// the cities' areas. Otherwise null, and for a table that is there but lacks some of it a
+  /// problem naming `file` is reported.
+  static Xml checked(Xml table, const std::string& file);
+
   /// Starts on the table's first place. With a null table the combos are empty.
   AddressCombos(ui::Widget& form, Xml table);
 

@@ -1,5 +1,6 @@
 #include "app/com/utils/Window.h"
 
+#include <set>
 #include <utility>
 
 #include "app/Navigation.h"
@@ -7,9 +8,20 @@
 #include "app/com/utils/PopTip.h"
 #include "app/core/Cache/Cache.h"
 #include "app/core/UIEvent.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Root.h"
 
 namespace app::com::utils {
+namespace {
+
+/// The package files of the windows that have failed since they last opened.
+struct FailedWindows : std::set<std::string> {};
+
+FailedWindows& failedWindows() {
+  return perRun<FailedWindows>();
+}
+
+}  // namespace
 
 void Window::onLaunch() {
   on(events::addedToStage, *this, [this] { _inited ? doShowAnimation() : init(); });
@@ -117,34 +129,43 @@ void Window::buildWhenLoaded() {
 }
 
 void Window::build() {
-  if (!b_PackFile.empty()) {
-    const Bytes bytes = b_Loader->getLoader().get<Bytes>(b_PackFile, true);
-    if (bytes.empty()) {
-      throw ContentError(b_PackFile + " did not load");
-    }
-    _package = ui::Package::add(LibBase::getUIPath(b_PackFile), bytes);
+  const Bytes bytes = b_PackFile.empty() ? "" : b_Loader->getLoader().get<Bytes>(b_PackFile, true);
+  if (!b_PackFile.empty() && bytes.empty()) {
+    b_Loader->throwAbsent(b_PackFile);
   }
-  if (!b_PackName.empty() || !b_ResName.empty()) {
-    setContentPane(ui::Package::create(b_PackName, b_ResName));
+  try {
+    if (!b_PackFile.empty()) {
+      _package = ui::Package::add(LibBase::getUIPath(b_PackFile), bytes);
+    }
+    if (!b_PackName.empty() || !b_ResName.empty()) {
+      setContentPane(ui::Package::create(b_PackName, b_ResName));
+    }
+  } catch (const ContentError& error) {
+    throw ContentError(concat(b_PackFile, " is broken: ", error.what()));
   }
   onInit();
+  failedWindows().erase(b_PackFile);
   if (isShowing()) {
     doShowAnimation();
   }
 }
 
 bool Window::recover(const ContentError& error) {
+  using core::BatchLoader;
   Loop::current().report(error);
   if (!std::exchange(_failed, true)) {
     core::Cache::Inst().remove(LibBase::getUIPath(b_PackFile));
-    const auto drop = [this] {
+    const bool failedBefore = !failedWindows().insert(b_PackFile).second;
+    const auto drop = [this, failedBefore] {
       dispose();
       if (!isAnyScreenOpen()) {
-        showStartScreen();
+        showAfterFailure(failedBefore, isStartScreen());
       }
     };
+    const bool came = dynamic_cast<const MissingFile*>(&error) == nullptr;
     PopTip::make(*this, {}, drop)
-        ->Show(core::BatchLoader::communicationError, core::BatchLoader::communicationErrorTitle);
+        ->Show(came ? BatchLoader::brokenFile : BatchLoader::communicationError,
+               came ? BatchLoader::brokenFileTitle : BatchLoader::communicationErrorTitle);
   }
   return true;
 }

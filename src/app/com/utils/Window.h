@@ -36,6 +36,8 @@ class Window : public ui::Widget {
       : b_PackFile(std::move(packFile)), b_PackName(packName), b_ResName(std::move(packName)) {}
 
   virtual void onInit() {}
+  /// Whether a failure of this window leaves nothing to go back to but itself.
+  virtual bool isStartScreen() const { return false; }
   virtual void onShown() {}
   virtual void onHide() {}
   virtual void doShowAnimation() { onShown(); }

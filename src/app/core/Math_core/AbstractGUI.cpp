@@ -98,8 +98,12 @@ bool AbstractGUI::recover(const ContentError& error) {
   if (!isAnyScreenOpen()) {
     fallBackToMenu();
   }
-  PopTip::make()->Show("这个画面没有打开，请检查网络后再试一次。",
-                       BatchLoader::communicationErrorTitle);
+  if (dynamic_cast<const MissingFile*>(&error)) {
+    PopTip::make()->Show("这个画面没有打开，请检查网络后再试一次。",
+                         BatchLoader::communicationErrorTitle);
+  } else {
+    PopTip::make()->Show(BatchLoader::brokenFile, BatchLoader::brokenFileTitle);
+  }
   return true;
 }
 

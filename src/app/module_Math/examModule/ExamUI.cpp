@@ -30,11 +30,19 @@ void ExamUI::AbstractControl() {
   const Ptr<Movie> paperMc = _loader->requireMovie("paperMc");
   _xml = _loader->getXML("paper_xml");
   if (!_xml) {
-    throw ContentError(concat("paper ", _id, " has no document"));
+    _loader->throwAbsent("paper_xml");
   }
   _paper = share(paperMc->clip("paper1"));
   _key = share(paperMc->clip("paper2"));
-  _topics = Paper::read(_xml, *_paper);
+  const std::string file = _loader->fileOf("paper_xml");
+  try {
+    _topics = Paper::read(_xml, *_paper);
+  } catch (const ContentError& error) {
+    throw ContentError(concat(file, " is broken: ", error.what()));
+  }
+  for (const std::string& problem : _topics.problems) {
+    Loop::current().report(ContentError(concat(file, " is broken: ", problem)));
+  }
   _paper->setScale(paperScale);
   _ui->add<Scorl>().setScorl(sheetView.origin(), _paper, {sheetView.width, sheetView.height});
   _ui->addChild(_ui->child("cursor_mc"));

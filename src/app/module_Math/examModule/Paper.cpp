@@ -106,8 +106,12 @@ void append(std::vector<T>& all, const std::vector<T>& more) {
 }  // namespace
 
 Paper Paper::read(const Xml& document, const Container& drawing) {
+  const XmlNode root = document->document_element();
+  if (std::string_view(root.name()) != "Paper") {
+    throw ContentError(concat("the paper is a <", root.name(), "> document"));
+  }
   Paper paper;
-  for (const XmlNode topic : document->document_element().children("Topic")) {
+  for (const XmlNode topic : root.children("Topic")) {
     const TopicReader reader(topic, drawing);
     const std::string_view type = topic.attribute("type").value();
     try {
@@ -120,9 +124,14 @@ Paper Paper::read(const Xml& document, const Container& drawing) {
       } else if (type == "D") {
         append(paper.boxes, reader.boxes());
       }
-    } catch (const ContentError&) {
+    } catch (const ContentError& error) {
       // The rest of the paper can still be sat.
+      paper.problems.push_back(
+          concat("question ", topic.attribute("id").value(), " is left out: ", error.what()));
     }
+  }
+  if (paper.blanks.empty() && paper.links.empty() && paper.choices.empty() && paper.boxes.empty()) {
+    throw ContentError("the paper holds no question that can be sat");
   }
   return paper;
 }

@@ -37,7 +37,8 @@ struct Paper {
     int points;
   };
 
-  /// A malformed topic is left out as a whole.
+  /// Throws ContentError when the document is no paper or none of its questions can be sat; a
+  /// question that cannot be is left out, and said why in `problems`.
   static Paper read(const Xml& document, const Container& drawing);
   void clearMarks() const;
 
@@ -45,6 +46,7 @@ struct Paper {
   std::vector<Links> links;
   std::vector<Choice> choices;
   std::vector<Box> boxes;
+  std::vector<std::string> problems;
 };
 
 }  // namespace app::module_Math::examModule

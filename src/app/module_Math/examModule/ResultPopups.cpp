@@ -22,7 +22,8 @@ void ResultPopup::closePopup() {
 void Pass_ui::AbstractAdd() {
   addScreenMovie("/examModule/pass");
   addSound("/examPass", "examPassSound");
-  _loader->LibAdd(CmdRequset_Math::sendExamTime(_id, _time), {{}, ItemType::Xml});
+  // Its reply is not read.
+  _loader->LibAdd(CmdRequset_Math::sendExamTime(_id, _time), {{}, ItemType::Text});
 }
 
 void Pass_ui::AbstractIndeControl() {
