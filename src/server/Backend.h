@@ -21,9 +21,8 @@ struct Backend {
   /// Removes what a process that was killed may have left: files half written, and photos that no
   /// account names.
   void sweep() {
-    for (const platform::FilePath& folder : {options.dataFolder, options.dataFolder / "sms"}) {
-      removeTemporaryFiles(folder);
-    }
+    // Nothing else writes here while the server starts, so a file need not stand a minute first.
+    platform::sweepPartialFiles(options.dataFolder, std::chrono::seconds(0));
     photos.keepOnly(accounts.photos());
   }
 

@@ -36,21 +36,4 @@ HttpResponse serveFile(const FilePath& folder, std::string_view path,
   return {.contentType = contentTypeOf(path), .body = std::move(*bytes), .etag = std::move(tag)};
 }
 
-void removeTemporaryFiles(const FilePath& folder) {
-  constexpr std::size_t suffixLength = 7;
-  std::error_code noFolder;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
-    const std::string name = entry.path().filename();
-    const auto written =
-        FilePath(name.substr(0, name.size() - std::min(name.size(), suffixLength)));
-    const bool isTemporary = name.size() > suffixLength &&
-                             name[name.size() - suffixLength] == '.' && !written.stem().empty() &&
-                             !written.extension().empty();
-    std::error_code onlyWastesSpace;
-    if (isTemporary && entry.is_regular_file(onlyWastesSpace)) {
-      std::filesystem::remove(entry.path(), onlyWastesSpace);
-    }
-  }
-}
-
 }  // namespace server

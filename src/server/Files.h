@@ -10,8 +10,4 @@ namespace server {
 HttpResponse serveFile(const platform::FilePath& folder, std::string_view path,
                        std::string_view ifNoneMatch);
 
-/// Removes the files in the folder that a write cut short has left: those named like
-/// "a.txt.Xy0Z9q".
-void removeTemporaryFiles(const platform::FilePath& folder);
-
 }  // namespace server

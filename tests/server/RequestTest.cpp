@@ -205,8 +205,8 @@ TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {
   // What a server that was killed may leave.
   const FilePath photos = options.dataFolder / "photos";
   ASSERT_TRUE(writeFile(photos / "0123.jpg", small));
-  ASSERT_TRUE(writeFile(photos / "4567.jpg.Ab12Cd", small));
-  ASSERT_TRUE(writeFile(options.dataFolder / "sms/13800138000.txt.Ab12Cd", "cut"));
+  ASSERT_TRUE(writeFile(photos / "4567.jpg.partial-Ab12Cd", small));
+  ASSERT_TRUE(writeFile(options.dataFolder / "sms/13800138000.txt.partial-Ab12Cd", "cut"));
   start();
   const auto stored = Picture::decode(photo());
   ASSERT_TRUE(stored) << "on the new port";
