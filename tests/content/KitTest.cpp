@@ -93,6 +93,7 @@ TEST(Voice, ReadsNumbersSignsAndToneChanges) {
            {"小狗啃骨头", "xiao2 gou2 ken2 gu3 tou5"},
            {"想想", "xiang2 xiang5"},
            {"椅子", "yi3 zi5"},
+           {"许多星星", "xu3 duo1 xing1 xing5"},
            // Neutral tones, and readings that the dictionary takes for another.
            {"好了啦", "hao3 le5 la5"},
            {"买东西的地方", "mai3 dong1 xi5 de5 di4 fang5"},

@@ -38,6 +38,10 @@ const std::set<std::u32string_view> fullEr{U"女儿", U"婴儿", U"幼儿", U"�
                                            U"健儿", U"男儿", U"胎儿", U"宠儿"};
 /// After a verb and 不, what the verb comes to: 搬不动, 看不见.
 constexpr std::u32string_view results = U"完见到动了开起下出来去住清懂着上成";
+/// Doubled names whose second syllable is neutral, however the segmentation library tags them.
+const std::set<std::u32string_view> neutralDoubles{
+    U"星星", U"宝宝", U"猩猩", U"爸爸", U"妈妈", U"哥哥", U"姐姐", U"弟弟", U"妹妹", U"爷爷",
+    U"奶奶", U"叔叔", U"婆婆", U"公公", U"舅舅", U"伯伯", U"姑姑", U"娃娃", U"太太", U"蝈蝈"};
 /// Doubled words whose second syllable keeps its tone.
 const std::set<std::u32string_view> fullDoubles{
     U"常常", U"刚刚", U"渐渐", U"慢慢", U"好好", U"快快", U"天天", U"人人", U"个个",
@@ -111,10 +115,15 @@ class Sentence {
   /// The second of a doubled name or verb, such as 妈妈 or 看看.
   bool isDoubled(std::size_t at) const {
     const Character& character = _characters[at];
-    return character.wordLength == 2 && character.inWord == 1 &&
-           _characters[at - 1].glyph == character.glyph && !isAmong(character.glyph, numerals) &&
-           (character.partOfSpeech.starts_with('n') || character.partOfSpeech.starts_with('v')) &&
-           !fullDoubles.contains(wordOf(at));
+    if (character.inWord == 0 || _characters[at - 1].glyph != character.glyph) {
+      return false;
+    }
+    // A name may end a longer word: 许多星星.
+    const std::u32string word = wordOf(at);
+    return neutralDoubles.contains(word.substr(character.inWord - 1, 2)) ||
+           (character.wordLength == 2 && !isAmong(character.glyph, numerals) &&
+            (character.partOfSpeech.starts_with('n') || character.partOfSpeech.starts_with('v')) &&
+            !fullDoubles.contains(word));
   }
 
  private:
@@ -272,7 +281,7 @@ void applyToneRules(std::vector<Character>& characters) {
     const bool wasThird = before[*next] == 0 &&
                           (following.tone == 3 || following.glyph == sentence[at].glyph) &&
                           !(following.glyph == U'子' && sentence.isLastOfLongerWord(*next)) &&
-                          !(sentence.isDoubled(*next) && following.partOfSpeech.starts_with('n'));
+                          !(sentence.isDoubled(*next) && !following.partOfSpeech.starts_with('v'));
     if (before[*next] == 3 || wasThird) {
       sentence[at].spokenTone = 2;
     }
