@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "kit/sound/Readings.h"
 #include "kit/sound/Voice.h"
 #include "platform/base/Settings.h"
 #include "platform/display/Picture.h"
@@ -142,7 +143,11 @@ void Site::finish(bool isWhole) {
 Audio narration(const std::string& path, const std::string& text) {
   return forFile(path, [&] {
     const auto recording = recordingFor(path);
-    return recording ? *recording : spoken(text, path);
+    if (recording) {
+      noteRecorded(text);
+      return *recording;
+    }
+    return spoken(text, path);
   });
 }
 

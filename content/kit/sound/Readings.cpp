@@ -44,6 +44,14 @@ void noteReviewed(std::string_view sentence, const std::string& pinyin) {
   spoken[recipeFolder][std::string(sentence)].insert(pinyin);
 }
 
+void noteRecorded(std::string_view sentence) {
+  if (recipeFolder.empty()) {
+    return;
+  }
+  const std::scoped_lock lock(mutex);
+  spoken[recipeFolder][std::string(sentence)];
+}
+
 std::vector<std::string> reviewProblems(bool isWhole) {
   const std::scoped_lock lock(mutex);
   std::vector<std::string> problems;

@@ -14,6 +14,9 @@ void setRecipeFolder(std::string folder);
 /// Notes that the current recipe speaks `sentence` as `pinyin`.
 void noteReviewed(std::string_view sentence, const std::string& pinyin);
 
+/// Notes that a recording speaks `sentence` in the current recipe: its line stays, unchecked.
+void noteRecorded(std::string_view sentence);
+
 /// What differs from the files, a line each, naming the file: readings that differ and
 /// sentences that have none. With `isWhole`, also the files' lines that nothing speaks.
 std::vector<std::string> reviewProblems(bool isWhole);
