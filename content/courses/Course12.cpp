@@ -21,6 +21,9 @@ Scene procession(Heading heading, const std::array<const char*, 3>& firstToLast,
     return onGround(picture(firstToLast[index], 100).fitted({205, 205}).scaled(-ahead, 1));
   };
   Scene scene;
+  // Up and away from the line, where he cannot be taken for one of it.
+  scene.mascotAt = Point{130, 440};
+  scene.mascotSize = 170;
   scene.add(goal.scaled(-ahead, 1), place(1.6));
   scene.add(arrow(560, colors::white).scaled(ahead, 1), place(-1.5) + Point{0, 90});
   scene.add(animal(1), place(-0.45));
