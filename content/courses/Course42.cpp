@@ -63,16 +63,18 @@ Art ringed(Color color, Color ring, double tilt) {
 }
 
 PracticeMovie flightPlan() {
-  return whichDay(
-      backdrop(Backdrop::Space), wording::practiceA, colors::purple,
-      {{"水星", cratered(0xB5B0AB)},
-       {"金星", sphere(100, colors::sun)},
-       {"火星", cratered(0xE8603C)},
-       {"木星", banded(0xEBC79A, 0xB9763B)},
-       {"土星", ringed(0xF3D27C, 0xC99558, -18)},
-       {"天王星", ringed(0x8FE3DD, 0xA9CBE3, 75)},
-       {"海王星", banded(0x3F6FE0, 0x7FA6F5)}},
-      {{"火星", {3, 4, 2}}, {"土星", {4, 6, 5}}, {"海王星", {1, 7, 6}}, {"天王星", {6, 5, 7}}});
+  return whichDay(backdrop(Backdrop::Space), wording::practiceA, colors::purple,
+                  {{"水星", cratered(0xB5B0AB)},
+                   {"金星", sphere(100, colors::sun)},
+                   {"火星", cratered(0xE8603C)},
+                   {"木星", banded(0xEBC79A, 0xB9763B)},
+                   {"土星", ringed(0xF3D27C, 0xC99558, -18)},
+                   {"天王星", ringed(0x8FE3DD, 0xA9CBE3, 75)},
+                   {"海王星", banded(0x3F6FE0, 0x7FA6F5)}},
+                  {{"火星", {3, 4, 2}, 0},
+                   {"土星", {6, 7, 5}, 5},
+                   {"海王星", {5, 4, 6}, 1},
+                   {"天王星", {1, 2, 3}, 4}});
 }
 
 Art swing() {
