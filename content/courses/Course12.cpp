@@ -21,6 +21,9 @@ Scene procession(Heading heading, const std::array<const char*, 3>& firstToLast,
     return onGround(picture(firstToLast[index], 100).fitted({205, 205}).scaled(-ahead, 1));
   };
   Scene scene;
+  // Up and away from the line, where he cannot be taken for one of it.
+  scene.mascotAt = Point{130, 440};
+  scene.mascotSize = 170;
   scene.add(goal.scaled(-ahead, 1), place(1.6));
   scene.add(arrow(560, colors::white).scaled(ahead, 1), place(-1.5) + Point{0, 90});
   scene.add(animal(1), place(-0.45));
@@ -93,9 +96,23 @@ Timeline hole() {
   return clip.label("animation", laugh).stopOn(1).stopOn(up).stopOn(last);
 }
 
+/// A sign by 豆豆 with an arrow the way that `word` means: 豆豆 faces the child, so his front is
+/// the near row.
+Art directionSign(const char* word, double towardsChild) {
+  return Art()
+      .add(arrow(96, colors::white).turned(towardsChild * 90), Point{0, towardsChild * 44})
+      .add(disc(64, colors::orange, Art().text(word, {}, 36, colors::white)));
+}
+
 PracticeMovie moles() {
   constexpr double middle = 640;
+  constexpr Color soil = 0xD8B27C;
   Scene scene;
+  // Each row of holes lies in a bed of its own, so that a hole is plainly in front of 豆豆 or
+  // behind him: any hole of the asked row is the answer.
+  scene.add(Art().rect({110, 668, 1060, 124}, soil, 62).rect({200, 246, 880, 112}, soil, 56));
+  scene.add(directionSign("前", 1), {middle + 170, 500});
+  scene.add(directionSign("后", -1), {middle - 170, 540});
   scene.mascotAt = Point{middle, 566};
   scene.mascotSize = 200;
   for (int column = -1; column <= 1; ++column) {

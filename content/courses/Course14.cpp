@@ -87,6 +87,10 @@ PracticeMovie animalLine() {
   }
   Scene scene = lineUp(line, Display::Ground, {270, 150, 980, 470});
   scene.add(arrow(860), {320, 700});
+  // Up in the field behind and at the far end, so that counting the row from the left does not
+  // take in 豆豆.
+  scene.mascotAt = Point{1170, 470};
+  scene.mascotSize = 170;
   return PracticeMovie(Backdrop::Farm, wording::practiceC, Voicing::AroundNumber).scene(scene);
 }
 

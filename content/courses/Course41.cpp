@@ -62,6 +62,16 @@ Art view(Season season, const Art& subject) {
   return art.add(subject.standing(), Point{14, 116});
 }
 
+/// The same landscape in every season, for where the season is what is asked: its sky and
+/// ground must not answer for the subject.
+Art plainView(const Art& subject) {
+  const Rect box = Rect::around({}, viewSize);
+  Art art =
+      Art().rect(box, 0xF3F7E4, 24).rect({box.x, 70, box.width, box.bottom() - 70}, 0xCFE8B0, 24);
+  art.path("M-220 60Q-100 20 20 50T220 40V100H-220Z", 0xCFE8B0);
+  return art.add(subject.standing(), Point{0, 116});
+}
+
 /// A scene for each season in turn, whose choices stand in another order each time.
 PracticeMovie bySeason(Backdrop place, const Prompts& wording, int shift,
                        const std::function<Scene(Season, const std::vector<Season>&)>& make) {
@@ -121,8 +131,7 @@ PracticeMovie animals() {
                              {"chipmunk", "goose"},
                              {"penguin", "polar-bear"}};
     return fourCards(choicesOf(asked, order, [&](Season season) {
-      return view(season,
-                  picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));
+      return plainView(picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));
     }));
   });
 }

@@ -13,20 +13,25 @@ struct Question {
   std::string asked;
   /// Days of the week, counted from Monday as 1.
   std::vector<int> offered;
+  /// This round's plan starts, on Monday, with that many topics after the first one, so that
+  /// every round shows a plan of its own.
+  int shift = 0;
 };
 
-/// `week` has a topic for each day from Monday on.
+/// `topics` has a topic for each day from Monday on, before it is shifted.
 PracticeMovie whichDay(const Art& place, const Prompts& wording, Color color,
-                       const std::vector<Topic>& week, const std::vector<Question>& questions) {
-  std::vector<ChartColumn> columns;
-  columns.reserve(week.size());
-  for (int day = 1; const Topic& topic : week) {
-    columns.push_back({weekdayName(day++), topic});
-  }
+                       const std::vector<Topic>& topics, const std::vector<Question>& questions) {
   PromptCheck prompts(wording);
   std::vector<Scene> scenes;
-  for (const auto& [asked, offered] : questions) {
+  for (const auto& [asked, offered, shift] : questions) {
     prompts.nextNames(asked);
+    std::vector<Topic> week = topics;
+    std::ranges::rotate(week, week.begin() + shift);
+    std::vector<ChartColumn> columns;
+    columns.reserve(week.size());
+    for (int day = 1; const Topic& topic : week) {
+      columns.push_back({weekdayName(day++), topic});
+    }
     const auto topic = std::ranges::find(week, asked, &Topic::name);
     const int day = static_cast<int>(topic - week.begin()) + 1;
     const auto label = [=](int weekday) {
@@ -58,16 +63,18 @@ Art ringed(Color color, Color ring, double tilt) {
 }
 
 PracticeMovie flightPlan() {
-  return whichDay(
-      backdrop(Backdrop::Space), wording::practiceA, colors::purple,
-      {{"水星", cratered(0xB5B0AB)},
-       {"金星", sphere(100, colors::sun)},
-       {"火星", cratered(0xE8603C)},
-       {"木星", banded(0xEBC79A, 0xB9763B)},
-       {"土星", ringed(0xF3D27C, 0xC99558, -18)},
-       {"天王星", ringed(0x8FE3DD, 0xA9CBE3, 75)},
-       {"海王星", banded(0x3F6FE0, 0x7FA6F5)}},
-      {{"火星", {3, 4, 2}}, {"土星", {4, 6, 5}}, {"海王星", {1, 7, 6}}, {"天王星", {6, 5, 7}}});
+  return whichDay(backdrop(Backdrop::Space), wording::practiceA, colors::purple,
+                  {{"水星", cratered(0xB5B0AB)},
+                   {"金星", sphere(100, colors::sun)},
+                   {"火星", cratered(0xE8603C)},
+                   {"木星", banded(0xEBC79A, 0xB9763B)},
+                   {"土星", ringed(0xF3D27C, 0xC99558, -18)},
+                   {"天王星", ringed(0x8FE3DD, 0xA9CBE3, 75)},
+                   {"海王星", banded(0x3F6FE0, 0x7FA6F5)}},
+                  {{"火星", {3, 4, 2}, 0},
+                   {"土星", {6, 7, 5}, 5},
+                   {"海王星", {5, 4, 6}, 1},
+                   {"天王星", {1, 2, 3}, 4}});
 }
 
 Art swing() {
@@ -87,34 +94,39 @@ Art seesaw() {
 }
 
 PracticeMovie weekOfPlay() {
-  PracticeMovie movie = whichDay(
-      backdrop(Backdrop::Meadow), wording::practiceB, colors::green,
-      {{"讲故事", picture("open-book", 100)},
-       {"跳舞", picture("woman-dancing-light", 100)},
-       {"踢球", picture("soccer-ball", 100)},
-       {"玩跷跷板", seesaw()},
-       {"唱歌", picture("microphone", 100)},
-       {"荡秋千", swing()},
-       {"放风筝", picture("kite", 100)}},
-      {{"跳舞", {1, 3, 2}}, {"荡秋千", {6, 4, 7}}, {"讲故事", {2, 1, 5}}, {"玩跷跷板", {6, 3, 4}}});
+  PracticeMovie movie = whichDay(backdrop(Backdrop::Meadow), wording::practiceB, colors::green,
+                                 {{"讲故事", picture("open-book", 100)},
+                                  {"跳舞", picture("woman-dancing-light", 100)},
+                                  {"踢球", picture("soccer-ball", 100)},
+                                  {"玩跷跷板", seesaw()},
+                                  {"唱歌", picture("microphone", 100)},
+                                  {"荡秋千", swing()},
+                                  {"放风筝", picture("kite", 100)}},
+                                 {{"跳舞", {1, 3, 2}, 0},
+                                  {"荡秋千", {3, 1, 4}, 3},
+                                  {"讲故事", {5, 6, 7}, 2},
+                                  {"玩跷跷板", {5, 3, 4}, 6}});
   const Art headmaster = Art()
                              .rect({-38, -84, 76, 84}, 0x4A5F99, 26)
                              .add(picture("necktie", 44), Point{0, -44})
                              .add(picture("cow-face", 110), Point{0, -112})
                              .add(picture("graduation-cap", 70), Point{0, -164});
-  movie.add(onGround(headmaster), {262, 776}).passive();
+  // Small enough to stand between 豆豆 and the answers without touching either.
+  movie.add(onGround(headmaster.scaled(0.85)), {282, 776}).passive();
   return movie;
 }
 
 PracticeMovie timetable() {
-  return whichDay(
-      backdrop(Backdrop::Classroom), wording::practiceC, colors::blue,
-      {{"阅读", picture("books", 100)},
-       {"美术", picture("artist-palette", 100)},
-       {"数学", picture("abacus", 100)},
-       {"音乐", picture("musical-keyboard", 100)},
-       {"体育", picture("basketball", 100)}},
-      {{"数学", {2, 3, 4}}, {"阅读", {3, 5, 1}}, {"体育", {5, 4, 1}}, {"美术", {1, 2, 5}}});
+  return whichDay(backdrop(Backdrop::Classroom), wording::practiceC, colors::blue,
+                  {{"阅读", picture("books", 100)},
+                   {"美术", picture("artist-palette", 100)},
+                   {"数学", picture("abacus", 100)},
+                   {"音乐", picture("musical-keyboard", 100)},
+                   {"体育", picture("basketball", 100)}},
+                  {{"数学", {2, 3, 4}, 0},
+                   {"阅读", {4, 5, 1}, 2},
+                   {"体育", {5, 2, 1}, 4},
+                   {"美术", {2, 4, 5}, 3}});
 }
 
 const CourseRecipe course(42, flightPlan, weekOfPlay, timetable);

@@ -164,9 +164,13 @@ PracticeMovie busLines() {
     scene.card(concat("btn", line),
                captioned({stations[stop][0], picture(stations[stop][1], 90)}, 90), stops[stop],
                colors::white);
+    // The asked line's frame rings its bus, which shows where to start and makes every round
+    // look its own.
+    const Art ring = Art().ellipse({}, {96, 84}, stroke(colors::orange, 8).dashed(18));
     effects.label(concat("lable", line), line + 1)
         .add("effect", journey(bus, route, "../../../reaction"))
         .on(line + 1);
+    effects.add(ring, route.front() + Point{0, -20}).on(line + 1);
   }
   scene.add(map);
   scene.foreground.add("effects", effects.stopOn(1));

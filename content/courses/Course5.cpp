@@ -133,12 +133,15 @@ Art reader(const std::string& head, Color shirt, int count) {
   constexpr Color covers[] = {colors::red, colors::blue, colors::sun, colors::purple,
                               colors::green};
   constexpr Size book{170, 38};
+  // The stack rests on the child's left hand, beside the face and not before it.
+  constexpr Point hand{111, -180};
+  constexpr Point bottomBook{hand.x + 90, hand.y + 8};
   Art art = schoolchild(head, shirt, 450, Arms::Carrying);
   for (int index = 0; index < count; ++index) {
     art.add(closedBook(book, covers[index % 5]),
-            Point{138 + index % 2 * 10, -220 - index * book.height});
+            bottomBook + Point{index % 2 * 10.0, -index * book.height});
   }
-  return art;
+  return art.circle(hand, 22, 0xFFD7C2);
 }
 
 PracticeMovie books() {

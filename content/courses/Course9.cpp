@@ -54,10 +54,14 @@ Scene sunAndEarth(Side sunSide, const std::string& continents) {
   scene.choice("bai_btn", half(toSun, land), earth);
   scene.choice("hei_btn", half(-toSun, Art(land).add(shade(-toSun))), earth);
 
-  const double reach = sunDistance - 120;
-  const Art beam =
-      Art().polygon({{0, -70}, {reach, -radius}, {reach, radius}, {0, 70}}, Color{0xFFF3A0, 0.24});
-  const Point source = sun - Point{toSun * 120, 0};
+  // Golden rays that stop short of the globe, so that nothing veils either half of it.
+  constexpr double sunEdge = 140;
+  const double reach = sunDistance - sunEdge - radius - 24;
+  Art beam;
+  for (const double spread : {-0.6, 0.0, 0.6}) {
+    beam.line({0, spread * 60}, {reach, spread * radius}, stroke(colors::sun, 12));
+  }
+  const Point source = sun - Point{toSun * sunEdge, 0};
   Timeline light(sweep);
   light.add(shade(toSun), earth).fadeTo(sweep / 2, sweep, 0);
   light.add(beam).key(1, {source, -toSun * 0.05, 0.4}).key(sweep, {source, -toSun, 1}, Ease::Out);
@@ -85,16 +89,16 @@ PracticeMovie animalsAwake() {
     return onGround(standingPicture(name, 190)).moved({20, 0});
   };
   const auto flying = [](const char* name) { return picture(name, 210).moved({10, -170}); };
-  return timesOfDay(
-      Backdrop::Forest, wording::practiceC, Day,
-      {{Day, walking("rooster")},
-       {Day, withProp(flying("honeybee"), "tulip", 100, {170, -40})},
-       {Day, withProp(flying("butterfly"), "sunflower", 100, {170, -40})},
-       {Day, walking("chipmunk")},
-       {Night, walking("owl")},
-       {Night, walking("hedgehog")},
-       {Night, Art().circle({10, -170}, 120, Color{0xFFF3C4, 0.4}).add(flying("bat"))},
-       {Night, walking("rat")}});
+  return timesOfDay(Backdrop::Forest, wording::practiceC, Day,
+                    {{Day, walking("rooster")},
+                     {Day, withProp(flying("honeybee"), "tulip", 100, {170, -40})},
+                     {Day, withProp(flying("butterfly"), "sunflower", 100, {170, -40})},
+                     {Day, walking("chipmunk")},
+                     {Night, walking("owl")},
+                     {Night, walking("hedgehog")},
+                     {Night, flying("bat")},
+                     {Night, walking("rat")}},
+                    Setting::Untold);
 }
 
 const CourseRecipe course(9, mascotsDay, globe, animalsAwake);

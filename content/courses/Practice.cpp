@@ -52,6 +52,7 @@ PracticeMovie& PracticeMovie::scenes(const std::vector<Scene>& scenes, Feedback 
   for (const Scene& scene : scenes) {
     frames.emplace_back(scene.clip(feedback));
   }
+  requireAllDiffer(frames, "the scenes");
   add(name, flipBook(frames));
   if (feedback == Feedback::AtTop) {
     add("effect", feedbackFor("../" + name + "/reaction")).passive();

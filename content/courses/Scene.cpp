@@ -66,9 +66,13 @@ Scene& Scene::holder(std::string name, Timeline clip, Point at) {
 Scene& Scene::deck(std::string name, const std::vector<Named>& cards, Rect box,
                    const std::map<int, std::string>& labels) {
   Timeline clip(static_cast<int>(cards.size()));
+  std::vector<Thing> faces;
   for (int frame = 1; const Named& card : cards) {
-    clip.add(card.name, choiceButton(cardFace(card.art, box.size()))).on(frame++);
+    const Art face = cardFace(card.art, box.size());
+    faces.emplace_back(face);
+    clip.add(card.name, choiceButton(face)).on(frame++);
   }
+  requireAllDiffer(faces, concat("the cards of \"", name, '"'));
   for (const auto& [frame, label] : labels) {
     clip.label(label, frame);
   }
@@ -174,6 +178,19 @@ Timeline selfResting(Timeline clip) {
 Timeline& relayFeedback(Timeline& clip, const std::string& path) {
   return clip.at(feedback::right, Step::playFrom("right", path))
       .at(feedback::wrong, Step::playFrom("wrong", path));
+}
+
+void requireAllDiffer(const std::vector<Thing>& frames, std::string_view what) {
+  // The writer gives alike things one id, so an id met twice is a picture shown twice.
+  Writer writer;
+  std::map<std::string, int> seen;
+  for (int number = 1; const Thing& frame : frames) {
+    const auto [earlier, isNew] = seen.try_emplace(frame.write(writer), number);
+    if (!isNew) {
+      throw BuildError(what, ": ", number, " is alike to ", earlier->second);
+    }
+    ++number;
+  }
 }
 
 }  // namespace kit::courses

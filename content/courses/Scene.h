@@ -89,6 +89,10 @@ Timeline choiceButton(Thing face);
 std::vector<Rect> columnsOf(Rect area, int count, double gap = 30);
 std::vector<Rect> rowsOf(Rect area, int count, double gap = 30);
 
+/// Fails the build when two of the frames look alike, since a practice whose rounds show one
+/// picture twice teaches nothing new in the second: `what` names the frames in the message.
+void requireAllDiffer(const std::vector<Thing>& frames, std::string_view what);
+
 /// A feedback clip that the application does not watch: it comes back to rest by itself.
 Timeline selfResting(Timeline clip = feedbackTimeline());
 /// Makes the feedback clip at `path` play along with this one. "../name" is a clip beside it.

@@ -64,21 +64,29 @@ Art indoorsAt(TimeOfDay time) {
   return art.add(lowerPart(90, isDark(time) ? 0x9A7C86 : 0xEBC08A));
 }
 
+/// The same pale lawn under every time of day.
+Art untold() {
+  constexpr double horizon = 30;
+  return Art().rect(view, 0xF3F7E4, cornerRadius).add(lowerPart(horizon, 0xCFE8B0));
+}
+
 }  // namespace
 
-Art painted(const Vignette& picture) {
-  return (picture.isIndoors ? indoorsAt(picture.time) : outdoors(picture.time))
-      .add(picture.doing, Point{-50, vignetteGround + 20});
+Art painted(const Vignette& picture, Setting setting) {
+  Art around = setting == Setting::Untold ? untold()
+               : picture.isIndoors        ? indoorsAt(picture.time)
+                                          : outdoors(picture.time);
+  return around.add(picture.doing, Point{-50, vignetteGround + 20});
 }
 
 PracticeMovie timesOfDay(Backdrop place, const Prompts& prompts, TimeOfDay first,
-                         const std::vector<Vignette>& pictures) {
+                         const std::vector<Vignette>& pictures, Setting setting) {
   const std::vector<Rect> boxes = columnsOf({285, 220, 940, 452}, 2, 36);
   std::vector<Named> firsts;
   std::vector<Named> seconds;
   for (const Vignette& picture : pictures) {
     const bool isFirst = picture.time == first;
-    (isFirst ? firsts : seconds).push_back({isFirst ? "btn1" : "btn2", painted(picture)});
+    (isFirst ? firsts : seconds).push_back({isFirst ? "btn1" : "btn2", painted(picture, setting)});
   }
   if (firsts.size() != 4 || seconds.size() != 4) {
     throw BuildError("each time of day needs four pictures");
