@@ -89,7 +89,14 @@ Figure& Figure::erase(int mark) {
 }
 
 Figure& Figure::append(const Figure& other, Point offset) {
-  const int shift = static_cast<int>(_steps.size());
+  return lay(other, offset, static_cast<int>(_steps.size()));
+}
+
+Figure& Figure::overlay(const Figure& other, Point offset) {
+  return lay(other, offset, 0);
+}
+
+Figure& Figure::lay(const Figure& other, Point offset, int shift) {
   for (Mark mark : other._marks) {
     mark.at = mark.at + offset;
     mark.step += shift;
@@ -104,7 +111,14 @@ Figure& Figure::append(const Figure& other, Point offset) {
   for (const Rect thing : other._things) {
     _things.push_back(thing.moved(offset));
   }
-  _steps.insert(_steps.end(), other._steps.begin(), other._steps.end());
+  for (std::size_t step = 0; step < other._steps.size(); ++step) {
+    const std::size_t at = step + static_cast<std::size_t>(shift);
+    if (at < _steps.size()) {
+      _steps[at] = other._steps[step] == Pace::Spoken ? Pace::Spoken : _steps[at];
+    } else {
+      _steps.push_back(other._steps[step]);
+    }
+  }
   return *this;
 }
 
@@ -149,6 +163,13 @@ Figure operator/(const Figure& upper, const Figure& lower) {
   const Rect first = upper.box();
   const Rect second = lower.box();
   return Figure(upper).append(
+      lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
+}
+
+Figure together(const Figure& upper, const Figure& lower) {
+  const Rect first = upper.box();
+  const Rect second = lower.box();
+  return Figure(upper).overlay(
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 

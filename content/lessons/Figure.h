@@ -56,6 +56,8 @@ class Figure {
   Figure& erase(int mark);
   /// Lays another figure in; its steps follow these.
   Figure& append(const Figure& other, Point offset = {});
+  /// Lays another figure in; its steps go with these, one by one.
+  Figure& overlay(const Figure& other, Point offset = {});
 
   /// With one more step, which circles these things, counted from 1 in the order of `put`.
   [[nodiscard]] Figure ring(std::initializer_list<int> things) const;
@@ -71,6 +73,8 @@ class Figure {
 
  private:
   int step() const { return static_cast<int>(_steps.size()) - 1; }
+  /// Lays another figure in, its first step as this one's step `shift`.
+  Figure& lay(const Figure& other, Point offset, int shift);
 
   std::vector<Mark> _marks;
   std::vector<Pace> _steps;
@@ -80,6 +84,8 @@ class Figure {
 /// One over the other, and one beside the other. The steps of the second follow the first's.
 Figure operator/(const Figure& upper, const Figure& lower);
 Figure operator|(const Figure& left, const Figure& right);
+/// One over the other, their steps taken together: the lower's first with the upper's first.
+Figure together(const Figure& upper, const Figure& lower);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }

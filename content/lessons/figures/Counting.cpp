@@ -255,6 +255,10 @@ Figure bond(int whole, int part) {
 
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second) {
   const int lent = 10 - first;
+  const int left = second - lent;
+  if (lent < 1 || left < 1 || second > frameColumns) {
+    throw BuildError("making ten of ", first, '+', second, " needs one row beside the frame");
+  }
   const auto outside = [&](int index) {
     return inGrid(index, frameColumns) + Point{besideFrame, 0};
   };
@@ -267,13 +271,25 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   for (int index = 0; index < second; ++index) {
     figure.put(picture(otherName, thingSize), outside(index));
   }
+  // The second number parts into what fills the frame and what is left.
+  figure.next();
+  for (const auto& [from, count] : {std::pair{0, lent}, {lent, left}}) {
+    const double start = outside(from).x - cell * 0.4;
+    const double end = outside(from + count - 1).x + cell * 0.4;
+    const double y = cell * 0.55;
+    figure.draw(Art().polyline({{start, y - 12}, {start, y}, {end, y}, {end, y - 12}},
+                               stroke(chalk::pale, 4)));
+    figure.write(concat(count), {(start + end) / 2, y + 34}, 48, chalk::yellow);
+  }
   figure.next();
   for (int index = 0; index < lent; ++index) {
     figure.send(firstOutside + index, inGrid(first + index, frameColumns));
     figure.draw(Art().circle(outside(index), 29, stroke(chalk::pale, 3).dashed(9)));
   }
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
-  return figure / line(concat(first, '+', second, "=10+", second - lent, "=#"));
+  const Figure sums =
+      lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
+  return together(figure, afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {

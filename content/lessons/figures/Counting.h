@@ -39,7 +39,8 @@ Figure looped(const Figure& members, const std::string& name = {});
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
 /// The whole; its two parts.
 Figure bond(int whole, int part);
-/// Both addends; the frame is filled up to ten; the sum.
+/// Both addends; the second parts into what fills the frame and the rest; the frame is filled
+/// up to ten, written as a sum; the whole sum.
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
 /// A full frame and the rest; some are taken from the frame; the difference.
 Figure breakTen(const std::string& name, int whole, int taken);
