@@ -103,9 +103,13 @@ Figure lineUp(const std::vector<Item>& items) {
 }
 
 Figure things(const std::string& name, int count, int perRow) {
+  return things(picture(name, thingSize + 8), count, perRow);
+}
+
+Figure things(const Art& thing, int count, int perRow) {
   Figure figure;
   for (int index = 0; index < count; ++index) {
-    figure.put(picture(name, thingSize + 8), inGrid(index, perRow));
+    figure.put(thing, inGrid(index, perRow));
   }
   return figure;
 }
@@ -364,18 +368,31 @@ Figure groups(const std::string& name, int plates, int each) {
 }
 
 Figure shared(const std::string& name, int count, int plates) {
+  // Long rows of either would shrink the whole figure, so both wrap.
+  constexpr int platesPerRow = 4;
+  constexpr int thingsPerRow = 14;
+  constexpr double thingPitch = 52;
   const Plate plate(count / plates);
-  const Point middle = plate.centre(plates - 1) * 0.5 - Point{0, plate.size.height / 2 + 44};
+  const auto centre = [&](int index) {
+    return Point{index % platesPerRow * (plate.size.width + 20),
+                 index / platesPerRow * (plate.size.height + 20)};
+  };
+  const int heapRows = (count + thingsPerRow - 1) / thingsPerRow;
+  const int heapColumns = std::min(count, thingsPerRow);
+  const Point middle{centre(std::min(plates, platesPerRow) - 1).x / 2,
+                     -plate.size.height / 2 - 44 - (heapRows - 1) * thingPitch};
   Figure figure;
   for (int index = 0; index < plates; ++index) {
-    figure.draw(plate.art().moved(plate.centre(index)));
+    figure.draw(plate.art().moved(centre(index)));
   }
   for (int index = 0; index < count; ++index) {
-    figure.put(picture(name, Plate::pitch), middle + Point{(index - (count - 1) / 2.0) * 52, 0});
+    const Point place{(index % thingsPerRow - (heapColumns - 1) / 2.0) * thingPitch,
+                      index / thingsPerRow * thingPitch};
+    figure.put(picture(name, Plate::pitch), middle + place);
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count - count % plates; ++index) {
-    figure.send(plates + index, plate.centre(index % plates) + plate.place(index / plates));
+    figure.send(plates + index, centre(index % plates) + plate.place(index / plates));
   }
   return figure;
 }

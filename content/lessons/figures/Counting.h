@@ -19,6 +19,7 @@ Figure row(const std::vector<Item>& items);
 Figure lineUp(const std::vector<Item>& items);
 /// One step.
 Figure things(const std::string& name, int count, int perRow = 5);
+Figure things(const Art& thing, int count, int perRow = 5);
 /// The things; their numbers, one by one.
 Figure counted(const std::string& name, int count, int perRow = 5);
 /// The queue; "第1" and on, one by one.

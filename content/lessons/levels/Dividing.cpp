@@ -19,7 +19,7 @@ const Level level59(59, [](Lesson& lesson) {
 });
 
 const Level level60(60, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "rabbit", things("moon-cake", 7, 7) / ask("56÷7=#"),
+  lesson.tell({Backdrop::Night, "rabbit", together(shared("moon-cake", 56, 7), ask("56÷7=#")),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
                "想口诀：@78。|每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
@@ -124,7 +124,9 @@ const Level level89(89, [](Lesson& lesson) {
 });
 
 const Level level90(90, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "parrot", lineUp({"ferris-wheel"}) / ask("240÷40=#"),
+  lesson.tell({Backdrop::Sky, "parrot",
+               lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+                   ask("240÷40=#"),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
                "24个十除以4个十，@46。|开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",

@@ -109,7 +109,8 @@ const Level level69(69, [](Lesson& lesson) {
 });
 
 const Level level70(70, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "owl", things("books", 4) / ask("276+158=#"),
+  lesson.tell({Backdrop::Classroom, "owl",
+               lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
                "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
                "数位对齐，满十进1。|一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",

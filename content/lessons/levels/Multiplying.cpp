@@ -82,8 +82,20 @@ const Level level76(76, [](Lesson& lesson) {
                    lines({"*每一位*都要乘", "满几十就*进几*", "*先乘*，再加进位"}));
 });
 
+/// Tomatoes heaped above the rim of a basket.
+Art basketOfTomatoes() {
+  return Art()
+      .add(picture("tomato", 36), {-15, -24})
+      .add(picture("tomato", 36), {15, -26})
+      .add(picture("tomato", 36), {0, -36})
+      .add(picture("basket", 80));
+}
+
 const Level level80(80, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "donkey", things("tomato", 5) / ask("24×20=#"),
+  lesson.tell({Backdrop::Farm, "donkey",
+               (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
+                looped(things(basketOfTomatoes(), 20, 10), "20筐")) /
+                   ask("24×20=#"),
                "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
                "先算24×2=#，再添一个0。|一共[24×20]个，运到集市去！"});
   lesson.teach("乘10，添个0", "1个十是10，12个十就是120。|一个数乘10，只要在后面添一个0。",
