@@ -5,7 +5,7 @@ namespace kit::lessons {
 namespace {
 
 const Level level59(59, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "monkey", things("peach", 12, 6) / ask("12÷3=#"),
+  lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
                "豆豆有12个桃子，要分给3只小猴，每只一样多。该怎么分呢？",
                "想口诀：@34。|每只小猴分到[12÷3]个桃子，大家都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
@@ -34,7 +34,8 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "dog", groups("pancakes", 3, 4) / ask("12÷3+2=#"),
+  lesson.tell({Backdrop::Room, "dog",
+               (groups("pancakes", 3, 4) | lineUp({{"pancakes", "再添2份"}})) / ask("12÷3+2=#"),
                "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
                "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
@@ -59,7 +60,7 @@ const Level level77(77, [](Lesson& lesson) {
 });
 
 const Level level78(78, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "hedgehog", things("strawberry", 14, 7) / ask("14÷4=%"),
+  lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
                "豆豆把14颗草莓平均分给4个朋友。咦，怎么分不完呢？",
                "每人分3颗，分掉12颗。|还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",

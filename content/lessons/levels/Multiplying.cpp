@@ -150,9 +150,11 @@ const Level level82(82, [](Lesson& lesson) {
 });
 
 const Level level83(83, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow", groups("glass-of-milk", 3, 4) / ask("12×4×3=#"),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
-               "先算一盘，12×4=#，再乘3。|一共[12×4×3]元！"});
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) / ask("12×4×3=#"),
+       "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
+       "先算一盘，12×4=#，再乘3。|一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                groups("shortcake", 3, 2) / line("15×2×3=?"));
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
