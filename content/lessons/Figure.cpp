@@ -1,5 +1,7 @@
 #include "lessons/Figure.h"
 
+#include <map>
+
 #include "lessons/Reckoning.h"
 
 namespace kit::lessons {
@@ -40,6 +42,25 @@ Art runAt(const std::string& run, Point left, double size, bool isYellow) {
 
 }  // namespace
 
+std::vector<std::string> numbersIn(const std::string& text) {
+  std::vector<std::string> numbers;
+  const auto isDigit = [](char sign) { return sign >= '0' && sign <= '9'; };
+  for (std::size_t at = 0; at < text.size();) {
+    if (!isDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && (isDigit(text[end]) || (text[end] == '.' && end + 1 < text.size() &&
+                                                        isDigit(text[end + 1])))) {
+      ++end;
+    }
+    numbers.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return numbers;
+}
+
 std::optional<Art> inInk(const Art& art) {
   static const std::tuple<const char*, Color, Color> exchanges[] = {
       {"#fffffe", chalk::white, colors::ink},
@@ -69,13 +90,49 @@ Figure& Figure::draw(const Art& art) {
 }
 
 Figure& Figure::put(const Art& art, Point at) {
-  _things.push_back(_marks.emplace_back(Mark{art, at, step()}).box());
+  Mark& thing = _marks.emplace_back(Mark{art, at, step()});
+  thing.isThing = true;
+  _things.push_back(thing.box());
   return *this;
 }
 
 Figure& Figure::write(const std::string& text, Point at, double size, Color color) {
   _marks.push_back({lettering(text, size, color), at, step()});
+  return saying(text);
+}
+
+Figure& Figure::saying(const std::string& words) {
+  // Blank words draw no mark, and say nothing either.
+  if (!_marks.empty()) {
+    _marks.back().words += words;
+  }
   return *this;
+}
+
+std::vector<std::string> Figure::numbersShown(int step) const {
+  std::vector<std::string> numbers;
+  std::map<std::string, int> kinds;
+  for (const Mark& mark : _marks) {
+    if (mark.step >= step) {
+      continue;
+    }
+    for (const std::string& number : numbersIn(mark.words)) {
+      numbers.push_back(number);
+    }
+    kinds[mark.art.svg()] += mark.isThing ? 1 : 0;
+  }
+  // A child who can count the things of a kind, or all of them, sees every number up to theirs.
+  int things = 0;
+  for (const auto& [kind, count] : kinds) {
+    things = std::max(things, count);
+  }
+  things = std::max(things, static_cast<int>(std::ranges::count_if(_marks, [&](const Mark& mark) {
+                      return mark.isThing && mark.step < step;
+                    })));
+  for (int number = 1; number <= things; ++number) {
+    numbers.push_back(concat(number));
+  }
+  return numbers;
 }
 
 Figure& Figure::send(int mark, Point to) {
@@ -136,7 +193,13 @@ Figure Figure::atOnce() const {
   whole._things = _things;
   for (const Mark& mark : _marks) {
     if (!mark.leavingStep) {
-      whole._marks.push_back({mark.art, mark.at + (mark.move ? mark.move->by : Point{})});
+      whole._marks.push_back({mark.art,
+                              mark.at + (mark.move ? mark.move->by : Point{}),
+                              0,
+                              {},
+                              {},
+                              mark.words,
+                              mark.isThing});
     }
   }
   return whole;
@@ -200,7 +263,7 @@ Art arrow(Point from, Point to, double bend, Color color) {
 Figure line(const std::string& text, double size) {
   Figure figure;
   forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow) {
-    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow));
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
   });
   return figure;
 }

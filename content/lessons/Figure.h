@@ -34,6 +34,9 @@ struct Mark {
   int step = 0;
   std::optional<int> leavingStep;
   std::optional<Move> move;
+  /// The numbers it writes or shows, so that a story can be held against its words.
+  std::string words;
+  bool isThing = false;
 
   Rect box() const { return art.bounds().moved(at); }
 };
@@ -50,6 +53,11 @@ class Figure {
   Figure& put(const Art& art, Point at);
   /// Adds handwriting whose middle is at `at`.
   Figure& write(const std::string& text, Point at, double size, Color color = chalk::white);
+  /// Notes what the mark added last writes.
+  Figure& saying(const std::string& words);
+  /// The numbers that the figure writes or shows before `step`, but for questions, and those up
+  /// to how many things of a kind it holds by then.
+  std::vector<std::string> numbersShown(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
   Figure& send(int mark, Point to);
@@ -93,6 +101,9 @@ inline Figure once(const Figure& figure) {
 inline Figure afterCue(const Figure& figure) {
   return Figure().append(figure);
 }
+
+/// The numbers written in a text, in their order: "2.4×3" holds 2.4 and 3.
+std::vector<std::string> numbersIn(const std::string& text);
 
 /// Handwriting around the origin.
 Art lettering(const std::string& text, double size, Color color = chalk::white);

@@ -92,7 +92,9 @@ Figure row(const std::vector<Item>& items) {
       art.add(lettering(item.label, 42), Point{0, 40});
     }
     const Rect box = art.bounds();
-    (x > 0 ? figure.next() : figure).put(art.centred(), {x + box.width / 2, box.centre().y});
+    (x > 0 ? figure.next() : figure)
+        .put(art.centred(), {x + box.width / 2, box.centre().y})
+        .saying(concat(item.label, ' ', item.numbers));
     x += box.width + gap;
   }
   return figure;
@@ -163,6 +165,7 @@ Figure cards(const std::vector<int>& numbers) {
     figure.put(
         number < 0 ? numberCard("?", colors::orange) : numberCard(concat(number), colors::blue),
         {118 * index++, 0});
+    figure.saying(number < 0 ? "" : concat(number));
   }
   return figure;
 }
@@ -209,7 +212,11 @@ Figure looped(const Figure& members, const std::string& name) {
   if (!name.empty()) {
     art.add(lettering(name, 44, chalk::yellow), Point{loop.centre().x, loop.bottom() + 40});
   }
-  return Figure().put(art.centred(), {});
+  std::string words = name;
+  for (const std::string& number : members.numbersShown(static_cast<int>(members.steps().size()))) {
+    words += concat(' ', number);
+  }
+  return Figure().put(art.centred(), {}).saying(words);
 }
 
 Figure changing(const std::string& name, int count, const std::vector<int>& changes) {
@@ -362,9 +369,9 @@ Figure groups(const std::string& name, int plates, int each) {
   }
   Figure figure;
   for (int index = 0; index < plates; ++index) {
-    figure.put(full, plate.centre(index));
+    figure.put(full, plate.centre(index)).saying(concat(each));
   }
-  return figure;
+  return figure.saying(concat(' ', plates * each));
 }
 
 Figure shared(const std::string& name, int count, int plates) {

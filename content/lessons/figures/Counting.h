@@ -8,9 +8,12 @@ namespace kit::lessons {
 /// A picture, given by its name or drawn, with a word beneath it if one is given.
 struct Item {
   Item(const char* name, std::string word = {}) : Item(picture(name, 150), std::move(word)) {}
-  Item(Art drawing, std::string word = {}) : art(std::move(drawing)), label(std::move(word)) {}
+  Item(Art drawing, std::string word = {}, std::string drawnNumbers = {})
+      : art(std::move(drawing)), label(std::move(word)), numbers(std::move(drawnNumbers)) {}
   Art art;
   std::string label;
+  /// Those that the drawing itself shows, such as a price on a tag.
+  std::string numbers;
 };
 
 /// Standing side by side on one line: a step for each.
