@@ -1,7 +1,5 @@
 #include "lessons/Figure.h"
 
-#include <map>
-
 #include "lessons/Reckoning.h"
 
 namespace kit::lessons {
@@ -111,7 +109,7 @@ Figure& Figure::saying(const std::string& words) {
 
 std::vector<std::string> Figure::numbersShown(int step) const {
   std::vector<std::string> numbers;
-  std::map<std::string, int> kinds;
+  int things = 0;
   for (const Mark& mark : _marks) {
     if (mark.step >= step) {
       continue;
@@ -119,16 +117,9 @@ std::vector<std::string> Figure::numbersShown(int step) const {
     for (const std::string& number : numbersIn(mark.words)) {
       numbers.push_back(number);
     }
-    kinds[mark.art.svg()] += mark.isThing ? 1 : 0;
+    things += mark.isThing ? 1 : 0;
   }
-  // A child who can count the things of a kind, or all of them, sees every number up to theirs.
-  int things = 0;
-  for (const auto& [kind, count] : kinds) {
-    things = std::max(things, count);
-  }
-  things = std::max(things, static_cast<int>(std::ranges::count_if(_marks, [&](const Mark& mark) {
-                      return mark.isThing && mark.step < step;
-                    })));
+  // A child who counts the things, all or some of them, sees every number up to theirs.
   for (int number = 1; number <= things; ++number) {
     numbers.push_back(concat(number));
   }

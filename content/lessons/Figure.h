@@ -36,6 +36,7 @@ struct Mark {
   std::optional<Move> move;
   /// The numbers it writes or shows, so that a story can be held against its words.
   std::string words;
+  /// Added by `put`, and so counted.
   bool isThing = false;
 
   Rect box() const { return art.bounds().moved(at); }
@@ -56,7 +57,7 @@ class Figure {
   /// Notes what the mark added last writes.
   Figure& saying(const std::string& words);
   /// The numbers that the figure writes or shows before `step`, but for questions, and those up
-  /// to how many things of a kind it holds by then.
+  /// to how many things it holds by then.
   std::vector<std::string> numbersShown(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
