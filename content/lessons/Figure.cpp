@@ -40,6 +40,25 @@ Art runAt(const std::string& run, Point left, double size, bool isYellow) {
 
 }  // namespace
 
+std::vector<std::string> numbersIn(const std::string& text) {
+  std::vector<std::string> numbers;
+  const auto isDigit = [](char sign) { return sign >= '0' && sign <= '9'; };
+  for (std::size_t at = 0; at < text.size();) {
+    if (!isDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && (isDigit(text[end]) || (text[end] == '.' && end + 1 < text.size() &&
+                                                        isDigit(text[end + 1])))) {
+      ++end;
+    }
+    numbers.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return numbers;
+}
+
 std::optional<Art> inInk(const Art& art) {
   static const std::tuple<const char*, Color, Color> exchanges[] = {
       {"#fffffe", chalk::white, colors::ink},
@@ -69,13 +88,42 @@ Figure& Figure::draw(const Art& art) {
 }
 
 Figure& Figure::put(const Art& art, Point at) {
-  _things.push_back(_marks.emplace_back(Mark{art, at, step()}).box());
+  Mark& thing = _marks.emplace_back(Mark{art, at, step()});
+  thing.isThing = true;
+  _things.push_back(thing.box());
   return *this;
 }
 
 Figure& Figure::write(const std::string& text, Point at, double size, Color color) {
   _marks.push_back({lettering(text, size, color), at, step()});
+  return saying(text);
+}
+
+Figure& Figure::saying(const std::string& words) {
+  // Blank words draw no mark, and say nothing either.
+  if (!_marks.empty()) {
+    _marks.back().words += words;
+  }
   return *this;
+}
+
+std::vector<std::string> Figure::numbersShown(int step) const {
+  std::vector<std::string> numbers;
+  int things = 0;
+  for (const Mark& mark : _marks) {
+    if (mark.step >= step) {
+      continue;
+    }
+    for (const std::string& number : numbersIn(mark.words)) {
+      numbers.push_back(number);
+    }
+    things += mark.isThing ? 1 : 0;
+  }
+  // A child who counts the things, all or some of them, sees every number up to theirs.
+  for (int number = 1; number <= things; ++number) {
+    numbers.push_back(concat(number));
+  }
+  return numbers;
 }
 
 Figure& Figure::send(int mark, Point to) {
@@ -89,7 +137,14 @@ Figure& Figure::erase(int mark) {
 }
 
 Figure& Figure::append(const Figure& other, Point offset) {
-  const int shift = static_cast<int>(_steps.size());
+  return lay(other, offset, static_cast<int>(_steps.size()));
+}
+
+Figure& Figure::overlay(const Figure& other, Point offset) {
+  return lay(other, offset, 0);
+}
+
+Figure& Figure::lay(const Figure& other, Point offset, int shift) {
   for (Mark mark : other._marks) {
     mark.at = mark.at + offset;
     mark.step += shift;
@@ -104,7 +159,14 @@ Figure& Figure::append(const Figure& other, Point offset) {
   for (const Rect thing : other._things) {
     _things.push_back(thing.moved(offset));
   }
-  _steps.insert(_steps.end(), other._steps.begin(), other._steps.end());
+  for (std::size_t step = 0; step < other._steps.size(); ++step) {
+    const std::size_t at = step + static_cast<std::size_t>(shift);
+    if (at < _steps.size()) {
+      _steps[at] = other._steps[step] == Pace::Spoken ? Pace::Spoken : _steps[at];
+    } else {
+      _steps.push_back(other._steps[step]);
+    }
+  }
   return *this;
 }
 
@@ -122,7 +184,13 @@ Figure Figure::atOnce() const {
   whole._things = _things;
   for (const Mark& mark : _marks) {
     if (!mark.leavingStep) {
-      whole._marks.push_back({mark.art, mark.at + (mark.move ? mark.move->by : Point{})});
+      whole._marks.push_back({mark.art,
+                              mark.at + (mark.move ? mark.move->by : Point{}),
+                              0,
+                              {},
+                              {},
+                              mark.words,
+                              mark.isThing});
     }
   }
   return whole;
@@ -149,6 +217,13 @@ Figure operator/(const Figure& upper, const Figure& lower) {
   const Rect first = upper.box();
   const Rect second = lower.box();
   return Figure(upper).append(
+      lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
+}
+
+Figure together(const Figure& upper, const Figure& lower) {
+  const Rect first = upper.box();
+  const Rect second = lower.box();
+  return Figure(upper).overlay(
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
@@ -179,7 +254,7 @@ Art arrow(Point from, Point to, double bend, Color color) {
 Figure line(const std::string& text, double size) {
   Figure figure;
   forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow) {
-    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow));
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
   });
   return figure;
 }

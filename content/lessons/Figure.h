@@ -34,6 +34,10 @@ struct Mark {
   int step = 0;
   std::optional<int> leavingStep;
   std::optional<Move> move;
+  /// The numbers it writes or shows, so that a story can be held against its words.
+  std::string words;
+  /// Added by `put`, and so counted.
+  bool isThing = false;
 
   Rect box() const { return art.bounds().moved(at); }
 };
@@ -50,12 +54,19 @@ class Figure {
   Figure& put(const Art& art, Point at);
   /// Adds handwriting whose middle is at `at`.
   Figure& write(const std::string& text, Point at, double size, Color color = chalk::white);
+  /// Notes what the mark added last writes.
+  Figure& saying(const std::string& words);
+  /// The numbers that the figure writes or shows before `step`, but for questions, and those up
+  /// to how many things it holds by then.
+  std::vector<std::string> numbersShown(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
   Figure& send(int mark, Point to);
   Figure& erase(int mark);
   /// Lays another figure in; its steps follow these.
   Figure& append(const Figure& other, Point offset = {});
+  /// Lays another figure in; its steps go with these, one by one.
+  Figure& overlay(const Figure& other, Point offset = {});
 
   /// With one more step, which circles these things, counted from 1 in the order of `put`.
   [[nodiscard]] Figure ring(std::initializer_list<int> things) const;
@@ -71,6 +82,8 @@ class Figure {
 
  private:
   int step() const { return static_cast<int>(_steps.size()) - 1; }
+  /// Lays another figure in, its first step as this one's step `shift`.
+  Figure& lay(const Figure& other, Point offset, int shift);
 
   std::vector<Mark> _marks;
   std::vector<Pace> _steps;
@@ -80,6 +93,8 @@ class Figure {
 /// One over the other, and one beside the other. The steps of the second follow the first's.
 Figure operator/(const Figure& upper, const Figure& lower);
 Figure operator|(const Figure& left, const Figure& right);
+/// One over the other, their steps taken together: the lower's first with the upper's first.
+Figure together(const Figure& upper, const Figure& lower);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }
@@ -87,6 +102,9 @@ inline Figure once(const Figure& figure) {
 inline Figure afterCue(const Figure& figure) {
   return Figure().append(figure);
 }
+
+/// The numbers written in a text, in their order: "2.4×3" holds 2.4 and 3.
+std::vector<std::string> numbersIn(const std::string& text);
 
 /// Handwriting around the origin.
 Art lettering(const std::string& text, double size, Color color = chalk::white);

@@ -1,6 +1,8 @@
 // Nothing that moves here lies in a clip of its own: an inner clip would play on through a pause.
 #include "lessons/Staging.h"
 
+#include "lessons/Reckoning.h"
+
 namespace kit::lessons {
 namespace {
 
@@ -132,6 +134,22 @@ Movie animation(Timeline scene) {
 }
 
 Movie opening(const Story& story, const std::string& recordings) {
+  // What the child hears of the problem she must also be able to see.
+  const int solution = static_cast<int>(story.figure.steps().size()) - 1;
+  const std::vector<std::string> pictured = story.figure.numbersShown(solution);
+  std::string unseen;
+  for (const std::string& number : numbersIn(shown(reckoned(story.opening)))) {
+    // "The 0 in the middle" is a digit of a number shown.
+    const auto holds = [&](const std::string& shownNumber) {
+      return shownNumber == number || (number == "0" && contains(shownNumber, "0"));
+    };
+    if (std::ranges::none_of(pictured, holds)) {
+      unseen += concat(unseen.empty() ? "" : ", ", number);
+    }
+  }
+  if (!unseen.empty()) {
+    throw BuildError("the story speaks of ", unseen, ", which its picture does not show");
+  }
   Timeline scene = narratedScene(story.place);
   const int end = narrate(scene, storyStart, story.opening, recordings, bannerCaption).end;
   const int puzzled = (storyStart + end * 2) / 3;

@@ -25,7 +25,7 @@ const Recipe numbers("sounds/numbers", [](Site& site) {
 // Short enough to be over with the feedback, before the next prompt is spoken.
 const Recipe answers("sounds/answers", [](Site& site) {
   const std::string praises[] = {"你真棒！", "答对了！", "真聪明！", "太好了！"};
-  const std::string encouragements[] = {"加油哦{o0}！", "没关系！", "再想想！", "别灰心！"};
+  const std::string encouragements[] = {"加油哦{o0}！", "没关系！", "下次会更好！", "别灰心！"};
   for (int index = 0; index < 4; ++index) {
     for (const auto& [name, words, instrument, notes] :
          {std::tuple{"right", praises[index], Instrument::Bell, "C6 E6 G6"},

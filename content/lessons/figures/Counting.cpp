@@ -92,7 +92,9 @@ Figure row(const std::vector<Item>& items) {
       art.add(lettering(item.label, 42), Point{0, 40});
     }
     const Rect box = art.bounds();
-    (x > 0 ? figure.next() : figure).put(art.centred(), {x + box.width / 2, box.centre().y});
+    (x > 0 ? figure.next() : figure)
+        .put(art.centred(), {x + box.width / 2, box.centre().y})
+        .saying(concat(item.label, ' ', item.numbers));
     x += box.width + gap;
   }
   return figure;
@@ -103,9 +105,13 @@ Figure lineUp(const std::vector<Item>& items) {
 }
 
 Figure things(const std::string& name, int count, int perRow) {
+  return things(picture(name, thingSize + 8), count, perRow);
+}
+
+Figure things(const Art& thing, int count, int perRow) {
   Figure figure;
   for (int index = 0; index < count; ++index) {
-    figure.put(picture(name, thingSize + 8), inGrid(index, perRow));
+    figure.put(thing, inGrid(index, perRow));
   }
   return figure;
 }
@@ -159,6 +165,7 @@ Figure cards(const std::vector<int>& numbers) {
     figure.put(
         number < 0 ? numberCard("?", colors::orange) : numberCard(concat(number), colors::blue),
         {118 * index++, 0});
+    figure.saying(number < 0 ? "" : concat(number));
   }
   return figure;
 }
@@ -205,7 +212,11 @@ Figure looped(const Figure& members, const std::string& name) {
   if (!name.empty()) {
     art.add(lettering(name, 44, chalk::yellow), Point{loop.centre().x, loop.bottom() + 40});
   }
-  return Figure().put(art.centred(), {});
+  std::string words = name;
+  for (const std::string& number : members.numbersShown(static_cast<int>(members.steps().size()))) {
+    words += concat(' ', number);
+  }
+  return Figure().put(art.centred(), {}).saying(words);
 }
 
 Figure changing(const std::string& name, int count, const std::vector<int>& changes) {
@@ -255,6 +266,10 @@ Figure bond(int whole, int part) {
 
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second) {
   const int lent = 10 - first;
+  const int left = second - lent;
+  if (lent < 1 || left < 1 || second > frameColumns) {
+    throw BuildError("making ten of ", first, '+', second, " needs one row beside the frame");
+  }
   const auto outside = [&](int index) {
     return inGrid(index, frameColumns) + Point{besideFrame, 0};
   };
@@ -267,13 +282,25 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   for (int index = 0; index < second; ++index) {
     figure.put(picture(otherName, thingSize), outside(index));
   }
+  // The second number parts into what fills the frame and what is left.
+  figure.next();
+  for (const auto& [from, count] : {std::pair{0, lent}, {lent, left}}) {
+    const double start = outside(from).x - cell * 0.4;
+    const double end = outside(from + count - 1).x + cell * 0.4;
+    const double y = cell * 0.55;
+    figure.draw(Art().polyline({{start, y - 12}, {start, y}, {end, y}, {end, y - 12}},
+                               stroke(chalk::pale, 4)));
+    figure.write(concat(count), {(start + end) / 2, y + 34}, 48, chalk::yellow);
+  }
   figure.next();
   for (int index = 0; index < lent; ++index) {
     figure.send(firstOutside + index, inGrid(first + index, frameColumns));
     figure.draw(Art().circle(outside(index), 29, stroke(chalk::pale, 3).dashed(9)));
   }
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
-  return figure / line(concat(first, '+', second, "=10+", second - lent, "=#"));
+  const Figure sums =
+      lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
+  return together(figure, afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {
@@ -342,24 +369,37 @@ Figure groups(const std::string& name, int plates, int each) {
   }
   Figure figure;
   for (int index = 0; index < plates; ++index) {
-    figure.put(full, plate.centre(index));
+    figure.put(full, plate.centre(index)).saying(concat(each));
   }
-  return figure;
+  return figure.saying(concat(' ', plates * each));
 }
 
 Figure shared(const std::string& name, int count, int plates) {
+  // Long rows of either would shrink the whole figure, so both wrap.
+  constexpr int platesPerRow = 4;
+  constexpr int thingsPerRow = 14;
+  constexpr double thingPitch = 52;
   const Plate plate(count / plates);
-  const Point middle = plate.centre(plates - 1) * 0.5 - Point{0, plate.size.height / 2 + 44};
+  const auto centre = [&](int index) {
+    return Point{index % platesPerRow * (plate.size.width + 20),
+                 index / platesPerRow * (plate.size.height + 20)};
+  };
+  const int heapRows = (count + thingsPerRow - 1) / thingsPerRow;
+  const int heapColumns = std::min(count, thingsPerRow);
+  const Point middle{centre(std::min(plates, platesPerRow) - 1).x / 2,
+                     -plate.size.height / 2 - 44 - (heapRows - 1) * thingPitch};
   Figure figure;
   for (int index = 0; index < plates; ++index) {
-    figure.draw(plate.art().moved(plate.centre(index)));
+    figure.draw(plate.art().moved(centre(index)));
   }
   for (int index = 0; index < count; ++index) {
-    figure.put(picture(name, Plate::pitch), middle + Point{(index - (count - 1) / 2.0) * 52, 0});
+    const Point place{(index % thingsPerRow - (heapColumns - 1) / 2.0) * thingPitch,
+                      index / thingsPerRow * thingPitch};
+    figure.put(picture(name, Plate::pitch), middle + place);
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count - count % plates; ++index) {
-    figure.send(plates + index, plate.centre(index % plates) + plate.place(index / plates));
+    figure.send(plates + index, centre(index % plates) + plate.place(index / plates));
   }
   return figure;
 }

@@ -8,9 +8,12 @@ namespace kit::lessons {
 /// A picture, given by its name or drawn, with a word beneath it if one is given.
 struct Item {
   Item(const char* name, std::string word = {}) : Item(picture(name, 150), std::move(word)) {}
-  Item(Art drawing, std::string word = {}) : art(std::move(drawing)), label(std::move(word)) {}
+  Item(Art drawing, std::string word = {}, std::string drawnNumbers = {})
+      : art(std::move(drawing)), label(std::move(word)), numbers(std::move(drawnNumbers)) {}
   Art art;
   std::string label;
+  /// Those that the drawing itself shows, such as a price on a tag.
+  std::string numbers;
 };
 
 /// Standing side by side on one line: a step for each.
@@ -19,6 +22,7 @@ Figure row(const std::vector<Item>& items);
 Figure lineUp(const std::vector<Item>& items);
 /// One step.
 Figure things(const std::string& name, int count, int perRow = 5);
+Figure things(const Art& thing, int count, int perRow = 5);
 /// The things; their numbers, one by one.
 Figure counted(const std::string& name, int count, int perRow = 5);
 /// The queue; "第1" and on, one by one.
@@ -39,7 +43,8 @@ Figure looped(const Figure& members, const std::string& name = {});
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
 /// The whole; its two parts.
 Figure bond(int whole, int part);
-/// Both addends; the frame is filled up to ten; the sum.
+/// Both addends; the second parts into what fills the frame and the rest; the frame is filled
+/// up to ten, written as a sum; the whole sum.
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
 /// A full frame and the rest; some are taken from the frame; the difference.
 Figure breakTen(const std::string& name, int whole, int taken);

@@ -193,7 +193,11 @@ Figure route(const std::string& stretches, const std::string& goal, Color color)
 Figure month(int year, int number, const std::vector<int>& days) {
   const MonthSheet sheet{year, number, {0, 0, 520, 380}};
   Figure figure;
-  figure.draw(sheet.art());
+  figure.draw(sheet.art()).saying(concat(number, "月"));
+  const std::chrono::year_month_day_last last{std::chrono::year{year} / number / std::chrono::last};
+  for (unsigned day = 1; day <= static_cast<unsigned>(last.day()); ++day) {
+    figure.saying(concat(' ', day));
+  }
   for (const int day : days) {
     figure.next().draw(Art().rect(sheet.cellOf(day).grown(-3), stroke(colors::orange, 6), 16));
   }
@@ -236,14 +240,15 @@ Figure money(const std::vector<int>& amounts) {
   Figure figure;
   for (double x = 0; const int amount : amounts) {
     const double width = amount < yuan ? 130 : 260;
-    figure.put(amount < yuan ? coin(amount, width) : banknote(amount, width), {x + width / 2, 0});
+    figure.put(amount < yuan ? coin(amount, width) : banknote(amount, width), {x + width / 2, 0})
+        .saying(amountText(amount));
     x += width + 24;
   }
   return figure;
 }
 
-Art priced(const std::string& name, int amount) {
-  return picture(name, 140).add(priceTag(amount, 160), Point{0, 116});
+Item priced(const std::string& name, int amount) {
+  return {picture(name, 140).add(priceTag(amount, 160), Point{0, 116}), {}, amountText(amount)};
 }
 
 }  // namespace kit::lessons

@@ -46,6 +46,6 @@ Figure clockAt(int hour, int minute = 0);
 /// A coin for each amount under one yuan and a note for each other: one step.
 Figure money(const std::vector<int>& amounts);
 /// A picture over its price tag.
-Art priced(const std::string& name, int amount);
+Item priced(const std::string& name, int amount);
 
 }  // namespace kit::lessons

@@ -195,7 +195,10 @@ Art fraction(int numerator, int denominator) {
 Figure fractionOfPie(int shaded, int parts) {
   constexpr double diameter = 260;
   Figure figure;
-  figure.draw(pie(0, parts, diameter)).next().draw(pie(shaded, parts, diameter));
+  figure.draw(pie(0, parts, diameter))
+      .saying(concat(parts))
+      .next()
+      .draw(pie(shaded, parts, diameter));
   return figure | Figure().draw(fraction(shaded, parts));
 }
 

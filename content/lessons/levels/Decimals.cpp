@@ -5,9 +5,11 @@ namespace kit::lessons {
 namespace {
 
 const Level level94(94, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "cat", things("ribbon", 3) / ask("2.4×3=#"),
-               "一个蝴蝶结2.4元，豆豆要买3个。带小数点的数怎么乘呢？",
-               "先算24×3=#，再点上小数点。|一共[2.4×3]元，买到啦！"});
+  lesson.tell(
+      {Backdrop::Shop, "cat",
+       (lineUp({{"ribbon", "每个2.4元"}}) | looped(things("ribbon", 3, 3), "3个")) / ask("2.4×3=#"),
+       "一个蝴蝶结2.4元，豆豆要买3个。带小数点的数怎么乘呢？",
+       "先算24×3=#，再点上小数点。|一共[2.4×3]元，买到啦！"});
   lesson.teach(
       "认识小数",
       "3元5角写成3.5元，小数点右边的5是5个0.1。|买3个3.5元的风筝，就是3个35角，|一共[3.5×3]元。",
@@ -24,9 +26,12 @@ const Level level94(94, [](Lesson& lesson) {
 });
 
 const Level level95(95, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "bear", things("honey-pot", 5) / ask("1.5×20=#"),
-               "一罐蜂蜜重1.5千克，小熊有20罐。豆豆来算算一共有多重{zhong4}。",
-               "1.5×10=#，再乘2。|一共[1.5×20]千克，够吃一冬天啦！"});
+  lesson.tell(
+      {Backdrop::Forest, "bear",
+       (lineUp({{"honey-pot", "每罐1.5千克"}}) | looped(things("honey-pot", 20, 10), "20罐")) /
+           ask("1.5×20=#"),
+       "一罐蜂蜜重1.5千克，小熊有20罐。豆豆来算算一共有多重{zhong4}。",
+       "1.5×10=#，再乘2。|一共[1.5×20]千克，够吃一冬天啦！"});
   lesson.teach("乘10", "一支笔2.6元，买10支。|乘10，小数点向右移一位，|是[2.6×10]元。",
                movingPoint("2.6", 1) / line("2.6×10=#"));
   lesson.teach("乘100", "买100支呢？|乘100，小数点向右移两位，位数不够就补0，|是[2.6×100]元。",
@@ -38,7 +43,9 @@ const Level level95(95, [](Lesson& lesson) {
 });
 
 const Level level96(96, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "otter", things("beverage-box", 4) / ask("9.6÷4=#"),
+  lesson.tell({Backdrop::Beach, "otter",
+               (looped(things("beverage-box", 4, 4), "4盒") | lineUp({{"coin", "花了9.6元"}})) /
+                   ask("9.6÷4=#"),
                "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
                "96÷4=#，再点上小数点。|一盒[9.6÷4]元，真好喝！"});
   lesson.teach("平均分小数", "6.9元买了3个面包。|6.9元是69角，69÷3=#，|每个[6.9÷3]元。",
@@ -55,7 +62,8 @@ const Level level96(96, [](Lesson& lesson) {
 
 const Level level97(97, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "raccoon",
-               lineUp({"bread", "glass-of-milk", "receipt"}) / ask("4.5+3.8-1.2=#"),
+               lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {"receipt", "便宜1.2元"}}) /
+                   ask("4.5+3.8-1.2=#"),
                "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
                "先算加，得[4.5+3.8]，再算减。|付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
@@ -65,9 +73,11 @@ const Level level97(97, [](Lesson& lesson) {
 });
 
 const Level level98(98, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "fox", things("grapes", 4) / ask("3.5×1.2÷0.6=#"),
-               "0.6千克葡萄卖3.5元，狐狸想买1.2千克。豆豆该收多少钱？",
-               "1.2是0.6的2倍，3.5×2。|收[3.5×1.2÷0.6]元，狐狸吃到葡萄啦！"});
+  lesson.tell(
+      {Backdrop::Farm, "fox",
+       lineUp({{"grapes", "0.6千克3.5元"}, {"grapes", "要买1.2千克"}}) / ask("3.5×1.2÷0.6=#"),
+       "0.6千克葡萄卖3.5元，狐狸想买1.2千克。豆豆该收多少钱？",
+       "1.2是0.6的2倍，3.5×2。|收[3.5×1.2÷0.6]元，狐狸吃到葡萄啦！"});
   lesson.teach("先乘，再平均分",
                "每瓶果汁1.5升，有4瓶，|平均倒{dao4}进3个壶里。|先乘再除，每壶[1.5×4÷3]升。",
                (things("beverage-box", 4) | things("teapot", 3)) / line("1.5×4÷3=#"));

@@ -5,7 +5,7 @@ namespace kit::lessons {
 namespace {
 
 const Level level59(59, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "monkey", things("peach", 12, 6) / ask("12÷3=#"),
+  lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
                "豆豆有12个桃子，要分给3只小猴，每只一样多。该怎么分呢？",
                "想口诀：@34。|每只小猴分到[12÷3]个桃子，大家都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
@@ -19,7 +19,7 @@ const Level level59(59, [](Lesson& lesson) {
 });
 
 const Level level60(60, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "rabbit", things("moon-cake", 7, 7) / ask("56÷7=#"),
+  lesson.tell({Backdrop::Night, "rabbit", together(shared("moon-cake", 56, 7), ask("56÷7=#")),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
                "想口诀：@78。|每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
@@ -34,7 +34,8 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "dog", groups("pancakes", 3, 4) / ask("12÷3+2=#"),
+  lesson.tell({Backdrop::Room, "dog",
+               (groups("pancakes", 3, 4) | lineUp({{"pancakes", "再添2份"}})) / ask("12÷3+2=#"),
                "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
                "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
@@ -45,7 +46,8 @@ const Level level66(66, [](Lesson& lesson) {
 });
 
 const Level level77(77, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "panda", things("pencil", 6, 6) / ask("52÷4=#"),
+  lesson.tell({Backdrop::Classroom, "panda",
+               lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) / ask("52÷4=#"),
                "豆豆要把52支铅笔平均分给4个小组。口诀不够用了，怎么办？",
                "先分整十的，再分剩下的。|每组[52÷4]支铅笔，正好分完！"});
   lesson.teach("先分十，再分一",
@@ -58,7 +60,7 @@ const Level level77(77, [](Lesson& lesson) {
 });
 
 const Level level78(78, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "hedgehog", things("strawberry", 14, 7) / ask("14÷4=%"),
+  lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
                "豆豆把14颗草莓平均分给4个朋友。咦，怎么分不完呢？",
                "每人分3颗，分掉12颗。|还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
@@ -71,7 +73,9 @@ const Level level78(78, [](Lesson& lesson) {
 });
 
 const Level level79(79, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "mouse", things("peanuts", 6, 6) / ask("375÷3=#"),
+  lesson.tell({Backdrop::Farm, "mouse",
+               (lineUp({{"peanuts", "375颗"}}) | looped(things("shopping-bags", 3, 3), "3个口袋")) /
+                   ask("375÷3=#"),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
   lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一，每份是[246÷2]。",
@@ -85,9 +89,12 @@ const Level level79(79, [](Lesson& lesson) {
 });
 
 const Level level84(84, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "ewe", things("seedling", 10) / ask("200÷2÷5=#"),
-               "200棵树苗平均分给2个班，每班5个组。豆豆那组能分几棵？",
-               "先算每班[200÷2]棵，再除以5。|每组[200÷2÷5]棵，去种树喽！"});
+  lesson.tell(
+      {Backdrop::Meadow, "ewe",
+       lineUp({{"seedling", "200棵"}, {"school", "2个班"}, {"busts-in-silhouette", "每班5组"}}) /
+           ask("200÷2÷5=#"),
+       "200棵树苗平均分给2个班，每班5个组。豆豆那组能分几棵？",
+       "先算每班[200÷2]棵，再除以5。|每组[200÷2÷5]棵，去种树喽！"});
   lesson.teach(
       "分了再分", "400本书平均放进2个书架，|每个书架有5层。|先除以2，再除以5，这就是连除。",
       (lineUp({{"books", "400本"}}) | once(lines({"*2*个书架", "每个*5*层"}))) / line("400÷2÷5=?"));
@@ -98,7 +105,9 @@ const Level level84(84, [](Lesson& lesson) {
 });
 
 const Level level85(85, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "tiger", things("dumpling", 6, 6) / ask("306÷3=#"),
+  lesson.tell({Backdrop::Room, "tiger",
+               (lineUp({{"dumpling", "306个"}}) | looped(things("pot-of-food", 3, 3), "3锅")) /
+                   ask("306÷3=#"),
                "过年啦！306个饺子要平均分3锅煮。豆豆想：中间的0怎么除？",
                "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
   lesson.teach("0除以一个数",
@@ -110,7 +119,8 @@ const Level level85(85, [](Lesson& lesson) {
 });
 
 const Level level89(89, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "dragon", things("red-paper-lantern", 6, 6) / ask("80÷20=#"),
+  lesson.tell({Backdrop::Night, "dragon",
+               lineUp({{"red-paper-lantern", "80盏"}, {"houses", "每条街20盏"}}) / ask("80÷20=#"),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "8个十里面有4个20。|可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
@@ -124,7 +134,9 @@ const Level level89(89, [](Lesson& lesson) {
 });
 
 const Level level90(90, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "parrot", lineUp({"ferris-wheel"}) / ask("240÷40=#"),
+  lesson.tell({Backdrop::Sky, "parrot",
+               lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+                   ask("240÷40=#"),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
                "24个十除以4个十，@46。|开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
@@ -139,7 +151,8 @@ const Level level90(90, [](Lesson& lesson) {
 });
 
 const Level level91(91, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "ox", lineUp({"tractor", "sheaf-of-rice"}) / ask("178÷30=%"),
+  lesson.tell({Backdrop::Farm, "ox",
+               lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) / ask("178÷30=%"),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "5个30是150，最接近178。|装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
@@ -153,7 +166,8 @@ const Level level91(91, [](Lesson& lesson) {
 });
 
 const Level level92(92, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "flamingo", things("bouquet", 4) / ask("84÷21=#"),
+  lesson.tell({Backdrop::Shop, "flamingo",
+               lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) / ask("84÷21=#"),
                "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
                "把21看成20，试商4，21×4=#。|正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
@@ -167,9 +181,11 @@ const Level level92(92, [](Lesson& lesson) {
 });
 
 const Level level93(93, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "turtle", things("sailboat", 4) / ask("196÷28=#"),
-               "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
-               "把28看成30，试商6小了，改成7。|租[196÷28]条船，正好！"});
+  lesson.tell(
+      {Backdrop::Beach, "turtle",
+       lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) / ask("196÷28=#"),
+       "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
+       "把28看成30，试商6小了，改成7。|租[196÷28]条船，正好！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));

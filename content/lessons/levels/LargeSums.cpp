@@ -5,7 +5,8 @@ namespace kit::lessons {
 namespace {
 
 const Level level61(61, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "bear", things("honeybee", 6, 6) / ask("400+300=#"),
+  lesson.tell({Backdrop::Meadow, "bear",
+               lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
                "一个蜂箱有400只蜜蜂，另一个有300只。豆豆数{shu3}也数{shu3}不完！",
                "4个百加3个百，是7个百。|一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
@@ -22,7 +23,8 @@ const Level level61(61, [](Lesson& lesson) {
 });
 
 const Level level62(62, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "chipmunk", things("chestnut", 5) / ask("900-400=#"),
+  lesson.tell({Backdrop::Forest, "chipmunk",
+               lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
                "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
                "9个百减4个百，是5个百。|还剩[900-400]颗，够过冬啦！"});
   lesson.teach("拿走几个百", "这里有5个百，是500。|拿走2个百，还剩多少呢？",
@@ -37,7 +39,9 @@ const Level level62(62, [](Lesson& lesson) {
 });
 
 const Level level63(63, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "deer", things("evergreen-tree", 5) / ask("3000+4000=#"),
+  lesson.tell({Backdrop::Forest, "deer",
+               lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
+                   ask("3000+4000=#"),
                "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
                "3个千加4个千，是7个千。|一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
@@ -52,7 +56,9 @@ const Level level63(63, [](Lesson& lesson) {
 });
 
 const Level level64(64, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Snow, "goat", lineUp({"snow-capped-mountain"}) / ask("5000-2000=#"),
+  lesson.tell({Backdrop::Snow, "goat",
+               lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
+                   ask("5000-2000=#"),
                "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多高？",
                "5个千减2个千，是3个千。|还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有6个千，是6000。|拿走4个千，还剩多少呢？",
@@ -67,10 +73,11 @@ const Level level64(64, [](Lesson& lesson) {
 });
 
 const Level level67(67, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "horse",
-               lineUp({"running-shoe", "chequered-flag"}) / ask("260+380=#"),
-               "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
-               "26个十加38个十，是[26+38]个十。|一共跑了[260+380]米！"});
+  lesson.tell(
+      {Backdrop::Meadow, "horse",
+       lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) / ask("260+380=#"),
+       "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
+       "26个十加38个十，是[26+38]个十。|一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是2个百和3个十，|140是1个百和4个十。|百和百加，十和十加，得[230+140]。",
                (blocks(230) | blocks(140)) / line("230+140=#"));
@@ -82,7 +89,8 @@ const Level level67(67, [](Lesson& lesson) {
 });
 
 const Level level68(68, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "eagle", lineUp({"kite", "thread"}) / ask("420-170=#"),
+  lesson.tell({Backdrop::Sky, "eagle",
+               lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) / ask("420-170=#"),
                "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
                "42个十减17个十，是[42-17]个十。|还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
@@ -96,7 +104,9 @@ const Level level68(68, [](Lesson& lesson) {
 });
 
 const Level level69(69, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "dolphin", lineUp({"ship", "package"}) / ask("350+240-180=#"),
+  lesson.tell({Backdrop::Beach, "dolphin",
+               lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
+                   ask("350+240-180=#"),
                "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
                "豆豆先算加，得[350+240]，再算减。|还有[350+240-180]箱，开船啦！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
@@ -109,7 +119,8 @@ const Level level69(69, [](Lesson& lesson) {
 });
 
 const Level level70(70, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "owl", things("books", 4) / ask("276+158=#"),
+  lesson.tell({Backdrop::Classroom, "owl",
+               lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
                "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
                "数位对齐，满十进1。|一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
@@ -123,7 +134,8 @@ const Level level70(70, [](Lesson& lesson) {
 });
 
 const Level level71(71, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken", things("egg", 6, 6) / ask("532-178=#"),
+  lesson.tell({Backdrop::Farm, "chicken",
+               lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
                "不够减，就向前一位借。|还剩[532-178]个鸡蛋，算对啦！"});
   lesson.teach("百、十、一{yi1}分别减", "从345里|去掉123。|百减百，十减十，一减一，得[345-123]。",
@@ -135,7 +147,8 @@ const Level level71(71, [](Lesson& lesson) {
 });
 
 const Level level72(72, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "cat", lineUp({"bicycle", "yen-banknote"}) / ask("500-268=#"),
+  lesson.tell({Backdrop::Shop, "cat",
+               lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
                "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
                "从百位退1，十位变成9，个位变成10。|找回[500-268]元！"});
   lesson.teach("个位向谁借", "300只有3个百，十位和个位都是0。|要减去126，个位向谁借呢？",
@@ -150,9 +163,12 @@ const Level level72(72, [](Lesson& lesson) {
 });
 
 const Level level73(73, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "dove", lineUp({"airplane", "luggage"}) / ask("325-148+206=#"),
-               "机场有325个箱子，运走148个，又送来206个。还有多少个？",
-               "豆豆先算减，得[325-148]，再算加。|还有[325-148+206]个箱子！"});
+  lesson.tell(
+      {Backdrop::Sky, "dove",
+       lineUp({{"airplane", "有325个"}, {"luggage", "运走148个"}, {"luggage", "送来206个"}}) /
+           ask("325-148+206=#"),
+       "机场有325个箱子，运走148个，又送来206个。还有多少个？",
+       "豆豆先算减，得[325-148]，再算加。|还有[325-148+206]个箱子！"});
   lesson.teach("买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
                (lineUp({{"books", "358本"}}) | lines({"买来*267*本", "借出*419*本"})) /
                    line("358+267-419=?"));
@@ -162,9 +178,11 @@ const Level level73(73, [](Lesson& lesson) {
 });
 
 const Level level86(86, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lion", lineUp({"stadium", "soccer-ball"}) / ask("3650+2780=#"),
-               "东看台有3650人，西看台有2780人。一共多少人来看球？",
-               "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
+  lesson.tell(
+      {Backdrop::Meadow, "lion",
+       lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) / ask("3650+2780=#"),
+       "东看台有3650人，西看台有2780人。一共多少人来看球？",
+       "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
                placeTable("2135") / blocks(2135));
@@ -176,9 +194,11 @@ const Level level86(86, [](Lesson& lesson) {
 });
 
 const Level level87(87, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Desert, "camel", lineUp({"palm-tree", "tent"}) / ask("4200-1650=#"),
-               "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-               "数位对齐，不够减就退1。|还有[4200-1650]米，快到啦！"});
+  lesson.tell(
+      {Backdrop::Desert, "camel",
+       lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) / ask("4200-1650=#"),
+       "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
+       "数位对齐，不够减就退1。|还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "3254里有3个千、2个百、5个十和4个一。|做减法时，相同数位上的数才能相减。",
                placeTable("3254") / blocks(3254));

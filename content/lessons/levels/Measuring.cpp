@@ -52,9 +52,10 @@ const Level level100(100, [](Lesson& lesson) {
 });
 
 const Level level101(101, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "honeybee", folds(picture("butterfly", 320), {0}),
-               "豆豆想剪一只蝴蝶，可两边的翅膀总是不一样。怎么办呢？",
-               "先把纸对折再剪，|沿着对称{chen4}轴，两边完全一样。真漂亮！"});
+  lesson.tell({Backdrop::Meadow, "honeybee",
+               together(folds(picture("butterfly", 320), {0}), ask("*1*条对称{chen4}轴")),
+               "豆豆先把纸对折再剪，剪出一只蝴蝶。它有几条对称{chen4}轴呢？",
+               "沿着折痕对折，两边完全重{chong2}合。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
   lesson.teach(
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
       row({{angle(90, 200), "直角"}, {filled(oblong({320, 190}), colors::blue), "4个直角"}}));

@@ -19,7 +19,7 @@ const Level level56(56, [](Lesson& lesson) {
 });
 
 const Level level57(57, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sea, "whale", things("octopus", 6, 6) / ask("8×6=#"),
+  lesson.tell({Backdrop::Sea, "whale", looped(things("octopus", 6, 6), "每只8条腿") / ask("8×6=#"),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8，想口诀：@68。|准备[8×6]只袜子，每条腿都暖和啦！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
@@ -45,9 +45,11 @@ const Level level65(65, [](Lesson& lesson) {
 });
 
 const Level level74(74, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "koala", things("crayon", 4) / ask("24×4=#"),
-               "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
-               "20×4=#，4×4=#，合起来。|一共[24×4]支，画画去喽！"});
+  lesson.tell(
+      {Backdrop::Classroom, "koala",
+       (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒")) / ask("24×4=#"),
+       "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
+       "20×4=#，4×4=#，合起来。|一共[24×4]支，画画去喽！"});
   lesson.teach("分开来乘", "3个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
                once(blocks(12) | blocks(12) | blocks(12)) | lines({"10×3=#", "2×3=#", "30+6=#"}));
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
@@ -57,9 +59,11 @@ const Level level74(74, [](Lesson& lesson) {
 });
 
 const Level level75(75, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "giraffe", lineUp({"high-speed-train", "ticket"}) / ask("205×3=#"),
-               "一张火车票205元，豆豆要买3张。中间的0该怎么乘呢？",
-               "0乘3得0，再加上进来的1。|一共[205×3]元，坐火车去喽！"});
+  lesson.tell(
+      {Backdrop::Street, "giraffe",
+       (lineUp({{"ticket", "每张205元"}}) | looped(things("ticket", 3, 3), "3张")) / ask("205×3=#"),
+       "一张火车票205元，豆豆要买3张。中间的0该怎么乘呢？",
+       "0乘3得0，再加上进来的1。|一共[205×3]元，坐火车去喽！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
                groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
   lesson.teach("0要占位", "十位是0，也要乘。", columnProduct(302, 3));
@@ -70,9 +74,12 @@ const Level level75(75, [](Lesson& lesson) {
 });
 
 const Level level76(76, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "elephant", things("delivery-truck", 4) / ask("236×4=#"),
-               "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
-               "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
+  lesson.tell(
+      {Backdrop::Street, "elephant",
+       (lineUp({{"delivery-truck", "每辆236箱"}}) | looped(things("delivery-truck", 4, 4), "4辆")) /
+           ask("236×4=#"),
+       "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
+       "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
   lesson.teach("每一位都要乘", "2个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
                once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
   lesson.teach("列竖式", "从个位起，一位一位地{de0}乘。", columnProduct(213, 3));
@@ -82,8 +89,20 @@ const Level level76(76, [](Lesson& lesson) {
                    lines({"*每一位*都要乘", "满几十就*进几*", "*先乘*，再加进位"}));
 });
 
+/// Tomatoes heaped above the rim of a basket.
+Art basketOfTomatoes() {
+  return Art()
+      .add(picture("tomato", 36), {-15, -24})
+      .add(picture("tomato", 36), {15, -26})
+      .add(picture("tomato", 36), {0, -36})
+      .add(picture("basket", 80));
+}
+
 const Level level80(80, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "donkey", things("tomato", 5) / ask("24×20=#"),
+  lesson.tell({Backdrop::Farm, "donkey",
+               (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
+                looped(things(basketOfTomatoes(), 20, 10), "20筐")) /
+                   ask("24×20=#"),
                "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
                "先算24×2=#，再添一个0。|一共[24×20]个，运到集市去！"});
   lesson.teach("乘10，添个0", "1个十是10，12个十就是120。|一个数乘10，只要在后面添一个0。",
@@ -97,10 +116,11 @@ const Level level80(80, [](Lesson& lesson) {
 });
 
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "seal",
-               lineUp({"circus-tent", "admission-tickets"}) / ask("26×14=#"),
-               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-               "先算4排，再算10排，加起来。|一共[26×14]张票，演出开始！"});
+  lesson.tell(
+      {Backdrop::Night, "seal",
+       lineUp({{"circus-tent", "14排"}, {"admission-tickets", "每排26个"}}) / ask("26×14=#"),
+       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+       "先算4排，再算10排，加起来。|一共[26×14]张票，演出开始！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
@@ -113,7 +133,9 @@ const Level level81(81, [](Lesson& lesson) {
 });
 
 const Level level82(82, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "kangaroo", things("package", 5) / ask("300×20=#"),
+  lesson.tell({Backdrop::Street, "kangaroo",
+               (lineUp({{"package", "每箱300张"}}) | looped(things("package", 20, 10), "20箱")) /
+                   ask("300×20=#"),
                "每箱装300张贺卡，袋鼠要送20箱。豆豆来算算一共多少张。",
                "@23，再添三个0。|一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach("10个百是一千", "100的10倍是1000。|200的10倍，就是2个千。",
@@ -128,9 +150,11 @@ const Level level82(82, [](Lesson& lesson) {
 });
 
 const Level level83(83, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow", groups("glass-of-milk", 3, 4) / ask("12×4×3=#"),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
-               "先算一盘，12×4=#，再乘3。|一共[12×4×3]元！"});
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) / ask("12×4×3=#"),
+       "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
+       "先算一盘，12×4=#，再乘3。|一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                groups("shortcake", 3, 2) / line("15×2×3=?"));
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
@@ -141,7 +165,8 @@ const Level level83(83, [](Lesson& lesson) {
 
 const Level level88(88, [](Lesson& lesson) {
   lesson.tell({Backdrop::Space, "flying-saucer",
-               lineUp({"satellite", "globe-showing-asia-australia"}) / ask("114×21=#"),
+               lineUp({{"satellite", "一圈114分钟"}, {"globe-showing-asia-australia", "绕21圈"}}) /
+                   ask("114×21=#"),
                "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
                "先算1圈，再算20圈，加起来。|一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",

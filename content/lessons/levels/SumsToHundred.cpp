@@ -6,7 +6,7 @@ namespace {
 
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
-               (things("sunflower", 4) | things("tulip", 3)) / ask("36+27=#"),
+               (lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}})) / ask("36+27=#"),
                "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
                "个位满十，向十位进1。|一共[36+27]棵，蜜蜂可以来采蜜啦！"});
   lesson.teach("十和十加，一和一加",
@@ -19,7 +19,8 @@ const Level level51(51, [](Lesson& lesson) {
 });
 
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "fox", things("candy", 5) / ask("52-27=#"),
+  lesson.tell({Backdrop::Shop, "fox",
+               lineUp({{"candy", "有52颗"}, {"shopping-bags", "买走27颗"}}) / ask("52-27=#"),
                "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
                "个位不够减，从十位退1。|还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
@@ -33,7 +34,9 @@ const Level level52(52, [](Lesson& lesson) {
 });
 
 const Level level53(53, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow", things("ear-of-corn", 3) / ask("24+18+30=#"),
+  lesson.tell({Backdrop::Farm, "cow",
+               lineUp({{"ear-of-corn", "24根"}, {"ear-of-corn", "18根"}, {"ear-of-corn", "30根"}}) /
+                   ask("24+18+30=#"),
                "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
                "先算24+18=#，再加30。|一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
@@ -45,7 +48,9 @@ const Level level53(53, [](Lesson& lesson) {
 });
 
 const Level level54(54, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "pig", things("doughnut", 4) / ask("80-25-30=#"),
+  lesson.tell({Backdrop::Shop, "pig",
+               lineUp({{"doughnut", "烤了80个"}, {"sun", "上午卖25个"}, {"sunset", "下午卖30个"}}) /
+                   ask("80-25-30=#"),
                "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
                "先算80-25=#，再减30。|还剩[80-25-30]个，小猪全买啦！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
@@ -57,7 +62,10 @@ const Level level54(54, [](Lesson& lesson) {
 
 const Level level55(55, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "penguin",
-               lineUp({"locomotive", "railway-car", "railway-car"}) / ask("56-19+24=#"),
+               lineUp({{"locomotive", "车上56人"},
+                       {"busts-in-silhouette", "下去19人"},
+                       {"busts-in-silhouette", "上来24人"}}) /
+                   ask("56-19+24=#"),
                "小火车上有56人，下去19人，又上来24人。现在有多少人？",
                "先算56-19=#，再加24。|现在有[56-19+24]人，出发！"});
   lesson.teach(

@@ -159,7 +159,11 @@ const Level level42(42, [](Lesson& lesson) {
 });
 
 const Level level43(43, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "cat", Figure().put(clockFace({8, 0}, 300), {}) / ask("*8*点"),
+  Figure dial = Figure().put(clockFace({8, 0}, 300), {});
+  for (int hour = 1; hour <= 12; ++hour) {
+    dial.saying(concat(hour, ' '));
+  }
+  lesson.tell({Backdrop::Room, "cat", dial / ask("*8*点"),
                "豆豆8点要去上学。他看着钟表发愁：现在是几点呢？",
                "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",

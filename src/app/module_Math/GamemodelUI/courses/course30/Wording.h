@@ -6,6 +6,6 @@
 namespace app::module_Math::GamemodelUI::courses::course30::wording {
 
 /// One recording serves all three practices.
-inline const Prompts practices{"小朋友,根据题目,选择正确的答案！"};
+inline const Prompts practices{"小朋友，根据题目，选择正确的答案！"};
 
 }  // namespace app::module_Math::GamemodelUI::courses::course30::wording

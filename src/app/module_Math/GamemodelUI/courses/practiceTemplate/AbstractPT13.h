@@ -11,7 +11,7 @@ class AbstractPT13 : public SumTemplate {
   void AbstractPracticeInit() final {
     prepareRounds(4);
     addScriptToEffect(effect());
-    announce("小朋友,看看题目,选择正确的答案！");
+    announce("小朋友，看看题目，选择正确的答案！");
   }
   void AbstractPracticeStart() final {
     askSum(_ui->text("tm_txt"), *_ui, concat('d', UtilHelp::getRounded(3, 1)));

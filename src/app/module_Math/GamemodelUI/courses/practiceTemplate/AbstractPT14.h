@@ -10,7 +10,7 @@ inline namespace practiceTemplate {
 class AbstractPT14 : public SumTemplate {
   void AbstractPracticeInit() final {
     prepareRounds(4);
-    announce("小朋友,根据题目,选择正确的答案！");
+    announce("小朋友，根据题目，选择正确的答案！");
   }
   void AbstractPracticeStart() final {
     Clip& effects = _ui->clip("effects");
