@@ -151,7 +151,7 @@ void measureSentence(SpeechFigures& figures, const Samples& samples,
   }
 }
 
-std::string shown(const std::vector<double>& values, int decimals = 2) {
+std::string medianText(const std::vector<double>& values, int decimals = 2) {
   if (values.empty()) {
     return "-";
   }
@@ -232,19 +232,20 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
                                      {&all.questionRises, &figures.questionRises}}) {
       into->insert(into->end(), from->begin(), from->end());
     }
-    report += concat(shown({figures.syllableCount / figures.seconds}), '\t',
-                     shown({figures.level}, 1), '\t', shown({figures.peak}, 1), '\t',
+    report += concat(medianText({figures.syllableCount / figures.seconds}), '\t',
+                     medianText({figures.level}, 1), '\t', medianText({figures.peak}, 1), '\t',
                      figures.clipped, '\t', figures.longestSilenceInWord, '\t',
-                     figures.longestSilenceInPhrase, '\t', shown(figures.lastShares), '\t',
-                     shown(figures.neutralShares), '\t', shown(figures.statementSlopes), '\t',
-                     shown(figures.questionRises), '\t', sentence, '\n');
+                     figures.longestSilenceInPhrase, '\t', medianText(figures.lastShares), '\t',
+                     medianText(figures.neutralShares), '\t', medianText(figures.statementSlopes),
+                     '\t', medianText(figures.questionRises), '\t', sentence, '\n');
   }
-  report += concat(
-      "median\t", shown(rates), '\t', shown(levels, 1), '\t', shown({all.peak}, 1), '\t',
-      all.clipped, '\t', shown(silences), '\t', shown(phraseSilences), '\t', shown(all.lastShares),
-      '\t', shown(all.neutralShares), '\t', shown(all.statementSlopes), '\t',
-      shown(all.questionRises), '\t', sentences.size(), " sentences; longest silence in a word ",
-      std::ranges::max(silences), " ms, in a phrase ", std::ranges::max(phraseSilences), " ms\n");
+  report += concat("median\t", medianText(rates), '\t', medianText(levels, 1), '\t',
+                   medianText({all.peak}, 1), '\t', all.clipped, '\t', medianText(silences), '\t',
+                   medianText(phraseSilences), '\t', medianText(all.lastShares), '\t',
+                   medianText(all.neutralShares), '\t', medianText(all.statementSlopes), '\t',
+                   medianText(all.questionRises), '\t', sentences.size(),
+                   " sentences; longest silence in a word ", std::ranges::max(silences),
+                   " ms, in a phrase ", std::ranges::max(phraseSilences), " ms\n");
   return report;
 }
 

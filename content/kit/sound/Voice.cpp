@@ -144,9 +144,10 @@ void noteReading(std::string_view sentence, std::string_view path, const Utteran
   for (const Placed& placed : utterance.syllables) {
     lengths += concat(lengths.empty() ? "" : " ", std::lround(placed.length * 1000));
   }
+  const std::string pinyin = pinyinOf(syllables);
   const std::string line = concat(path, '\t', sentence, '\t', shown(writtenOut(sentence)), '\t',
-                                  pinyinOf(syllables), '\t', lengths, '\n');
-  noteReviewed(sentence, pinyinOf(syllables));
+                                  pinyin, '\t', lengths, '\n');
+  noteReviewed(sentence, pinyin);
   const std::scoped_lock lock(readingsMutex);
   Entry& entry = readings[std::string(sentence)];
   if (entry.path.empty() || path < entry.path) {
