@@ -114,8 +114,9 @@ TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
   for (int index = 0; index < 8; ++index) {
     boxes.push_back(&box(stage, "", {index * 15, index * 10, 50, 40}, random.between(0, 0xFFFFFF)));
   }
+  auto& label = stage.add<TextField>("7", TextFormat{.color = 0x00FF00}, TextBox{.size = {60, 30}});
   FrameBuffer running;
-  for (int step = 0; step < 120; ++step) {
+  for (int step = 0; step < 160; ++step) {
     Container& object = *boxes[random.between(0, 7)];
     const Action changes[] = {
         [&] {
@@ -131,8 +132,14 @@ TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
         [&] {
           object.setHalo(Halo{.color = 0x0000FF, .offset = {3, 3}});
         },
+        [&] { object.setTint(random.between(0, 1) ? Tint(0x00FF00) : Tint()); },
+        [&] { object.setScale(random.between(2, 4) / 3.0); },
+        [&] { label.setText(std::to_string(random.between(0, 99))); },
     };
-    changes[random.between(0, 6)]();
+    changes[random.between(0, 9)]();
+    running.paint(stage);
+    // A frame later: the step of a change may be drawn from a bitmap of another scale, until the
+    // frame after it.
     running.paint(stage);
     FrameBuffer fresh;
     fresh.paint(stage);

@@ -17,8 +17,24 @@ class CpuSurface final : public Surface {
  public:
   explicit CpuSurface(QWindow& window) : _window(window), _store(&window) {}
 
-  // The frame is kept in an image of device pixels, which spares the renderer the window's scaling.
+  // Where the window's pixels are the device's, the renderer paints straight into the store, which
+  // keeps them from frame to frame. Otherwise the frame is kept in an image of device pixels, which
+  // spares the renderer the window's scaling.
   void present(Renderer& renderer, const QRegion& changes) override {
+    if (_store.size() != _window.size()) {
+      _store.resize(_window.size());
+    }
+    if (_window.devicePixelRatio() == 1 && renderer.view().size() == _window.size()) {
+      _frame = QImage();
+      _store.beginPaint(changes);
+      {
+        QPainter painter(_store.paintDevice());
+        renderer.paint(painter, changes);
+      }
+      _store.endPaint();
+      _store.flush(changes);
+      return;
+    }
     if (_frame.size() != renderer.view().size()) {
       _frame = QImage(renderer.view().size(), QImage::Format_RGB32);
     }
@@ -31,9 +47,6 @@ class CpuSurface final : public Surface {
     QRegion shown;
     for (const QRect& rect : changes) {
       shown += toWindow.mapRect(QRectF(rect)).toAlignedRect();
-    }
-    if (_store.size() != _window.size()) {
-      _store.resize(_window.size());
     }
     _store.beginPaint(shown);
     {

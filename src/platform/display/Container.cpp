@@ -28,6 +28,7 @@ void Container::addChildAt(Ptr<DisplayObject> child, int index) {
   }
   child->_parent = this;
   _children.insert(_children.begin() + std::clamp(index, 0, topIndex()), child);
+  display::noteChange();
   announce(*child);
 }
 
@@ -39,6 +40,7 @@ void Container::removeChild(DisplayObject& child) {
 }
 
 void Container::unlink(DisplayObject& child) {
+  display::noteChange();
   const auto place = _children.begin() + indexOf(child);
   Keeper::current().park(*place);
   _children.erase(place);

@@ -63,7 +63,7 @@ class Container : public DisplayObject {
   void setTouchArea(std::optional<Rect> area) { _touchArea = area; }
   /// Only what lies inside the mask is shown and can be touched.
   const std::optional<Rect>& mask() const { return _mask; }
-  void setMask(std::optional<Rect> mask) { _mask = mask; }
+  void setMask(std::optional<Rect> mask) { _mask = mask, display::noteChange(); }
 
   Rect localBounds() const override;
   Hit hitTest(Point point) override;

@@ -30,6 +30,18 @@ bool DisplayObject::isOnStage() const {
   return Stage::exists() && isWithin(Stage::current());
 }
 
+bool DisplayObject::isSeen() const {
+  for (const DisplayObject* object = this; object; object = object->_parent) {
+    if (!object->isShown() || object->alpha() <= 0) {
+      return false;
+    }
+    if (object->_parent == nullptr) {
+      return object->is<Stage>();
+    }
+  }
+  return false;
+}
+
 bool DisplayObject::isWithin(const DisplayObject& ancestor) const {
   return this == &ancestor || (_parent && _parent->isWithin(ancestor));
 }
@@ -42,6 +54,7 @@ void DisplayObject::removeFromParent() {
 
 Pose& DisplayObject::takePose() {
   _posedByCode = true;
+  display::noteChange();
   return _pose;
 }
 

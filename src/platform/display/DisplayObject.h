@@ -10,6 +10,15 @@ namespace platform {
 
 class Container;
 
+namespace display {
+/// Counts the changes to anything that shows, so that a painter can tell a frame that differs in
+/// nothing without looking at every object.
+inline thread_local std::uint64_t changes = 0;
+inline void noteChange() {
+  ++changes;
+}
+}  // namespace display
+
 /// Shifts every colour towards `color` by its alpha, keeping the outline.
 using Tint = std::optional<Color>;
 
@@ -76,17 +85,22 @@ class DisplayObject : public EventSource, public std::enable_shared_from_this<Di
   Point fromStage(Point stagePoint) const { return stageTransform().inverted().map(stagePoint); }
 
   bool isVisible() const { return _visible; }
-  void setVisible(bool visible) { _visible = visible; }
+  void setVisible(bool visible) { _visible = visible, display::noteChange(); }
   /// Hidden by a controller's page, apart from what code has asked for.
-  void setConcealed(bool concealed) { _concealed = concealed; }
+  void setConcealed(bool concealed) { _concealed = concealed, display::noteChange(); }
   bool isShown() const { return _visible && !_concealed; }
+  /// Whether it and every parent up to the stage are shown and not wholly faded out.
+  bool isSeen() const;
 
   const Tint& tint() const { return _tint; }
-  void setTint(Tint tint) { _tint = tint; }
+  void setTint(Tint tint) { _tint = tint, display::noteChange(); }
   const std::optional<Halo>& halo() const { return _halo; }
-  void setHalo(std::optional<Halo> halo) { _halo = halo; }
+  void setHalo(std::optional<Halo> halo) { _halo = halo, display::noteChange(); }
   virtual Ptr<const Drawable> drawable() const { return _drawable; }
-  void setDrawable(Ptr<const Drawable> drawable) { _drawable = std::move(drawable); }
+  void setDrawable(Ptr<const Drawable> drawable) {
+    _drawable = std::move(drawable);
+    display::noteChange();
+  }
 
   /// Off: presses pass through to what lies beneath. A container's children have their own switch.
   bool isTouchable() const { return _touchable; }
@@ -99,7 +113,7 @@ class DisplayObject : public EventSource, public std::enable_shared_from_this<Di
   /// Whether it sinks while it is pressed.
   virtual bool isButton() const { return false; }
   bool isSunk() const { return _sunk; }
-  void setSunk(bool sunk) { _sunk = sunk; }
+  void setSunk(bool sunk) { _sunk = sunk, display::noteChange(); }
 
   struct Hit {
     bool isHit = false;

@@ -76,9 +76,12 @@ class HaloDrawable final : public Drawable {
 
 /// `state` carries the transform, alpha, tint and clip that the item takes over.
 void addItem(DrawList& items, Ptr<const Drawable> drawable, DrawItem state) {
-  // One pixel more, because a cached bitmap snaps to whole pixels.
-  state.box =
-      pixelsOf(state.transform.map(drawable->inkBounds())).adjusted(-1, -1, 1, 1) & state.clip;
+  // Where its bitmap goes, which snaps to whole pixels, and one pixel more for the change of a
+  // transformed one.
+  Transform snapped = state.transform;
+  snapped.tx = std::round(std::clamp(snapped.tx, -1e7, 1e7));
+  snapped.ty = std::round(std::clamp(snapped.ty, -1e7, 1e7));
+  state.box = pixelsOf(snapped.map(drawable->inkBounds())).adjusted(-1, -1, 1, 1) & state.clip;
   if (!state.box.isEmpty() && !drawable->inkBounds().isEmpty()) {
     state.drawable = std::move(drawable);
     items.push_back(std::move(state));
@@ -143,9 +146,12 @@ void addContent(DrawList& items, const DisplayObject& object, DrawItem state) {
 
 }  // namespace
 
+// By whole pixels of its move: a bitmap is copied to whole pixels, so a slow drift that has not
+// reached the next pixel has not changed what shows.
 std::uint64_t DrawItem::fingerprint() const {
-  return hashOf(drawable->id(), transform.a, transform.b, transform.c, transform.d, transform.tx,
-                transform.ty, alpha, hashOfTint(tint), box.x(), box.y(), box.width(), box.height());
+  return hashOf(drawable->id(), transform.a, transform.b, transform.c, transform.d,
+                std::round(transform.tx), std::round(transform.ty), alpha, hashOfTint(tint),
+                box.x(), box.y(), box.width(), box.height());
 }
 
 DrawList flatten(const DisplayObject& root, const Transform& transform, QRect view) {

@@ -21,6 +21,9 @@ class Drawable {
 
   /// Two drawables with one id look the same; the renderer's cache goes by it.
   std::uint64_t id() const { return _id; }
+  /// Whether the id follows from what it shows, so that a drawable made anew of the same content
+  /// has it too and finds the renderer's bitmaps of the one before.
+  bool isLasting() const { return _isLasting; }
   virtual Rect bounds() const = 0;
   /// Where `paint` may put ink; text can stand out of its box.
   virtual Rect inkBounds() const { return bounds(); }
@@ -29,10 +32,12 @@ class Drawable {
   virtual bool covers(Point point) const { return bounds().contains(point); }
 
  protected:
-  explicit Drawable(std::uint64_t id) : _id(id) {}
+  /// `contentId` must follow from everything that `paint` draws.
+  explicit Drawable(std::uint64_t contentId) : _id(contentId), _isLasting(true) {}
 
  private:
   std::uint64_t _id;
+  bool _isLasting = false;
 };
 
 /// An SVG picture whose view box is `bounds`. Throws ContentError when it cannot be read.

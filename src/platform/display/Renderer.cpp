@@ -23,6 +23,20 @@ Transform shapeOf(const DrawItem& item) {
   return {t.a, t.b, t.c, t.d, 0, 0};
 }
 
+/// The scale of a bitmap from which an item of this shape is drawn while it changes: at or above
+/// its own, in steps of a half octave, so that a growing or turning item needs few bitmaps and none
+/// is reduced by more than the painter's filter can take.
+double scaleFor(const Transform& shape) {
+  const double largest = std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
+  return largest <= 0 ? 0 : std::exp2(std::ceil(std::log2(largest) * 2) / 2);
+}
+
+/// What the bitmap of an item that stands still is kept by.
+std::uint64_t keyOf(const DrawItem& item) {
+  const Transform& t = item.transform;
+  return hashOf(item.drawable->id(), t.a, t.b, t.c, t.d, hashOfTint(item.tint));
+}
+
 bool isOpaque(const QImage& image, QRect part) {
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -39,8 +53,13 @@ bool isOpaque(const QImage& image, QRect part) {
 QRegion Renderer::update(const Stage& stage) {
   const Transform toDevice = Transform::scaling(stage.density(), stage.density());
   const QRect view = pixelsOf(toDevice.map(stage.localBounds()));
-  const DrawList before = std::exchange(_items, flatten(stage, toDevice, view));
   const bool sameGround = view == _view && stage.color() == _background;
+  // Nothing shown has changed since the last frame: a screen at rest costs next to nothing.
+  if (sameGround && std::exchange(_changesSeen, display::changes) == display::changes &&
+      _frame > 0 && _drawnTransformed.empty()) {
+    return {};
+  }
+  const DrawList before = std::exchange(_items, flatten(stage, toDevice, view));
   _view = view;
   _background = stage.color();
   ++_frame;
@@ -48,7 +67,24 @@ QRegion Renderer::update(const Stage& stage) {
   for (const auto& item : before) {
     _shownBefore.insert(item.drawable->id());
   }
-  return sameGround ? changesSince(before) : QRegion(view);
+  _shapesBefore = std::exchange(_shapes, {});
+  for (const auto& item : _items) {
+    _shapes.insert(keyOf(item));
+  }
+  if (!sameGround) {
+    _drawnTransformed.clear();
+    return QRegion(view);
+  }
+  // What was drawn from a bitmap of another scale, as a step of a change, is drawn again from its
+  // own once it has come to rest.
+  QRegion region = changesSince(before);
+  for (const auto& item : _items) {
+    if (_drawnTransformed.contains(item.fingerprint())) {
+      region += item.box;
+    }
+  }
+  _drawnTransformed.clear();
+  return region;
 }
 
 // Walks both frames in step. An item is unchanged when the old frame has it after the last match;
@@ -89,26 +125,53 @@ QRegion Renderer::changesSince(const DrawList& before) const {
 // new key each frame and is drawn from its shapes, as a growing one is.
 Renderer::Bitmap* Renderer::bitmapOf(const DrawItem& item) {
   const Transform shape = shapeOf(item);
-  const auto key =
-      hashOf(item.drawable->id(), shape.a, shape.b, shape.c, shape.d, hashOfTint(item.tint));
+  const auto key = keyOf(item);
   Bitmap& bitmap = _bitmaps[key];
   if (bitmap.firstUse == 0) {
     bitmap.firstUse = _frame;
     bitmap.box = pixelsOf(shape.map(item.drawable->inkBounds()));
   }
   bitmap.source = item.drawable;
+  bitmap.lasting = item.drawable->isLasting();
   bitmap.lastUse = _frame;
+  // A new shape of something shown the frame before is a step of a change, unlikely to come
+  // again: it is drawn from a bitmap at a scale near its own.
+  const bool isChanging = bitmap.image.isNull() && !_shapesBefore.contains(key) &&
+                          _shownBefore.contains(item.drawable->id());
+  if (isChanging) {
+    Bitmap& scaled = scaledBitmapOf(item);
+    return scaled.scale > 0 ? &scaled : nullptr;
+  }
   return &bitmap;
 }
 
-bool Renderer::shouldCache(const DrawItem& item, const Bitmap& bitmap) const {
+Renderer::Bitmap& Renderer::scaledBitmapOf(const DrawItem& item) {
+  const double scale = scaleFor(shapeOf(item));
+  Bitmap& bitmap = _bitmaps[hashOf(item.drawable->id(), scale, hashOfTint(item.tint), 1)];
+  if (bitmap.firstUse == 0) {
+    bitmap.firstUse = _frame;
+    bitmap.scale = scale;
+    bitmap.box = pixelsOf(Transform::scaling(scale, scale).map(item.drawable->inkBounds()));
+  }
+  bitmap.source = item.drawable;
+  bitmap.lasting = item.drawable->isLasting();
+  bitmap.lastUse = _frame;
+  return bitmap;
+}
+
+bool Renderer::shouldCache(const Bitmap& bitmap) const {
   const auto area = [](QRect rect) { return qint64{rect.width()} * rect.height(); };
-  const bool isGrowing = bitmap.firstUse == _frame && _shownBefore.contains(item.drawable->id());
-  return !isGrowing && area(bitmap.box) <= 2 * area(_view);
+  return !bitmap.box.isEmpty() && area(bitmap.box) <= 2 * area(_view);
 }
 
 void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
-  bitmap.image = rasterize(*item.drawable, shapeOf(item), item.tint, bitmap.box);
+  const Transform shape =
+      bitmap.scale > 0 ? Transform::scaling(bitmap.scale, bitmap.scale) : shapeOf(item);
+  bitmap.image = rasterize(*item.drawable, shape, item.tint, bitmap.box);
+  if (bitmap.scale > 0) {
+    // Drawn through a transform, it hides nothing for sure.
+    return;
+  }
   const QRect whole = bitmap.image.rect();
   if (isOpaque(bitmap.image, whole)) {
     bitmap.image.reinterpretAsFormat(QImage::Format_RGB32);
@@ -128,11 +191,11 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
     if (covered || !region.intersects(item->box)) {
       continue;
     }
-    if (bitmap && bitmap->image.isNull() && shouldCache(*item, *bitmap)) {
+    if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap)) {
       fill(*bitmap, *item);
     }
     visible.emplace_back(&*item, bitmap && !bitmap->image.isNull() ? bitmap : nullptr);
-    covered = bitmap && item->alpha >= 1 &&
+    covered = bitmap && bitmap->scale == 0 && item->alpha >= 1 &&
               (bitmap->opaque.translated(originOf(*item)) & item->clip).contains(extent);
   }
 
@@ -149,6 +212,10 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
       painter.setClipping(false);
       continue;
     }
+    if (bitmap->scale > 0) {
+      drawTransformed(painter, *item, *bitmap, region);
+      continue;
+    }
     const QRect placed = bitmap->box.translated(originOf(*item));
     painter.setOpacity(item->alpha);
     for (const QRect& part : region) {
@@ -161,10 +228,33 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
   evict();
 }
 
+void Renderer::drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
+                               const QRegion& region) {
+  const QTransform transform = QTransform::fromTranslate(bitmap.box.x(), bitmap.box.y()) *
+                               QTransform::fromScale(1 / bitmap.scale, 1 / bitmap.scale) *
+                               toQt(item.transform);
+  _drawnTransformed.insert(item.fingerprint());
+  painter.setOpacity(item.alpha);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const QRect& part : region) {
+    if (const QRect shown = item.box & part; !shown.isEmpty()) {
+      painter.setClipRect(shown);
+      painter.setTransform(transform);
+      painter.drawImage(0, 0, bitmap.image);
+      painter.resetTransform();
+    }
+  }
+  painter.setClipping(false);
+  painter.setOpacity(1);
+}
+
+// A bitmap of a lasting drawable outlives it within the budget: the same picture made anew, as when
+// a screen is built again, finds it.
 void Renderer::evict() {
   std::erase_if(_bitmaps, [this](const auto& entry) {
     const Bitmap& bitmap = entry.second;
-    return bitmap.lastUse < _frame && (bitmap.image.isNull() || bitmap.source.expired());
+    return bitmap.lastUse < _frame &&
+           (bitmap.image.isNull() || (bitmap.source.expired() && !bitmap.lasting));
   });
   qint64 excess = -qint64{budgetInFrames} * 4 * _view.width() * _view.height();
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;

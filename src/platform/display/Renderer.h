@@ -1,5 +1,7 @@
-// Paints the stage frame after frame. It repaints only what has changed, and keeps what does not
-// change its scale or slant as bitmaps at device resolution, within a byte budget.
+// Paints the stage frame after frame. It repaints only what has changed, and keeps pictures as
+// bitmaps at device resolution, within a byte budget: one that stands still or only moves is
+// copied from its own bitmap; one that keeps growing or turning is drawn, transformed, from a
+// bitmap of it at a scale near its own, so nothing is drawn from its shapes twice.
 #pragma once
 
 #include <QRegion>
@@ -23,6 +25,10 @@ class Renderer {
  private:
   struct Bitmap {
     std::weak_ptr<const Drawable> source;
+    /// Whether a drawable made later may take the source's place.
+    bool lasting = false;
+    /// Drawn through the item's own transform, from a bitmap at this scale, not copied.
+    double scale = 0;
     QImage image;
     /// The image's place, and its part that hides what lies beneath, from the item's origin.
     QRect box;
@@ -33,17 +39,26 @@ class Renderer {
 
   QRegion changesSince(const DrawList& before) const;
   Bitmap* bitmapOf(const DrawItem& item);
-  bool shouldCache(const DrawItem& item, const Bitmap& bitmap) const;
+  Bitmap& scaledBitmapOf(const DrawItem& item);
+  bool shouldCache(const Bitmap& bitmap) const;
   void fill(Bitmap& bitmap, const DrawItem& item);
+  void drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
+                       const QRegion& region);
   void evict();
 
   DrawList _items;
   QRect _view;
   Color _background;
   std::uint64_t _frame = 0;
+  std::uint64_t _changesSeen = 0;
   std::unordered_map<std::uint64_t, Bitmap> _bitmaps;
   /// The drawables that the frame before showed.
   std::unordered_set<std::uint64_t> _shownBefore;
+  /// The bitmap keys of the items of this frame and of the one before.
+  std::unordered_set<std::uint64_t> _shapes;
+  std::unordered_set<std::uint64_t> _shapesBefore;
+  /// The fingerprints of the items that the last frame drew transformed.
+  std::unordered_set<std::uint64_t> _drawnTransformed;
 };
 
 }  // namespace platform

@@ -36,7 +36,7 @@ std::string TextField::shownText() const {
 void TextField::setFormat(TextFormat format) {
   _format = std::move(format);
   _style.reset();
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::setColor(Color color) {
@@ -47,7 +47,7 @@ void TextField::setColor(Color color) {
 
 void TextField::styleText(TextFormat format) {
   _style = std::move(format);
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::setBox(TextBox box) {
@@ -57,7 +57,7 @@ void TextField::setBox(TextBox box) {
 
 void TextField::setSizing(Sizing sizing) {
   _sizing = sizing;
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::setSize(Size size) {
@@ -67,21 +67,26 @@ void TextField::setSize(Size size) {
 
 void TextField::setEditable(bool editable) {
   _editable = editable;
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::setPassword(bool password) {
   _password = password;
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::setPlaceholder(std::string text) {
   _placeholder = std::move(text);
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::setAllowedCharacters(std::string_view set) {
   _allowed = decodeUtf8(set);
+}
+
+void TextField::forgetLayout() {
+  _layout.reset();
+  display::noteChange();
 }
 
 Ptr<const TextLayout> TextField::layout() const {
@@ -132,7 +137,7 @@ void TextField::moveCaret(int caret) {
 void TextField::blink() {
   constexpr Millis halfPeriod = 500;
   _caretIsLit = !_caretIsLit;
-  _layout.reset();
+  forgetLayout();
   if (_focused && _editable) {
     Loop::current().after(halfPeriod, _blinking, [this] { blink(); });
   }
@@ -163,7 +168,7 @@ void TextField::insert(std::string_view typed) {
 
 void TextField::setComposition(std::string text) {
   _composition = std::move(text);
-  _layout.reset();
+  forgetLayout();
 }
 
 void TextField::editWithKey(int code) {

@@ -66,6 +66,8 @@ class TextField : public DisplayObject {
 
  private:
   Ptr<const TextLayout> layout() const;
+  /// The text, its look or its box has changed.
+  void forgetLayout();
   void edit(const std::u32string& text, int caret);
   void moveCaret(int caret);
   void blink();

@@ -121,7 +121,15 @@ void Clip::build(int frame, NewClips& made) {
       object = makeChild(track, made);
     }
     if (isNew || (track.keys.size() > 1 && !object->_posedByCode && object->parent() == this)) {
-      object->_pose = poseAt(track.keys, frame);
+      if (Pose pose = poseAt(track.keys, frame); pose != object->_pose) {
+        // A clip that plays where nobody sees it, as beneath a hidden parent, changes nothing
+        // shown.
+        const bool mayShow = object->isShown() && (pose.alpha > 0 || object->_pose.alpha > 0);
+        object->_pose = pose;
+        if (mayShow && isSeen()) {
+          display::noteChange();
+        }
+      }
     }
     if (isNew) {
       addChildAt(object, beneath ? indexOf(*beneath) + 1 : 0);
