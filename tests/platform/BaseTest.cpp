@@ -1,4 +1,5 @@
 #include "platform/base/Json.h"
+#include "platform/base/Recent.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
@@ -71,6 +72,40 @@ TEST_F(Base, TimersAndTweensRunOnTheVirtualClockAndDieWithTheirOwner) {
   EXPECT_EQ(finished, 10);
   EXPECT_EQ(cutOff, 5);
   EXPECT_EQ(runtime.loop.liveTimers(), 0);
+}
+
+TEST(Recent, KeepsWhatWasMadeWithinItsBudgetAndDropsTheLeastRecentlyUsedFirst) {
+  Recent<std::string> recent(100);
+  int made = 0;
+  const auto find = [&](std::uint64_t key, std::size_t size) {
+    return recent.find(
+        key,
+        [&] {
+          ++made;
+          return std::make_shared<const std::string>(size, 'x');
+        },
+        [](const std::string& value) { return value.size(); });
+  };
+  const auto first = find(1, 25);
+  EXPECT_EQ(find(1, 25), first);
+  find(2, 25);
+  find(3, 25);
+  find(1, 25);
+  find(4, 25);
+  find(5, 25);  // Over the budget: 2 has waited longest.
+  EXPECT_EQ(made, 5);
+  EXPECT_LE(recent.bytesUsed(), 100U);
+  find(2, 25);
+  find(1, 25);
+  EXPECT_EQ(made, 6);
+  // Larger than a quarter of the budget: given, not kept.
+  find(6, 26);
+  find(6, 26);
+  EXPECT_EQ(made, 8);
+  EXPECT_THROW(recent.find(
+                   7, []() -> Ptr<const std::string> { throw ContentError("broken"); },
+                   [](const std::string& value) { return value.size(); }),
+               ContentError);
 }
 
 TEST(Text, NumbersAreWrittenInTheirShortestFormAndTextGoesByCharacters) {

@@ -39,7 +39,7 @@ void ByteArrayItem::onReply(Response& response) {
 std::optional<LoadItem::Content> ByteArrayItem::tryDecode() {
   try {
     if (request().address.ends_with(".zip")) {
-      readArchive(_sourceBytes);
+      readArchiveOnce(_sourceBytes);
     }
     return decode(_sourceBytes);
   } catch (const ContentError& error) {

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <set>
 
+#include "platform/base/Recent.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/QtBridge.h"
 
 namespace platform {
@@ -28,7 +30,8 @@ struct PlainSvg : pugi::xml_tree_walker {
 
 class SvgDrawable final : public Drawable {
  public:
-  SvgDrawable(std::string_view svg, Rect bounds) : _bounds(bounds) {
+  SvgDrawable(std::string_view svg, Rect bounds, std::uint64_t id)
+      : Drawable(id), _bounds(bounds), _size(svg.size()) {
     const Xml xml = parseXml(svg);
     PlainSvg check;
     if (!xml || contains(svg, "<!") || !xml->root().traverse(check) ||
@@ -40,6 +43,8 @@ class SvgDrawable final : public Drawable {
 
   Rect bounds() const override { return _bounds; }
   void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
+  /// About what the parsed picture takes in memory.
+  std::size_t size() const { return 4 * _size; }
 
   bool covers(Point point) const override {
     if (!_bounds.contains(point) || _bounds.isEmpty()) {
@@ -64,6 +69,7 @@ class SvgDrawable final : public Drawable {
 
  private:
   Rect _bounds;
+  std::size_t _size;
   mutable QSvgRenderer _renderer;
   mutable QImage _coverage;
 };
@@ -71,7 +77,10 @@ class SvgDrawable final : public Drawable {
 class CroppedDrawable final : public Drawable {
  public:
   CroppedDrawable(Ptr<const Drawable> content, Size size, double radius)
-      : _content(std::move(content)), _size(size), _radius(radius) {}
+      : Drawable(hashOf(content->id(), size.width, size.height, radius)),
+        _content(std::move(content)),
+        _size(size),
+        _radius(radius) {}
 
   Rect bounds() const override { return {{}, _size}; }
 
@@ -113,8 +122,15 @@ std::atomic<std::uint64_t> lastId = 0;
 
 Drawable::Drawable() : _id(++lastId) {}
 
+// A screen built anew finds the pictures that it had before already read.
 Ptr<const Drawable> readSvg(std::string_view svg, Rect bounds) {
-  return std::make_shared<SvgDrawable>(svg, bounds);
+  constexpr std::size_t budget = 48 << 20;
+  static Recent<SvgDrawable> recent(budget);
+  const std::uint64_t key =
+      hashOf(contentHash(svg), bounds.x, bounds.y, bounds.width, bounds.height);
+  return recent.find(
+      key, [&] { return std::make_shared<const SvgDrawable>(svg, bounds, key); },
+      [](const SvgDrawable& drawable) { return drawable.size(); });
 }
 
 Rect measureSvg(std::string_view elements) {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "platform/base/Recent.h"
 #include "platform/display/DrawList.h"
 
 namespace platform {
@@ -21,9 +22,26 @@ Picture::Picture(const QImage& image, double density)
     : _image(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
       _density(density) {}
 
+Picture::Picture(const QImage& image, FileId id)
+    : Drawable(id.value),
+      _image(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
+      _density(1) {}
+
 Picture::~Picture() = default;
 
+// A file that comes again, as on a screen built anew, is decoded once.
 Ptr<const Picture> Picture::decode(std::string_view bytes) {
+  constexpr std::size_t budget = 32 << 20;
+  static Recent<Picture> recent(budget);
+  const std::uint64_t key = contentHash(bytes);
+  return recent.find(
+      key, [&] { return std::make_shared<const Picture>(decodeImage(bytes), FileId{key}); },
+      [](const Picture& picture) {
+        return std::size_t(picture.width()) * std::size_t(picture.height()) * 4;
+      });
+}
+
+QImage Picture::decodeImage(std::string_view bytes) {
   constexpr qint64 maximumPixels = 60'000'000;
   QByteArray data = toQtBytes(bytes);
   QBuffer buffer(&data);
@@ -38,7 +56,7 @@ Ptr<const Picture> Picture::decode(std::string_view bytes) {
   if (image.isNull()) {
     throw ContentError("a picture is broken");
   }
-  return std::make_shared<Picture>(image);
+  return image;
 }
 
 Ptr<const Picture> Picture::capture(const DisplayObject& object, Size size,

@@ -14,6 +14,11 @@ class Picture final : public Drawable {
  public:
   /// `density` is pixels per stage unit.
   explicit Picture(const QImage& image, double density = 1);
+  /// The id of a picture that follows from the file that it was read from.
+  struct FileId {
+    std::uint64_t value;
+  };
+  Picture(const QImage& image, FileId id);
   ~Picture() override;
 
   /// Reads a PNG, JPEG, GIF or BMP file and turns it upright by its orientation tag. Throws
@@ -38,6 +43,8 @@ class Picture final : public Drawable {
   void paint(QPainter& painter) const override;
 
  private:
+  static QImage decodeImage(std::string_view bytes);
+
   std::unique_ptr<QImage> _image;
   double _density;
 };

@@ -7,7 +7,9 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
+#include "platform/base/Recent.h"
 #include "platform/base/Text.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/QtBridge.h"
 
 namespace platform {
@@ -67,8 +69,12 @@ Rect breakLines(QTextLayout& layout, const std::string& text, const TextFormat& 
 class QtTextLayout final : public TextLayout {
  public:
   QtTextLayout(const std::string& text, TextFormat format, const TextBox& box,
-               std::optional<int> caret, bool caretIsLit)
-      : _box(box), _color(format.color), _scrolls(caret.has_value()) {
+               std::optional<int> caret, bool caretIsLit, std::uint64_t id)
+      : TextLayout(id),
+        _box(box),
+        _color(format.color),
+        _scrolls(caret.has_value()),
+        _size(text.size()) {
     const double padding = box.border || box.background ? 2 : 0;
     const Rect inner{padding, 0, box.size.width - 2 * padding, box.size.height};
     const double wrapWidth = box.wraps ? inner.width : 0;
@@ -97,6 +103,8 @@ class QtTextLayout final : public TextLayout {
 
   Rect bounds() const override { return {{}, _box.size}; }
   Rect textBounds() const override { return _text; }
+  /// About what the layout takes in memory.
+  std::size_t size() const { return 1024 + 64 * _size; }
   Rect inkBounds() const override {
     const bool boxed = _box.border || _box.background;
     return _scrolls ? bounds() : _text.grown(_overhang).united(boxed ? bounds() : Rect{});
@@ -135,14 +143,36 @@ class QtTextLayout final : public TextLayout {
   Rect _text;
   Rect _caret;
   double _overhang;
+  std::size_t _size;
 };
+
+std::uint64_t keyOf(const std::string& text, const TextFormat& format, const TextBox& box,
+                    std::optional<int> caret, bool caretIsLit) {
+  const auto colour = [](const std::optional<Color>& color) {
+    return color ? hashOf(color->rgb, color->alpha) : 0;
+  };
+  return hashOf(contentHash(text), format.font, format.size, colour(format.color), format.bold,
+                static_cast<int>(format.align), format.letterSpacing, format.leading,
+                box.size.width, box.size.height, static_cast<int>(box.verticalAlign), box.wraps,
+                box.shrinks, colour(box.border), colour(box.background), caret.value_or(-1),
+                caretIsLit);
+}
 
 }  // namespace
 
 Ptr<const TextLayout> TextLayout::make(const std::string& text, const TextFormat& format,
                                        const TextBox& box, std::optional<int> caret,
                                        bool caretIsLit) {
-  return std::make_shared<QtTextLayout>(text, format, box, caret, caretIsLit);
+  // A text that comes again, as on a screen built anew, is laid out once.
+  constexpr std::size_t budget = 8 << 20;
+  static Recent<QtTextLayout> recent(budget);
+  const std::uint64_t key = keyOf(text, format, box, caret, caretIsLit);
+  return recent.find(
+      key,
+      [&] {
+        return std::make_shared<const QtTextLayout>(text, format, box, caret, caretIsLit, key);
+      },
+      [](const QtTextLayout& layout) { return layout.size(); });
 }
 
 Size measureText(const std::string& text, const TextFormat& format, double wrapWidth) {

@@ -45,6 +45,9 @@ class TextLayout : public Drawable {
   virtual Rect textBounds() const = 0;
   /// The character before which a press at `x` puts the caret.
   virtual int characterAt(double x) const = 0;
+
+ protected:
+  using Drawable::Drawable;
 };
 
 /// With `wrapWidth` above 0, lines break to fit it.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/Owner.h"
+#include "platform/base/Recent.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,21 @@ Archive readArchive(std::string_view bytes) {
     entries[entry.name] = std::move(content);
   }
   return entries;
+}
+
+// A file that comes again, as when a screen is built anew, is unpacked once.
+Ptr<const Archive> readArchiveOnce(std::string_view zip) {
+  constexpr std::size_t budget = 32 << 20;
+  static Recent<Archive> recent(budget);
+  return recent.find(
+      contentHash(zip), [&] { return std::make_shared<const Archive>(readArchive(zip)); },
+      [](const Archive& archive) {
+        std::size_t size = 0;
+        for (const auto& [name, bytes] : archive) {
+          size += name.size() + bytes.size();
+        }
+        return size;
+      });
 }
 
 Bytes writeArchive(const Archive& entries) {

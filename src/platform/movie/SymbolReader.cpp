@@ -72,9 +72,9 @@ struct TextSymbol final : Symbol {
 }  // namespace
 
 SymbolReader::SymbolReader(std::string address, std::string_view zip, std::string_view descriptor)
-    : _address(std::move(address)), _archive(readArchive(zip)) {
-  const auto entry = _archive.find(descriptor);
-  _xml = entry == _archive.end() ? nullptr : parseXml(entry->second);
+    : _address(std::move(address)), _archive(readArchiveOnce(zip)) {
+  const auto entry = _archive->find(descriptor);
+  _xml = entry == _archive->end() ? nullptr : parseXml(entry->second);
   if (!_xml) {
     throw ContentError(concat(descriptor, " is missing or broken"));
   }
@@ -114,8 +114,8 @@ Ptr<const Symbol> SymbolReader::symbol(XmlNode node, const char* attribute) cons
 }
 
 const Bytes& SymbolReader::file(XmlNode node) const {
-  const auto found = _archive.find(node.attribute("file").value());
-  if (found == _archive.end()) {
+  const auto found = _archive->find(node.attribute("file").value());
+  if (found == _archive->end()) {
     reject(node, "file");
   }
   return found->second;

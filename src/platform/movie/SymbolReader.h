@@ -40,7 +40,7 @@ class SymbolReader {
   ClipAction readAction(XmlNode node) const;
 
   std::string _address;
-  Archive _archive;
+  Ptr<const Archive> _archive;
   Xml _xml;
   std::map<std::string, Ptr<const Symbol>> _symbols;
   std::map<std::string, Ptr<Sound>> _sounds;
