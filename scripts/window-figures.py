@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Measures the real mathladder process in a real window on a virtual X display (Xvfb): the time
 from process start to the start screen and, with a saved login, to the menu, the processor time
-that a screen at rest takes, and the resident memory. Needs Xvfb.
+that a screen at rest takes, its own and the X server's, and the resident memory. Needs Xvfb.
 
     scripts/window-figures.py [--program build/release/mathladder] [--runs 5] [--rest 20]
+    scripts/window-figures.py --compare "OTHER PROGRAM AND ITS ARGUMENTS" [--settle 15]
+
+With --compare, another program is measured at rest in the same way, after it has had --settle
+seconds to start, on a display of the same size.
 
 A screen counts as shown when the window's pixels at a few places have its colours, so the times
 end at the first frame that the window received, not at a guess inside the program."""
@@ -11,6 +15,7 @@ end at the first frame that the window received, not at a guess inside the progr
 import argparse
 import ctypes
 import os
+import shlex
 import shutil
 import statistics
 import subprocess
@@ -84,27 +89,43 @@ class Program:
             time.sleep(0.002)
         sys.exit("the screen did not appear within %d s" % limit)
 
-    def ticks(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return int(fields[11]) + int(fields[12])
-
     def resident_megabytes(self):
-        with open(f"/proc/{self.process.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1]) / 1024
-        return 0
-
-    def share_of_a_core(self, seconds):
-        per_second = os.sysconf("SC_CLK_TCK")
-        before, start = self.ticks(), time.monotonic()
-        time.sleep(seconds)
-        return (self.ticks() - before) / per_second / (time.monotonic() - start)
+        return resident_megabytes(self.process.pid)
 
     def stop(self):
         self.process.terminate()
         self.process.wait(10)
+
+
+def ticks(pid):
+    """Processor time of a process and its children that have ended, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return sum(int(field) for field in fields[11:15])
+
+
+def resident_megabytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0
+
+
+def shares_of_a_core(pids, seconds):
+    """Each process's share of one core over the next `seconds`."""
+    per_second = os.sysconf("SC_CLK_TCK")
+    before, start = [ticks(pid) for pid in pids], time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - start
+    return [(ticks(pid) - b) / per_second / elapsed for pid, b in zip(pids, before)]
+
+
+def at_rest(name, pid, server, seconds):
+    own, x = shares_of_a_core([pid, server], seconds)
+    print("%s at rest: %.1f%% of one core, X server %.1f%%, together %.1f%%, over %.0f s, "
+          "%.0f MB resident" % (name, 100 * own, 100 * x, 100 * (own + x), seconds,
+                                resident_megabytes(pid)))
 
 
 def summary(times):
@@ -112,7 +133,7 @@ def summary(times):
         statistics.median(times), max(times), len(times))
 
 
-def measure(arguments, display, display_name, screen, data_of, start_name, rest_name):
+def measure(arguments, server, display, display_name, screen, data_of, start_name, rest_name):
     """Starts the program the given number of times until the screen shows, then leaves the last
     run at rest and measures it."""
     times = []
@@ -123,10 +144,38 @@ def measure(arguments, display, display_name, screen, data_of, start_name, rest_
             program.stop()
     print(f"{start_name}:", summary(times))
     time.sleep(3)
-    print("%s at rest: %.1f%% of one core over %.0f s, %.0f MB resident" % (
-        rest_name, 100 * program.share_of_a_core(arguments.rest), arguments.rest,
-        program.resident_megabytes()))
+    at_rest(rest_name, program.process.pid, server, arguments.rest)
     program.stop()
+
+
+def compare(arguments, server, display_name):
+    other = subprocess.Popen(shlex.split(arguments.compare), start_new_session=True,
+                             env=dict(os.environ, DISPLAY=display_name),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(arguments.settle)
+        at_rest(arguments.compare, other.pid, server, arguments.rest)
+    finally:
+        os.killpg(other.pid, 15)
+        other.wait(10)
+
+
+def start_server():
+    """A virtual display of our own. Another one that starts at the same moment may take the
+    number that this one was about to use; then it tries again."""
+    for _ in range(5):
+        read, write = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                   f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+                                  pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        display_name = ":" + os.read(read, 16).decode().strip()
+        os.close(read)
+        time.sleep(0.2)
+        if server.poll() is None and display_name != ":":
+            return server, display_name
+        server.wait()
+    sys.exit("Xvfb did not start")
 
 
 def main():
@@ -135,28 +184,28 @@ def main():
     parser.add_argument("--drive", default="build/release/mathladder-drive")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--rest", type=float, default=20, help="seconds of each rest measurement")
+    parser.add_argument("--compare", help="another program to measure at rest, as a shell command")
+    parser.add_argument("--settle", type=float, default=15,
+                        help="seconds that the other program has to start")
     arguments = parser.parse_args()
     if not shutil.which("Xvfb"):
         sys.exit("Xvfb is needed")
 
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                               f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    display_name = ":" + os.read(read, 16).decode().strip()
-    os.close(read)
+    server, display_name = start_server()
     try:
         display = Display(display_name)
+        if arguments.compare:
+            compare(arguments, server.pid, display_name)
+            return
         with tempfile.TemporaryDirectory() as folder:
-            measure(arguments, display, display_name, START_SCREEN,
+            measure(arguments, server.pid, display, display_name, START_SCREEN,
                     lambda run: os.path.join(folder, f"fresh{run}"),
                     "process start to the start screen", "the start screen")
             # A child who has played before: the driver logs one in, which leaves the login saved.
             data = os.path.join(folder, "returning")
             subprocess.run([arguments.drive, "--data", data], input=b"login 1 3\n", check=True,
                            stdout=subprocess.DEVNULL)
-            measure(arguments, display, display_name, MENU, lambda run: data,
+            measure(arguments, server.pid, display, display_name, MENU, lambda run: data,
                     "process start to the menu with a saved login", "the menu")
     finally:
         server.terminate()

@@ -62,15 +62,17 @@ Art meadowLife() {
   return art;
 }
 
-/// Everything that stands still or moves by itself, in one loop of four seconds.
+/// Everything that stands still or moves by itself: four seconds of play, then a long pause, since
+/// a screen that is left alone should cost next to nothing.
 Timeline scene() {
   constexpr Point titleStart{130, 128};
   constexpr double tilePitch = 132;
   constexpr Rect slogan{140, 224, 508, 60};
-  Timeline clip(framesIn(4));
+  constexpr int playing = framesIn(4);
+  Timeline clip(framesIn(16));
   const auto drift = [&](double width, Point at) {
-    const int half = clip.frames() / 2;
-    clip.add(cloud(width), at).moveBy(1, half, {18, 0}).moveBy(half, clip.frames(), {-18, 0});
+    const int half = playing / 2;
+    clip.add(cloud(width), at).moveBy(1, half, {18, 0}).moveBy(half, playing, {-18, 0});
   };
   drift(110, {900, 56});
   drift(80, {1190, 250});
@@ -90,7 +92,12 @@ Timeline scene() {
                .text("和豆豆一起，一步一步学数学", slogan.centre(), 32, colors::ink));
   clip.add(onGround(picture("rabbit", 96).mirrored()), {410, groundLine + 6}).hop(60, 30);
   clip.add(picture("baby-chick", 72).mirrored().standing(), topOf(step(0))).hop(76, 24);
-  clip.add(livingMascot(Mood::Cheering, 190), topOf(step(2)));
+  // Two hops a loop, not one after another.
+  constexpr double mascotSize = 190;
+  clip.add(groundShadow(mascotSize * 0.72), topOf(step(2)) - Point{0, 3});
+  clip.add(mascot(Mood::Cheering, mascotSize), topOf(step(2)))
+      .hop(90, mascotSize / 6, 15)
+      .hop(106, mascotSize / 10, 12);
   clip.add(picture("star", 64), topOf(step(3)) - Point{0, 56}).pulse(40).pulse(96);
   clip.add(Art().circle({}, 84, colors::white.withAlpha(0.35)).circle({}, 66, 0xFFF3C4),
            topOf(step(4)) - Point{0, 88})
