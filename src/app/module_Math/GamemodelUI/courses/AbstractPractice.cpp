@@ -1,5 +1,7 @@
 #include "app/module_Math/GamemodelUI/courses/AbstractPractice.h"
 
+#include <stdexcept>
+
 #include "app/Navigation.h"
 #include "app/com/conf/Global.h"
 #include "app/com/utils/UtilHelp.h"
@@ -79,6 +81,19 @@ void AbstractPractice::giveFeedback(const std::vector<std::string>& soundIds, Cl
   _feedbackSound = SoundUnit(_loader->getSound(soundIds.at(UtilHelp::getRounded(last))));
   _feedbackSound.play();
   effect.playFrom(label);
+}
+
+void AbstractPractice::drawUnlikeLast(const std::function<std::string()>& draw) {
+  // A draw of two outcomes or more differs within a few tries.
+  constexpr int tries = 1000;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    std::string drawn = draw();
+    if (drawn != _lastDrawn) {
+      _lastDrawn = std::move(drawn);
+      return;
+    }
+  }
+  throw std::logic_error(concat("a round that is always drawn as ", _lastDrawn));
 }
 
 void AbstractPractice::playTip(const std::string& id) {
