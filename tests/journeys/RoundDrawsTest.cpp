@@ -1,4 +1,4 @@
-// The practices whose rounds are each drawn from the whole of their range: no round shows what the
+// The practices whose rounds are each drawn from the whole of their range: no round shows what a
 // round before it showed, and the draws still reach every value of the range.
 #include "support/Journey.h"
 #include "support/PracticePlayer.h"
@@ -51,7 +51,7 @@ const DrawnPractice drawnPractices[] = {
 
 class RoundDraws : public Journey, public testing::WithParamInterface<DrawnPractice> {};
 
-TEST_P(RoundDraws, NoRoundRepeatsTheOneBeforeAndTheDrawsCoverTheRange) {
+TEST_P(RoundDraws, NoRoundRepeatsAnEarlierOneAndTheDrawsCoverTheRange) {
   const DrawnPractice& drawn = GetParam();
   const PlayablePractice practice = practiceOf(drawn.course, drawn.stage);
   constexpr int plays = 20;
@@ -60,7 +60,7 @@ TEST_P(RoundDraws, NoRoundRepeatsTheOneBeforeAndTheDrawsCoverTheRange) {
   login(drawn.course, 4);
   for (int play = 1; play <= plays; ++play) {
     Journey::play(drawn.course, drawn.stage);
-    std::string before;
+    std::set<std::string> shownBefore;
     playPractice(*this, practice, 0, [&](int round) {
       std::string shown;
       if (drawn.clips.empty()) {
@@ -73,8 +73,7 @@ TEST_P(RoundDraws, NoRoundRepeatsTheOneBeforeAndTheDrawsCoverTheRange) {
         seen[clip].insert(value);
         shown += concat(value, ' ');
       }
-      EXPECT_NE(shown, before) << "round " << round << " of play " << play;
-      before = shown;
+      EXPECT_TRUE(shownBefore.insert(shown).second) << "round " << round << " of play " << play;
     });
   }
   for (std::size_t clip = 0; clip < drawn.clips.size(); ++clip) {

@@ -34,6 +34,7 @@ void AbstractPractice::AbstractIndeControl() {
   _testAry.clear();
   _tipSound = {};
   _tipSound_M.reset();
+  _drawn.clear();
   addEvent(_ui->child("exit_btn"), events::click, &AbstractPractice::leave);
   addEvent(*_ui, events::click, &AbstractPractice::AbstractClickEvent);
   AbstractPracticeInit();
@@ -83,17 +84,15 @@ void AbstractPractice::giveFeedback(const std::vector<std::string>& soundIds, Cl
   effect.playFrom(label);
 }
 
-void AbstractPractice::drawUnlikeLast(const std::function<std::string()>& draw) {
-  // A draw of two outcomes or more differs within a few tries.
+void AbstractPractice::drawUnlikeShown(const std::function<std::string()>& draw) {
+  // A draw of more outcomes than rounds finds a new one within a few tries.
   constexpr int tries = 1000;
   for (int attempt = 0; attempt < tries; ++attempt) {
-    std::string drawn = draw();
-    if (drawn != _lastDrawn) {
-      _lastDrawn = std::move(drawn);
+    if (_drawn.insert(draw()).second) {
       return;
     }
   }
-  throw std::logic_error(concat("a round that is always drawn as ", _lastDrawn));
+  throw std::logic_error(concat("a practice that draws fewer rounds than ", _totalRoundNum));
 }
 
 void AbstractPractice::playTip(const std::string& id) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "app/com/utils/utils_math/SoundMerge.h"
 #include "app/core/Math_core/AbstractIndeGUI.h"
@@ -49,10 +50,10 @@ class AbstractPractice : public core::Math_core::AbstractIndeGUI {
   void addScriptToEffect(Clip& effect);
 
   /// For a round drawn afresh from its whole range, not from what is left: runs `draw` again for
-  /// as long as what it gives equals what it gave for the round before, so that no round repeats
-  /// the one before it. `draw` makes the random draws alone and gives what tells its round apart,
-  /// such as the frames to show or the question. Throws when it never gives anything else.
-  void drawUnlikeLast(const std::function<std::string()>& draw);
+  /// as long as what it gives equals what it gave for a round before in this practice, so that no
+  /// round shows again what one has shown. `draw` makes the random draws alone and gives what tells
+  /// its round apart, such as the frames to show or the question. Throws when it finds nothing new.
+  void drawUnlikeShown(const std::function<std::string()>& draw);
 
   /// Makes the loaded sound the round's prompt, and plays it.
   void playTip(const std::string& id);
@@ -90,8 +91,8 @@ class AbstractPractice : public core::Math_core::AbstractIndeGUI {
   std::vector<std::string> _rightSounds;
   std::vector<std::string> _wrongSounds;
   SoundUnit _feedbackSound;
-  /// What `drawUnlikeLast` gave last.
-  std::string _lastDrawn;
+  /// What `drawUnlikeShown` has given since the practice began.
+  std::set<std::string> _drawn;
   /// The registered feedback clips.
   std::vector<Ptr<Clip>> _testAry;
 };

@@ -57,7 +57,7 @@ void ArithmeticPractice::AbstractPracticeStart() {
 
 void ArithmeticPractice::askQuestion() {
   TopicRecord topic;
-  drawUnlikeLast([&] {
+  drawUnlikeShown([&] {
     topic = TopicCreator::fun(_id);
     return topic.question;
   });

@@ -51,7 +51,7 @@ class PracticeCUI final : public CoursePractice {
       hole(number).stopAt(1);
     }
     std::vector<int> moles;
-    drawUnlikeLast([&] {
+    drawUnlikeShown([&] {
       moles = {UtilHelp::getRounded(holesInRow, 1),
                holesInRow + UtilHelp::getRounded(holesInRow, 1)};
       return concat(moles[0], ' ', moles[1]);

@@ -38,7 +38,7 @@ class PracticeBUI final : public CoursePractice {
     _ui->child("tip_mc").removeFromParent();
     _ui->child("exit_btn").removeFromParent();
     std::vector<int> drops;
-    drawUnlikeLast([&] {
+    drawUnlikeShown([&] {
       const int left = UtilHelp::getRounded(2 * singles, 1);
       drops = {left, UtilHelp::getRounded(singles, 1) + (left > singles ? 0 : singles)};
       return concat(drops[0], ' ', drops[1]);

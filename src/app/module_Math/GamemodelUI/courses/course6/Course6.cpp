@@ -62,7 +62,7 @@ class PracticeCUI final : public CoursePractice {
     _ui->clip("sw").stopAt(1);
     int triangle = 0;
     std::vector<int> cakes;
-    drawUnlikeLast([&] {
+    drawUnlikeShown([&] {
       triangle = UtilHelp::getRounded(3, 1);
       cakes.clear();
       for (const int number : {1, 2, 3}) {

@@ -29,7 +29,7 @@ class PracticeBUI final : public CoursePractice {
   }
   void AbstractPracticeStart() override {
     std::vector<int> drawn;
-    drawUnlikeLast([&] {
+    drawUnlikeShown([&] {
       const int round = UtilHelp::getRounded(2, 1);
       drawn = {round};
       for (const int number : {1, 2}) {

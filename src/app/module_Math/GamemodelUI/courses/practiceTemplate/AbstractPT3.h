@@ -1,5 +1,5 @@
 // Two prompts, each asked twice, over two pictures `mc1` and `mc2` that always come from different
-// halves of their four frames, and never as the same pair twice in a row.
+// halves of their four frames, and never as a pair shown before.
 #pragma once
 
 #include "app/com/utils/utils_math/Util.h"
@@ -22,7 +22,7 @@ class AbstractPT3 : public PracticeTemplate {
   void AbstractPracticeStart() final {
     int first = 0;
     int second = 0;
-    drawUnlikeLast([&] {
+    drawUnlikeShown([&] {
       first = UtilHelp::getRounded(4, 1);
       second = first <= 2 ? UtilHelp::getRand(4, 3) : UtilHelp::getRand(2, 1);
       return concat(first, ' ', second);

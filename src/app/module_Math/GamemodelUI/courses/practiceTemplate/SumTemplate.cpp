@@ -8,7 +8,7 @@ inline namespace practiceTemplate {
 
 void SumTemplate::askSum(TextField& field, Container& slots, const std::string& answerSlot) {
   GeneratedQuestion question;
-  drawUnlikeLast([&] {
+  drawUnlikeShown([&] {
     question = UtilHelp::getRand(1) == 0 ? Arithmetic::fun1(numMax(), 0, true)
                                          : Arithmetic::fun2(numMax());
     return question.text();

@@ -27,7 +27,7 @@ void PairedChoice::AbstractPracticeStart() {
       break;
     case Scenes::TwoClips: {
       std::array<int, 2> frames{};
-      drawUnlikeLast([&] {
+      drawUnlikeShown([&] {
         frames = {UtilHelp::getRounded(3, 1), UtilHelp::getRounded(3, 1)};
         return concat(frames[0], ' ', frames[1]);
       });
