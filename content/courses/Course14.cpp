@@ -10,25 +10,37 @@ namespace wording = course14::wording;
 
 constexpr int places = 5;
 
-PracticeMovie pushButtons() {
+/// The caps' colours start at `turn`, and a different rocket waits on the pad.
+Scene console(int turn) {
   constexpr Rect console{280, 440, 950, 290};
   constexpr Color caps[] = {colors::red, colors::sun, colors::green, colors::blue, colors::purple};
+  constexpr const char* rockets[] = {"rocket", "flying-saucer", "airplane", "helicopter",
+                                     "small-airplane"};
   constexpr Point pad{755, 290};
   Scene scene;
   scene.add(panel(console, 0xDDE3F0).add(arrow(200), console.origin() + Point{56, 46}));
   for (int number = 1; const Rect box : columnsOf(console.grown(-24), places, 8)) {
-    const Art cap = disc(156, caps[number - 1])
+    const Art cap = disc(156, caps[(number - 1 + turn) % places])
                         .path("M-44 -18Q-36 -44 -8 -50", stroke(colors::white.withAlpha(0.6), 10));
     scene.choice(concat("btn", number++), cap, box.centre() + Point{0, 24});
   }
-  const Art rocket = picture("rocket", 220).turned(-45);
+  const Art rocket = picture(rockets[turn], 220).turned(turn == 0 ? -45 : 0);
   scene.effect.add(rocket, pad).on(feedback::normal);
   scene.effect.add(rocket, pad)
       .during(feedback::right, feedback::rightOver)
       .shake(feedback::right, 5)
       .moveBy(feedback::right + 16, feedback::rightOver - 6, {0, -460}, Ease::In);
   scene.effect.add(rocket, pad).from(feedback::wrong).sway(feedback::wrong);
-  return PracticeMovie(Backdrop::Space, wording::practiceA, Voicing::AroundNumber).scene(scene);
+  return scene;
+}
+
+PracticeMovie pushButtons() {
+  std::vector<Scene> rounds;
+  for (int turn = 0; turn < places; ++turn) {
+    rounds.push_back(console(turn));
+  }
+  return PracticeMovie(Backdrop::Space, wording::practiceA, Voicing::AroundNumber)
+      .scenesInTurn(rounds);
 }
 
 /// `waiting` are at the stops from left to right; `seats` says from which stop each window's
@@ -81,17 +93,29 @@ PracticeMovie busStops() {
 }
 
 PracticeMovie animalLine() {
-  std::vector<Named> line;
-  for (const char* animal : {"rooster", "pig", "rabbit", "ewe", "dog"}) {
-    line.push_back({concat("btn", line.size() + 1), picture(animal, 100).fitted({176, 190})});
+  // Another line of animals each round.
+  constexpr std::array<std::array<const char*, places>, places> lines{{
+      {"rooster", "pig", "rabbit", "ewe", "dog"},
+      {"duck", "cow", "cat", "goat", "horse"},
+      {"goose", "horse", "dog", "rooster", "cow"},
+      {"cat", "ewe", "duck", "llama", "pig"},
+      {"goat", "chicken", "ram", "rabbit", "turkey"},
+  }};
+  std::vector<Scene> rounds;
+  for (const auto& animals : lines) {
+    std::vector<Named> line;
+    for (const char* animal : animals) {
+      line.push_back({concat("btn", line.size() + 1), picture(animal, 100).fitted({176, 190})});
+    }
+    Scene& scene = rounds.emplace_back(lineUp(line, Display::Ground, {270, 180, 980, 470}));
+    scene.add(arrow(860), {320, 728});
+    // Up in the field behind and past the far end, clear of the last animal and its shadow, so
+    // that counting the row from the left does not take in 豆豆.
+    scene.mascotAt = Point{1195, 420};
+    scene.mascotSize = 150;
   }
-  Scene scene = lineUp(line, Display::Ground, {270, 150, 980, 470});
-  scene.add(arrow(860), {320, 700});
-  // Up in the field behind and at the far end, so that counting the row from the left does not
-  // take in 豆豆.
-  scene.mascotAt = Point{1170, 470};
-  scene.mascotSize = 170;
-  return PracticeMovie(Backdrop::Farm, wording::practiceC, Voicing::AroundNumber).scene(scene);
+  return PracticeMovie(Backdrop::Farm, wording::practiceC, Voicing::AroundNumber)
+      .scenesInTurn(rounds);
 }
 
 const CourseRecipe course(14, pushButtons, busStops, animalLine);

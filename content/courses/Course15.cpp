@@ -74,18 +74,27 @@ void addLift(Scene& scene) {
 PracticeMovie lift() {
   constexpr Rect keypad{670, 150, 470, 620};
   constexpr double step = 146;
-  Scene scene;
-  addLift(scene);
-  scene.add(panel(keypad, 0xDDE3F0));
-  for (int floor = 1; floor <= places; ++floor) {
-    const int column = floor == places ? 0 : (floor - 1) % 3 - 1;
-    const int row = (floor - 1) / 3;
-    const Art key = disc(128, colors::blue, Art().text(concat(floor), {}, 66, colors::white));
-    scene.choice(concat("btn", floor), key,
-                 keypad.centre() + Point{column * step, (1.5 - row) * step - 4});
+  // Each round the keys and the panel around them have colours of their own.
+  constexpr std::pair<Color, Color> paints[] = {{colors::blue, 0xDDE3F0},
+                                                {colors::green, 0xDDF0D6},
+                                                {colors::purple, 0xE8DDF2},
+                                                {colors::orange, 0xF6E3CF},
+                                                {colors::red, 0xF4DADA}};
+  std::vector<Scene> rounds;
+  for (const auto& [paint, plate] : paints) {
+    Scene& scene = rounds.emplace_back();
+    addLift(scene);
+    scene.add(panel(keypad, plate));
+    for (int floor = 1; floor <= places; ++floor) {
+      const int column = floor == places ? 0 : (floor - 1) % 3 - 1;
+      const int row = (floor - 1) / 3;
+      const Art key = disc(128, paint, Art().text(concat(floor), {}, 66, colors::white));
+      scene.choice(concat("btn", floor), key,
+                   keypad.centre() + Point{column * step, (1.5 - row) * step - 4});
+    }
   }
   const Art hall = Art().rect(board, 0xFFEFD0).rect({0, 640, board.width, 160}, 0xEBC08A);
-  return PracticeMovie(hall, wording::practiceB, Voicing::AroundNumber).scene(scene);
+  return PracticeMovie(hall, wording::practiceB, Voicing::AroundNumber).scenesInTurn(rounds);
 }
 
 /// The emoji set has no blue flower, and every kind here needs a colour of its own.
@@ -103,33 +112,40 @@ Art flower(const std::string& name, double size) {
 PracticeMovie flowerRows() {
   constexpr Rect bed{340, 140, 470, 650};
   constexpr int firstAsked = 6;
-  // From the top down. The rows that are asked for all differ.
-  constexpr const char* rows[places] = {"rose",     "hyacinth",  "sunflower", "cornflower",
-                                        "tulip",    "sunflower", "rose",      "cornflower",
-                                        "hyacinth", "tulip"};
+  constexpr const char* kinds[] = {"rose", "hyacinth", "sunflower", "cornflower", "tulip"};
+  constexpr int kindCount = std::size(kinds);
+  // The kind of each row from the top down. The rows that are asked for all differ.
+  constexpr int rows[places] = {0, 1, 2, 3, 4, 2, 0, 3, 1, 4};
   constexpr int offered[] = {9, 6, 10, 8, 7};
   const std::vector<Rect> furrows = rowsOf(bed, places, 5);
 
-  Scene scene;
-  scene.add(arrow(180).turned(90), {bed.x - 40, bed.y + 24});
-  for (int index = 0; const Rect furrow : furrows) {
-    scene.add(Art()
-                  .rect(furrow, index % 2 == 0 ? 0xF6E6C2 : 0xEAD3A2, 20)
-                  .add(groupOf(flower(rows[index], 60), 6, 6, {74, 0}), furrow.centre()));
-    ++index;
-  }
-  for (int index = 0; const int row : offered) {
-    const Point at{970 + index % 2 * 180 + (index == 4 ? 90 : 0), 270 + index / 2 * 190};
-    scene.card(concat("btn", row), flower(rows[row - 1], 130), Rect::around(at, {160, 164}));
-    ++index;
+  // Each round the rows bear other kinds.
+  std::vector<Scene> rounds(places - firstAsked + 1);
+  for (int turn = 0; Scene & scene : rounds) {
+    const auto flowerOf = [&](int row, double size) {
+      return flower(kinds[(rows[row - 1] + turn) % kindCount], size);
+    };
+    scene.add(arrow(180).turned(90), {bed.x - 40, bed.y + 24});
+    for (int row = 1; const Rect furrow : furrows) {
+      scene.add(Art()
+                    .rect(furrow, row % 2 == 1 ? 0xF6E6C2 : 0xEAD3A2, 20)
+                    .add(groupOf(flowerOf(row, 60), 6, 6, {74, 0}), furrow.centre()));
+      ++row;
+    }
+    for (int index = 0; const int row : offered) {
+      const Point at{970 + index % 2 * 180 + (index == 4 ? 90 : 0), 270 + index / 2 * 190};
+      scene.card(concat("btn", row), flowerOf(row, 130), Rect::around(at, {160, 164}));
+      ++index;
+    }
+    ++turn;
   }
   PracticeMovie movie(sky().add(hill(110, 16, 0xBDE8A4)).add(hill(420, -20, 0x95D878)),
                       wording::practiceC, Voicing::AroundNumber);
-  movie.add(scene.clip(Feedback::AtTop));
+  movie.scenesInTurn(rounds);
   // Either answer shows which row was meant.
   for (int row = firstAsked; row <= places; ++row) {
     const Rect furrow = furrows[row - 1];
-    Timeline effect = feedbackFor("../reaction");
+    Timeline effect = feedbackFor("../rounds/reaction");
     effect.add(Art().rect(furrow, stroke(colors::orange, 8), 20)).from(feedback::right);
     effect.add(countBadge(row), {furrow.x - 36, furrow.centre().y}).popIn(feedback::right);
     movie.add(concat("effect", row), effect).passive();

@@ -121,11 +121,20 @@ PracticeMovie town() {
   const auto building = [](const char* name, const char* pictureName, double size = 112) {
     return captioned({name, picture(pictureName, size)}, size);
   };
-  return PracticeMovie(Backdrop::Street, wording::practiceC)
-      .scene(crossroads(building("学校", "school", 124),
-                        {building("医院", "hospital"), building("商店", "convenience-store"),
-                         building("小屋", "house-with-garden"), building("城堡", "castle")},
-                        0xD5EEDC, stroke(colors::white, 70)));
+  const std::array<Art, 4> buildings{
+      building("医院", "hospital"), building("商店", "convenience-store"),
+      building("小屋", "house-with-garden"), building("城堡", "castle")};
+  // Each round the four buildings stand at other ends of the roads.
+  std::vector<Scene> rounds;
+  for (std::size_t turn = 0; turn < buildings.size(); ++turn) {
+    std::array<Art, 4> ends;
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+      ends[end] = buildings[(end + turn) % buildings.size()];
+    }
+    rounds.push_back(
+        crossroads(building("学校", "school", 124), ends, 0xD5EEDC, stroke(colors::white, 70)));
+  }
+  return PracticeMovie(Backdrop::Street, wording::practiceC).scenesInTurn(rounds);
 }
 
 const CourseRecipe course(27, gems, farmyard, town);

@@ -13,26 +13,35 @@ PracticeMovie launchPanel() {
   constexpr Point launchPad{1170, 640};
   constexpr int numbers[] = {14, 11, 19, 16, 12, 18, 20, 13, 17, 15};
   constexpr Color paints[] = {colors::blue, colors::green, colors::orange, colors::purple};
-  Scene scene;
-  Art desk = panel({keys.x - 30, keys.y - 90, keys.width + 60, keys.height + 120}, 0xDDE3EE);
-  for (int lamp = 0; lamp < 8; ++lamp) {
-    desk.circle({keys.x + 160 + lamp * 60, keys.y - 46}, 14, paints[lamp % 4].lighter());
-  }
-  scene.add(desk.ellipse(launchPad, {80, 22}, 0x5B4FA0));
-  for (int index = 0; const Rect row : rowsOf(keys, 2, 24)) {
-    for (const Rect key : columnsOf(row, 5, 16)) {
-      const int number = numbers[index++];
-      scene.choice(concat("btn", number),
-                   labelledKey(concat(number), key.size(), paints[index % 4]), key.centre());
+  constexpr int rounds = 5;
+  constexpr int count = std::size(numbers);
+  std::vector<Scene> scenes(rounds);
+  // Each round the numbers sit on other keys: the k-th round starts three keys further on.
+  for (int turn = 0; Scene & scene : scenes) {
+    Art desk = panel({keys.x - 30, keys.y - 90, keys.width + 60, keys.height + 120}, 0xDDE3EE);
+    for (int lamp = 0; lamp < 8; ++lamp) {
+      desk.circle({keys.x + 160 + lamp * 60, keys.y - 46}, 14, paints[lamp % 4].lighter());
     }
+    scene.add(desk.ellipse(launchPad, {80, 22}, 0x5B4FA0));
+    for (int index = 0; const Rect row : rowsOf(keys, 2, 24)) {
+      for (const Rect key : columnsOf(row, 5, 16)) {
+        const int number = numbers[(index + turn * 3) % count];
+        ++index;
+        scene.choice(concat("btn", number),
+                     labelledKey(concat(number), key.size(), paints[(index + turn) % 4]),
+                     key.centre());
+      }
+    }
+    const Art rocket = picture("rocket", 190).turned(-45).moved({0, -110});
+    scene.effect.add(rocket, launchPad).on(normal);
+    scene.effect.add(rocket, launchPad)
+        .during(right, rightOver)
+        .moveBy(right + 6, rightOver - 6, {0, -720}, Ease::In);
+    scene.effect.add(rocket, launchPad).from(wrong).shake(wrong + 2, 6);
+    ++turn;
   }
-  const Art rocket = picture("rocket", 190).turned(-45).moved({0, -110});
-  scene.effect.add(rocket, launchPad).on(normal);
-  scene.effect.add(rocket, launchPad)
-      .during(right, rightOver)
-      .moveBy(right + 6, rightOver - 6, {0, -720}, Ease::In);
-  scene.effect.add(rocket, launchPad).from(wrong).shake(wrong + 2, 6);
-  return PracticeMovie(Backdrop::Space, wording::practiceA, Voicing::AroundNumber).scene(scene);
+  return PracticeMovie(Backdrop::Space, wording::practiceA, Voicing::AroundNumber)
+      .scenesInTurn(scenes);
 }
 
 /// In rows of ten with a gap after five, as children learn to count them.

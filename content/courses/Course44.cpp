@@ -85,7 +85,8 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-/// Four rows of four. The cells that the prompts ask for are "btn0" to "btn3".
+/// Four rows of four. The cells that the prompts ask for are "btn0" to "btn3". Each round shows the
+/// pictures in other cells.
 PracticeMovie grid(Backdrop place, const Prompts& wording, Color frame,
                    const std::vector<Cell>& asked, const std::array<const char*, 16>& pictures) {
   constexpr int side = 4;
@@ -94,25 +95,31 @@ PracticeMovie grid(Backdrop place, const Prompts& wording, Color frame,
   for (const auto [row, column] : asked) {
     prompts.nextNames(concat("第", row, "行第", column, "列"));
   }
-  Scene scene;
-  Art labels = panel({cells.x - 166, cells.y - 72, cells.width + 182, cells.height + 88}, frame);
-  for (int row = 1; const Rect line : rowsOf(cells, side, 10)) {
-    labels.add(lozenge(concat("第", row, "行"), {136, 54}, colors::orange),
-               Point{cells.x - 82, line.centre().y});
-    for (int column = 1; const Rect box : columnsOf(line, side, 10)) {
-      if (row == 1) {
-        labels.add(lozenge(concat("第", column, "列"), {136, 54}, colors::blue),
-                   Point{box.centre().x, cells.y - 35});
+  const int count = side * side;
+  std::vector<Scene> rounds(asked.size());
+  for (int turn = 0; Scene & scene : rounds) {
+    Art labels = panel({cells.x - 166, cells.y - 72, cells.width + 182, cells.height + 88}, frame);
+    for (int row = 1; const Rect line : rowsOf(cells, side, 10)) {
+      labels.add(lozenge(concat("第", row, "行"), {136, 54}, colors::orange),
+                 Point{cells.x - 82, line.centre().y});
+      for (int column = 1; const Rect box : columnsOf(line, side, 10)) {
+        if (row == 1) {
+          labels.add(lozenge(concat("第", column, "列"), {136, 54}, colors::blue),
+                     Point{box.centre().x, cells.y - 35});
+        }
+        const auto found = std::ranges::find(asked, Cell{row, column});
+        // A step of five moves every picture to another row and another column.
+        const int shown = ((row - 1) * side + column - 1 + turn * 5) % count;
+        scene.card(found == asked.end() ? "wrongBtn" : concat("btn", found - asked.begin()),
+                   picture(pictures[shown], 112), box, colors::white);
+        ++column;
       }
-      const auto found = std::ranges::find(asked, Cell{row, column});
-      scene.card(found == asked.end() ? "wrongBtn" : concat("btn", found - asked.begin()),
-                 picture(pictures[(row - 1) * side + column - 1], 112), box, colors::white);
-      ++column;
+      ++row;
     }
-    ++row;
+    scene.add(labels);
+    ++turn;
   }
-  scene.add(labels);
-  return PracticeMovie(place, wording).scene(scene);
+  return PracticeMovie(place, wording).scenesInTurn(rounds);
 }
 
 PracticeMovie fruit() {

@@ -60,6 +60,29 @@ PracticeMovie& PracticeMovie::scenes(const std::vector<Scene>& scenes, Feedback 
   return *this;
 }
 
+PracticeMovie& PracticeMovie::scenesInTurn(std::vector<Scene> scenes, const std::string& name) {
+  using namespace feedback;
+  static_assert(rightOver - right == wrongOver - wrong);
+  // The next scene comes a little before the round ends, and so before the input opens again.
+  constexpr int shown = rightOver - right - 2;
+  std::vector<Thing> frames;
+  Timeline book(static_cast<int>(scenes.size()) * shown);
+  for (std::size_t index = 0; index < scenes.size(); ++index) {
+    const int first = static_cast<int>(index) * shown + 1;
+    Scene& scene = scenes[index];
+    if (index + 1 < scenes.size()) {
+      scene.onEveryChoice.push_back(Step::playFrom(first + 1, ".."));
+    }
+    frames.emplace_back(scene.clip(Feedback::AtTop));
+    book.add(frames.back()).during(first, first + shown - 1);
+    book.stopOn(first);
+  }
+  requireAllDiffer(frames, "the scenes");
+  add(name, book);
+  add("effect", feedbackFor("../" + name + "/reaction")).passive();
+  return *this;
+}
+
 PracticeMovie& PracticeMovie::scene(const Scene& scene, Feedback feedback) {
   add(scene.clip(feedback));
   if (feedback == Feedback::AtTop) {

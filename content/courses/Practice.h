@@ -35,6 +35,10 @@ class PracticeMovie : public Movie {
   /// the same place in all of them.
   PracticeMovie& scenes(const std::vector<Scene>& scenes, Feedback feedback = Feedback::AtTop,
                         const std::string& name = "mc");
+  /// For a practice whose application keeps to one scene and only asks anew: the scenes follow
+  /// one another in the clip `name` by themselves, as the feedback to each answer ends, so that
+  /// every round has its own. Each scene holds every answer; the feedback plays on `effect`.
+  PracticeMovie& scenesInTurn(std::vector<Scene> scenes, const std::string& name = "rounds");
   /// The one scene of a practice that keeps it. Its children count as the movie's own.
   PracticeMovie& scene(const Scene& scene, Feedback feedback = Feedback::InScene);
   /// For a prompt that the application sets in white.

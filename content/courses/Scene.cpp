@@ -127,6 +127,9 @@ Timeline Scene::clip(Feedback feedback, const std::string& effectName) const {
                        ? scene.add(concat(effectName, number++), ownFeedback(choice), choice.at)
                        : scene.add(choice.name, choice.clip, choice.at);
     child.onClick(choice.showMark);
+    for (const Step& step : onEveryChoice) {
+      child.onClick(step);
+    }
   }
   scene.add(foreground).passive();
   relayFeedback(own, "../marks/mark");

@@ -55,6 +55,8 @@ class Scene : public Timeline {
   Timeline foreground;
   /// Plays with every answer, over the foreground; add to it on the frames of `feedback`.
   Timeline effect = feedbackTimeline();
+  /// What a click on any choice does besides bringing up the tick or the cross.
+  std::vector<Step> onEveryChoice;
   /// For `PerChoice`. Without one the choice hops or shakes.
   Reaction reaction;
   /// Where 豆豆 stands; none for a scene without him.

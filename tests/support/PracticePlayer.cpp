@@ -59,10 +59,13 @@ PlayablePractice practiceOf(int course, int stage) {
 }
 
 std::vector<Round> playPractice(drive::Driver& driver, const PlayablePractice& practice,
-                                int wrongRound) {
+                                int wrongRound, const RoundWatcher& watch) {
   std::vector<Round> rounds;
   for (int number = 1; number <= practice.rounds; ++number) {
     driver.waitUntil([&] { return takesInput(driver); }, patience);
+    if (watch) {
+      watch(number);
+    }
     Turn turn{driver, {driver.text("tip_txt"), driver.heard()}, number != wrongRound};
     practice.solve(turn);
     if (takesInput(driver)) {

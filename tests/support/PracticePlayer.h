@@ -53,9 +53,12 @@ std::vector<PlayableCourse> courses1To21();
 std::vector<PlayableCourse> courses22To45();
 PlayablePractice practiceOf(int course, int stage);
 
+/// Sees a round, from 1, that waits for its answer.
+using RoundWatcher = std::function<void(int round)>;
+
 /// Plays the practice that is loading or showing, answering `wrongRound` (from 1) wrongly.
 std::vector<Round> playPractice(drive::Driver& driver, const PlayablePractice& practice,
-                                int wrongRound = 0);
+                                int wrongRound = 0, const RoundWatcher& watch = {});
 
 // Solvers that both tables use.
 /// The scene names its answer "rightBtn".

@@ -1,5 +1,7 @@
 #include "app/module_Math/GamemodelUI/courses/AbstractPractice.h"
 
+#include <stdexcept>
+
 #include "app/Navigation.h"
 #include "app/com/conf/Global.h"
 #include "app/com/utils/UtilHelp.h"
@@ -32,6 +34,7 @@ void AbstractPractice::AbstractIndeControl() {
   _testAry.clear();
   _tipSound = {};
   _tipSound_M.reset();
+  _drawn.clear();
   addEvent(_ui->child("exit_btn"), events::click, &AbstractPractice::leave);
   addEvent(*_ui, events::click, &AbstractPractice::AbstractClickEvent);
   AbstractPracticeInit();
@@ -79,6 +82,17 @@ void AbstractPractice::giveFeedback(const std::vector<std::string>& soundIds, Cl
   _feedbackSound = SoundUnit(_loader->getSound(soundIds.at(UtilHelp::getRounded(last))));
   _feedbackSound.play();
   effect.playFrom(label);
+}
+
+void AbstractPractice::drawUnlikeShown(const std::function<std::string()>& draw) {
+  // A draw of more outcomes than rounds finds a new one within a few tries.
+  constexpr int tries = 1000;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    if (_drawn.insert(draw()).second) {
+      return;
+    }
+  }
+  throw std::logic_error(concat("a practice that draws fewer rounds than ", _totalRoundNum));
 }
 
 void AbstractPractice::playTip(const std::string& id) {

@@ -2,6 +2,9 @@
 // and reports the score and the time. A subclass sets up the rounds and judges the clicks.
 #pragma once
 
+#include <functional>
+#include <set>
+
 #include "app/com/utils/utils_math/SoundMerge.h"
 #include "app/core/Math_core/AbstractIndeGUI.h"
 #include "platform/base/Text.h"
@@ -46,6 +49,12 @@ class AbstractPractice : public core::Math_core::AbstractIndeGUI {
   /// Registers a feedback clip, once: its "rightOver" and "wrongOver" end the round.
   void addScriptToEffect(Clip& effect);
 
+  /// For a round drawn afresh from its whole range, not from what is left: runs `draw` again for
+  /// as long as what it gives equals what it gave for a round before in this practice, so that no
+  /// round shows again what one has shown. `draw` makes the random draws alone and gives what tells
+  /// its round apart, such as the frames to show or the question. Throws when it finds nothing new.
+  void drawUnlikeShown(const std::function<std::string()>& draw);
+
   /// Makes the loaded sound the round's prompt, and plays it.
   void playTip(const std::string& id);
   /// The same for sounds joined into one sentence.
@@ -82,6 +91,8 @@ class AbstractPractice : public core::Math_core::AbstractIndeGUI {
   std::vector<std::string> _rightSounds;
   std::vector<std::string> _wrongSounds;
   SoundUnit _feedbackSound;
+  /// What `drawUnlikeShown` has given since the practice began.
+  std::set<std::string> _drawn;
   /// The registered feedback clips.
   std::vector<Ptr<Clip>> _testAry;
 };

@@ -56,7 +56,11 @@ void ArithmeticPractice::AbstractPracticeStart() {
 }
 
 void ArithmeticPractice::askQuestion() {
-  const TopicRecord topic = TopicCreator::fun(_id);
+  TopicRecord topic;
+  drawUnlikeShown([&] {
+    topic = TopicCreator::fun(_id);
+    return topic.question;
+  });
   _ui->text("tm_txt").setText(topic.question);
   for (int option = 1; const std::string& text : topic.options) {
     optionText(option).setText(text);

@@ -50,8 +50,15 @@ class PracticeCUI final : public CoursePractice {
     for (int number = 1; number <= 2 * holesInRow; ++number) {
       hole(number).stopAt(1);
     }
-    hole(UtilHelp::getRounded(holesInRow, 1)).playFrom(2);
-    hole(holesInRow + UtilHelp::getRounded(holesInRow, 1)).playFrom(2);
+    std::vector<int> moles;
+    drawUnlikeShown([&] {
+      moles = {UtilHelp::getRounded(holesInRow, 1),
+               holesInRow + UtilHelp::getRounded(holesInRow, 1)};
+      return concat(moles[0], ' ', moles[1]);
+    });
+    for (const int number : moles) {
+      hole(number).playFrom(2);
+    }
     drawPrompt();
   }
   void AbstractClickEvent(PointerEvent& event) override {

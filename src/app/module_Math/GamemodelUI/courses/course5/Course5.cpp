@@ -37,10 +37,15 @@ class PracticeBUI final : public CoursePractice {
   void AbstractPracticeStart() override {
     _ui->child("tip_mc").removeFromParent();
     _ui->child("exit_btn").removeFromParent();
-    const int left = UtilHelp::getRounded(2 * singles, 1);
-    const bool isHeapOnLeft = left > singles;
-    drop("drop1", left);
-    drop("drop2", UtilHelp::getRounded(singles, 1) + (isHeapOnLeft ? 0 : singles));
+    std::vector<int> drops;
+    drawUnlikeShown([&] {
+      const int left = UtilHelp::getRounded(2 * singles, 1);
+      drops = {left, UtilHelp::getRounded(singles, 1) + (left > singles ? 0 : singles)};
+      return concat(drops[0], ' ', drops[1]);
+    });
+    const bool isHeapOnLeft = drops[0] > singles;
+    drop("drop1", drops[0]);
+    drop("drop2", drops[1]);
 
     _index = UtilHelp::takeRandom(_indexs);
     _ui->text("tip_mc/tip_txt").setText(_tipTexts.at(_index));

@@ -60,14 +60,22 @@ class PracticeCUI final : public CoursePractice {
   }
   void AbstractPracticeStart() override {
     _ui->clip("sw").stopAt(1);
-    const int triangle = UtilHelp::getRounded(3, 1);
+    int triangle = 0;
+    std::vector<int> cakes;
+    drawUnlikeShown([&] {
+      triangle = UtilHelp::getRounded(3, 1);
+      cakes.clear();
+      for (const int number : {1, 2, 3}) {
+        cakes.push_back(number == triangle ? UtilHelp::getRounded(4, 3)
+                                           : UtilHelp::getRounded(2, 1));
+      }
+      return concat(cakes[0], ' ', cakes[1], ' ', cakes[2]);
+    });
     for (const int number : {1, 2, 3}) {
       Clip& cake = _ui->clip(concat("mc", number));
+      cake.stopAt(cakes.at(number - 1));
       if (number == triangle) {
-        cake.stopAt(UtilHelp::getRounded(4, 3));
         _rightFrameLable = cake.label();
-      } else {
-        cake.stopAt(UtilHelp::getRounded(2, 1));
       }
     }
   }

@@ -28,13 +28,19 @@ class PracticeBUI final : public CoursePractice {
     announce(_prompts.front());
   }
   void AbstractPracticeStart() override {
-    const int round = UtilHelp::getRounded(2, 1);
-    _ui->clip("effects").stopAt(round);
+    std::vector<int> drawn;
+    drawUnlikeShown([&] {
+      const int round = UtilHelp::getRounded(2, 1);
+      drawn = {round};
+      for (const int number : {1, 2}) {
+        drawn.push_back(number == round ? UtilHelp::getRounded(3, 1) : UtilHelp::getRounded(6, 4));
+      }
+      return concat(drawn[0], ' ', drawn[1], ' ', drawn[2]);
+    });
+    _ui->clip("effects").stopAt(drawn[0]);
     addScriptToEffect(_ui->clip("effects/effect"));
-    for (const int number : {1, 2}) {
-      _ui->clip(concat("mc", number))
-          .stopAt(number == round ? UtilHelp::getRounded(3, 1) : UtilHelp::getRounded(6, 4));
-    }
+    _ui->clip("mc1").stopAt(drawn[1]);
+    _ui->clip("mc2").stopAt(drawn[2]);
   }
   void AbstractClickEvent(PointerEvent& event) override {
     answer(rightOrWrongButton(event.object()), _ui->clip("effects/effect"));

@@ -1,5 +1,5 @@
 // Two prompts, each asked twice, over two pictures `mc1` and `mc2` that always come from different
-// halves of their four frames.
+// halves of their four frames, and never as a pair shown before.
 #pragma once
 
 #include "app/com/utils/utils_math/Util.h"
@@ -20,9 +20,15 @@ class AbstractPT3 : public PracticeTemplate {
     setPromptPair(tipTexts());
   }
   void AbstractPracticeStart() final {
-    const int first = UtilHelp::getRounded(4, 1);
+    int first = 0;
+    int second = 0;
+    drawUnlikeShown([&] {
+      first = UtilHelp::getRounded(4, 1);
+      second = first <= 2 ? UtilHelp::getRand(4, 3) : UtilHelp::getRand(2, 1);
+      return concat(first, ' ', second);
+    });
     _ui->clip("mc1").stopAt(first);
-    _ui->clip("mc2").stopAt(first <= 2 ? UtilHelp::getRand(4, 3) : UtilHelp::getRand(2, 1));
+    _ui->clip("mc2").stopAt(second);
     drawPrompt();
     Util::fontSize(_ui->text("tip_txt"), "SimHei", 0xFFFFFF, 35);
   }

@@ -7,8 +7,12 @@ namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {
 
 void SumTemplate::askSum(TextField& field, Container& slots, const std::string& answerSlot) {
-  const GeneratedQuestion question =
-      UtilHelp::getRand(1) == 0 ? Arithmetic::fun1(numMax(), 0, true) : Arithmetic::fun2(numMax());
+  GeneratedQuestion question;
+  drawUnlikeShown([&] {
+    question = UtilHelp::getRand(1) == 0 ? Arithmetic::fun1(numMax(), 0, true)
+                                         : Arithmetic::fun2(numMax());
+    return question.text();
+  });
   field.setText(question.text() + "=?");
   _foo = share(slots.clip(answerSlot));
   _foo->text("txt").setNumber(question.answer());

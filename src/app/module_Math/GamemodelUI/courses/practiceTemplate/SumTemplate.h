@@ -12,7 +12,8 @@ class SumTemplate : public PracticeTemplate {
   /// The largest number of a question or an option; at least 2.
   virtual int numMax() const = 0;
 
-  /// Draws an addition or a subtraction, and fills the slots that lie in `slots`.
+  /// Draws an addition or a subtraction that has not been asked yet, and fills the slots that lie
+  /// in `slots`.
   void askSum(TextField& field, Container& slots, const std::string& answerSlot);
   Verdict slotButton(const DisplayObject& pressed) const;
 

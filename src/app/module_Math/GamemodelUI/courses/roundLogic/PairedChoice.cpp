@@ -25,11 +25,17 @@ void PairedChoice::AbstractPracticeStart() {
     case Scenes::WithPrompt:
       drawFrameWithItsPrompt();
       break;
-    case Scenes::TwoClips:
-      _ui->clip("mc1").stopAt(UtilHelp::getRounded(3, 1));
-      _ui->clip("mc2").stopAt(UtilHelp::getRounded(3, 1));
+    case Scenes::TwoClips: {
+      std::array<int, 2> frames{};
+      drawUnlikeShown([&] {
+        frames = {UtilHelp::getRounded(3, 1), UtilHelp::getRounded(3, 1)};
+        return concat(frames[0], ' ', frames[1]);
+      });
+      _ui->clip("mc1").stopAt(frames[0]);
+      _ui->clip("mc2").stopAt(frames[1]);
       drawPrompt();
       break;
+    }
   }
   openScene();
 }

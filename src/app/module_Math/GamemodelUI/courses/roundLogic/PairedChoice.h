@@ -14,7 +14,7 @@ class PairedChoice : public ScenePractice {
     Apart,
     /// The odd frames come with the first prompt, the even ones with the second.
     WithPrompt,
-    /// The clips `mc1` and `mc2` each show any of three frames.
+    /// The clips `mc1` and `mc2` each show any of three frames, but not a pair shown before.
     TwoClips,
   };
   struct Layout {
