@@ -51,6 +51,7 @@ Scene treasureHunt(Point start, Direction direction, int steps) {
   }
   Scene scene;
   scene.add(panel(treasureMap.grown(14), 0xC99558, 24).add(compassRose(roseSize), rosePlace));
+  scene.panels = {treasureMap.grown(14), Rect::around(rosePlace, {roseSize, roseSize})};
   for (int index = 0; index < mapColumns * mapRows; ++index) {
     const Point square{index % mapColumns, index / mapColumns};
     const bool isPale = (index + index / mapColumns) % 2 == 0;
@@ -80,7 +81,8 @@ PracticeMovie gems() {
     prompts.nextNames(concat(nameOf(direction), "走", steps, "格"));
     return treasureHunt(start, direction, steps);
   };
-  return PracticeMovie(Backdrop::Beach, wording::practiceA)
+  // The compass rose takes the corner where the beach has its palm tree and boat.
+  return PracticeMovie(bareBackdrop(Backdrop::Beach), wording::practiceA)
       .scenes({scene({4, 1}, South, 3), scene({2, 5}, North, 5), scene({2, 2}, East, 4),
                scene({7, 3}, West, 6)});
 }
@@ -101,6 +103,7 @@ Scene crossroads(const Art& centre, const std::array<Art, 4>& ends, Color land, 
     scene.card(names[index], ends[index], Rect::around(end, {196, 168}));
   }
   scene.add(plan.circle(middle, 100, *road.line).add(centre, middle));
+  scene.panels = {playArea, Rect::around(rosePlace, {roseSize, roseSize})};
   return scene;
 }
 
