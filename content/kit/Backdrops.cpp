@@ -34,12 +34,13 @@ Art standingAt(const std::string& name, double size, Point at) {
   return onGround(picture(name, size)).moved(at);
 }
 
+/// One cloud, over the left column: one over the play area would peep out behind the cards.
 Art fairSky() {
-  return sky().add(cloud(124), {152, 196}).add(cloud(88), {902, 176});
+  return sky().add(cloud(124), {152, 196});
 }
 
 Art sun() {
-  return Art().circle(skyCorner, 68, 0xFFE9A8).circle(skyCorner, 50, colors::sun);
+  return Art().circle(skyCorner, 62, 0xFFE9A8).circle(skyCorner, 46, colors::sun);
 }
 
 Art ripples(const std::vector<Point>& places, Color color) {
@@ -78,7 +79,7 @@ Art window(Rect box) {
 
 Place beach() {
   Place place;
-  place.add(sky(0x8FD6FF, 0xFFFFFF).add(cloud(124), {152, 196}).add(cloud(88), {902, 176}));
+  place.add(sky(0x8FD6FF, 0xFFFFFF).add(cloud(124), {152, 196}));
   place.prop("sun", sun()).add(Art().rect({0, 262, 1280, 200}, 0x4DBCEB));
   place.add(ripples({{118, 300}, {548, 292}, {788, 312}, {1038, 296}}, 0xB5E6F8));
   place.prop("sailboat", picture("sailboat", 76).moved({206, 282}));
