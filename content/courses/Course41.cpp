@@ -40,6 +40,24 @@ Art tree(Season season) {
   return art;
 }
 
+/// The swallow, which comes back in spring: seen from below in flight, head up, wings swept back
+/// and its tail forked, on a square of about `size`.
+Art swallow(double size) {
+  constexpr Color back = 0x2E3F73;
+  constexpr Color wing = 0x3B4F8C;
+  Art art;
+  art.path("M-9 34L-30 96L0 58L30 96L9 34Z", back);
+  art.path("M-12 -18Q-60 -56 -108 8Q-50 8 -8 18Z", wing);
+  art.path("M12 -18Q60 -56 108 8Q50 8 8 18Z", wing);
+  art.ellipse({0, 4}, {19, 42}, back).ellipse({0, 12}, {11, 28}, colors::white);
+  art.circle({0, -40}, 19, back).circle({0, -27}, 9, 0xE0533D);
+  art.path("M-5 -57L0 -68L5 -57Z", 0x1E2438);
+  for (const double x : {-8, 8}) {
+    art.circle({x, -44}, 4.5, colors::white).circle({x, -44}, 2.2, 0x1E2438);
+  }
+  return art.fitted({size, size});
+}
+
 constexpr Size viewSize{440, 264};
 
 /// A landscape around the origin, with `subject` standing in the middle.
@@ -125,13 +143,13 @@ PracticeMovie weather() {
 
 PracticeMovie animals() {
   return bySeason(Backdrop::Forest, wording::practiceC, 2, [](Season asked, const auto& order) {
-    // For each season, two animals that take turns.
-    const char* seen[][2] = {{"butterfly", "honeybee"},
-                             {"beetle", "frog"},
-                             {"chipmunk", "goose"},
-                             {"penguin", "polar-bear"}};
+    // For each season, two animals that take turns; each is seen in its own season only. Spring
+    // has its swallow twice, since its insects fly through the summer too.
+    const char* seen[][2] = {
+        {nullptr, nullptr}, {"beetle", "frog"}, {"chipmunk", "goose"}, {"penguin", "polar-bear"}};
     return fourCards(choicesOf(asked, order, [&](Season season) {
-      return plainView(picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));
+      const char* name = seen[static_cast<int>(season)][static_cast<int>(asked) % 2];
+      return plainView(name ? picture(name, 170) : swallow(210));
     }));
   });
 }
