@@ -138,7 +138,7 @@ Timeline Scene::clip(Feedback feedback, const std::string& effectName) const {
   Timeline own = effect;
   if (mascotAt) {
     Timeline mascot = selfResting();
-    addFeedbackMascot(mascot, *mascotAt, mascotSize);
+    addFeedbackMascot(mascot, *mascotAt, mascotSize, mascotFacing);
     scene.add("mascot", mascot).passive();
     relayFeedback(own, "../mascot");
   }

@@ -68,6 +68,7 @@ class Scene : public Timeline {
   /// Where 豆豆 stands; none for a scene without him.
   std::optional<Point> mascotAt = mascotPlace;
   double mascotSize = mascotHeight;
+  Facing mascotFacing = Facing::Child;
   /// The boards and signs drawn in the scenery. Like a card, each is to cover a thing of the
   /// backdrop wholly or stand clear of it.
   std::vector<Rect> panels;
