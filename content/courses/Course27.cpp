@@ -113,7 +113,8 @@ PracticeMovie farmyard() {
     std::ranges::transform(animals, ends.begin(), [](auto name) { return picture(name, 144); });
     return crossroads(picture("pig-face", 160), ends, 0xC4E8A2, stroke(0xF3E2BE, 64));
   };
-  return PracticeMovie(Backdrop::Farm, wording::practiceB)
+  // The compass rose takes the corner where the farm has its cloud and house.
+  return PracticeMovie(bareBackdrop(Backdrop::Farm), wording::practiceB)
       .scenes({scene({"rabbit", "duck", "cat", "dog"}), scene({"cow", "rooster", "ewe", "horse"}),
                scene({"monkey", "turtle", "elephant", "chipmunk"}),
                scene({"owl", "frog", "hedgehog", "deer"})},

@@ -35,8 +35,10 @@ Art standingAt(const std::string& name, double size, Point at) {
 }
 
 /// One cloud, over the left column: one over the play area would peep out behind the cards.
-Art fairSky() {
-  return sky().add(cloud(124), {152, 196});
+Place fairSky(Color top = 0x8FD6FF, Color bottom = 0xDDF3FB) {
+  Place place;
+  place.add(sky(top, bottom)).prop("cloud", cloud(124).moved({152, 196}));
+  return place;
 }
 
 Art sun() {
@@ -62,11 +64,10 @@ Art specks(Rect area, int count, Color color) {
   return art;
 }
 
-Art grassland() {
-  return fairSky()
-      .add(hill(320, 46, 0xBDE8A4))
-      .add(hill(410, -34, 0x95D878))
-      .add(hill(706, 16, 0x7CCB62));
+Place grassland() {
+  Place place = fairSky();
+  place.add(hill(320, 46, 0xBDE8A4).add(hill(410, -34, 0x95D878)).add(hill(706, 16, 0x7CCB62)));
+  return place;
 }
 
 Art window(Rect box) {
@@ -78,8 +79,7 @@ Art window(Rect box) {
 }
 
 Place beach() {
-  Place place;
-  place.add(sky(0x8FD6FF, 0xFFFFFF).add(cloud(124), {152, 196}));
+  Place place = fairSky(0x8FD6FF, 0xFFFFFF);
   place.prop("sun", sun()).add(Art().rect({0, 262, 1280, 200}, 0x4DBCEB));
   place.add(ripples({{118, 300}, {548, 292}, {788, 312}, {1038, 296}}, 0xB5E6F8));
   place.prop("sailboat", picture("sailboat", 76).moved({206, 282}));
@@ -88,9 +88,8 @@ Place beach() {
 }
 
 Place meadow() {
-  Place place;
-  return place.add(grassland())
-      .prop("tree", standingAt("deciduous-tree", 150, {86, 372}))
+  Place place = grassland();
+  return place.prop("tree", standingAt("deciduous-tree", 150, {86, 372}))
       .prop("fir", standingAt("evergreen-tree", 104, {206, 352}));
 }
 
@@ -122,19 +121,19 @@ Place bambooGrove() {
 }
 
 Place pond() {
-  Art art = fairSky().add(hill(290, 36, 0xBDE8A4)).add(hill(350, -20, 0x95D878));
+  Art art = hill(290, 36, 0xBDE8A4).add(hill(350, -20, 0x95D878));
   art.ellipse({790, 610}, {570, 236}, 0xE9E2B0)
       .ellipse({790, 610}, {548, 218}, gradient(0x8EDAF5, 0x62C3EE));
   art.add(ripples({{540, 462}, {980, 446}, {1190, 640}, {520, 760}}, 0xC3ECFA));
-  Place place;
+  Place place = fairSky();
   return place.add(art)
       .prop("tree", standingAt("deciduous-tree", 150, {86, 360}))
       .prop("sheaf of rice", standingAt("sheaf-of-rice", 84, {208, 372}));
 }
 
 Place farm() {
-  Place place;
-  place.add(fairSky()).prop("sun", sun());
+  Place place = fairSky();
+  place.prop("sun", sun());
   Art land = hill(400, 10, 0xA5DB7C);
   for (const double y : {362, 390}) {
     land.rect({0, y, 1280, 10}, 0xF3E2BE);
@@ -197,8 +196,8 @@ Place sea() {
 }
 
 Place openSky() {
-  Place place;
-  place.add(fairSky()).prop("sun", sun());
+  Place place = fairSky();
+  place.prop("sun", sun());
   Art clouds;
   for (int index = 0; index < 8; ++index) {
     clouds.circle({index * 186, 800 + index % 2 * 26}, 128, colors::white);
@@ -238,7 +237,7 @@ Place shop() {
 
 Place street() {
   constexpr Color walls[] = {0xFBD9C4, 0xD9E3FA, 0xFCEBB8, 0xD5EEDC, 0xE9DDF8};
-  Art art = fairSky();
+  Art art;
   for (int index = 0; index < 9; ++index) {
     const Rect house{index * 146 - 10, 226 + index * 37 % 70, 138, 220};
     art.rect(house, walls[index % 5], 12);
@@ -250,8 +249,9 @@ Place street() {
   art.rect({0, 400, 1280, 400}, 0xEFE6D6)
       .rect({0, 668, 1280, 14}, 0xD9CDB8)
       .rect({0, 682, 1280, 118}, 0xAAB2BF);
+  // No cloud: a town plan lays its compass rose over that corner.
   Place place;
-  return place.add(art.line({20, 746}, {1280, 746}, stroke(0xE4E8EE, 8).dashed(70)));
+  return place.add(sky()).add(art.line({20, 746}, {1280, 746}, stroke(0xE4E8EE, 8).dashed(70)));
 }
 
 Place placeOf(Backdrop place) {
