@@ -125,7 +125,9 @@ PracticeMovie months() {
   return bySeason(Backdrop::Sky, wording::practiceA, 0, [](Season asked, const auto& order) {
     constexpr Point picturePlace{520, 430};
     Scene scene = pick(asked, order, monthsOf, Display::Strips, {810, 150, 430, 620});
-    scene.add(panel(Rect::around(picturePlace, {520, 400}), colors::white)
+    const Rect board = Rect::around(picturePlace, {520, 400});
+    scene.panels.push_back(board);
+    scene.add(panel(board, colors::white)
                   .add(view(asked, picture("house", 130)).scaled(1.1), picturePlace - Point{0, 36})
                   .add(lettering(lookOf(asked).name, 50), picturePlace + Point{0, 154}));
     return scene;
