@@ -1,5 +1,6 @@
 // The places in which things happen. Each fills the 1280 x 800 board and is calm: its few props
-// keep to the edges, and from y 420 down there is ground to stand things on.
+// keep to the corner right of the prompt and to the column above 豆豆, which scenes leave free, and
+// from y 420 down there is ground to stand things on.
 #pragma once
 
 #include "kit/Art.h"
