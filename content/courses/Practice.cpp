@@ -22,8 +22,7 @@ void requireWholeProps(const Scene& scene, const std::vector<Prop>& props) {
     const bool isMascot = name == "豆豆";
     for (const Prop& prop : props) {
       if (box.overlaps(prop.box) && (isMascot || !box.contains(prop.box))) {
-        throw BuildError("the ", prop.name, " of the backdrop stands partly behind ",
-                         isMascot ? name : concat('"', name, '"'));
+        throw BuildError("the ", prop.name, " of the backdrop stands partly behind ", name);
       }
     }
   }

@@ -97,11 +97,11 @@ std::vector<Scene::Cover> Scene::covers() const {
   std::vector<Cover> found;
   for (const Choice& choice : _choices) {
     if (choice.isCard) {
-      found.push_back({choice.name, choice.box()});
+      found.push_back({concat('"', choice.name, '"'), choice.box()});
     }
   }
   for (const Rect box : panels) {
-    found.push_back({"a panel", box});
+    found.push_back({concat("the panel at (", box.x, ", ", box.y, ")"), box});
   }
   if (mascotAt) {
     // His sprout and the crown of his head, down to his eyes.

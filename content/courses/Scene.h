@@ -51,8 +51,8 @@ class Scene : public Timeline {
   /// Where the first choice of that name stands.
   std::optional<Rect> boxOf(std::string_view name) const;
 
-  /// What stands in front of the backdrop like a board: each card and panel, and 豆豆's head
-  /// (named "豆豆").
+  /// What stands in front of the backdrop like a board: each card (named in quotes) and panel, and
+  /// 豆豆's head (named 豆豆).
   struct Cover {
     std::string name;
     Rect box;
