@@ -21,7 +21,8 @@ Scene procession(Heading heading, const std::array<const char*, 3>& firstToLast,
     return onGround(picture(firstToLast[index], 100).fitted({205, 205}).scaled(-ahead, 1));
   };
   Scene scene;
-  // Up and away from the line, where he cannot be taken for one of it.
+  // Up and away from the line, where he cannot be taken for one of it, and where the backdrop's
+  // props would stand: the movies take it bare.
   scene.mascotAt = Point{130, 440};
   scene.mascotSize = 170;
   scene.add(goal.scaled(-ahead, 1), place(1.6));
@@ -34,7 +35,7 @@ PracticeMovie queue() {
   const auto scene = [](Heading heading, const char* first, const char* last) {
     return procession(heading, {first, "monkey", last}, onGround(picture("house", 240)));
   };
-  PracticeMovie movie(Backdrop::Forest, wording::practiceA);
+  PracticeMovie movie(bareBackdrop(Backdrop::Forest), wording::practiceA);
   movie.add(Art().rect({250, 580, 1100, 170}, 0xE3C68F, 85));
   return movie.scenes(
       {scene(Heading::Left, "rabbit", "pig"), scene(Heading::Right, "dog", "ewe"),
@@ -53,7 +54,7 @@ PracticeMovie race() {
         .polygon({{0, -250}, {-96, -214}, {0, -178}}, colors::red);
     return procession(heading, {first, "tiger", last}, finish);
   };
-  PracticeMovie movie(Backdrop::Meadow, wording::practiceB);
+  PracticeMovie movie(bareBackdrop(Backdrop::Meadow), wording::practiceB);
   movie.add(Art().rect({-20, 566, 1320, 188}, Style(0xE8896B).outlined(colors::white, 8)));
   return movie.scenes(
       {scene(Heading::Right, "horse", "pig"), scene(Heading::Left, "kangaroo", "dog"),

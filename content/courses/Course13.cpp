@@ -20,7 +20,7 @@ constexpr double farAwaySize = 170;
 /// Someone on each side of the place `middle`.
 Scene flanked(double middle, double distance, const Named& left, const Named& right) {
   Scene scene;
-  // Whoever stands in the middle faces the child, so signs say whose left and right are meant.
+  // Signs say that left and right are the child's own.
   for (const auto& [word, side] : {std::pair{"左", -1}, {"右", 1}}) {
     const Point sign{middle + side * 60, ground + 76};
     scene.add(Art()
@@ -74,8 +74,10 @@ PracticeMovie besidePuppy() {
 PracticeMovie classmates() {
   const auto scene = [](double middle, const Art& left, const Art& right) {
     Scene row = flanked(middle, 320, {"btn2", left}, {"btn1", right});
+    // Turned away, looking where the child looks: his own left is then the child's left too.
     row.mascotAt = Point{middle, ground};
     row.mascotSize = 300;
+    row.mascotFacing = Facing::Away;
     return row;
   };
   const auto pupil = [](const char* head, Color shirt) { return schoolchild(head, shirt, 350); };

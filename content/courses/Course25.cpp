@@ -58,7 +58,8 @@ PracticeMovie diary() {
     addAskedThing(chart, captioned(topic("小美", "girl-light"), 140));
     return chart;
   };
-  return PracticeMovie(Backdrop::Meadow, wording::practiceA)
+  // Bare, since 小美's bubble takes the column where the meadow has its cloud and trees.
+  return PracticeMovie(bareBackdrop(Backdrop::Meadow), wording::practiceA)
       .scenes({scene(yesterday, {{2024, 6, 3}, 2, {read, swim, paint, kite, piano}},
                      {today, tomorrow, yesterday}),
                scene(today, {{2024, 7, 8}, 1, {cycle, piano, football, read, swim}},

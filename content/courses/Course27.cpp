@@ -51,6 +51,7 @@ Scene treasureHunt(Point start, Direction direction, int steps) {
   }
   Scene scene;
   scene.add(panel(treasureMap.grown(14), 0xC99558, 24).add(compassRose(roseSize), rosePlace));
+  scene.panels = {treasureMap.grown(14), Rect::around(rosePlace, {roseSize, roseSize})};
   for (int index = 0; index < mapColumns * mapRows; ++index) {
     const Point square{index % mapColumns, index / mapColumns};
     const bool isPale = (index + index / mapColumns) % 2 == 0;
@@ -80,7 +81,8 @@ PracticeMovie gems() {
     prompts.nextNames(concat(nameOf(direction), "走", steps, "格"));
     return treasureHunt(start, direction, steps);
   };
-  return PracticeMovie(Backdrop::Beach, wording::practiceA)
+  // The compass rose takes the corner where the beach has its palm tree and boat.
+  return PracticeMovie(bareBackdrop(Backdrop::Beach), wording::practiceA)
       .scenes({scene({4, 1}, South, 3), scene({2, 5}, North, 5), scene({2, 2}, East, 4),
                scene({7, 3}, West, 6)});
 }
@@ -101,6 +103,7 @@ Scene crossroads(const Art& centre, const std::array<Art, 4>& ends, Color land, 
     scene.card(names[index], ends[index], Rect::around(end, {196, 168}));
   }
   scene.add(plan.circle(middle, 100, *road.line).add(centre, middle));
+  scene.panels = {playArea, Rect::around(rosePlace, {roseSize, roseSize})};
   return scene;
 }
 
@@ -110,7 +113,8 @@ PracticeMovie farmyard() {
     std::ranges::transform(animals, ends.begin(), [](auto name) { return picture(name, 144); });
     return crossroads(picture("pig-face", 160), ends, 0xC4E8A2, stroke(0xF3E2BE, 64));
   };
-  return PracticeMovie(Backdrop::Farm, wording::practiceB)
+  // The compass rose takes the corner where the farm has its cloud and house.
+  return PracticeMovie(bareBackdrop(Backdrop::Farm), wording::practiceB)
       .scenes({scene({"rabbit", "duck", "cat", "dog"}), scene({"cow", "rooster", "ewe", "horse"}),
                scene({"monkey", "turtle", "elephant", "chipmunk"}),
                scene({"owl", "frog", "hedgehog", "deer"})},

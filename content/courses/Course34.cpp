@@ -56,6 +56,7 @@ PracticeMovie till() {
                 .add(panel(machine, 0xDDE3EE))
                 .rect(display, Style(colors::white).outlined(0x9AA7B8, 5), 20)
                 .add(lettering("角", 56), display.centre() + Point{70, 4}));
+  scene.panels = {stall, machine};
   scene.add("xs_txt", Text("0", Rect::around(display.centre() - Point{20, 0}, {110, 104}), 84,
                            colors::red, Face::Bold));
   const auto rows = rowsOf(keys, 4, 8);

@@ -44,8 +44,9 @@ PracticeMovie coconuts() {
     }
     return things;
   };
+  // Bare, since the beach's palm tree bears coconuts too.
   return dragIntoBox(
-      Backdrop::Beach, wording::practiceA, layoutOn(colors::cream),
+      bareBackdrop(Backdrop::Beach), wording::practiceA, layoutOn(colors::cream),
       {round(large, wholeCoconut(0x9C6640), {large, small, small, small, large, small}),
        round(small, wholeCoconut(0xD9A95B), {large, small, large, small, large, small}),
        round(large, coconutDrink(), {small, large, small, large, small, large}),
@@ -57,8 +58,9 @@ struct Kind {
   std::set<std::string> members;
 };
 
-/// Rounds that ask for the two kinds in turn.
-PracticeMovie sortKinds(Backdrop place, const Prompts& wording, Color mat,
+/// Rounds that ask for the two kinds in turn, on a backdrop of the kit or a picture.
+template <typename Place>
+PracticeMovie sortKinds(const Place& place, const Prompts& wording, Color mat,
                         const std::array<Kind, 2>& kinds,
                         const std::vector<std::vector<std::string>>& shelves) {
   PromptCheck prompts(wording);
@@ -94,7 +96,9 @@ PracticeMovie livingThings() {
   const Kind plants{"植物",
                     {"tulip", "cactus", "sunflower", "deciduous-tree", "evergreen-tree", "rose",
                      "seedling", "palm-tree", "potted-plant"}};
-  return sortKinds(Backdrop::Forest, wording::practiceC, colors::cream, {animals, plants},
+  // Bare, since the forest's trees are plants that could be taken for things to sort.
+  return sortKinds(bareBackdrop(Backdrop::Forest), wording::practiceC, colors::cream,
+                   {animals, plants},
                    {{"tulip", "dog", "deciduous-tree", "rabbit", "cactus", "duck"},
                     {"sunflower", "elephant", "cat", "tropical-fish", "evergreen-tree", "rooster"},
                     {"monkey", "rose", "seedling", "palm-tree", "sunflower", "butterfly"},

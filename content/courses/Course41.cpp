@@ -40,6 +40,24 @@ Art tree(Season season) {
   return art;
 }
 
+/// The swallow, which comes back in spring: seen from below in flight, head up, wings swept back
+/// and its tail forked, on a square of about `size`.
+Art swallow(double size) {
+  constexpr Color back = 0x2E3F73;
+  constexpr Color wing = 0x3B4F8C;
+  Art art;
+  art.path("M-9 34L-30 96L0 58L30 96L9 34Z", back);
+  art.path("M-12 -18Q-60 -56 -108 8Q-50 8 -8 18Z", wing);
+  art.path("M12 -18Q60 -56 108 8Q50 8 8 18Z", wing);
+  art.ellipse({0, 4}, {19, 42}, back).ellipse({0, 12}, {11, 28}, colors::white);
+  art.circle({0, -40}, 19, back).circle({0, -27}, 9, 0xE0533D);
+  art.path("M-5 -57L0 -68L5 -57Z", 0x1E2438);
+  for (const double x : {-8, 8}) {
+    art.circle({x, -44}, 4.5, colors::white).circle({x, -44}, 2.2, 0x1E2438);
+  }
+  return art.fitted({size, size});
+}
+
 constexpr Size viewSize{440, 264};
 
 /// A landscape around the origin, with `subject` standing in the middle.
@@ -107,7 +125,9 @@ PracticeMovie months() {
   return bySeason(Backdrop::Sky, wording::practiceA, 0, [](Season asked, const auto& order) {
     constexpr Point picturePlace{520, 430};
     Scene scene = pick(asked, order, monthsOf, Display::Strips, {810, 150, 430, 620});
-    scene.add(panel(Rect::around(picturePlace, {520, 400}), colors::white)
+    const Rect board = Rect::around(picturePlace, {520, 400});
+    scene.panels.push_back(board);
+    scene.add(panel(board, colors::white)
                   .add(view(asked, picture("house", 130)).scaled(1.1), picturePlace - Point{0, 36})
                   .add(lettering(lookOf(asked).name, 50), picturePlace + Point{0, 154}));
     return scene;
@@ -125,13 +145,13 @@ PracticeMovie weather() {
 
 PracticeMovie animals() {
   return bySeason(Backdrop::Forest, wording::practiceC, 2, [](Season asked, const auto& order) {
-    // For each season, two animals that take turns.
-    const char* seen[][2] = {{"butterfly", "honeybee"},
-                             {"beetle", "frog"},
-                             {"chipmunk", "goose"},
-                             {"penguin", "polar-bear"}};
+    // For each season, two animals that take turns; each is seen in its own season only. Spring
+    // has its swallow twice, since its insects fly through the summer too.
+    const char* seen[][2] = {
+        {nullptr, nullptr}, {"beetle", "frog"}, {"chipmunk", "goose"}, {"penguin", "polar-bear"}};
     return fourCards(choicesOf(asked, order, [&](Season season) {
-      return plainView(picture(seen[static_cast<int>(season)][static_cast<int>(asked) % 2], 170));
+      const char* name = seen[static_cast<int>(season)][static_cast<int>(asked) % 2];
+      return plainView(name ? picture(name, 170) : swallow(210));
     }));
   });
 }

@@ -44,23 +44,37 @@ Art confirmKey(Size size) {
       .text("确定", {size.width * 0.15, -4}, 46, colors::white, Face::Bold);
 }
 
-PracticeMovie dragIntoBox(Backdrop place, const Prompts& prompts, const DragLayout& layout,
-                          const std::vector<std::vector<Draggable>>& rounds) {
+namespace {
+
+PracticeMovie filled(PracticeMovie movie, const DragLayout& layout,
+                     const std::vector<std::vector<Draggable>>& rounds) {
   // The box reaches a little beyond its dashes, so that a thing laid on the line is inside.
   const Rect reach = layout.box.grown(30);
   const Art dashes = Art().rect(Rect::around({}, layout.box.size()),
                                 Style(0xFFFDF6).outlined(colors::orange, 7).dashed(20), 18);
   Scene scene;
   scene.add(layout.scenery);
+  scene.panels = {layout.source, layout.box};
   scene.add("kuang", cornered(dashes, reach.size()), reach.origin());
   scene.choice("queding", confirmKey(confirmBox.size()), confirmBox.centre());
   Timeline things(static_cast<int>(rounds.size()));
   for (int frame = 1; const auto& round : rounds) {
     addRound(things, frame++, layout, round);
   }
-  PracticeMovie movie(place, prompts);
   movie.scene(scene).add("mc", things.stopOn(1));
   return movie;
+}
+
+}  // namespace
+
+PracticeMovie dragIntoBox(Backdrop place, const Prompts& prompts, const DragLayout& layout,
+                          const std::vector<std::vector<Draggable>>& rounds) {
+  return filled(PracticeMovie(place, prompts), layout, rounds);
+}
+
+PracticeMovie dragIntoBox(const Art& backdrop, const Prompts& prompts, const DragLayout& layout,
+                          const std::vector<std::vector<Draggable>>& rounds) {
+  return filled(PracticeMovie(backdrop, prompts), layout, rounds);
 }
 
 }  // namespace kit::courses

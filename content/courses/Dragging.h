@@ -19,8 +19,10 @@ struct DragLayout {
   Rect box;
 };
 
-/// One round for each list of things.
+/// One round for each list of things. The things' place and the box count as panels.
 PracticeMovie dragIntoBox(Backdrop place, const Prompts& prompts, const DragLayout& layout,
+                          const std::vector<std::vector<Draggable>>& rounds);
+PracticeMovie dragIntoBox(const Art& backdrop, const Prompts& prompts, const DragLayout& layout,
                           const std::vector<std::vector<Draggable>>& rounds);
 
 /// Points from the things towards the box.

@@ -46,6 +46,7 @@ Scene besideExhibit(const Art& exhibit, const std::vector<Named>& choices) {
   constexpr Rect column{930, exhibitArea.y, 310, exhibitArea.height};
   Scene scene = lineUp(choices, Display::Strips, column);
   scene.add(exhibit);
+  scene.panels.push_back(exhibit.bounds());
   return scene;
 }
 
@@ -69,12 +70,14 @@ Scene belowChart(const std::vector<ChartColumn>& columns, Color color,
   }
   Scene scene = lineUp(choices, Display::Cards, answers);
   scene.add(chart);
+  scene.panels.push_back(chart.bounds());
   return scene;
 }
 
 void addAskedThing(Scene& scene, const Art& thing) {
   constexpr Rect box{30, 160, 210, 200};
   scene.add(bubble(box, {mascotPlace.x, 402}).add(thing.fitted({160, 160}), box.centre()));
+  scene.panels.push_back(box);
 }
 
 void addTraveller(Scene& scene, const Art& traveller, Point start, Point goal) {

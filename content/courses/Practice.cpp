@@ -15,6 +15,19 @@ void requireChangingPlace(const std::vector<Scene>& scenes, std::string_view nam
   }
 }
 
+/// A panel half over the sun reads as a mistake, and so does a tree growing out of 豆豆's head: a
+/// thing of the backdrop lies wholly behind a card or a panel, or clear of it, and clear of him.
+void requireWholeProps(const Scene& scene, const std::vector<Prop>& props) {
+  for (const auto& [name, box] : scene.covers()) {
+    const bool isMascot = name == "豆豆";
+    for (const Prop& prop : props) {
+      if (box.overlaps(prop.box) && (isMascot || !box.contains(prop.box))) {
+        throw BuildError("the ", prop.name, " of the backdrop stands partly behind ", name);
+      }
+    }
+  }
+}
+
 void writeCourse(Site& site, int course, const std::array<CourseRecipe::Maker, 3>& makers) {
   std::map<std::string, std::string> sounds;
   for (const Practice practice : {Practice::A, Practice::B, Practice::C}) {
@@ -36,7 +49,9 @@ void writeCourse(Site& site, int course, const std::array<CourseRecipe::Maker, 3
 }  // namespace
 
 PracticeMovie::PracticeMovie(Backdrop place, Prompts prompts, Voicing voicing)
-    : PracticeMovie(backdrop(place), std::move(prompts), voicing) {}
+    : PracticeMovie(backdrop(place), std::move(prompts), voicing) {
+  _props = propsOf(place);
+}
 
 PracticeMovie::PracticeMovie(const Art& backdrop, Prompts prompts, Voicing voicing)
     : _prompts(std::move(prompts)), _voicing(voicing) {
@@ -50,6 +65,7 @@ PracticeMovie& PracticeMovie::scenes(const std::vector<Scene>& scenes, Feedback 
   std::vector<Thing> frames;
   frames.reserve(scenes.size());
   for (const Scene& scene : scenes) {
+    requireWholeProps(scene, _props);
     frames.emplace_back(scene.clip(feedback));
   }
   requireAllDiffer(frames, "the scenes");
@@ -84,6 +100,7 @@ PracticeMovie& PracticeMovie::scenesInTurn(std::vector<Scene> scenes, const std:
 }
 
 PracticeMovie& PracticeMovie::scene(const Scene& scene, Feedback feedback) {
+  requireWholeProps(scene, _props);
   add(scene.clip(feedback));
   if (feedback == Feedback::AtTop) {
     add("effect", feedbackFor("../reaction")).passive();

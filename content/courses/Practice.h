@@ -52,6 +52,8 @@ class PracticeMovie : public Movie {
 
  private:
   Prompts _prompts;
+  /// Those of its backdrop, where it is one of the kit's.
+  std::vector<Prop> _props;
   Voicing _voicing;
   Banner _banner = Banner::Light;
   std::string _promptClip;

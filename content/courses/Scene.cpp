@@ -54,6 +54,7 @@ Scene& Scene::choice(std::string name, Thing face, Point at) {
 Scene& Scene::card(std::string name, const Art& content, Rect box, Color color) {
   choice(std::move(name), cardFace(content, box.size(), color), box.centre());
   _markPlaces.back().isCard = true;
+  _choices.back().isCard = true;
   return *this;
 }
 
@@ -78,6 +79,7 @@ Scene& Scene::deck(std::string name, const std::vector<Named>& cards, Rect box,
   }
   holder(std::move(name), clip.stopOn(1), box.centre());
   _markPlaces.back().isCard = true;
+  _choices.back().isCard = true;
   return *this;
 }
 
@@ -89,6 +91,24 @@ Step Scene::markAt(Rect box, const std::string& toScene) {
 std::optional<Rect> Scene::boxOf(std::string_view name) const {
   const auto found = std::ranges::find(_choices, name, &Choice::name);
   return found == _choices.end() ? std::nullopt : std::optional(found->box());
+}
+
+std::vector<Scene::Cover> Scene::covers() const {
+  std::vector<Cover> found;
+  for (const Choice& choice : _choices) {
+    if (choice.isCard) {
+      found.push_back({concat('"', choice.name, '"'), choice.box()});
+    }
+  }
+  for (const Rect box : panels) {
+    found.push_back({concat("the panel at (", box.x, ", ", box.y, ")"), box});
+  }
+  if (mascotAt) {
+    // His sprout and the crown of his head, down to his eyes.
+    const Rect figure = mascot(Mood::Resting, mascotSize).bounds().moved(*mascotAt);
+    found.push_back({"豆豆", {figure.x, figure.y, figure.width, figure.height * 0.4}});
+  }
+  return found;
 }
 
 Timeline Scene::ownFeedback(const Choice& choice) const {
@@ -118,7 +138,7 @@ Timeline Scene::clip(Feedback feedback, const std::string& effectName) const {
   Timeline own = effect;
   if (mascotAt) {
     Timeline mascot = selfResting();
-    addFeedbackMascot(mascot, *mascotAt, mascotSize);
+    addFeedbackMascot(mascot, *mascotAt, mascotSize, mascotFacing);
     scene.add("mascot", mascot).passive();
     relayFeedback(own, "../mascot");
   }

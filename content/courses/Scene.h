@@ -51,6 +51,14 @@ class Scene : public Timeline {
   /// Where the first choice of that name stands.
   std::optional<Rect> boxOf(std::string_view name) const;
 
+  /// What stands in front of the backdrop like a board: each card (named in quotes) and panel, and
+  /// 豆豆's head (named 豆豆).
+  struct Cover {
+    std::string name;
+    Rect box;
+  };
+  std::vector<Cover> covers() const;
+
   /// Lies over the choices and takes no presses.
   Timeline foreground;
   /// Plays with every answer, over the foreground; add to it on the frames of `feedback`.
@@ -62,6 +70,10 @@ class Scene : public Timeline {
   /// Where 豆豆 stands; none for a scene without him.
   std::optional<Point> mascotAt = mascotPlace;
   double mascotSize = mascotHeight;
+  Facing mascotFacing = Facing::Child;
+  /// The boards and signs drawn in the scenery. Like a card, each is to cover a thing of the
+  /// backdrop wholly or stand clear of it.
+  std::vector<Rect> panels;
 
  private:
   struct Choice {
@@ -69,6 +81,7 @@ class Scene : public Timeline {
     Timeline clip;
     Point at;
     Step showMark;
+    bool isCard = false;
     Rect box() const { return clip.bounds().moved(at); }
   };
   struct MarkPlace {

@@ -1,5 +1,6 @@
 // The places in which things happen. Each fills the 1280 x 800 board and is calm: its few props
-// keep to the edges, and from y 420 down there is ground to stand things on.
+// keep to the corner right of the prompt and to the column above 豆豆, which scenes leave free, and
+// from y 420 down there is ground to stand things on.
 #pragma once
 
 #include "kit/Art.h"
@@ -26,6 +27,17 @@ enum class Backdrop {
 };
 
 Art backdrop(Backdrop place);
+
+/// A thing of a backdrop that stands out from its sky, ground or walls, such as the sun or a tree.
+struct Prop {
+  std::string name;
+  Rect box;
+};
+/// On the board, back to front. A scene's panel or 豆豆 in front of one cuts it in a way that reads
+/// as a mistake.
+std::vector<Prop> propsOf(Backdrop place);
+/// Without its props, for a scene in which 豆豆 stands where they would.
+Art bareBackdrop(Backdrop place);
 
 // Layers, for making further places.
 Art sky(Color top = 0x8FD6FF, Color bottom = 0xDDF3FB);

@@ -79,6 +79,25 @@ Art figure(Mood mood, Eyes look, double height) {
 
 }  // namespace
 
+Art mascotFromBehind(Mood mood, double height) {
+  const bool cheers = mood == Mood::Cheering;
+  Art art;
+  // Mirrored, since the sprout is seen from the other side.
+  art.path("M100 44C102 32 101 24 97 15", stroke(0x2F9A4D, 6));
+  art.path("M98 22C94 2 70 0 58 6C64 24 84 30 98 22Z", colors::green);
+  art.path("M100 28C108 12 126 12 136 18C128 32 112 35 100 28Z", 0x6FD586);
+  art.ellipse({76, 210}, {22, 10}, 0xC2561A).ellipse({126, 210}, {22, 10}, 0xC2561A);
+  art.path(cheers ? "M40 130Q14 116 10 86M160 130Q186 116 190 86"
+                  : "M40 138Q20 148 20 168M160 138Q180 148 180 168",
+           stroke(outline, 13));
+  art.path(
+      "M100 40C146 40 166 76 168 122C172 178 142 204 100 204C58 204 28 180 32 126C34 78 54 40 100 "
+      "40Z",
+      Style(0xA6DC4A).outlined(outline, 5));
+  art.path("M146 84Q138 60 116 54", stroke(0xC9EC8A, 7));
+  return art.moved(-feet).scaled(height / drawnHeight);
+}
+
 Art mascot(Mood mood, double height) {
   return figure(mood, mood == Mood::Cheering ? Eyes::Smiling : Eyes::Open, height);
 }
@@ -126,8 +145,23 @@ void addFeedbackMarks(Timeline& clip, Point at) {
   clip.add(wrongMark(), at).passive().popIn(wrong).shake(wrong + 10, 8);
 }
 
-void addFeedbackMascot(Timeline& clip, Point at, double height) {
+void addFeedbackMascot(Timeline& clip, Point at, double height, Facing facing) {
   using namespace feedback;
+  if (facing == Facing::Away) {
+    const auto standing = [&](Mood mood) {
+      Timeline figure;
+      figure.add(groundShadow(height * 0.72), {0, -3});
+      figure.add(mascotFromBehind(mood, height));
+      return figure;
+    };
+    clip.add(standing(Mood::Resting), at).passive().on(normal);
+    clip.add(standing(Mood::Cheering), at)
+        .passive()
+        .during(right, rightOver)
+        .hop(right, height / 6);
+    clip.add(standing(Mood::Resting), at).passive().from(wrong).sway(wrong, 4, 27);
+    return;
+  }
   clip.add(livingMascot(Mood::Resting, height), at).passive().on(normal);
   clip.add(livingMascot(Mood::Cheering, height), at).passive().during(right, rightOver);
   clip.add(livingMascot(Mood::Encouraging, height), at).passive().from(wrong);
