@@ -133,7 +133,7 @@ const Level level27(27, [](Lesson& lesson) {
 });
 
 const Level level28(28, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "snail",
+  lesson.tell({Backdrop::Meadow, "frog",
                distances(picture("snail", 150), {{"mushroom", 2}, {"deciduous-tree", 6}}).ring(1),
                "快下雨了，蜗牛爬得慢。豆豆想：去哪里躲雨最近呢？",
                "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面！"});
