@@ -105,9 +105,9 @@ const Level level16(16, [](Lesson& lesson) {
 });
 
 const Level level17(17, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "cat", paired("socks", 7),
-               "豆豆洗了7只袜子。两只配成一双，能正好配完吗？",
-               "两只两只圈起来，|还剩下1只。原来7是单数，快去找另一只！"});
+  lesson.tell({Backdrop::Snow, "polar-bear", paired("penguin", 7),
+               "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
+               "两只两只圈起来，|还剩下1只。原来7是单数，豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
