@@ -106,14 +106,17 @@ const Level level13(13, [](Lesson& lesson) {
   lesson.teach("谁在小狗的右边", "先找到小狗，再举起你的右手。|右手这边是小猪，小猪在小狗的右边。",
                lineUp({"monkey-face", "dog-face", "pig-face"}).ring(3));
   lesson.teach("记一记", "分不清的时候，就举起小手。|左手这边是左，|右手这边是右。",
+               // The child's own hands, as she holds them up: a mascot facing her would have its
+               // left hand on her right.
                Figure()
-                   .put(mascot(Mood::Cheering, 240).centred(), {})
+                   .put(picture("raised-back-of-hand", 200).mirrored(), {-120, 0})
+                   .put(picture("raised-back-of-hand", 200), {120, 0})
                    .next()
-                   .draw(arrow({-140, 0}, {-300, 0}))
-                   .write("左", {-360, 0}, 72)
+                   .draw(arrow({-250, 0}, {-410, 0}))
+                   .write("左", {-470, 0}, 72)
                    .next()
-                   .draw(arrow({140, 0}, {300, 0}))
-                   .write("右", {360, 0}, 72));
+                   .draw(arrow({250, 0}, {410, 0}))
+                   .write("右", {470, 0}, 72));
 });
 
 const Level level27(27, [](Lesson& lesson) {
