@@ -34,10 +34,11 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "dog",
-               (groups("pancakes", 3, 4) | lineUp({{"pancakes", "再添2份"}})) / ask("12÷3+2=#"),
-               "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-               "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
+  lesson.tell(
+      {Backdrop::Room, "dog",
+       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份")) / ask("12÷3+2=#"),
+       "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
+       "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
                shared("tangerine", 8, 2) | once(things("tangerine", 3) / line("8÷2+3=#")));
   lesson.teach("除减", "有除法又有减法，先算除法。", inTwoSteps("54÷6-4"));
