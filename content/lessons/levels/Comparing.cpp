@@ -58,7 +58,7 @@ const Level level4(4, [](Lesson& lesson) {
 });
 
 const Level level18(18, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "elephant",
+  lesson.tell({Backdrop::Meadow, "monkey",
                Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
                "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
                "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
