@@ -9,8 +9,18 @@ namespace {
 constexpr double floorLine = 420;
 constexpr Color wood = 0xD99B55;
 
+/// While `picturesIn` paints a backdrop, the names of the pictures drawn in it.
+thread_local std::vector<std::string>* pictureNames = nullptr;
+
+Art decoration(const std::string& name, double size) {
+  if (pictureNames != nullptr) {
+    pictureNames->push_back(name);
+  }
+  return picture(name, size);
+}
+
 Art prop(const std::string& name, double size, Point at) {
-  return onGround(picture(name, size)).moved(at);
+  return onGround(decoration(name, size)).moved(at);
 }
 
 Art fairSky() {
@@ -59,7 +69,7 @@ Art beach() {
   Art art = sky(0x8FD6FF, 0xFFFFFF).add(cloud(124), {152, 196}).add(cloud(88), {902, 176});
   art.add(sun({1170, 190})).rect({0, 262, 1280, 200}, 0x4DBCEB);
   art.add(ripples({{118, 300}, {548, 292}, {788, 312}, {1038, 296}}, 0xB5E6F8));
-  art.add(picture("sailboat", 84), {330, 236});
+  art.add(decoration("sailboat", 84), {330, 236});
   art.add(hill(345, 22, colors::white)).add(hill(364, 20, 0xFCE3A5)).add(hill(626, 16, 0xF6D386));
   return art.add(prop("palm-tree", 270, {1180, 504}));
 }
@@ -101,7 +111,7 @@ Art pond() {
       .ellipse({790, 610}, {548, 218}, gradient(0x8EDAF5, 0x62C3EE));
   art.add(ripples({{540, 462}, {980, 446}, {1190, 640}, {520, 760}}, 0xC3ECFA));
   return art.add(prop("deciduous-tree", 190, {1196, 380}))
-      .add(picture("sheaf-of-rice", 96), {64, 370});
+      .add(decoration("sheaf-of-rice", 96), {64, 370});
 }
 
 Art farm() {
@@ -131,6 +141,7 @@ Art desert() {
 
 Art night() {
   Art art = sky(0x2B3273, 0x7A72C2).add(specks({0, 0, 1280, 330}, 54, 0xFFF3C4));
+  // Every night picture has its moon, so one in a window there adds nothing to look for.
   art.add(picture("crescent-moon", 120), {1180, 196});
   return art.add(hill(350, 44, 0x47599A))
       .add(hill(424, -26, 0x4C7F8C))
@@ -139,7 +150,7 @@ Art night() {
 
 Art space() {
   Art art = sky(0x23235E, 0x5B48A8).add(specks(board, 110, Color{0xFFFFFF, 0.7}));
-  art.add(picture("ringed-planet", 130), {1190, 210}).ellipse({640, 900}, {1100, 480}, 0x8677D1);
+  art.add(decoration("ringed-planet", 130), {1190, 210}).ellipse({640, 900}, {1100, 480}, 0x8677D1);
   return art.ellipse({1130, 700}, {84, 24}, 0x7768C2).ellipse({250, 752}, {64, 17}, 0x7768C2);
 }
 
@@ -185,8 +196,8 @@ Art shop() {
   for (const double x : {-20, 1130}) {
     art.rect({x, 246, 170, 14}, wood, 7).rect({x, 346, 170, 14}, wood, 7);
   }
-  return art.add(picture("basket", 76).standing(), {66, 246})
-      .add(picture("shopping-bags", 76).standing(), {1210, 346});
+  return art.add(decoration("basket", 76).standing(), {66, 246})
+      .add(decoration("shopping-bags", 76).standing(), {1210, 346});
 }
 
 Art street() {
@@ -235,6 +246,14 @@ Art indoors(Color wall, Color floor) {
     art.rect({0, y, board.width, 3}, floor.darker(0.05));
   }
   return art.rect({0, floorLine - 20, board.width, 22}, floor.lighter(0.55));
+}
+
+std::vector<std::string> picturesIn(Backdrop place) {
+  std::vector<std::string> names;
+  pictureNames = &names;
+  backdrop(place);
+  pictureNames = nullptr;
+  return names;
 }
 
 Art backdrop(Backdrop place) {

@@ -26,6 +26,8 @@ enum class Backdrop {
 };
 
 Art backdrop(Backdrop place);
+/// The names of the pictures that stand in the backdrop, such as its trees.
+std::vector<std::string> picturesIn(Backdrop place);
 
 // Layers, for making further places.
 Art sky(Color top = 0x8FD6FF, Color bottom = 0xDDF3FB);

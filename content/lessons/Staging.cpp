@@ -156,6 +156,14 @@ Movie opening(const Story& story, const std::string& recordings) {
                           [&](const Mark& mark) { return mark.art.draws(friendPicture); })) {
     throw BuildError("the friend \"", story.companion, "\" stands in the story's picture too");
   }
+  // Nor may the place show a thing of the kind that the child looks for or counts.
+  for (const std::string& name : picturesIn(story.place)) {
+    const Art scenery = picture(name, 100);
+    if (std::ranges::any_of(story.figure.marks(),
+                            [&](const Mark& mark) { return mark.art.draws(scenery); })) {
+      throw BuildError("the place shows a \"", name, "\" as the story's picture does");
+    }
+  }
   Timeline scene = narratedScene(story.place);
   const int end = narrate(scene, storyStart, story.opening, recordings, bannerCaption).end;
   const int puzzled = (storyStart + end * 2) / 3;

@@ -52,6 +52,15 @@ TEST(Kit, FindsAPictureWithinAnotherHoweverItIsPlaced) {
   EXPECT_FALSE(scene.draws(Art()));
 }
 
+TEST(Kit, NamesThePicturesThatStandInABackdrop) {
+  using testing::Contains;
+  EXPECT_THAT(picturesIn(Backdrop::Space), Contains("ringed-planet"));
+  EXPECT_THAT(picturesIn(Backdrop::Beach), testing::IsSupersetOf({"sailboat", "palm-tree"}));
+  EXPECT_TRUE(backdrop(Backdrop::Space).draws(picture("ringed-planet", 40)));
+  // The moon of the night sky is left out on purpose.
+  EXPECT_THAT(picturesIn(Backdrop::Night), testing::IsEmpty());
+}
+
 TEST(Voice, ReadsNumbersSignsAndToneChanges) {
   for (const auto& [sentence, words] : {std::pair{"12 + 3 = ?", "十二加三等于几？"},
                                         {"110÷1005", "一百一十除以一千零五"},

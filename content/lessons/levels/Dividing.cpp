@@ -183,7 +183,7 @@ const Level level92(92, [](Lesson& lesson) {
 
 const Level level93(93, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Beach, "turtle",
+      {Backdrop::Pond, "turtle",
        lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) / ask("196÷28=#"),
        "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
        "把28看成30，试商6小了，改成7。|租[196÷28]条船，正好！"});

@@ -39,7 +39,7 @@ const Level level62(62, [](Lesson& lesson) {
 });
 
 const Level level63(63, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "deer",
+  lesson.tell({Backdrop::Farm, "deer",
                lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
                    ask("3000+4000=#"),
                "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",

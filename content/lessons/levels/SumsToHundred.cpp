@@ -20,7 +20,7 @@ const Level level51(51, [](Lesson& lesson) {
 
 const Level level52(52, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "fox",
-               lineUp({{"candy", "有52颗"}, {"shopping-bags", "买走27颗"}}) / ask("52-27=#"),
+               lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
                "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
                "个位不够减，从十位退1。|还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
