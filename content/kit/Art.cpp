@@ -174,6 +174,30 @@ Art& Art::add(const Art& other, const Pose& pose) {
   return *this;
 }
 
+bool Art::draws(const Art& part) const {
+  // Moving, scaling and fading wrap a drawing in groups and leave what lies inside them as it was.
+  std::string_view inner = part._body;
+  const auto isOneGroup = [](std::string_view body) {
+    if (!body.starts_with("<g ") && !body.starts_with("<g>")) {
+      return false;
+    }
+    int depth = 0;
+    for (std::size_t at = 0; at < body.size(); ++at) {
+      if (body.compare(at, 3, "<g ") == 0 || body.compare(at, 3, "<g>") == 0) {
+        ++depth;
+      } else if (body.compare(at, 4, "</g>") == 0 && --depth == 0) {
+        return at + 4 == body.size();
+      }
+    }
+    return false;
+  };
+  while (isOneGroup(inner)) {
+    const std::size_t open = inner.find('>') + 1;
+    inner = inner.substr(open, inner.size() - open - 4);
+  }
+  return !inner.empty() && _body.find(inner) != std::string::npos;
+}
+
 Art Art::fitted(Size size) const {
   const Rect extent = bounds();
   return centred().scaled(std::min(size.width / extent.width, size.height / extent.height));

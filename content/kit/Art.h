@@ -77,6 +77,8 @@ class Art {
   Rect bounds() const;
   /// The SVG file whose view box is `bounds()`.
   std::string svg() const;
+  /// Whether `part` is drawn somewhere in this art, moved, scaled or faded as it may be.
+  bool draws(const Art& part) const;
   /// Equal for two arts exactly when their `svg()` is, and found without measuring either.
   std::string drawingKey() const { return _frame ? svg() : gradientsAndBody(); }
 

@@ -30,8 +30,18 @@ struct Place {
   }
 };
 
+/// While `picturesIn` paints a backdrop, the names of the pictures drawn in it.
+thread_local std::vector<std::string>* pictureNames = nullptr;
+
+Art decoration(const std::string& name, double size) {
+  if (pictureNames != nullptr) {
+    pictureNames->push_back(name);
+  }
+  return picture(name, size);
+}
+
 Art standingAt(const std::string& name, double size, Point at) {
-  return onGround(picture(name, size)).moved(at);
+  return onGround(decoration(name, size)).moved(at);
 }
 
 /// One cloud, over the left column: one over the play area would peep out behind the cards.
@@ -82,7 +92,7 @@ Place beach() {
   Place place = fairSky(0x8FD6FF, 0xFFFFFF);
   place.prop("sun", sun()).add(Art().rect({0, 262, 1280, 200}, 0x4DBCEB));
   place.add(ripples({{118, 300}, {548, 292}, {788, 312}, {1038, 296}}, 0xB5E6F8));
-  place.prop("sailboat", picture("sailboat", 76).moved({206, 282}));
+  place.prop("sailboat", decoration("sailboat", 76).moved({206, 282}));
   place.add(hill(345, 22, colors::white)).add(hill(364, 20, 0xFCE3A5)).add(hill(626, 16, 0xF6D386));
   return place.prop("palm tree", standingAt("palm-tree", 170, {70, 386}));
 }
@@ -166,6 +176,7 @@ Place desert() {
 Place night() {
   Place place;
   place.add(sky(0x2B3273, 0x7A72C2).add(specks({0, 0, 1280, 330}, 54, 0xFFF3C4)));
+  // Every night picture has its moon, so one in a window there adds nothing to look for.
   place.prop("moon", picture("crescent-moon", 116).moved(skyCorner));
   return place.add(
       hill(350, 44, 0x47599A).add(hill(424, -26, 0x4C7F8C)).add(hill(704, 16, 0x41707E)));
@@ -174,7 +185,7 @@ Place night() {
 Place space() {
   Place place;
   place.add(sky(0x23235E, 0x5B48A8).add(specks(board, 110, Color{0xFFFFFF, 0.7})));
-  place.prop("planet", picture("ringed-planet", 128).moved(skyCorner));
+  place.prop("planet", decoration("ringed-planet", 128).moved(skyCorner));
   return place.add(Art()
                        .ellipse({640, 900}, {1100, 480}, 0x8677D1)
                        .ellipse({1130, 700}, {84, 24}, 0x7768C2)
@@ -231,8 +242,8 @@ Place shop() {
   for (const double y : {246, 346}) {
     place.prop("shelf", Art().rect({-20, y, 230, 14}, wood, 7));
   }
-  return place.prop("basket", picture("basket", 76).standing().moved({66, 246}))
-      .prop("shopping bags", picture("shopping-bags", 76).standing().moved({150, 346}));
+  return place.prop("basket", decoration("basket", 76).standing().moved({66, 246}))
+      .prop("shopping bags", decoration("shopping-bags", 76).standing().moved({150, 346}));
 }
 
 Place street() {
@@ -291,6 +302,14 @@ Art indoors(Color wall, Color floor) {
     art.rect({0, y, board.width, 3}, floor.darker(0.05));
   }
   return art.rect({0, floorLine - 20, board.width, 22}, floor.lighter(0.55));
+}
+
+std::vector<std::string> picturesIn(Backdrop place) {
+  std::vector<std::string> names;
+  pictureNames = &names;
+  backdrop(place);
+  pictureNames = nullptr;
+  return names;
 }
 
 Art backdrop(Backdrop place) {

@@ -27,6 +27,8 @@ enum class Backdrop {
 };
 
 Art backdrop(Backdrop place);
+/// The names of the pictures that stand in the backdrop, such as its trees.
+std::vector<std::string> picturesIn(Backdrop place);
 
 /// A thing of a backdrop that stands out from its sky, ground or walls, such as the sun or a tree.
 struct Prop {

@@ -227,6 +227,21 @@ Figure together(const Figure& upper, const Figure& lower) {
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
+Figure replaced(const Figure& before, const Figure& after) {
+  Figure figure = before;
+  const int steps = static_cast<int>(before.steps().size());
+  figure.next();
+  for (int mark = 0; mark <= before.latest(); ++mark) {
+    figure.erase(mark);
+  }
+  // Empty steps, so that `after` comes in the step in which `before` goes.
+  Figure waiting;
+  for (int step = 1; step < steps; ++step) {
+    waiting.next();
+  }
+  return figure.overlay(waiting.append(after), before.box().centre() - after.box().centre());
+}
+
 Figure operator|(const Figure& left, const Figure& right) {
   const Rect first = left.box();
   const Rect second = right.box();

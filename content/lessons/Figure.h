@@ -103,6 +103,10 @@ inline Figure afterCue(const Figure& figure) {
   return Figure().append(figure);
 }
 
+/// What `before` shows, which `after` then takes the place of, as a jumble gives way to a sorted
+/// row.
+Figure replaced(const Figure& before, const Figure& after);
+
 /// The numbers written in a text, in their order: "2.4×3" holds 2.4 and 3.
 std::vector<std::string> numbersIn(const std::string& text);
 

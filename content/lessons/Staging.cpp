@@ -150,6 +150,20 @@ Movie opening(const Story& story, const std::string& recordings) {
   if (!unseen.empty()) {
     throw BuildError("the story speaks of ", unseen, ", which its picture does not show");
   }
+  // A friend who also stands among the things is one more to count, or two of one animal.
+  const Art friendPicture = picture(story.companion, 220);
+  if (std::ranges::any_of(story.figure.marks(),
+                          [&](const Mark& mark) { return mark.art.draws(friendPicture); })) {
+    throw BuildError("the friend \"", story.companion, "\" stands in the story's picture too");
+  }
+  // Nor may the place show a thing of the kind that the child looks for or counts.
+  for (const std::string& name : picturesIn(story.place)) {
+    const Art scenery = picture(name, 100);
+    if (std::ranges::any_of(story.figure.marks(),
+                            [&](const Mark& mark) { return mark.art.draws(scenery); })) {
+      throw BuildError("the place shows a \"", name, "\" as the story's picture does");
+    }
+  }
   Timeline scene = narratedScene(story.place);
   const int end = narrate(scene, storyStart, story.opening, recordings, bannerCaption).end;
   const int puzzled = (storyStart + end * 2) / 3;

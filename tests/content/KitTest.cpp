@@ -39,6 +39,28 @@ TEST(Kit, NamesWhatIsWrongWithAScene) {
   }
 }
 
+TEST(Kit, FindsAPictureWithinAnotherHoweverItIsPlaced) {
+  const Art snail = picture("snail", 220);
+  const Art scene = Art()
+                        .add(picture("mushroom", 90), Point{200, 0})
+                        .add(Art().add(picture("snail", 150).mirrored(), Point{-40, 10}).faded(0.5),
+                             Pose{{}, 0.7, 0.7});
+  EXPECT_TRUE(scene.draws(snail));
+  EXPECT_TRUE(scene.draws(picture("mushroom", 40)));
+  EXPECT_FALSE(scene.draws(picture("frog", 220)));
+  EXPECT_FALSE(Art().draws(snail));
+  EXPECT_FALSE(scene.draws(Art()));
+}
+
+TEST(Kit, NamesThePicturesThatStandInABackdrop) {
+  using testing::Contains;
+  EXPECT_THAT(picturesIn(Backdrop::Space), Contains("ringed-planet"));
+  EXPECT_THAT(picturesIn(Backdrop::Beach), testing::IsSupersetOf({"sailboat", "palm-tree"}));
+  EXPECT_TRUE(backdrop(Backdrop::Space).draws(picture("ringed-planet", 40)));
+  // The moon of the night sky is left out on purpose.
+  EXPECT_THAT(picturesIn(Backdrop::Night), testing::IsEmpty());
+}
+
 TEST(Voice, ReadsNumbersSignsAndToneChanges) {
   for (const auto& [sentence, words] : {std::pair{"12 + 3 = ?", "十二加三等于几？"},
                                         {"110÷1005", "一百一十除以一千零五"},

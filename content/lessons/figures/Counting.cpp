@@ -345,20 +345,64 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   return figure;
 }
 
-Figure blocks(int number) {
+namespace {
+
+struct PlacedBlock {
+  /// 0 for a one, up to 3 for a thousand.
+  int place;
+  Point at;
+};
+
+/// Where `blocks` lays each block of the number, the thousands first.
+std::vector<PlacedBlock> blockPlaces(int number) {
   constexpr double pitches[] = {23, 26, 120, 142};
-  Figure figure;
+  std::vector<PlacedBlock> places;
   double x = 0;
   for (int place = 3, size = 1000; place >= 0; --place, size /= 10) {
     const int count = number / size % 10;
     for (int index = 0; index < count; ++index) {
-      const Point at = place == 0 ? Point{x + index / 5 * pitches[0], 92 - index % 5 * pitches[0]}
-                                  : Point{x + index * pitches[place], 0};
-      figure.draw(placeBlock(place).moved(at));
+      places.push_back({place, place == 0
+                                   ? Point{x + index / 5 * pitches[0], 92 - index % 5 * pitches[0]}
+                                   : Point{x + index * pitches[place], 0}});
     }
     x += count == 0 ? 0 : (place == 0 ? 2 : count) * pitches[place] + 12;
   }
+  return places;
+}
+
+}  // namespace
+
+Figure blocks(int number) {
+  Figure figure;
+  for (const auto& [place, at] : blockPlaces(number)) {
+    figure.draw(placeBlock(place).moved(at));
+  }
   return figure.write(concat(number), {figure.box().centre().x, 152}, 50);
+}
+
+Figure takeAway(int number, int taken) {
+  Figure figure = blocks(number);
+  figure.next();
+  const std::vector<PlacedBlock> places = blockPlaces(number);
+  for (int place = 0, size = 1; place <= 3; ++place, size *= 10) {
+    int left = taken / size % 10;
+    if (left > number / size % 10) {
+      throw BuildError(number, " has too few blocks of ", size, " to take ", taken, " away");
+    }
+    // The last ones of each place go, so that those that stay lie together.
+    for (auto block = places.rbegin(); block != places.rend() && left > 0; ++block) {
+      if (block->place == place) {
+        const Rect box = placeBlock(place).bounds().moved(block->at);
+        const double overhang = place == 0 ? 3 : 8;
+        const Point from{box.x - overhang, box.bottom()};
+        const Point to{box.right() + overhang, box.y};
+        figure.draw(
+            Art().line(from, to, stroke(colors::white, 10)).line(from, to, stroke(colors::red, 6)));
+        --left;
+      }
+    }
+  }
+  return figure;
 }
 
 Figure groups(const std::string& name, int plates, int each) {

@@ -54,6 +54,8 @@ Figure numberLine(int first, int last, int start = 0, const std::vector<int>& ho
 
 /// Thousands, hundreds, tens and ones over the number: one step.
 Figure blocks(int number);
+/// The number's blocks; those of `taken` crossed out, the last of each place.
+Figure takeAway(int number, int taken);
 /// Plates with as many things on each: one step.
 Figure groups(const std::string& name, int plates, int each);
 /// The things; they are dealt out to plates, and what is left stays behind.

@@ -38,8 +38,9 @@ const Level level3(3, [](Lesson& lesson) {
 const Level level4(4, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "rabbit",
-       lineUp({picture("mushroom", 110), picture("mushroom", 170), picture("mushroom", 65)}) /
-           lineUp({picture("mushroom", 170), picture("mushroom", 110), picture("mushroom", 65)}),
+       replaced(
+           lineUp({picture("mushroom", 110), picture("mushroom", 170), picture("mushroom", 65)}),
+           lineUp({picture("mushroom", 170), picture("mushroom", 110), picture("mushroom", 65)})),
        "小兔采的蘑菇乱糟糟的。豆豆能把它们从大到小排好吗？",
        "先放最大的，再放小一点的，最小的放最后。|排好啦，真整齐！"});
   lesson.teach("从大到小", "先找出最大的，放在左边。|再放小一点的，|最小的放在最后。",
@@ -58,7 +59,7 @@ const Level level4(4, [](Lesson& lesson) {
 });
 
 const Level level18(18, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "elephant",
+  lesson.tell({Backdrop::Meadow, "monkey",
                Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
                "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
                "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
@@ -77,11 +78,12 @@ const Level level18(18, [](Lesson& lesson) {
 });
 
 const Level level19(19, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "owl",
-               lineUp({thickBook({170, 80}), thickBook({170, 130}), thickBook({170, 34})}) /
-                   lineUp({thickBook({170, 34}), thickBook({170, 80}), thickBook({170, 130})}),
-               "猫头鹰老师请豆豆整理图书。怎样从薄{bao2}到厚排好呢？",
-               "最薄{bao2}的放前面，最厚的放后面。|一本比一本厚，排好啦！"});
+  lesson.tell(
+      {Backdrop::Classroom, "owl",
+       replaced(lineUp({thickBook({170, 80}), thickBook({170, 130}), thickBook({170, 34})}),
+                lineUp({thickBook({170, 34}), thickBook({170, 80}), thickBook({170, 130})})),
+       "猫头鹰老师请豆豆整理图书。怎样从薄{bao2}到厚排好呢？",
+       "最薄{bao2}的放前面，最厚的放后面。|一本比一本厚，排好啦！"});
   lesson.teach("从细到粗", "先找出最细的蜡烛，|再放粗一点的，|最粗的放在最后。",
                row({{candle({34, 260}), "最细"}, candle({80, 260}), {candle({140, 260}), "最粗"}}));
   lesson.teach("谁最重", "小狗比小鸡重，|小牛又比小狗重。所以小牛最重，小鸡最轻。",
@@ -136,10 +138,10 @@ const Level level21(21, [](Lesson& lesson) {
 
 const Level level36(36, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "bear",
-               once(things("candy", 1) | things("bread", 1) | things("lollipop", 1) |
-                    things("croissant", 1)) /
-                   once(looped(lineUp({picture("bread", 90), picture("croissant", 90)})) |
-                        looped(lineUp({picture("candy", 90), picture("lollipop", 90)}))),
+               replaced(once(things("candy", 1) | things("bread", 1) | things("lollipop", 1) |
+                             things("croissant", 1)),
+                        once(looped(lineUp({picture("bread", 90), picture("croissant", 90)})) |
+                             looped(lineUp({picture("candy", 90), picture("lollipop", 90)})))),
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
                "面包放一边，糖果放一边。|同一类的在一起，找起来真方便！"});
   lesson.teach(

@@ -34,10 +34,11 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "dog",
-               (groups("pancakes", 3, 4) | lineUp({{"pancakes", "再添2份"}})) / ask("12÷3+2=#"),
-               "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-               "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
+  lesson.tell(
+      {Backdrop::Room, "dog",
+       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份")) / ask("12÷3+2=#"),
+       "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
+       "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
                shared("tangerine", 8, 2) | once(things("tangerine", 3) / line("8÷2+3=#")));
   lesson.teach("除减", "有除法又有减法，先算除法。", inTwoSteps("54÷6-4"));
@@ -114,7 +115,7 @@ const Level level85(85, [](Lesson& lesson) {
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",
                groups("watermelon", 3, 0) / line("0÷3=#"));
   lesson.teach("商中间的0", "算408÷4，十位的0不能漏掉。", longDivision(408, 4));
-  lesson.teach("0前面有余数", "前一位有余数，就和0合起来再除。", longDivision(204, 6));
+  lesson.teach("0前面有余数", "前一位有余数，就和0合起来再除。", longDivision(405, 3));
   lesson.teach("商末尾的0", "除到个位才算完。", longDivision(600, 5));
 });
 
@@ -182,7 +183,7 @@ const Level level92(92, [](Lesson& lesson) {
 
 const Level level93(93, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Beach, "turtle",
+      {Backdrop::Pond, "turtle",
        lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) / ask("196÷28=#"),
        "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
        "把28看成30，试商6小了，改成7。|租[196÷28]条船，正好！"});

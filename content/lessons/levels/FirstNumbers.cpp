@@ -22,7 +22,7 @@ const Level level1(1, [](Lesson& lesson) {
 });
 
 const Level level2(2, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sea, "spouting-whale", things("tropical-fish", 8, 4) / ask("*8*条"),
+  lesson.tell({Backdrop::Sea, "spouting-whale", things("tropical-fish", 8) / ask("*8*条"),
                "游来一群小鱼，比5条还要多。豆豆数到5，就不会数{shu3}了。",
                "5的后面是6、7、8。|一共8条小鱼，豆豆全都数{shu3}清啦！"});
   lesson.teach("比5还多", "这里有5朵花。|再添1朵，就是6朵。|5的后面是6。",
@@ -105,9 +105,9 @@ const Level level16(16, [](Lesson& lesson) {
 });
 
 const Level level17(17, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "cat", paired("socks", 7),
-               "豆豆洗了7只袜子。两只配成一双，能正好配完吗？",
-               "两只两只圈起来，|还剩下1只。原来7是单数，快去找另一只！"});
+  lesson.tell({Backdrop::Snow, "polar-bear", paired("penguin", 7),
+               "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
+               "两只两只圈起来，|还剩下1只。原来7是单数，豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
@@ -120,7 +120,7 @@ const Level level17(17, [](Lesson& lesson) {
 });
 
 const Level level29(29, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "goat", things("blossom", 13, 7) / ask("*13*朵"),
+  lesson.tell({Backdrop::Meadow, "goat", things("blossom", 13, 10) / ask("*13*朵"),
                "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
                "先数出10朵，再接着数：11，12，13。|一共13朵花！"});
   lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。",

@@ -9,8 +9,24 @@ Figure shows(const Art& art) {
   return Figure().put(art.centred(), {});
 }
 
+/// The pie in its parts; the eaten part is coloured beside a question mark; the fraction answers
+/// it.
+Figure askedFraction(int shaded, int parts) {
+  constexpr double diameter = 260;
+  Figure pie;
+  pie.draw(kit::lessons::pie(0, parts, diameter))
+      .saying(concat(parts))
+      .next()
+      .draw(kit::lessons::pie(shaded, parts, diameter));
+  Figure answer;
+  answer.write("?", {}, 90, chalk::yellow);
+  const int question = answer.latest();
+  answer.next().erase(question).draw(fraction(shaded, parts));
+  return pie | answer;
+}
+
 const Level level99(99, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "panda", shows(picture("pizza", 150)) | fractionOfPie(1, 4),
+  lesson.tell({Backdrop::Room, "panda", shows(picture("pizza", 150)) | askedFraction(1, 4),
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。这是多少个比萨呢？",
                "平均分成4份，取其中的1份，|就是1/4个比萨！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂出其中的1份，|就是它的二分之一。",

@@ -48,7 +48,8 @@ const Level level35(35, [](Lesson& lesson) {
        "看看纸币上的数，|紫色的这张写着5。豆豆买到模型啦！"});
   lesson.teach("认识纸币", "看纸币上的数：1元，5元，10元；|20元，50元，100元。",
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
-  lesson.teach("1元是10角", "两个5角合起来是10角，|正好换1元，硬币和纸币一样多。|1元等于10角。",
+  lesson.teach("1元是10角",
+               "两个5角合起来是10角，|正好换1元，可以是硬币，也可以是纸币。|1元等于10角。",
                (money({5 * jiao, 5 * jiao}) | lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
                    line("1元=*10角*"));
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",

@@ -37,7 +37,7 @@ Figure procession(const std::vector<Item>& walkers) {
 }
 
 const Level level11(11, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "cat",
+  lesson.tell({Backdrop::Farm, "cat",
                once(placed({{picture("deciduous-tree", 380), {}},
                             {picture("kite", 110), {30, -90}},
                             {picture("soccer-ball", 80), {110, 140}}}))
@@ -106,19 +106,22 @@ const Level level13(13, [](Lesson& lesson) {
   lesson.teach("谁在小狗的右边", "先找到小狗，再举起你的右手。|右手这边是小猪，小猪在小狗的右边。",
                lineUp({"monkey-face", "dog-face", "pig-face"}).ring(3));
   lesson.teach("记一记", "分不清的时候，就举起小手。|左手这边是左，|右手这边是右。",
+               // The child's own hands, as she holds them up: a mascot facing her would have its
+               // left hand on her right.
                Figure()
-                   .put(mascot(Mood::Cheering, 240).centred(), {})
+                   .put(picture("raised-back-of-hand", 200).mirrored(), {-120, 0})
+                   .put(picture("raised-back-of-hand", 200), {120, 0})
                    .next()
-                   .draw(arrow({-140, 0}, {-300, 0}))
-                   .write("左", {-360, 0}, 72)
+                   .draw(arrow({-250, 0}, {-410, 0}))
+                   .write("左", {-470, 0}, 72)
                    .next()
-                   .draw(arrow({140, 0}, {300, 0}))
-                   .write("右", {360, 0}, 72));
+                   .draw(arrow({250, 0}, {410, 0}))
+                   .write("右", {470, 0}, 72));
 });
 
 const Level level27(27, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
-               once(neighbours("tent", {"palm-tree", "cactus", "rock", "mountain"})).ring(1),
+               once(neighbours("tent", {"palm-tree", "hut", "rock", "mountain"})).ring(1),
                "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
                "上北下南，左西右东。|北面是那棵椰子树，找到水啦！"});
   lesson.teach("四个方向",
@@ -133,7 +136,7 @@ const Level level27(27, [](Lesson& lesson) {
 });
 
 const Level level28(28, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "snail",
+  lesson.tell({Backdrop::Farm, "frog",
                distances(picture("snail", 150), {{"mushroom", 2}, {"deciduous-tree", 6}}).ring(1),
                "快下雨了，蜗牛爬得慢。豆豆想：去哪里躲雨最近呢？",
                "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面！"});

@@ -20,12 +20,12 @@ const Level level51(51, [](Lesson& lesson) {
 
 const Level level52(52, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "fox",
-               lineUp({{"candy", "有52颗"}, {"shopping-bags", "买走27颗"}}) / ask("52-27=#"),
+               lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
                "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
                "个位不够减，从十位退1。|还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
                "36是3个十和6个一，|去掉2个十和3个一。|还剩1个十和3个一，就是[36-23]。",
-               (blocks(36) | blocks(23)) / line("36-23=#"));
+               takeAway(36, 23) / line("36-23=#"));
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位减起。", columnDifference(36, 23));
   lesson.teach("退1当10", "个位不够减，就从十位退1，当作10。", columnDifference(51, 36));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位减起。|不够减就退1，十位别忘了少1。",
