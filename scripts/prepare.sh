@@ -7,7 +7,7 @@ build_packages=(
   libsndfile1-dev nlohmann-json3-dev libpugixml-dev libzip-dev zlib1g-dev
   libcpp-httplib-dev libboost-dev libjpeg62-turbo-dev libssl-dev libsqlite3-dev libsodium-dev
   libcli11-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev valgrind
   gcin-voice libsonic-dev fonts-wqy-microhei fonts-lxgw-wenkai
 )
 

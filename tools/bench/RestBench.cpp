@@ -1,8 +1,9 @@
-// Screens left alone: how often and how much of the window they repaint, which is what they cost a
-// real window at rest.
+// Screens left alone: how often and how much of the window they repaint, and the instructions of a
+// frame where they are counted, which is what they cost a real window at rest.
 #include <cstdio>
 
 #include "bench/Bench.h"
+#include "platform/base/Text.h"
 
 namespace bench {
 namespace {
@@ -16,15 +17,24 @@ void atRest(Run& run, const std::string& what) {
   int repainted = 0;
   double pixels = 0;
   for (int frame = 0; frame < frames; ++frame) {
+    run.instructions.begin();
     loop.advanceTo(loop.now() + 1000 / framesPerSecond + 1);
     repainted += buffer.paint(driver.stage()) ? 1 : 0;
+    run.instructions.end();
     for (const Rect& rect : buffer.lastChanges()) {
       pixels += rect.width * rect.height;
     }
   }
   const Size size = driver.stage().size();
-  std::printf("%-36s %3d of %d frames repainted, %4.1f%% of the window a frame\n", what.c_str(),
-              repainted, frames, 100 * pixels / frames / (size.width * size.height));
+  const Figures figures({}, run.instructions.line(what));
+  const std::string instructions =
+      figures.counts.empty()
+          ? ""
+          : concat(", a frame median ", instructionsText(figures.count(50)), " instr.  99% ",
+                   instructionsText(figures.count(99)), " instr.");
+  std::printf("%-36s %3d of %d frames repainted, %4.1f%% of the window a frame%s\n", what.c_str(),
+              repainted, frames, 100 * pixels / frames / (size.width * size.height),
+              instructions.c_str());
 }
 
 const Measurement rest("rest", [](Run& run) {

@@ -11,6 +11,7 @@ namespace {
 
 struct Tap {
   std::vector<double> work;
+  std::vector<double> instructions;
   std::vector<Millis> entrance;
 };
 
@@ -22,6 +23,7 @@ void time(Run& run, FrameBuffer& buffer, Tap& tap, const std::string& button,
   Loop& loop = driver.runtime().loop;
   buffer.paint(driver.stage());
   const Millis tappedAt = loop.now();
+  run.instructions.begin();
   const auto start = Clock::now();
   driver.tap(button);
   for (int frame = 0;; ++frame) {
@@ -36,18 +38,19 @@ void time(Run& run, FrameBuffer& buffer, Tap& tap, const std::string& button,
     }
     loop.advanceTo(loop.now() + 1000 / framesPerSecond);
   }
-  tap.work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  const auto end = Clock::now();
+  run.instructions.end();
+  tap.work.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   tap.entrance.push_back(loop.now() - tappedAt);
 }
 
 void print(const std::string& what, Tap& tap) {
-  std::ranges::sort(tap.work);
+  const Figures figures(tap.work, tap.instructions);
   std::ranges::sort(tap.entrance);
-  const auto at = [](const auto& values, int percent) {
-    return values[(values.size() - 1) * percent / 100];
-  };
-  std::printf("%-46s median %6.2f ms  95%% %6.2f ms  entrance %4lld ms\n", what.c_str(),
-              at(tap.work, 50), at(tap.work, 95), static_cast<long long>(at(tap.entrance, 95)));
+  const Millis entrance = tap.entrance[(tap.entrance.size() - 1) * 95 / 100];
+  std::printf("%-46s median %6.2f ms%s  95%% %6.2f ms%s  entrance %4lld ms\n", what.c_str(),
+              figures.time(50), figures.instructions(50).c_str(), figures.time(95),
+              figures.instructions(95).c_str(), static_cast<long long>(entrance));
 }
 
 const Measurement taps("taps", [](Run& run) {
@@ -65,7 +68,10 @@ const Measurement taps("taps", [](Run& run) {
       time(run, buffer, tap, button, opened);
       time(run, buffer, tap, back, home);
     }
+    tap.instructions = run.instructions.line(what);
     all.work.insert(all.work.end(), tap.work.begin(), tap.work.end());
+    all.instructions.insert(all.instructions.end(), tap.instructions.begin(),
+                            tap.instructions.end());
     all.entrance.insert(all.entrance.end(), tap.entrance.begin(), tap.entrance.end());
     print(what, tap);
   };
