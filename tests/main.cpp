@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "platform/device/Runtime.h"
 
 // What the font libraries and Qt's plug-ins keep for the life of the process.
@@ -14,6 +16,9 @@ extern "C" const char* __lsan_default_options() {
 }
 
 int main(int argc, char** argv) {
+  // The test clients write to sockets that the server may just have closed, as it closes idle and
+  // silent connections; that is an error to report, not a reason to end the run.
+  std::signal(SIGPIPE, SIG_IGN);
   testing::InitGoogleMock(&argc, argv);
   const platform::Toolkit toolkit(platform::Toolkit::Screen::None);
   return RUN_ALL_TESTS();

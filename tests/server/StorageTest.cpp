@@ -73,7 +73,6 @@ class ServerStorage : public ServerTest {
 };
 
 TEST_F(ServerStorage, AKillAmidWritesLosesNoAcceptedPost) {
-  std::signal(SIGPIPE, SIG_IGN);
   now = std::time(nullptr) * 1000;
   const std::array children{child, client->newVisitor(), client->newVisitor()};
   std::array<std::atomic<int>, 3> accepted{};
