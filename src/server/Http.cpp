@@ -1,5 +1,7 @@
 #include "server/Http.h"
 
+#include <atomic>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -305,6 +307,7 @@ struct HttpServer::State {
   /// After the io context, so that the sessions which its abandoned tasks hold go first.
   asio::thread_pool workers{workerCount};
   std::thread thread;
+  std::atomic<int> taken = 0;
 
   void accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
@@ -317,6 +320,7 @@ struct HttpServer::State {
         pause.async_wait([this](error_code) { accept(); });
         return;
       }
+      ++taken;
       error_code noPeer;
       const tcp::endpoint peer = socket.remote_endpoint(noPeer);
       const std::string client = noPeer ? std::string() : peer.address().to_string();
@@ -374,6 +378,10 @@ HttpServer::~HttpServer() {
 
 int HttpServer::port() const {
   return _state->acceptor.local_endpoint().port();
+}
+
+int HttpServer::connectionsTaken() const {
+  return _state->taken;
 }
 
 void HttpServer::serve(Handlers handlers) {

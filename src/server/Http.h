@@ -47,6 +47,8 @@ class HttpServer {
   ~HttpServer();
 
   int port() const;
+  /// How many connections it has taken.
+  int connectionsTaken() const;
   /// Starts taking connections.
   void serve(Handlers handlers);
 

@@ -50,4 +50,8 @@ platform::FilePath LocalServer::certificate() const {
   return _state->backend.options.dataFolder / "cert.pem";
 }
 
+int LocalServer::connectionsTaken() const {
+  return _state->https->connectionsTaken();
+}
+
 }  // namespace server

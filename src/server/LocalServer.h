@@ -17,6 +17,8 @@ class LocalServer {
   /// "https://127.0.0.1:PORT"
   std::string address() const;
   platform::FilePath certificate() const;
+  /// How many connections its clients have opened.
+  int connectionsTaken() const;
 
  private:
   struct State;

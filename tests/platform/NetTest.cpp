@@ -53,6 +53,19 @@ TEST_F(Net, OnlyVerifiedHttpsWithinTheLimitsAndTheSiteIsLoaded) {
   }
 }
 
+TEST_F(Net, TransfersToThisMachinesServerShareOneConnection) {
+  std::vector<Response> responses(6);
+  for (Response& response : responses) {
+    trusting.send(base + "a.xml", *this, [&](Response& reply) { response = reply; });
+  }
+  trusting.settle();
+  runtime.settle();
+  for (const Response& response : responses) {
+    EXPECT_EQ(response.body, "<a/>") << response.error;
+  }
+  EXPECT_EQ(server.connectionsTaken(), 1);
+}
+
 TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {
   LoadQueue queue;
   queue.onItemFinished = [this](LoadItem& item) {

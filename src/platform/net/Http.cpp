@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <deque>
 #include <utility>
 
 #include "platform/display/QtBridge.h"
@@ -25,6 +26,12 @@ struct Http::State {
   QNetworkAccessManager local;
   QNetworkAccessManager remote;
   QList<QSslCertificate> extraRoots;
+  /// This machine's own server answers at once, so its transfers go one after another over one
+  /// connection that is kept: one TLS handshake, where parallel ones would each make their own.
+  std::deque<Ptr<Transfer>> localQueue;
+  bool localBusy = false;
+  /// The TLS session of that server, to resume when the connection has to be made again.
+  QByteArray localSession;
 };
 
 std::string encodeUri(std::string_view address) {
@@ -71,6 +78,10 @@ void Http::start(const Ptr<Transfer>& transfer) {
   const Request& request = transfer->request;
   QNetworkRequest outgoing(QUrl(toQt(request.address)));
   const bool isLocal = QHostAddress(outgoing.url().host()).isLoopback();
+  if (isLocal && std::exchange(_state->localBusy, true)) {
+    _state->localQueue.push_back(transfer);
+    return;
+  }
   outgoing.setTransferTimeout(static_cast<int>(_options.silenceLimit));
   outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, !isLocal);
   if (!request.contentType.empty()) {
@@ -79,14 +90,18 @@ void Http::start(const Ptr<Transfer>& transfer) {
   if (!request.knownTag.empty()) {
     outgoing.setRawHeader("If-None-Match", toQtBytes(request.knownTag));
   }
+  QSslConfiguration tls = outgoing.sslConfiguration();
   if (!_state->extraRoots.isEmpty()) {
     // No public authority vouches for a loopback address, and reading them all takes long.
-    QSslConfiguration tls = outgoing.sslConfiguration();
     tls.setCaCertificates(_state->extraRoots + (isLocal
                                                     ? QList<QSslCertificate>()
                                                     : QSslConfiguration::systemCaCertificates()));
-    outgoing.setSslConfiguration(tls);
   }
+  if (isLocal) {
+    tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    tls.setSessionTicket(_state->localSession);
+  }
+  outgoing.setSslConfiguration(tls);
   QNetworkAccessManager& manager = isLocal ? _state->local : _state->remote;
   QNetworkReply* reply = request.method == "POST" ? manager.post(outgoing, toQtBytes(request.body))
                                                   : manager.get(outgoing);
@@ -100,7 +115,19 @@ void Http::start(const Ptr<Transfer>& transfer) {
                                             std::bind_front(transfer->progress, loaded, total));
                      }
                    });
-  QObject::connect(reply, &QNetworkReply::finished, &manager, [this, reply, transfer] {
+  QObject::connect(reply, &QNetworkReply::finished, &manager, [this, reply, transfer, isLocal] {
+    if (isLocal) {
+      if (const QByteArray session = reply->sslConfiguration().sessionTicket();
+          !session.isEmpty()) {
+        _state->localSession = session;
+      }
+      _state->localBusy = false;
+      if (!_state->localQueue.empty()) {
+        const Ptr<Transfer> next = _state->localQueue.front();
+        _state->localQueue.pop_front();
+        start(next);
+      }
+    }
     Response response;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.unchanged = response.status == 304 && !transfer->request.knownTag.empty();
