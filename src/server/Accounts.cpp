@@ -51,13 +51,19 @@ std::optional<Account> Accounts::find(const char* column, std::string_view value
       .profile = {row.text(6), row.text(7), row.text(8), row.text(9), row.text(10), row.text(11)}};
 }
 
+// A wrong password takes as long whether the account has a hash, has none or does not exist, so
+// that the time tells nothing of which accounts there are. A visitor's right password, which is no
+// secret, is let in at once: that tells no more than the login's success does.
 bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password) {
   const bool isHashed = account && !account->passwordHash.empty();
+  if (!isHashed && account && password == _visitorPassword) {
+    return true;
+  }
   if (!isHashed && _standIn.empty()) {
     _standIn = hashPassword(randomName(), _cost);
   }
   const bool matches = matchesHash(password, isHashed ? account->passwordHash : _standIn);
-  return isHashed ? matches : account && password == _visitorPassword;
+  return isHashed && matches;
 }
 
 void Accounts::setPassword(AccountId id, std::string_view password, std::string_view keptToken) {
