@@ -94,7 +94,7 @@ Art seesaw() {
 }
 
 PracticeMovie weekOfPlay() {
-  PracticeMovie movie = whichDay(backdrop(Backdrop::Meadow), wording::practiceB, colors::green,
+  PracticeMovie movie = whichDay(bareBackdrop(Backdrop::Meadow), wording::practiceB, colors::green,
                                  {{"讲故事", picture("open-book", 100)},
                                   {"跳舞", picture("woman-dancing-light", 100)},
                                   {"踢球", picture("soccer-ball", 100)},
