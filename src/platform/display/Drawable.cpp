@@ -44,7 +44,7 @@ class SvgDrawable final : public Drawable {
   Rect bounds() const override { return _bounds; }
   void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
   /// About what the parsed picture takes in memory.
-  std::size_t size() const { return 4 * _size; }
+  std::size_t size() const { return 16 * _size; }
 
   bool covers(Point point) const override {
     if (!_bounds.contains(point) || _bounds.isEmpty()) {
@@ -124,7 +124,7 @@ Drawable::Drawable() : _id(++lastId) {}
 
 // A screen built anew finds the pictures that it had before already read.
 Ptr<const Drawable> readSvg(std::string_view svg, Rect bounds) {
-  constexpr std::size_t budget = 48 << 20;
+  constexpr std::size_t budget = 16 << 20;
   static Recent<SvgDrawable> recent(budget);
   const std::uint64_t key =
       hashOf(contentHash(svg), bounds.x, bounds.y, bounds.width, bounds.height);

@@ -31,7 +31,7 @@ Picture::~Picture() = default;
 
 // A file that comes again, as on a screen built anew, is decoded once.
 Ptr<const Picture> Picture::decode(std::string_view bytes) {
-  constexpr std::size_t budget = 32 << 20;
+  constexpr std::size_t budget = 16 << 20;
   static Recent<Picture> recent(budget);
   const std::uint64_t key = contentHash(bytes);
   return recent.find(

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 /// The cache holds at most this many full frames.
-constexpr int budgetInFrames = 6;
+constexpr int budgetInFrames = 4;
 /// Beyond this many changed places, one rectangle around all is cheaper.
 constexpr int mostSeparateChanges = 24;
 
@@ -24,11 +24,11 @@ Transform shapeOf(const DrawItem& item) {
 }
 
 /// The scale of a bitmap from which an item of this shape is drawn while it changes: at or above
-/// its own, in steps of a half octave, so that a growing or turning item needs few bitmaps and none
-/// is reduced by more than the painter's filter can take.
+/// its own, in steps of a quarter octave, so that a growing or turning item needs few bitmaps and
+/// none is reduced by more than the painter's filter can take.
 double scaleFor(const Transform& shape) {
   const double largest = std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
-  return largest <= 0 ? 0 : std::exp2(std::ceil(std::log2(largest) * 2) / 2);
+  return largest <= 0 ? 0 : std::exp2(std::ceil(std::log2(largest) * 4) / 4);
 }
 
 /// What the bitmap of an item that stands still is kept by.
@@ -121,8 +121,9 @@ QRegion Renderer::changesSince(const DrawList& before) const {
 }
 
 // A turned picture is kept like a scaled one: one that stands at a slant, or moves without turning
-// further, is then copied, not drawn anew from its shapes every frame. One that keeps turning has a
-// new key each frame and is drawn from its shapes, as a growing one is.
+// further, is then copied, not drawn anew from its shapes every frame. One that keeps turning or
+// growing has a new key each frame and is drawn, transformed, from a bitmap at a scale near its
+// own.
 Renderer::Bitmap* Renderer::bitmapOf(const DrawItem& item) {
   const Transform shape = shapeOf(item);
   const auto key = keyOf(item);
@@ -138,6 +139,9 @@ Renderer::Bitmap* Renderer::bitmapOf(const DrawItem& item) {
   // again: it is drawn from a bitmap at a scale near its own.
   const bool isChanging = bitmap.image.isNull() && !_shapesBefore.contains(key) &&
                           _shownBefore.contains(item.drawable->id());
+  if (!bitmap.image.isNull() && shape.b == 0 && shape.c == 0 && shape.a == shape.d && shape.a > 0) {
+    _upright[hashOf(item.drawable->id(), hashOfTint(item.tint))] = {key, shape.a};
+  }
   if (isChanging) {
     Bitmap& scaled = scaledBitmapOf(item);
     return scaled.scale > 0 ? &scaled : nullptr;
@@ -152,6 +156,19 @@ Renderer::Bitmap& Renderer::scaledBitmapOf(const DrawItem& item) {
     bitmap.firstUse = _frame;
     bitmap.scale = scale;
     bitmap.box = pixelsOf(Transform::scaling(scale, scale).map(item.drawable->inkBounds()));
+    // A picture that starts to turn or grow from where it stood upright already has a bitmap near
+    // the scale wanted: shared, it spares drawing one at the start of every change.
+    const auto upright = _upright.find(hashOf(item.drawable->id(), hashOfTint(item.tint)));
+    const auto found =
+        upright == _upright.end() ? _bitmaps.end() : _bitmaps.find(upright->second.key);
+    const Transform shape = shapeOf(item);
+    const double wanted = std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
+    if (found != _bitmaps.end() && !found->second.image.isNull() && found->second.scale == 0 &&
+        upright->second.scale >= wanted / 1.25 && upright->second.scale <= wanted * 2) {
+      bitmap.image = found->second.image;
+      bitmap.box = found->second.box;
+      bitmap.scale = upright->second.scale;
+    }
   }
   bitmap.source = item.drawable;
   bitmap.lasting = item.drawable->isLasting();

@@ -1,7 +1,8 @@
 // Paints the stage frame after frame. It repaints only what has changed, and keeps pictures as
 // bitmaps at device resolution, within a byte budget: one that stands still or only moves is
 // copied from its own bitmap; one that keeps growing or turning is drawn, transformed, from a
-// bitmap of it at a scale near its own, so nothing is drawn from its shapes twice.
+// bitmap of it at a scale near its own, which may be the one of where it stood upright, so nothing
+// is drawn from its shapes twice.
 #pragma once
 
 #include <QRegion>
@@ -57,6 +58,12 @@ class Renderer {
   /// The bitmap keys of the items of this frame and of the one before.
   std::unordered_set<std::uint64_t> _shapes;
   std::unordered_set<std::uint64_t> _shapesBefore;
+  /// For each drawable and tint, its latest bitmap that stands upright, and at what scale.
+  struct Upright {
+    std::uint64_t key;
+    double scale;
+  };
+  std::unordered_map<std::uint64_t, Upright> _upright;
   /// The fingerprints of the items that the last frame drew transformed.
   std::unordered_set<std::uint64_t> _drawnTransformed;
 };

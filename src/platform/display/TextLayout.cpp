@@ -164,7 +164,7 @@ Ptr<const TextLayout> TextLayout::make(const std::string& text, const TextFormat
                                        const TextBox& box, std::optional<int> caret,
                                        bool caretIsLit) {
   // A text that comes again, as on a screen built anew, is laid out once.
-  constexpr std::size_t budget = 8 << 20;
+  constexpr std::size_t budget = 4 << 20;
   static Recent<QtTextLayout> recent(budget);
   const std::uint64_t key = keyOf(text, format, box, caret, caretIsLit);
   return recent.find(

@@ -57,7 +57,7 @@ Archive readArchive(std::string_view bytes) {
 
 // A file that comes again, as when a screen is built anew, is unpacked once.
 Ptr<const Archive> readArchiveOnce(std::string_view zip) {
-  constexpr std::size_t budget = 32 << 20;
+  constexpr std::size_t budget = 8 << 20;
   static Recent<Archive> recent(budget);
   return recent.find(
       contentHash(zip), [&] { return std::make_shared<const Archive>(readArchive(zip)); },
