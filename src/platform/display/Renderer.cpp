@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 /// The cache holds at most this many full frames.
-constexpr int budgetInFrames = 4;
+constexpr int budgetInFrames = 6;
 /// Beyond this many changed places, one rectangle around all is cheaper.
 constexpr int mostSeparateChanges = 24;
 
