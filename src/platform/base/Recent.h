@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string_view>
@@ -18,10 +19,26 @@ inline std::uint64_t contentHash(std::string_view bytes) {
   return std::hash<std::string_view>{}(bytes) ^ (std::uint64_t{bytes.size()} << 48);
 }
 
+/// Empties every cache of this kind. What they hold may need the toolkit, fonts or pictures, so
+/// this runs before the toolkit goes, not after the program's end.
+void forgetRecent();
+/// Has `forget` run by `forgetRecent`.
+void onForgetRecent(std::function<void()> forget);
+
 template <class Value>
 class Recent {
  public:
-  explicit Recent(std::size_t budget) : _budget(budget) {}
+  explicit Recent(std::size_t budget) : _budget(budget) {
+    onForgetRecent([this] { clear(); });
+  }
+  Recent(const Recent&) = delete;
+
+  void clear() {
+    const std::scoped_lock lock(_mutex);
+    _order.clear();
+    _places.clear();
+    _used = 0;
+  }
 
   /// The value kept under `key`, or else the one that `make` returns, kept if it fits.
   template <class Make>

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/base/Recent.h"
 #include "platform/display/TextLayout.h"
 
 namespace platform {
@@ -52,7 +53,10 @@ Toolkit::Toolkit(Screen screen) {
   registerFonts();
 }
 
-Toolkit::~Toolkit() = default;
+// Kept pictures and texts hold fonts and images of the toolkit's, so they go first.
+Toolkit::~Toolkit() {
+  forgetRecent();
+}
 
 Runtime::Runtime(const Options& options)
     : loop(options.virtualEpoch),
