@@ -1,13 +1,14 @@
 #include "platform/base/Recent.h"
 
-#include <vector>
+#include <map>
 
 namespace platform {
 namespace {
 
 struct Forgetting {
   std::mutex mutex;
-  std::vector<std::function<void()>> forgets;
+  std::map<std::uint64_t, std::function<void()>> forgets;
+  std::uint64_t last = 0;
 };
 
 Forgetting& forgetting() {
@@ -18,18 +19,25 @@ Forgetting& forgetting() {
 
 }  // namespace
 
-void onForgetRecent(std::function<void()> forget) {
-  const std::scoped_lock lock(forgetting().mutex);
-  forgetting().forgets.push_back(std::move(forget));
+std::uint64_t onForgetRecent(std::function<void()> forget) {
+  Forgetting& state = forgetting();
+  const std::scoped_lock lock(state.mutex);
+  state.forgets.emplace(++state.last, std::move(forget));
+  return state.last;
 }
 
+void stopForgetting(std::uint64_t registration) {
+  Forgetting& state = forgetting();
+  const std::scoped_lock lock(state.mutex);
+  state.forgets.erase(registration);
+}
+
+// Under the lock, so that a cache cannot go while it is being emptied; emptying one takes no other
+// cache's lock.
 void forgetRecent() {
-  std::vector<std::function<void()>> forgets;
-  {
-    const std::scoped_lock lock(forgetting().mutex);
-    forgets = forgetting().forgets;
-  }
-  for (const auto& forget : forgets) {
+  Forgetting& state = forgetting();
+  const std::scoped_lock lock(state.mutex);
+  for (const auto& [registration, forget] : state.forgets) {
     forget();
   }
 }

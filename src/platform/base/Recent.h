@@ -22,16 +22,17 @@ inline std::uint64_t contentHash(std::string_view bytes) {
 /// Empties every cache of this kind. What they hold may need the toolkit, fonts or pictures, so
 /// this runs before the toolkit goes, not after the program's end.
 void forgetRecent();
-/// Has `forget` run by `forgetRecent`.
-void onForgetRecent(std::function<void()> forget);
+/// Has `forget` run by `forgetRecent`, until `stopForgetting` is given what this returns.
+std::uint64_t onForgetRecent(std::function<void()> forget);
+void stopForgetting(std::uint64_t registration);
 
 template <class Value>
 class Recent {
  public:
-  explicit Recent(std::size_t budget) : _budget(budget) {
-    onForgetRecent([this] { clear(); });
-  }
+  explicit Recent(std::size_t budget)
+      : _budget(budget), _registration(onForgetRecent([this] { clear(); })) {}
   Recent(const Recent&) = delete;
+  ~Recent() { stopForgetting(_registration); }
 
   void clear() {
     const std::scoped_lock lock(_mutex);
@@ -80,6 +81,7 @@ class Recent {
   };
 
   std::size_t _budget;
+  std::uint64_t _registration;
   std::size_t _used = 0;
   std::list<Entry> _order;
   std::unordered_map<std::uint64_t, typename std::list<Entry>::iterator> _places;
