@@ -273,6 +273,8 @@ void Renderer::evict() {
     return bitmap.lastUse < _frame &&
            (bitmap.image.isNull() || (bitmap.source.expired() && !bitmap.lasting));
   });
+  std::erase_if(_upright,
+                [this](const auto& entry) { return !_bitmaps.contains(entry.second.key); });
   qint64 excess = -qint64{budgetInFrames} * 4 * _view.width() * _view.height();
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;
   for (const auto& [key, bitmap] : _bitmaps) {
