@@ -1,5 +1,6 @@
 // mathladder: puts the platform, the application and the local server together.
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
 
 #include "app/Main.h"
@@ -12,30 +13,53 @@ using namespace platform;
 
 namespace {
 
+using ServerStart = std::future<std::unique_ptr<server::LocalServer>>;
+
+/// The local server, started on a thread of its own, since it needs nothing of the window and
+/// takes about as long to start as the toolkit does to open the display.
+ServerStart startLocalServer(const Folders& folders, const Settings& settings) {
+  if (settings.namesEveryServer()) {
+    return {};
+  }
+  return std::async(std::launch::async, [options = server::Options{
+                                             .dataFolder = folders.storage.parent_path() / "server",
+                                             .settings = settings}] {
+    return std::make_unique<server::LocalServer>(options);
+  });
+}
+
 /// False when the settings cannot be used; the user has been told why.
 bool run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowOptions& window) {
+  auto reading = readSettingsFile(settingsFile);
+  const Folders folders = dataFolder.empty() ? Folders::standard() : Folders::under(dataFolder);
+  Settings* const usable = std::get_if<Settings>(&reading);
+  auto starting = usable ? startLocalServer(folders, *usable) : ServerStart{};
   const Toolkit toolkit(Toolkit::Screen::Real);
-  std::optional<Settings> usable = readSettingsOrExplain(settingsFile);
   if (!usable) {
+    explain(std::get<SettingsError>(reading));
     return false;
   }
   Settings& settings = *usable;
-  const Folders folders = dataFolder.empty() ? Folders::standard() : Folders::under(dataFolder);
 
   std::vector<FilePath> roots;
   if (!settings.trustedCertificate.empty()) {
     roots.emplace_back(settings.trustedCertificate);
   }
-  std::optional<server::LocalServer> localServer;
-  if (!settings.namesEveryServer()) {
-    localServer.emplace(server::Options{.dataFolder = folders.storage.parent_path() / "server",
-                                        .settings = settings});
+  const std::unique_ptr<server::LocalServer> localServer =
+      starting.valid() ? starting.get() : nullptr;
+  if (localServer) {
     settings.useServer(localServer->address());
     roots.push_back(localServer->certificate());
   }
   Runtime runtime({.folders = folders, .trustedCertificates = roots});
+  if (localServer) {
+    runtime.http.connectAhead(localServer->address());
+  }
   useDesktopServices(runtime.device);
-  runInWindow(runtime, window, [&] { perRun<app::Main>().start(settings); });
+  runInWindow(runtime, window, [&] {
+    toolkit.checkFonts();
+    perRun<app::Main>().start(settings);
+  });
   return true;
 }
 

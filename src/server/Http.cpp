@@ -342,6 +342,11 @@ HttpServer::HttpServer(const platform::FilePath& certificate, const platform::Fi
   tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                   asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                   asio::ssl::context::no_tlsv1_1);
+  // The library's own choice for the key exchange is P-384, which it computes several times slower
+  // than these two, and which costs a client that offered X25519 a second round trip.
+  if (SSL_CTX_set1_groups_list(tls.native_handle(), "X25519:P-256") != 1) {
+    throw std::runtime_error("the TLS library knows neither X25519 nor P-256");
+  }
   tls.use_certificate_chain_file(certificate.string());
   tls.use_private_key_file(key.string(), asio::ssl::context::pem);
 
@@ -382,6 +387,10 @@ int HttpServer::port() const {
 
 int HttpServer::connectionsTaken() const {
   return _state->taken;
+}
+
+int HttpServer::sessionsResumed() const {
+  return static_cast<int>(SSL_CTX_sess_hits(_state->tls.native_handle()));
 }
 
 void HttpServer::serve(Handlers handlers) {

@@ -49,6 +49,8 @@ class HttpServer {
   int port() const;
   /// How many connections it has taken.
   int connectionsTaken() const;
+  /// How many of their TLS handshakes resumed an earlier session.
+  int sessionsResumed() const;
   /// Starts taking connections.
   void serve(Handlers handlers);
 

@@ -54,4 +54,8 @@ int LocalServer::connectionsTaken() const {
   return _state->https->connectionsTaken();
 }
 
+int LocalServer::sessionsResumed() const {
+  return _state->https->sessionsResumed();
+}
+
 }  // namespace server

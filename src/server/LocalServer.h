@@ -19,6 +19,8 @@ class LocalServer {
   platform::FilePath certificate() const;
   /// How many connections its clients have opened.
   int connectionsTaken() const;
+  /// How many of their TLS handshakes resumed an earlier session.
+  int sessionsResumed() const;
 
  private:
   struct State;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/base/Text.h"
 #include "platform/net/LoadQueue.h"
 #include "server/LocalServer.h"
@@ -64,6 +66,23 @@ TEST_F(Net, TransfersToThisMachinesServerShareOneConnection) {
     EXPECT_EQ(response.body, "<a/>") << response.error;
   }
   EXPECT_EQ(server.connectionsTaken(), 1);
+}
+
+TEST_F(Net, TheConnectionMadeAheadIsTheOneUsedAndALaterOneResumesItsSession) {
+  trusting.connectAhead(server.address());
+  for (int waited = 0; server.connectionsTaken() == 0 && waited < 5000; waited += 5) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(server.connectionsTaken(), 1) << "made before any transfer";
+  EXPECT_EQ(fetch(trusting, base + "a.xml").body, "<a/>");
+  EXPECT_EQ(fetch(trusting, base + "a.xml").body, "<a/>");
+  EXPECT_EQ(server.connectionsTaken(), 1);
+  EXPECT_EQ(server.sessionsResumed(), 0);
+
+  trusting.dropConnections();
+  EXPECT_EQ(fetch(trusting, base + "a.xml").body, "<a/>");
+  EXPECT_EQ(server.connectionsTaken(), 2);
+  EXPECT_GT(server.sessionsResumed(), 0);
 }
 
 TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {

@@ -65,7 +65,13 @@ class HostWindow final : public QWindow {
             [this] { schedule(); });
     _clock.start();
     setVisibility(options.fullScreen ? FullScreen : Windowed);
+    // The application starts loading while the system maps the window; the first frame waits for
+    // it.
+    send([this] { fitStage(); });
   }
+
+  /// What `start` threw, if it did.
+  std::exception_ptr failure() const { return _failure; }
 
  private:
   bool event(QEvent* event) override {
@@ -112,7 +118,13 @@ class HostWindow final : public QWindow {
   void fitStage() {
     _stage.resize({width(), height()}, devicePixelRatio());
     if (_start) {
-      std::exchange(_start, {})();
+      // What cannot start is told as the process ends, the way it would be before the window.
+      try {
+        std::exchange(_start, {})();
+      } catch (...) {
+        _failure = std::current_exception();
+        QCoreApplication::exit(1);
+      }
     }
   }
 
@@ -253,6 +265,7 @@ class HostWindow final : public QWindow {
   Loop& _loop;
   Stage& _stage;
   Action _start;
+  std::exception_ptr _failure;
   std::unique_ptr<Surface> _surface;
   Renderer _renderer;
   QTimer _timer;
@@ -277,7 +290,13 @@ void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& s
   }
   QGuiApplication::setQuitOnLastWindowClosed(false);
   HostWindow window(runtime, options, start);
-  QGuiApplication::exec();
+  // The application starts as the window is made; the loop runs only if it did.
+  if (!window.failure()) {
+    QGuiApplication::exec();
+  }
+  if (window.failure()) {
+    std::rethrow_exception(window.failure());
+  }
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ struct WindowOptions {
 };
 
 /// Opens the window, calls `start` once the stage has its size, and returns when the window is
-/// closed or the process gets SIGINT or SIGTERM.
+/// closed or the process gets SIGINT or SIGTERM. What `start` throws closes the window and is
+/// thrown again from here.
 void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QTranslator>
+#include <future>
 #include <iostream>
 
 #include "platform/audio/AudioOutput.h"
@@ -18,6 +19,8 @@ struct Toolkit::State {
   char* arguments[2] = {name, nullptr};
   QApplication application{argumentCount, arguments};
   QTranslator translator;
+  /// Finding the fonts reads the system's font configuration, which takes a while.
+  std::shared_future<void> fontsFound;
 };
 
 namespace {
@@ -50,7 +53,15 @@ Toolkit::Toolkit(Screen screen) {
   speakChinese(_state->translator);
   // Numbers in files and on screen are written one way, whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
-  registerFonts();
+  _state->fontsFound = std::async(
+      screen == Screen::Real ? std::launch::async : std::launch::deferred, registerFonts);
+  if (screen == Screen::None) {
+    checkFonts();
+  }
+}
+
+void Toolkit::checkFonts() const {
+  _state->fontsFound.get();
 }
 
 // Kept pictures and texts hold fonts and images of the toolkit's, so they go first.

@@ -17,6 +17,10 @@ class Toolkit {
   explicit Toolkit(Screen screen);
   ~Toolkit();
 
+  /// Throws std::runtime_error when the application's fonts are not installed. With a real screen
+  /// they are looked for on a thread while the window opens, and this waits for the answer.
+  void checkFonts() const;
+
  private:
   struct State;
   std::unique_ptr<State> _state;

@@ -5,20 +5,23 @@
 
 namespace platform {
 
-std::optional<Settings> readSettingsOrExplain(const FilePath& file) {
+std::variant<Settings, SettingsError> readSettingsFile(const FilePath& file) {
   if (file.empty()) {
     return Settings{};
   }
   try {
     return Settings::read(file);
   } catch (const SettingsError& error) {
-    std::cerr << "mathladder: " << error.what() << std::endl;
-    QMessageBox message(QMessageBox::Critical, "数学小阶梯", QString::fromStdString(error.chinese),
-                        QMessageBox::Ok);
-    message.setInformativeText("请改好这个文件，或者不用它，再打开数学小阶梯。");
-    message.exec();
-    return {};
+    return error;
   }
+}
+
+void explain(const SettingsError& error) {
+  std::cerr << "mathladder: " << error.what() << std::endl;
+  QMessageBox message(QMessageBox::Critical, "数学小阶梯", QString::fromStdString(error.chinese),
+                      QMessageBox::Ok);
+  message.setInformativeText("请改好这个文件，或者不用它，再打开数学小阶梯。");
+  message.exec();
 }
 
 }  // namespace platform

@@ -2,15 +2,18 @@
 // no terminal to read what went wrong.
 #pragma once
 
-#include <optional>
+#include <variant>
 
 #include "platform/base/Settings.h"
 
 namespace platform {
 
-/// The settings in `file`, or the built-in ones when it is empty. When the file cannot be used,
-/// says why in English on the terminal and in Chinese in a window, and gives nothing. Needs a
-/// Toolkit with a screen.
-std::optional<Settings> readSettingsOrExplain(const FilePath& file);
+/// The settings in `file`, or the built-in ones when it is empty; or why the file cannot be used.
+/// Needs no toolkit, so that what depends on the settings can start before the window does.
+std::variant<Settings, SettingsError> readSettingsFile(const FilePath& file);
+
+/// Says why the settings cannot be used, in English on the terminal and in Chinese in a window.
+/// Needs a Toolkit with a screen.
+void explain(const SettingsError& error);
 
 }  // namespace platform

@@ -32,6 +32,9 @@ struct Http::State {
   bool localBusy = false;
   /// The TLS session of that server, to resume when the connection has to be made again.
   QByteArray localSession;
+
+  QSslConfiguration tlsFor(QSslConfiguration tls, bool isLocal) const;
+  void keepSession(const QNetworkReply& reply);
 };
 
 std::string encodeUri(std::string_view address) {
@@ -90,18 +93,7 @@ void Http::start(const Ptr<Transfer>& transfer) {
   if (!request.knownTag.empty()) {
     outgoing.setRawHeader("If-None-Match", toQtBytes(request.knownTag));
   }
-  QSslConfiguration tls = outgoing.sslConfiguration();
-  if (!_state->extraRoots.isEmpty()) {
-    // No public authority vouches for a loopback address, and reading them all takes long.
-    tls.setCaCertificates(_state->extraRoots + (isLocal
-                                                    ? QList<QSslCertificate>()
-                                                    : QSslConfiguration::systemCaCertificates()));
-  }
-  if (isLocal) {
-    tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
-    tls.setSessionTicket(_state->localSession);
-  }
-  outgoing.setSslConfiguration(tls);
+  outgoing.setSslConfiguration(_state->tlsFor(outgoing.sslConfiguration(), isLocal));
   QNetworkAccessManager& manager = isLocal ? _state->local : _state->remote;
   QNetworkReply* reply = request.method == "POST" ? manager.post(outgoing, toQtBytes(request.body))
                                                   : manager.get(outgoing);
@@ -117,16 +109,8 @@ void Http::start(const Ptr<Transfer>& transfer) {
                    });
   QObject::connect(reply, &QNetworkReply::finished, &manager, [this, reply, transfer, isLocal] {
     if (isLocal) {
-      if (const QByteArray session = reply->sslConfiguration().sessionTicket();
-          !session.isEmpty()) {
-        _state->localSession = session;
-      }
-      _state->localBusy = false;
-      if (!_state->localQueue.empty()) {
-        const Ptr<Transfer> next = _state->localQueue.front();
-        _state->localQueue.pop_front();
-        start(next);
-      }
+      _state->keepSession(*reply);
+      startNextLocal();
     }
     Response response;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -144,6 +128,64 @@ void Http::start(const Ptr<Transfer>& transfer) {
     reply->deleteLater();
     finish(transfer, std::move(response));
   });
+}
+
+QSslConfiguration Http::State::tlsFor(QSslConfiguration tls, bool isLocal) const {
+  if (!extraRoots.isEmpty()) {
+    // No public authority vouches for a loopback address, and reading them all takes long.
+    tls.setCaCertificates(extraRoots + (isLocal ? QList<QSslCertificate>()
+                                                : QSslConfiguration::systemCaCertificates()));
+  }
+  if (isLocal) {
+    tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    tls.setSessionTicket(localSession);
+  }
+  return tls;
+}
+
+void Http::State::keepSession(const QNetworkReply& reply) {
+  if (const QByteArray session = reply.sslConfiguration().sessionTicket(); !session.isEmpty()) {
+    localSession = session;
+  }
+}
+
+void Http::connectAhead(const std::string& address) {
+  const QUrl url(toQt(address));
+  // A connection already in use needs no other.
+  if (url.scheme() != "https" || !QHostAddress(url.host()).isLoopback() || _state->localBusy) {
+    return;
+  }
+  QSslConfiguration tls = _state->tlsFor(QSslConfiguration::defaultConfiguration(), true);
+  // As the transfers to this server speak HTTP/1.1, so must the connection they are to find.
+  tls.setAllowedNextProtocols({QSslConfiguration::NextProtocolHttp1_1});
+  _state->local.connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)), tls);
+  for (QNetworkReply* reply : _state->local.findChildren<QNetworkReply*>()) {
+    if (reply->url().scheme() == "preconnect-https") {
+      // The transfers wait for it, as Qt would open a second connection beside one still opening.
+      _state->localBusy = true;
+      QObject::connect(reply, &QNetworkReply::finished, &_state->local, [this, reply] {
+        _state->keepSession(*reply);
+        reply->deleteLater();
+        startNextLocal();
+      });
+      // Qt would start it from the event loop, which does not run until the window is open.
+      QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    }
+  }
+}
+
+void Http::startNextLocal() {
+  _state->localBusy = false;
+  if (!_state->localQueue.empty()) {
+    const Ptr<Transfer> next = _state->localQueue.front();
+    _state->localQueue.pop_front();
+    start(next);
+  }
+}
+
+void Http::dropConnections() {
+  _state->local.clearConnectionCache();
+  _state->remote.clearConnectionCache();
 }
 
 void Http::finish(const Ptr<Transfer>& transfer, Response response) {

@@ -57,11 +57,18 @@ class Http : public Owner, public Current<Http> {
   void send(const Request& request, Tie owner, Done done, Progress progress = {});
   /// Starts the download and gives the sound at once.
   Ptr<Sound> streamSound(const std::string& address);
+  /// Opens the connection to this machine's own server at `address` ("https://127.0.0.1:PORT")
+  /// ahead of the first transfer, so that its TLS handshake is done while the window opens.
+  void connectAhead(const std::string& address);
 
   /// Whether a transfer is under way.
   bool isBusy() const { return _underWay > 0; }
   /// In lockstep: waits for every transfer under way and posts their replies. False with none.
   bool settle();
+
+  // For the tests.
+  /// Closes the kept connections, as a server does with one that stays idle.
+  void dropConnections();
 
   // For the driver.
   /// May answer in the server's place.
@@ -73,6 +80,7 @@ class Http : public Owner, public Current<Http> {
   struct Transfer;
   struct State;
   void start(const Ptr<Transfer>& transfer);
+  void startNextLocal();
   void finish(const Ptr<Transfer>& transfer, Response response);
   void deliver(const Ptr<Transfer>& transfer);
 
