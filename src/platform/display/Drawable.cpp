@@ -43,6 +43,7 @@ class SvgDrawable final : public Drawable {
 
   Rect bounds() const override { return _bounds; }
   void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
+  const void* paintingKey() const override { return this; }
   /// About what the parsed picture takes in memory.
   std::size_t size() const { return 16 * _size; }
 
@@ -83,6 +84,7 @@ class CroppedDrawable final : public Drawable {
         _radius(radius) {}
 
   Rect bounds() const override { return {{}, _size}; }
+  const void* paintingKey() const override { return _content->paintingKey(); }
 
   // Filling with an image brush gives the smooth edge that a clip path would not.
   void paint(QPainter& painter) const override {

@@ -28,6 +28,10 @@ class Drawable {
   /// Where `paint` may put ink; text can stand out of its box.
   virtual Rect inkBounds() const { return bounds(); }
   virtual void paint(QPainter& painter) const = 0;
+  /// So that pictures can be painted on several threads at once: drawables that give one key share
+  /// what they paint from, and are painted one after another. Nothing for one that must be painted
+  /// on the main thread, as text must, for the fonts that it shares.
+  virtual const void* paintingKey() const { return nullptr; }
   /// Whether a finger at this point touches it.
   virtual bool covers(Point point) const { return bounds().contains(point); }
 

@@ -41,6 +41,7 @@ class Picture final : public Drawable {
 
   Rect bounds() const override;
   void paint(QPainter& painter) const override;
+  const void* paintingKey() const override { return this; }
 
  private:
   static QImage decodeImage(std::string_view bytes);

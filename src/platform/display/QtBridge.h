@@ -42,11 +42,7 @@ inline QRect pixelsOf(Rect rect) {
   return near.isEmpty() ? QRect() : toQt(near.grown(-1e-4)).toAlignedRect();
 }
 
-inline QImage clearImage(QSize size) {
-  QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
+QImage clearImage(QSize size);
 
 inline void smoothen(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |

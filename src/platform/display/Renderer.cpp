@@ -1,5 +1,6 @@
 #include "platform/display/Renderer.h"
 
+#include <QThreadPool>
 #include <utility>
 
 #include "platform/display/Stage.h"
@@ -49,6 +50,24 @@ bool isOpaque(const QImage& image, QRect part) {
 }
 
 }  // namespace
+
+/// Threads that fill bitmaps beside the main thread, for a frame that needs many, as the first of a
+/// screen does. They end after a while without work, so a screen at rest has none.
+class Painters {
+ public:
+  Painters() { _pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3)); }
+  ~Painters() { _pool.waitForDone(); }
+
+  void start(std::function<void()> work) { _pool.start(std::move(work)); }
+  void wait() { _pool.waitForDone(); }
+
+ private:
+  QThreadPool _pool;
+};
+
+Renderer::Renderer() : _painters(std::make_unique<Painters>()) {}
+
+Renderer::~Renderer() = default;
 
 QRegion Renderer::update(const Stage& stage) {
   const Transform toDevice = Transform::scaling(stage.density(), stage.density());
@@ -198,7 +217,54 @@ void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
   }
 }
 
+// The bitmaps that the frame lacks, as far down as the first item known to hide the rest. Those of
+// one painting key go to one thread, one after another; those that must be painted on this thread
+// are painted here meanwhile.
+void Renderer::fillAhead(const QRegion& region) {
+  const QRect extent = region.boundingRect();
+  std::unordered_map<const void*, std::vector<std::pair<Bitmap*, const DrawItem*>>> byKey;
+  std::unordered_set<const Bitmap*> wanted;
+  for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+    if (!region.intersects(item->box)) {
+      continue;
+    }
+    Bitmap* bitmap = bitmapOf(*item);
+    if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap) && wanted.insert(bitmap).second) {
+      byKey[item->drawable->paintingKey()].emplace_back(bitmap, &*item);
+    }
+    if (bitmap && !bitmap->image.isNull() && bitmap->scale == 0 && item->alpha >= 1 &&
+        (bitmap->opaque.translated(originOf(*item)) & item->clip).contains(extent)) {
+      break;
+    }
+  }
+  if (wanted.size() < 2) {
+    return;
+  }
+
+  const auto fillAll = [this](const std::vector<std::pair<Bitmap*, const DrawItem*>>& work) {
+    for (const auto& [bitmap, item] : work) {
+      fill(*bitmap, *item);
+    }
+  };
+  for (const auto& [key, work] : byKey) {
+    if (key) {
+      // A picture that cannot be painted there is painted again, and fails, on the main thread.
+      _painters->start([&fillAll, &work] {
+        try {
+          fillAll(work);
+        } catch (...) {
+        }
+      });
+    }
+  }
+  if (const auto here = byKey.find(nullptr); here != byKey.end()) {
+    fillAll(here->second);
+  }
+  _painters->wait();
+}
+
 void Renderer::paint(QPainter& painter, const QRegion& region) {
+  fillAhead(region);
   // From the top down, as far as the first item that hides the rest.
   const QRect extent = region.boundingRect();
   std::vector<std::pair<const DrawItem*, const Bitmap*>> visible;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QRegion>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,9 +15,13 @@
 namespace platform {
 
 class Stage;
+class Painters;
 
 class Renderer {
  public:
+  Renderer();
+  ~Renderer();
+
   /// Takes in the stage as it is now and gives the device pixels that differ from the last frame.
   QRegion update(const Stage& stage);
   /// Paints that frame, in device pixels.
@@ -43,6 +48,7 @@ class Renderer {
   Bitmap& scaledBitmapOf(const DrawItem& item);
   bool shouldCache(const Bitmap& bitmap) const;
   void fill(Bitmap& bitmap, const DrawItem& item);
+  void fillAhead(const QRegion& region);
   void drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
                        const QRegion& region);
   void evict();
@@ -66,6 +72,7 @@ class Renderer {
   std::unordered_map<std::uint64_t, Upright> _upright;
   /// The fingerprints of the items that the last frame drew transformed.
   std::unordered_set<std::uint64_t> _drawnTransformed;
+  std::unique_ptr<Painters> _painters;
 };
 
 }  // namespace platform

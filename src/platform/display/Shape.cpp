@@ -64,6 +64,8 @@ class Drawing final : public Drawable {
 
   Rect bounds() const override { return area; }
 
+  const void* paintingKey() const override { return this; }
+
   void paint(QPainter& painter) const override {
     for (const auto& figure : figures) {
       painter.setBrush(figure.brush);
