@@ -1,4 +1,8 @@
+#include <atomic>
+#include <thread>
+
 #include "platform/base/Json.h"
+#include "platform/base/Parallel.h"
 #include "platform/base/Recent.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
@@ -106,6 +110,30 @@ TEST(Recent, KeepsWhatWasMadeWithinItsBudgetAndDropsTheLeastRecentlyUsedFirst) {
                    7, []() -> Ptr<const std::string> { throw ContentError("broken"); },
                    [](const std::string& value) { return value.size(); }),
                ContentError);
+}
+
+TEST(Parallel, EachPieceRunsOnceHereRunsOnThisThreadAndAFailureWaitsForTheRest) {
+  for (const std::size_t count : {0, 1, 2, 64}) {
+    std::vector<std::atomic<int>> runs(count);
+    std::thread::id ranHere;
+    inParallel(
+        count, [&](std::size_t index) { ++runs[index]; },
+        [&] { ranHere = std::this_thread::get_id(); });
+    EXPECT_EQ(ranHere, std::this_thread::get_id());
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const auto& run) { return run == 1; })) << count;
+  }
+  std::atomic<int> finished = 0;
+  const auto failOnce = [&] {
+    inParallel(32, [&](std::size_t index) {
+      if (index == 3) {
+        throw std::runtime_error("three");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ++finished;
+    });
+  };
+  EXPECT_THROW(failOnce(), std::runtime_error);
+  EXPECT_EQ(finished, 31);
 }
 
 TEST(Text, NumbersAreWrittenInTheirShortestFormAndTextGoesByCharacters) {

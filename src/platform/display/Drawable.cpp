@@ -1,9 +1,12 @@
 #include "platform/display/Drawable.h"
 
+#include <QCoreApplication>
 #include <QSvgRenderer>
+#include <QThread>
 #include <atomic>
 #include <set>
 
+#include "platform/base/Parallel.h"
 #include "platform/base/Recent.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
@@ -39,6 +42,10 @@ class SvgDrawable final : public Drawable {
       throw ContentError("a vector picture is broken");
     }
     _renderer.setViewBox(toQt(bounds));
+    // Read on a helper thread, it is painted and let go on others.
+    if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {
+      _renderer.moveToThread(qApp->thread());
+    }
   }
 
   Rect bounds() const override { return _bounds; }
@@ -125,14 +132,31 @@ std::atomic<std::uint64_t> lastId = 0;
 Drawable::Drawable() : _id(++lastId) {}
 
 // A screen built anew finds the pictures that it had before already read.
+constexpr std::size_t svgBudget = 16 << 20;
+
 Ptr<const Drawable> readSvg(std::string_view svg, Rect bounds) {
-  constexpr std::size_t budget = 16 << 20;
-  static Recent<SvgDrawable> recent(budget);
+  static Recent<SvgDrawable> recent(svgBudget);
   const std::uint64_t key =
       hashOf(contentHash(svg), bounds.x, bounds.y, bounds.width, bounds.height);
   return recent.find(
       key, [&] { return std::make_shared<const SvgDrawable>(svg, bounds, key); },
       [](const SvgDrawable& drawable) { return drawable.size(); });
+}
+
+void readSvgsAhead(const std::vector<std::pair<std::string_view, Rect>>& pictures) {
+  // No more than half of what is kept, or the first would be let go before they are asked for.
+  std::size_t count = 0;
+  for (std::size_t kept = 0; count < pictures.size(); ++count) {
+    if ((kept += 16 * pictures[count].first.size()) > svgBudget / 2) {
+      break;
+    }
+  }
+  inParallel(count, [&](std::size_t index) {
+    try {
+      readSvg(pictures[index].first, pictures[index].second);
+    } catch (const ContentError&) {
+    }
+  });
 }
 
 Rect measureSvg(std::string_view elements) {

@@ -1,8 +1,8 @@
 #include "platform/display/Renderer.h"
 
-#include <QThreadPool>
 #include <utility>
 
+#include "platform/base/Parallel.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -50,24 +50,6 @@ bool isOpaque(const QImage& image, QRect part) {
 }
 
 }  // namespace
-
-/// Threads that fill bitmaps beside the main thread, for a frame that needs many, as the first of a
-/// screen does. They end after a while without work, so a screen at rest has none.
-class Painters {
- public:
-  Painters() { _pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3)); }
-  ~Painters() { _pool.waitForDone(); }
-
-  void start(std::function<void()> work) { _pool.start(std::move(work)); }
-  void wait() { _pool.waitForDone(); }
-
- private:
-  QThreadPool _pool;
-};
-
-Renderer::Renderer() : _painters(std::make_unique<Painters>()) {}
-
-Renderer::~Renderer() = default;
 
 QRegion Renderer::update(const Stage& stage) {
   const Transform toDevice = Transform::scaling(stage.density(), stage.density());
@@ -246,21 +228,27 @@ void Renderer::fillAhead(const QRegion& region) {
       fill(*bitmap, *item);
     }
   };
+  std::vector<const std::vector<std::pair<Bitmap*, const DrawItem*>>*> apart;
   for (const auto& [key, work] : byKey) {
     if (key) {
-      // A picture that cannot be painted there is painted again, and fails, on the main thread.
-      _painters->start([&fillAll, &work] {
-        try {
-          fillAll(work);
-        } catch (...) {
-        }
-      });
+      apart.push_back(&work);
     }
   }
-  if (const auto here = byKey.find(nullptr); here != byKey.end()) {
-    fillAll(here->second);
-  }
-  _painters->wait();
+  // A picture that cannot be painted there is painted again, and fails, on the main thread.
+  const auto here = byKey.find(nullptr);
+  inParallel(
+      apart.size(),
+      [&](std::size_t index) {
+        try {
+          fillAll(*apart[index]);
+        } catch (...) {
+        }
+      },
+      [&] {
+        if (here != byKey.end()) {
+          fillAll(here->second);
+        }
+      });
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region) {

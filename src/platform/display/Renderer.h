@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QRegion>
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,13 +14,9 @@
 namespace platform {
 
 class Stage;
-class Painters;
 
 class Renderer {
  public:
-  Renderer();
-  ~Renderer();
-
   /// Takes in the stage as it is now and gives the device pixels that differ from the last frame.
   QRegion update(const Stage& stage);
   /// Paints that frame, in device pixels.
@@ -72,7 +67,6 @@ class Renderer {
   std::unordered_map<std::uint64_t, Upright> _upright;
   /// The fingerprints of the items that the last frame drew transformed.
   std::unordered_set<std::uint64_t> _drawnTransformed;
-  std::unique_ptr<Painters> _painters;
 };
 
 }  // namespace platform

@@ -78,6 +78,19 @@ SymbolReader::SymbolReader(std::string address, std::string_view zip, std::strin
   if (!_xml) {
     throw ContentError(concat(descriptor, " is missing or broken"));
   }
+  // Most of reading a package is parsing its pictures, which can go side by side.
+  std::vector<std::pair<std::string_view, Rect>> pictures;
+  for (const XmlNode node : _xml->root().children("art")) {
+    const auto found = _archive->find(node.attribute("file").value());
+    try {
+      if (found != _archive->end()) {
+        pictures.emplace_back(found->second, rect(node));
+      }
+    } catch (const ContentError&) {
+      // Told when the node is read.
+    }
+  }
+  readSvgsAhead(pictures);
 }
 
 bool SymbolReader::read(XmlNode node) {

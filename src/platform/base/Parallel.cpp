@@ -1,0 +1,70 @@
+#include "platform/base/Parallel.h"
+
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+/// Its threads end after a while without work, so a program at rest has none.
+QThreadPool& helpers() {
+  static QThreadPool* const pool = [] {
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+    return made;
+  }();
+  return *pool;
+}
+
+}  // namespace
+
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
+                const std::function<void()>& here) {
+  std::atomic<std::size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failing;
+  const auto takeTurns = [&] {
+    for (std::size_t index; (index = next++) < count;) {
+      try {
+        work(index);
+      } catch (...) {
+        const std::scoped_lock lock(failing);
+        failure = failure ? failure : std::current_exception();
+      }
+    }
+  };
+  QThreadPool& pool = helpers();
+  const int others = static_cast<int>(std::min<std::size_t>(count, pool.maxThreadCount()));
+  std::atomic<int> running = others;
+  std::mutex ending;
+  std::condition_variable ended;
+  for (int helper = 0; helper < others; ++helper) {
+    pool.start([&] {
+      takeTurns();
+      const std::scoped_lock lock(ending);
+      if (--running == 0) {
+        ended.notify_all();
+      }
+    });
+  }
+  if (here) {
+    try {
+      here();
+    } catch (...) {
+      const std::scoped_lock lock(failing);
+      failure = failure ? failure : std::current_exception();
+    }
+  }
+  takeTurns();
+  std::unique_lock lock(ending);
+  ended.wait(lock, [&] { return running == 0; });
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+}
+
+}  // namespace platform
