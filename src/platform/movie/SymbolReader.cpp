@@ -80,7 +80,7 @@ SymbolReader::SymbolReader(std::string address, std::string_view zip, std::strin
   }
   // Most of reading a package is parsing its pictures, which can go side by side.
   std::vector<std::pair<std::string_view, Rect>> pictures;
-  for (const XmlNode node : _xml->root().children("art")) {
+  for (const XmlNode node : root().children("art")) {
     const auto found = _archive->find(node.attribute("file").value());
     try {
       if (found != _archive->end()) {
