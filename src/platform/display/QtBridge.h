@@ -42,7 +42,11 @@ inline QRect pixelsOf(Rect rect) {
   return near.isEmpty() ? QRect() : toQt(near.grown(-1e-4)).toAlignedRect();
 }
 
-QImage clearImage(QSize size);
+inline QImage clearImage(QSize size) {
+  QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
 
 inline void smoothen(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
