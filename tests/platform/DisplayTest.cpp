@@ -174,5 +174,30 @@ TEST_F(Display, AKeptBitmapOfATurnedPictureHoldsAllOfIt) {
   }
 }
 
+TEST_F(Display, ALargeChangeIsCopiedInBandsWithEachPartInItsPlace) {
+  stage.resize({640, 480});
+  box(stage, "", {0, 0, 640, 480}, 0x0000FF);
+  Container& square = box(stage, "", {170, 90, 300, 300});
+  box(stage, "", {300, 300, 40, 40}, 0x00FF00);
+  FrameBuffer frame;
+  const auto expect = [&](const std::vector<Point>& places, std::uint32_t colour) {
+    const auto picture = frame.picture();
+    for (const Point at : places) {
+      EXPECT_EQ(picture->pixel(int(at.x), int(at.y)) & 0xFFFFFF, colour) << at.x << "," << at.y;
+    }
+  };
+  frame.paint(stage);
+  // Either side of where the bands meet, and of the square's edges.
+  expect({{171, 91}, {468, 388}, {320, 119}, {320, 120}, {320, 239}, {320, 240}, {320, 360}},
+         0xFF0000);
+  expect({{168, 200}, {471, 200}, {320, 88}, {320, 391}, {5, 5}, {634, 474}}, 0x0000FF);
+  // Turned, it is drawn for a frame from its bitmap through the turn.
+  square.setRotation(90);
+  frame.paint(stage);
+  expect({{20, 100}, {160, 119}, {160, 120}, {20, 380}, {-120 + 170 + 5, 240}}, 0xFF0000);
+  expect({{200, 200}, {400, 300}, {172, 240}, {100, 392}}, 0x0000FF);
+  expect({{301, 301}, {338, 338}}, 0x00FF00);
+}
+
 }  // namespace
 }  // namespace support

@@ -270,6 +270,41 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
               (bitmap->opaque.translated(originOf(*item)) & item->clip).contains(extent);
   }
 
+  for (const auto& [item, bitmap] : visible) {
+    if (bitmap && bitmap->scale > 0) {
+      _drawnTransformed.insert(item->fingerprint());
+    }
+  }
+  // A large change into an image is copied band by band on several threads; each band has a
+  // painter of its own on its rows of the image.
+  auto* const target = painter.device()->devType() == QInternal::Image
+                           ? static_cast<QImage*>(painter.device())
+                           : nullptr;
+  const bool onlyBitmaps =
+      std::ranges::all_of(visible, [](const auto& entry) { return entry.second != nullptr; });
+  const int bands = std::min(4, extent.height() / 128);
+  if (!target || !onlyBitmaps || bands < 2 || extent.width() < 256 ||
+      !painter.transform().isIdentity() || painter.hasClipping()) {
+    composite(painter, region, visible, covered);
+    evict();
+    return;
+  }
+  uchar* const pixels = target->bits();
+  inParallel(static_cast<std::size_t>(bands), [&](std::size_t band) {
+    const int top = extent.top() + extent.height() * static_cast<int>(band) / bands;
+    const int bottom = extent.top() + extent.height() * static_cast<int>(band + 1) / bands;
+    QImage rows(pixels + qsizetype{top} * target->bytesPerLine(), target->width(), bottom - top,
+                target->bytesPerLine(), target->format());
+    QPainter into(&rows);
+    into.translate(0, -top);
+    composite(into, region & QRect(0, top, target->width(), bottom - top), visible, covered);
+  });
+  evict();
+}
+
+void Renderer::composite(QPainter& painter, const QRegion& region,
+                         const std::vector<std::pair<const DrawItem*, const Bitmap*>>& visible,
+                         bool covered) const {
   // Bitmaps go rectangle by rectangle: under a clip of several, Qt copies them span by span and
   // waits for its thread pool, which takes several times as long.
   for (const QRect& part : covered ? QRegion() : region) {
@@ -296,15 +331,14 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
     }
     painter.setOpacity(1);
   }
-  evict();
 }
 
 void Renderer::drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
                                const QRegion& region) {
+  const QTransform base = painter.transform();
   const QTransform transform = QTransform::fromTranslate(bitmap.box.x(), bitmap.box.y()) *
                                QTransform::fromScale(1 / bitmap.scale, 1 / bitmap.scale) *
-                               toQt(item.transform);
-  _drawnTransformed.insert(item.fingerprint());
+                               toQt(item.transform) * base;
   painter.setOpacity(item.alpha);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (const QRect& part : region) {
@@ -312,7 +346,7 @@ void Renderer::drawTransformed(QPainter& painter, const DrawItem& item, const Bi
       painter.setClipRect(shown);
       painter.setTransform(transform);
       painter.drawImage(0, 0, bitmap.image);
-      painter.resetTransform();
+      painter.setTransform(base);
     }
   }
   painter.setClipping(false);

@@ -44,8 +44,11 @@ class Renderer {
   bool shouldCache(const Bitmap& bitmap) const;
   void fill(Bitmap& bitmap, const DrawItem& item);
   void fillAhead(const QRegion& region);
-  void drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
-                       const QRegion& region);
+  void composite(QPainter& painter, const QRegion& region,
+                 const std::vector<std::pair<const DrawItem*, const Bitmap*>>& visible,
+                 bool covered) const;
+  static void drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
+                              const QRegion& region);
   void evict();
 
   DrawList _items;
