@@ -228,19 +228,25 @@ void Renderer::fillAhead(const QRegion& region) {
       fill(*bitmap, *item);
     }
   };
-  std::vector<const std::vector<std::pair<Bitmap*, const DrawItem*>>*> apart;
+  // The largest first, so that none is left to start when the rest are done.
+  std::vector<std::pair<qint64, const std::vector<std::pair<Bitmap*, const DrawItem*>>*>> apart;
   for (const auto& [key, work] : byKey) {
     if (key) {
-      apart.push_back(&work);
+      qint64 area = 0;
+      for (const auto& [bitmap, item] : work) {
+        area += qint64{bitmap->box.width()} * bitmap->box.height();
+      }
+      apart.emplace_back(area, &work);
     }
   }
+  std::ranges::sort(apart, std::greater{}, [](const auto& entry) { return entry.first; });
   // A picture that cannot be painted there is painted again, and fails, on the main thread.
   const auto here = byKey.find(nullptr);
   inParallel(
       apart.size(),
       [&](std::size_t index) {
         try {
-          fillAll(*apart[index]);
+          fillAll(*apart[index].second);
         } catch (...) {
         }
       },
