@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/base/Parallel.h"
 #include "platform/display/Stage.h"
 
@@ -10,6 +14,8 @@ namespace {
 
 /// The cache holds at most this many full frames.
 constexpr int budgetInFrames = 6;
+/// Once bitmaps of this many bytes have been let go, the freed memory goes back to the system.
+constexpr qint64 trimAfter = 16 << 20;
 /// Beyond this many changed places, one rectangle around all is cheaper.
 constexpr int mostSeparateChanges = 24;
 
@@ -362,10 +368,13 @@ void Renderer::drawTransformed(QPainter& painter, const DrawItem& item, const Bi
 // A bitmap of a lasting drawable outlives it within the budget: the same picture made anew, as when
 // a screen is built again, finds it.
 void Renderer::evict() {
-  std::erase_if(_bitmaps, [this](const auto& entry) {
+  qint64 letGo = 0;
+  std::erase_if(_bitmaps, [this, &letGo](const auto& entry) {
     const Bitmap& bitmap = entry.second;
-    return bitmap.lastUse < _frame &&
-           (bitmap.image.isNull() || (bitmap.source.expired() && !bitmap.lasting));
+    const bool goes = bitmap.lastUse < _frame &&
+                      (bitmap.image.isNull() || (bitmap.source.expired() && !bitmap.lasting));
+    letGo += goes ? bitmap.image.sizeInBytes() : 0;
+    return goes;
   });
   std::erase_if(_upright,
                 [this](const auto& entry) { return !_bitmaps.contains(entry.second.key); });
@@ -379,7 +388,16 @@ void Renderer::evict() {
   }
   std::ranges::sort(unused);
   for (auto oldest = unused.begin(); excess > 0 && oldest != unused.end(); ++oldest) {
-    excess -= _bitmaps.extract(oldest->second).mapped().image.sizeInBytes();
+    const qint64 size = _bitmaps.extract(oldest->second).mapped().image.sizeInBytes();
+    excess -= size;
+    letGo += size;
+  }
+  // Bitmaps drawn on the helper threads were taken from those threads' own heaps, which keep what
+  // is freed unless told to give it back.
+  if (letGo >= trimAfter) {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
   }
 }
 
