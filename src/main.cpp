@@ -36,6 +36,12 @@ bool run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowO
   auto starting = usable ? startLocalServer(folders, *usable) : ServerStart{};
   const Toolkit toolkit(Toolkit::Screen::Real);
   if (!usable) {
+    // The dialog waits for the fonts, which are looked for on a thread of their own.
+    try {
+      toolkit.checkFonts();
+    } catch (const std::runtime_error& error) {
+      std::cerr << "mathladder: " << error.what() << '\n';
+    }
     explain(std::get<SettingsError>(reading));
     return false;
   }

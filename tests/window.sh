@@ -36,7 +36,7 @@ for ((attempt = 0; attempt < 100; ++attempt)); do
   sleep 0.2
 done
 xdotool search --onlyvisible --pid "$program" > /dev/null ||
-  { echo "no window explained the broken settings file" >&2; exit 1; }
+  { echo "no window explained the broken settings file; it said:" >&2; cat "$work/said.txt" >&2; exit 1; }
 grep -q "settings.json: this is not JSON" "$work/said.txt" ||
   { echo "the terminal was not told what is wrong with the settings file" >&2; exit 1; }
 xdotool key Return
