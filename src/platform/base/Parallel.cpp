@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 /// Its threads end after a while without work, so a program at rest has none.
-QThreadPool& helpers() {
+QThreadPool& workers() {
   static QThreadPool* const pool = [] {
     auto* made = new QThreadPool;
     made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
@@ -37,12 +37,12 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
       }
     }
   };
-  QThreadPool& pool = helpers();
+  QThreadPool& pool = workers();
   const int others = static_cast<int>(std::min<std::size_t>(count, pool.maxThreadCount()));
   std::atomic<int> running = others;
   std::mutex ending;
   std::condition_variable ended;
-  for (int helper = 0; helper < others; ++helper) {
+  for (int worker = 0; worker < others; ++worker) {
     pool.start([&] {
       takeTurns();
       const std::scoped_lock lock(ending);

@@ -42,7 +42,7 @@ class SvgDrawable final : public Drawable {
       throw ContentError("a vector picture is broken");
     }
     _renderer.setViewBox(toQt(bounds));
-    // Read on a helper thread, it is painted and let go on others.
+    // Read on a worker thread, it is painted and let go on others.
     if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {
       _renderer.moveToThread(qApp->thread());
     }

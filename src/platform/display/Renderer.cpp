@@ -392,7 +392,7 @@ void Renderer::evict() {
     excess -= size;
     letGo += size;
   }
-  // Bitmaps drawn on the helper threads were taken from those threads' own heaps, which keep what
+  // Bitmaps drawn on the worker threads were taken from those threads' own heaps, which keep what
   // is freed unless told to give it back.
   if (letGo >= trimAfter) {
 #ifdef __GLIBC__
