@@ -27,13 +27,16 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
   std::atomic<std::size_t> next = 0;
   std::exception_ptr failure;
   std::mutex failing;
+  const auto keepFirstFailure = [&] {
+    const std::scoped_lock lock(failing);
+    failure = failure ? failure : std::current_exception();
+  };
   const auto takeTurns = [&] {
     for (std::size_t index; (index = next++) < count;) {
       try {
         work(index);
       } catch (...) {
-        const std::scoped_lock lock(failing);
-        failure = failure ? failure : std::current_exception();
+        keepFirstFailure();
       }
     }
   };
@@ -55,8 +58,7 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
     try {
       here();
     } catch (...) {
-      const std::scoped_lock lock(failing);
-      failure = failure ? failure : std::current_exception();
+      keepFirstFailure();
     }
   }
   takeTurns();

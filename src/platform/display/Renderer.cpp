@@ -57,6 +57,11 @@ bool isOpaque(const QImage& image, QRect part) {
 
 }  // namespace
 
+bool Renderer::hides(const DrawItem& item, const Bitmap& bitmap, QRect extent) {
+  return bitmap.scale == 0 && item.alpha >= 1 &&
+         (bitmap.opaque.translated(originOf(item)) & item.clip).contains(extent);
+}
+
 QRegion Renderer::update(const Stage& stage) {
   const Transform toDevice = Transform::scaling(stage.density(), stage.density());
   const QRect view = pixelsOf(toDevice.map(stage.localBounds()));
@@ -210,7 +215,7 @@ void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
 // are painted here meanwhile.
 void Renderer::fillAhead(const QRegion& region) {
   const QRect extent = region.boundingRect();
-  std::unordered_map<const void*, std::vector<std::pair<Bitmap*, const DrawItem*>>> byKey;
+  std::unordered_map<const void*, Fills> byKey;
   std::unordered_set<const Bitmap*> wanted;
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     if (!region.intersects(item->box)) {
@@ -220,8 +225,7 @@ void Renderer::fillAhead(const QRegion& region) {
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap) && wanted.insert(bitmap).second) {
       byKey[item->drawable->paintingKey()].emplace_back(bitmap, &*item);
     }
-    if (bitmap && !bitmap->image.isNull() && bitmap->scale == 0 && item->alpha >= 1 &&
-        (bitmap->opaque.translated(originOf(*item)) & item->clip).contains(extent)) {
+    if (bitmap && !bitmap->image.isNull() && hides(*item, *bitmap, extent)) {
       break;
     }
   }
@@ -229,13 +233,13 @@ void Renderer::fillAhead(const QRegion& region) {
     return;
   }
 
-  const auto fillAll = [this](const std::vector<std::pair<Bitmap*, const DrawItem*>>& work) {
+  const auto fillAll = [this](const Fills& work) {
     for (const auto& [bitmap, item] : work) {
       fill(*bitmap, *item);
     }
   };
   // The largest first, so that none is left to start when the rest are done.
-  std::vector<std::pair<qint64, const std::vector<std::pair<Bitmap*, const DrawItem*>>*>> apart;
+  std::vector<std::pair<qint64, const Fills*>> apart;
   for (const auto& [key, work] : byKey) {
     if (key) {
       qint64 area = 0;
@@ -267,7 +271,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
   fillAhead(region);
   // From the top down, as far as the first item that hides the rest.
   const QRect extent = region.boundingRect();
-  std::vector<std::pair<const DrawItem*, const Bitmap*>> visible;
+  Visible visible;
   bool covered = false;
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     Bitmap* bitmap = bitmapOf(*item);
@@ -278,8 +282,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
       fill(*bitmap, *item);
     }
     visible.emplace_back(&*item, bitmap && !bitmap->image.isNull() ? bitmap : nullptr);
-    covered = bitmap && bitmap->scale == 0 && item->alpha >= 1 &&
-              (bitmap->opaque.translated(originOf(*item)) & item->clip).contains(extent);
+    covered = bitmap && hides(*item, *bitmap, extent);
   }
 
   for (const auto& [item, bitmap] : visible) {
@@ -314,8 +317,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
   evict();
 }
 
-void Renderer::composite(QPainter& painter, const QRegion& region,
-                         const std::vector<std::pair<const DrawItem*, const Bitmap*>>& visible,
+void Renderer::composite(QPainter& painter, const QRegion& region, const Visible& visible,
                          bool covered) const {
   // Bitmaps go rectangle by rectangle: under a clip of several, Qt copies them span by span and
   // waits for its thread pool, which takes several times as long.

@@ -42,10 +42,15 @@ class Renderer {
   Bitmap* bitmapOf(const DrawItem& item);
   Bitmap& scaledBitmapOf(const DrawItem& item);
   bool shouldCache(const Bitmap& bitmap) const;
+  /// Whether the item, copied from this bitmap, hides all of `extent` beneath it.
+  static bool hides(const DrawItem& item, const Bitmap& bitmap, QRect extent);
   void fill(Bitmap& bitmap, const DrawItem& item);
   void fillAhead(const QRegion& region);
-  void composite(QPainter& painter, const QRegion& region,
-                 const std::vector<std::pair<const DrawItem*, const Bitmap*>>& visible,
+  /// The items to copy, from the top down, each with its bitmap or none.
+  using Visible = std::vector<std::pair<const DrawItem*, const Bitmap*>>;
+  /// Bitmaps to fill, each for the item that it is drawn for.
+  using Fills = std::vector<std::pair<Bitmap*, const DrawItem*>>;
+  void composite(QPainter& painter, const QRegion& region, const Visible& visible,
                  bool covered) const;
   static void drawTransformed(QPainter& painter, const DrawItem& item, const Bitmap& bitmap,
                               const QRegion& region);

@@ -159,6 +159,7 @@ void Http::connectAhead(const std::string& address) {
   // As the transfers to this server speak HTTP/1.1, so must the connection they are to find.
   tls.setAllowedNextProtocols({QSslConfiguration::NextProtocolHttp1_1});
   _state->local.connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)), tls);
+  // Qt hands back nothing; what it opened is the reply of this scheme among the manager's.
   for (QNetworkReply* reply : _state->local.findChildren<QNetworkReply*>()) {
     if (reply->url().scheme() == "preconnect-https") {
       // The transfers wait for it, as Qt would open a second connection beside one still opening.
