@@ -117,6 +117,49 @@ TEST_F(Clips, NarrationFollowsThePlayhead) {
   EXPECT_EQ(speaking(), 0);
 }
 
+TEST_F(Clips, StillFramesArePassedOverYetEachClipIsWhereItWouldBeAndHiddenPosesCatchUp) {
+  // A move over frames 10 to 20 and a signal on 40; the rest stands still until it wraps round.
+  Timeline root(60);
+  root.add("mover", square).moveTo(10, 20, {100, 0}, Ease::Linear);
+  root.at(40, Step::raise("forty"));
+  Movie& shown = show(root);
+  Movie& revealed = show(root);
+  Movie& stopped = show(root);
+  revealed.setVisible(false);
+  stopped.setVisible(false);
+  const auto start = runtime.loop.frameNumber();
+  int advances = 0;
+  int signals = 0;
+  runtime.loop.on(events::advance, *this, [&] { ++advances; });
+  shown.on(EventType("forty"), *this, [&] { ++signals; });
+  const auto x = [](int frame) { return std::clamp(frame - 10, 0, 10) * 10.0; };
+  for (int frame = 1; frame < 75; frame = static_cast<int>(runtime.loop.frameNumber() - start) + 1) {
+    const int expected = (frame - 1) % 60 + 1;
+    ASSERT_EQ(shown.frame(), expected);
+    ASSERT_EQ(revealed.frame(), expected);
+    EXPECT_EQ(shown.child("mover").x(), x(expected)) << "at frame " << expected;
+    EXPECT_EQ(signals, frame >= 40 ? 1 : 0);
+    if (frame > 15) {
+      EXPECT_EQ(revealed.child("mover").x(), x(expected)) << "at frame " << expected;
+    }
+    if (frame == 15) {
+      stopped.stop();
+      EXPECT_EQ(stopped.child("mover").x(), x(15));
+      revealed.setVisible(true);
+    }
+    frames(1);
+  }
+  EXPECT_LT(advances, 20) << "of 74 frames, only those that move or act need to run";
+
+  shown.stop();
+  revealed.stop();
+  frames(1);
+  EXPECT_EQ(runtime.loop.nextDue(), never);
+  shown.setX(1);
+  EXPECT_EQ(runtime.loop.nextDue(), (runtime.loop.frameNumber() + 1) * 1000 / framesPerSecond)
+      << "a change to what shows is shown in the next frame";
+}
+
 TEST_F(Clips, AScreenCanEndItselfInItsOwnClickHandlerAndFrameScript) {
   struct Screen : Owner {
     explicit Screen(Ptr<Movie> movie) : movie(std::move(movie)) {}

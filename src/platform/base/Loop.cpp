@@ -6,7 +6,24 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/base/Changes.h"
+
 namespace platform {
+namespace {
+
+/// Holds a flag up for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : _flag(flag) { _flag = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { _flag = false; }
+
+ private:
+  bool& _flag;
+};
+
+}  // namespace
 
 LocalTime LocalTime::at(Millis unixTime) {
   const std::time_t seconds = unixTime / 1000;
@@ -51,25 +68,42 @@ void Loop::handle(const Action& event) {
 }
 
 void Loop::advanceTo(Millis time) {
-  while (nextDue() <= time) {
-    _now = std::max<Millis>(_now, nextDue());
+  for (Millis due = nextDue(); due <= time; due = nextDue()) {
+    const std::int64_t frame = nextFrame();  // Before the clock moves on to it.
+    _now = std::max<Millis>(_now, due);
     if (!_timers.empty() && _timers.begin()->first <= _now) {
       handle([this] {
         const Entry entry = std::move(_timers.extract(_timers.begin()).mapped());
         entry.owner.call(entry.action);
       });
     } else {
-      ++_frames;
-      handle([this] { raise(events::advance); });
+      _frames = frame;
+      _wantedFrame = noFrame;
+      handle([this] {
+        const Raised raised(_advancing);
+        raise(events::advance);
+      });
       handle([this] { raise(events::frame); });
+      // What changed in the frame itself is shown with it.
+      _changesSeen = display::changes;
       std::erase_if(_timers, [](const auto& timer) { return !timer.second.owner.isAlive(); });
     }
   }
   _now = std::max<Millis>(_now, time);
 }
 
+std::int64_t Loop::nextFrame() const {
+  const std::int64_t next = frameNumber() + 1;
+  if (display::changes != _changesSeen || hasListener(events::frame)) {
+    return next;
+  }
+  return std::max(_wantedFrame, next);
+}
+
 Millis Loop::nextDue() const {
-  return _timers.empty() ? nextFrameTime() : std::min(nextFrameTime(), _timers.begin()->first);
+  const std::int64_t frame = nextFrame();
+  const Millis frameTime = frame == noFrame ? never : frame * 1000 / framesPerSecond;
+  return _timers.empty() ? frameTime : std::min(frameTime, _timers.begin()->first);
 }
 
 int Loop::liveTimers() const {

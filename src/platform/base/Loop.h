@@ -1,9 +1,12 @@
 // The application's one thread: its clock, its 30 frames a second and its timers. The host moves
-// the clock, in step with real time or as a test pleases.
+// the clock, in step with real time or as a test pleases. A frame in which nothing would happen is
+// passed over, so that a screen at rest costs nothing between its timers.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -14,6 +17,8 @@ namespace platform {
 
 using Millis = std::int64_t;
 inline constexpr int framesPerSecond = 30;
+/// A time that never comes: `Loop::nextDue` when nothing is.
+inline constexpr Millis never = std::numeric_limits<Millis>::max();
 
 struct LocalTime {
   static LocalTime at(Millis unixTime);
@@ -23,7 +28,8 @@ struct LocalTime {
 namespace events {
 /// Sent by the loop once a frame, after the clips have moved on.
 inline constexpr EventType<> frame{"frame"};
-/// Sent by the loop at the start of a frame; for the clip player.
+/// Sent by the loop at the start of a frame; for the clip player. Its listeners ask for each frame
+/// they need with `Loop::wantFrame`.
 inline constexpr EventType<> advance{"advance"};
 }  // namespace events
 
@@ -48,8 +54,19 @@ class Loop : public EventSource, public Current<Loop> {
   bool isHandling() const { return _handling; }
   /// Runs the frames and timers up to `time`, each at its own moment.
   void advanceTo(Millis time);
-  /// When the next frame or timer is due.
+  /// When the next frame or timer is due; `never` when none is.
   Millis nextDue() const;
+  /// Frames are numbered from start-up, 30 a second; those passed over count too. Within a frame,
+  /// its own number; between frames, the last whose time has gone by. A frame is due at its own
+  /// time, after the timers of that time.
+  std::int64_t frameNumber() const {
+    return std::max(_frames, (_now * framesPerSecond - 1) / 1000);
+  }
+  /// A frame runs when one has been asked for, while `frame` has listeners, and after a change to
+  /// what shows. This asks for the frame of that number, or the next if it has begun.
+  void wantFrame(std::int64_t number) { _wantedFrame = std::min(_wantedFrame, number); }
+  /// While the `advance` of a frame is being sent.
+  bool isAdvancing() const { return _advancing; }
   int liveTimers() const;
 
   /// Hears every ContentError that no owner has recovered from, and those that owners report.
@@ -61,11 +78,16 @@ class Loop : public EventSource, public Current<Loop> {
     Tie owner;
     Action action;
   };
-  Millis nextFrameTime() const { return (_frames + 1) * 1000 / framesPerSecond; }
+  static constexpr std::int64_t noFrame = std::numeric_limits<std::int64_t>::max();
+  std::int64_t nextFrame() const;
+
 
   std::optional<Millis> _virtualEpoch;
   std::atomic<Millis> _now = 0;
   std::int64_t _frames = 0;
+  std::int64_t _wantedFrame = 1;
+  std::uint64_t _changesSeen = 0;
+  bool _advancing = false;
   std::multimap<Millis, Entry> _timers;
   bool _handling = false;
   Keeper _keeper;

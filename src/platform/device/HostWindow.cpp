@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 
 #include "platform/base/Text.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// After a longer stall (a dialog, a suspended computer) the clock skips it instead of catching up.
 constexpr Millis longestCatchUp = 250;
+/// A timer that lies further ahead is waited for in steps of this.
+constexpr Millis longestSleep = 60'000;
 
 /// The picture stands still for this long while files load, so that a progress page which is needed
 /// for a frame or two never flashes up.
@@ -177,21 +180,26 @@ class HostWindow final : public QWindow {
     if (!_loop.isHandling()) {
       catchUp();
       _loop.handle(input);
+      followStage();  // The pointer may have come to a button that looks the same.
     }
   }
 
   Millis realTime() const { return _clock.elapsed() - _skipped; }
 
   void catchUp() {
+    // Time in which nothing was due passes at once; only a stall of what was due is skipped.
+    if (const Millis due = _loop.nextDue(); due > _loop.now()) {
+      _loop.advanceTo(std::min(realTime(), due - 1));
+    }
     _skipped += std::max<Millis>(0, realTime() - _loop.now() - longestCatchUp);
     _loop.advanceTo(realTime());
   }
 
   void schedule() {
     const Millis due = _loop.nextDue();
-    if (!_loop.isHandling() && (!_timer.isActive() || due < _scheduledFor)) {
+    if (due != never && !_loop.isHandling() && (!_timer.isActive() || due < _scheduledFor)) {
       _scheduledFor = due;
-      _timer.start(static_cast<int>(std::max<Millis>(0, due - realTime())));
+      _timer.start(static_cast<int>(std::clamp<Millis>(due - realTime(), 0, longestSleep)));
     }
   }
 
@@ -209,6 +217,9 @@ class HostWindow final : public QWindow {
     if (!holds && isExposed() && std::exchange(_paintedFrame, frame) != frame) {
       paint();
       followStage();
+    }
+    if (isExposed() && !_renderer.isCurrent()) {
+      _loop.wantFrame(_loop.frameNumber() + 1);
     }
   }
 

@@ -135,7 +135,6 @@ Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
   stage.on(events::focusChanged, *keyboard, &SoftKeyboard::follow);
   stage.on(events::resized, *keyboard, &SoftKeyboard::follow);
   stage.on(events::keyHandled, *keyboard, &SoftKeyboard::onKeyHandled);
-  Loop::current().on(events::frame, *keyboard, &SoftKeyboard::follow);
   return keyboard;
 }
 
@@ -156,6 +155,7 @@ void SoftKeyboard::show() {
 }
 
 void SoftKeyboard::hide() {
+  Loop::current().off(events::frame, *this);
   _input.reset();
   removeChildren();
   setVisible(false);
@@ -196,6 +196,8 @@ void SoftKeyboard::build(const Ptr<TextField>& field) {
   _inputBox = input.stageBounds();
   _stageSize = _stage.size();
   removeChildren();
+  // While it shows, it follows the input from frame to frame.
+  Loop::current().on(events::frame, *this, &SoftKeyboard::follow);
 
   const Metrics metrics = metricsFor(_layout, _stageSize);
   std::vector<std::vector<std::pair<std::string, int>>> grid;

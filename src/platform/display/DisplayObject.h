@@ -3,21 +3,13 @@
 
 #include <typeindex>
 
+#include "platform/base/Changes.h"
 #include "platform/base/Events.h"
 #include "platform/display/Drawable.h"
 
 namespace platform {
 
 class Container;
-
-namespace display {
-/// Counts the changes to anything that shows, so that a painter can tell a frame that differs in
-/// nothing without looking at every object.
-inline thread_local std::uint64_t changes = 0;
-inline void noteChange() {
-  ++changes;
-}
-}  // namespace display
 
 /// Shifts every colour towards `color` by its alpha, keeping the outline.
 using Tint = std::optional<Color>;

@@ -62,6 +62,10 @@ bool Renderer::hides(const DrawItem& item, const Bitmap& bitmap, QRect extent) {
          (bitmap.opaque.translated(originOf(item)) & item.clip).contains(extent);
 }
 
+bool Renderer::isCurrent() const {
+  return _frame > 0 && _changesSeen == display::changes && _drawnTransformed.empty();
+}
+
 QRegion Renderer::update(const Stage& stage) {
   const Transform toDevice = Transform::scaling(stage.density(), stage.density());
   const QRect view = pixelsOf(toDevice.map(stage.localBounds()));

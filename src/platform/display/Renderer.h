@@ -22,6 +22,8 @@ class Renderer {
   /// Paints that frame, in device pixels.
   void paint(QPainter& painter, const QRegion& region);
   QRect view() const { return _view; }
+  /// Whether the last frame shows the stage as it is, each picture from a bitmap of its own scale.
+  bool isCurrent() const;
 
  private:
   struct Bitmap {

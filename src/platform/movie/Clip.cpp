@@ -1,5 +1,6 @@
 #include "platform/movie/Clip.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -32,6 +33,45 @@ Clip& Container::clip(std::string_view path) const {
   return child<Clip>(path);
 }
 
+const ClipSymbol::Stillness& ClipSymbol::stillness() const {
+  if (!_stillness.toChange.empty()) {
+    return _stillness;
+  }
+  const int count = frameCount;
+  // Whether entering each frame from the one before it, the first from the last, makes or takes
+  // away a child or runs an action; and whether it poses a child anew.
+  std::vector<bool> content(count + 1), posed(count + 1);
+  for (int frame = 1; frame <= count; ++frame) {
+    const int before = frame == 1 ? count : frame - 1;
+    content[frame] = actions.contains(frame);
+    for (const Track& track : tracks) {
+      const bool now = frame >= track.from && frame <= track.to;
+      const bool then = before >= track.from && before <= track.to;
+      content[frame] = content[frame] || now != then;
+      posed[frame] = posed[frame] || (now && then && track.keys.size() > 1 &&
+                                      poseAt(track.keys, frame) != poseAt(track.keys, before));
+    }
+  }
+  // Walks the frames twice round from the end, so that each sees the next one round the corner.
+  const auto distances = [count](const auto& changes) {
+    std::vector<int> ahead(count + 1, 0);
+    int next = 0;
+    for (int step = 2 * count; step >= 1; --step) {
+      const int frame = (step - 1) % count + 1;
+      if (step <= count && next > 0) {
+        ahead[frame] = next - step;
+      }
+      if (changes(frame)) {
+        next = step;
+      }
+    }
+    return ahead;
+  };
+  _stillness.toContent = distances([&](int frame) { return content[frame]; });
+  _stillness.toChange = distances([&](int frame) { return content[frame] || posed[frame]; });
+  return _stillness;
+}
+
 Ptr<DisplayObject> ClipSymbol::make() const {
   const auto clip = Clip::makeEmpty(std::static_pointer_cast<const ClipSymbol>(shared_from_this()));
   clip->begin();
@@ -56,8 +96,12 @@ void Clip::begin() {
   enter(1);
 }
 
+int Clip::frame() const {
+  return static_cast<int>((_frame - 1 + framesBehind()) % frameCount()) + 1;
+}
+
 std::string Clip::label() const {
-  const auto after = std::ranges::upper_bound(labels(), _frame, {}, &ClipSymbol::Label::frame);
+  const auto after = std::ranges::upper_bound(labels(), frame(), {}, &ClipSymbol::Label::frame);
   return after == labels().begin() ? "" : (after - 1)->name;
 }
 
@@ -66,13 +110,22 @@ std::optional<int> Clip::frameOf(std::string_view label) const {
   return found == labels().end() ? std::nullopt : std::optional(found->frame);
 }
 
+void Clip::play() {
+  if (!std::exchange(_playing, true) && _started) {
+    _enteredAt = Loop::current().frameNumber();
+    askForNextFrame();
+  }
+}
+
 void Clip::stop() {
+  settle();
   _playing = false;
   stopNarration();
 }
 
 void Clip::setFrameScript(int frame, Tie owner, Action script) {
   _scripts[frame] = {std::move(owner), std::move(script)};
+  askForNextFrame();
 }
 
 void Clip::goTo(const FrameName& frame, bool playing) {
@@ -83,7 +136,12 @@ void Clip::goTo(const FrameName& frame, bool playing) {
   }
   _playing = playing;
   stopNarration();
+  if (_started) {
+    _enteredAt = Loop::current().frameNumber();
+  }
+  _posesBehind = false;  // Entering builds the whole frame.
   enter(std::clamp(*number, 1, frameCount()));
+  askForNextFrame();
 }
 
 void Clip::enter(int frame) {
@@ -221,7 +279,55 @@ void Clip::onStageChange(bool arrived) {
   if (!arrived) {
     stopNarration();
   } else if (!std::exchange(_started, true) && frameCount() > 1) {
+    _enteredAt = Loop::current().frameNumber();
     Loop::current().on(events::advance, *this, &Clip::advance);
+    askForNextFrame();
+  }
+}
+
+std::int64_t Clip::framesBehind() const {
+  if (!_started || !_playing || frameCount() <= 1) {
+    return 0;
+  }
+  const Loop& loop = Loop::current();
+  // In a frame's advance, a clip that has yet to move in it is still at the frame before.
+  const bool due = loop.isAdvancing() && _enteredAt < loop.frameNumber();
+  return std::max<std::int64_t>(0, loop.frameNumber() - _enteredAt - (due ? 1 : 0));
+}
+
+void Clip::settle() {
+  if (const auto behind = framesBehind(); behind > 0) {
+    _frame = static_cast<int>((_frame - 1 + behind) % frameCount()) + 1;
+    _entries += static_cast<unsigned>(behind);
+    _enteredAt += behind;
+  }
+  if (std::exchange(_posesBehind, false)) {
+    NewClips made;  // The frames passed over only posed; nothing is made.
+    build(_frame, made);
+  }
+}
+
+void Clip::askForNextFrame() {
+  if (!_started || !_playing || frameCount() <= 1) {
+    return;
+  }
+  Loop& loop = Loop::current();
+  if (!_symbol->narrations.empty()) {
+    loop.wantFrame(_enteredAt + 1);  // The voice follows the picture frame by frame.
+    return;
+  }
+  const ClipSymbol::Stillness& still = _symbol->stillness();
+  const bool seen = isSeen();
+  int ahead = (seen ? still.toChange : still.toContent)[_frame];
+  _posesBehind = _posesBehind || (!seen && still.toChange[_frame] != ahead);
+  for (const auto& [frame, script] : _scripts) {
+    if (frame >= 1 && frame <= frameCount() && script.action && script.owner.isAlive()) {
+      const int to = (frame - _frame + frameCount() - 1) % frameCount() + 1;
+      ahead = ahead == 0 ? to : std::min(ahead, to);
+    }
+  }
+  if (ahead > 0) {
+    loop.wantFrame(_enteredAt + ahead);
   }
 }
 
@@ -230,14 +336,34 @@ void Clip::advance() {
     return;
   }
   const auto self = shared_from_this();
+  // The frames that the loop passed over change nothing here; only the last one is entered.
+  const auto behind = framesBehind();
+  _frame = static_cast<int>((_frame - 1 + behind) % frameCount()) + 1;
+  _entries += static_cast<unsigned>(behind);
+  _enteredAt = Loop::current().frameNumber();
+  const int next = _frame % frameCount() + 1;
+  const ClipSymbol::Stillness& still = _symbol->stillness();
+  const auto script = _scripts.find(next);
+  const bool content = still.toContent[_frame] == 1 ||
+                       (script != _scripts.end() && script->second.action);
+  const bool posed = still.toChange[_frame] == 1;
   try {
-    enter(_frame % frameCount() + 1);
+    if (content || ((posed || _posesBehind) && isSeen())) {
+      _posesBehind = false;
+      enter(next);
+    } else {
+      // Nobody sees the new poses; they are made when the clip is seen or stops.
+      _posesBehind = _posesBehind || posed;
+      _frame = next;
+      ++_entries;
+    }
   } catch (const ContentError& error) {
     // Passed on, it would keep every later clip from moving on in this frame.
     stop();
     Loop::current().report(error);
   }
   followWithNarration();
+  askForNextFrame();
 }
 
 // Also picks the voice up again after a global stop, for as long as the picture runs.

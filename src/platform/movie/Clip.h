@@ -15,7 +15,7 @@ class Clip : public Container {
   ~Clip() override;
   std::string_view kind() const override { return "clip"; }
 
-  int frame() const { return _frame; }
+  int frame() const;
   int frameCount() const { return _symbol->frameCount; }
   bool isPlaying() const { return _playing; }
   const std::vector<ClipSymbol::Label>& labels() const { return _symbol->labels; }
@@ -23,7 +23,7 @@ class Clip : public Container {
   std::string label() const;
   std::optional<int> frameOf(std::string_view label) const;
 
-  void play() { _playing = true; }
+  void play();
   void stop();
   /// Both build the frame, then run its script. A number outside the clip means its first or last
   /// frame; an unknown label throws ContentError.
@@ -56,6 +56,12 @@ class Clip : public Container {
   void runScript();
   void perform(const ClipAction& action);
   void advance();
+  /// The frames that the loop has passed over since the clip last moved, all of them still.
+  std::int64_t framesBehind() const;
+  /// Catches up with the frames passed over.
+  void settle();
+  /// Asks the loop for the next frame that changes something in this clip.
+  void askForNextFrame();
   void followWithNarration();
   void stopNarration();
 
@@ -66,6 +72,10 @@ class Clip : public Container {
   Ptr<Channel> _narration;
   int _narrationFrame = 0;
   int _frame = 1;
+  /// The loop's frame in which the clip was at `_frame`.
+  std::int64_t _enteredAt = 0;
+  /// Passed-over frames would have posed the children anew; true only while nobody sees them.
+  bool _posesBehind = false;
   /// Counts the frames entered, to tell whether a script has moved on.
   unsigned _entries = 0;
   bool _playing = true;

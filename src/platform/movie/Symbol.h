@@ -64,6 +64,16 @@ struct ClipSymbol final : Symbol {
 
   Ptr<DisplayObject> make() const override;
 
+  /// For each frame from 1, how many frames on, counted round the end, lies the next that must be
+  /// built for anything to change; 0 when none must. `toContent` leaves out the frames that only
+  /// pose the children anew, which nobody sees while the clip is hidden. Made on first use, once
+  /// the symbol is whole.
+  struct Stillness {
+    std::vector<int> toChange;
+    std::vector<int> toContent;
+  };
+  const Stillness& stillness() const;
+
   int frameCount = 1;
   bool isButton = false;
   std::optional<Rect> touchArea;
@@ -72,6 +82,9 @@ struct ClipSymbol final : Symbol {
   std::vector<Label> labels;
   std::multimap<int, ClipAction> actions;
   std::vector<Narration> narrations;
+
+ private:
+  mutable Stillness _stillness;
 };
 
 }  // namespace platform
