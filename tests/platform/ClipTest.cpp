@@ -133,7 +133,8 @@ TEST_F(Clips, StillFramesArePassedOverYetEachClipIsWhereItWouldBeAndHiddenPosesC
   runtime.loop.on(events::advance, *this, [&] { ++advances; });
   shown.on(EventType("forty"), *this, [&] { ++signals; });
   const auto x = [](int frame) { return std::clamp(frame - 10, 0, 10) * 10.0; };
-  for (int frame = 1; frame < 75; frame = static_cast<int>(runtime.loop.frameNumber() - start) + 1) {
+  for (int frame = 1; frame < 75;
+       frame = static_cast<int>(runtime.loop.frameNumber() - start) + 1) {
     const int expected = (frame - 1) % 60 + 1;
     ASSERT_EQ(shown.frame(), expected);
     ASSERT_EQ(revealed.frame(), expected);

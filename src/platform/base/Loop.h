@@ -81,7 +81,6 @@ class Loop : public EventSource, public Current<Loop> {
   static constexpr std::int64_t noFrame = std::numeric_limits<std::int64_t>::max();
   std::int64_t nextFrame() const;
 
-
   std::optional<Millis> _virtualEpoch;
   std::atomic<Millis> _now = 0;
   std::int64_t _frames = 0;

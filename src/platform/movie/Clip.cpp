@@ -344,8 +344,8 @@ void Clip::advance() {
   const int next = _frame % frameCount() + 1;
   const ClipSymbol::Stillness& still = _symbol->stillness();
   const auto script = _scripts.find(next);
-  const bool content = still.toContent[_frame] == 1 ||
-                       (script != _scripts.end() && script->second.action);
+  const bool content =
+      still.toContent[_frame] == 1 || (script != _scripts.end() && script->second.action);
   const bool posed = still.toChange[_frame] == 1;
   try {
     if (content || ((posed || _posesBehind) && isSeen())) {
