@@ -1,3 +1,4 @@
+#include "platform/base/Text.h"
 #include "platform/display/FrameBuffer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -197,6 +198,41 @@ TEST_F(Display, ALargeChangeIsCopiedInBandsWithEachPartInItsPlace) {
   expect({{20, 100}, {160, 119}, {160, 120}, {20, 380}, {-120 + 170 + 5, 240}}, 0xFF0000);
   expect({{200, 200}, {400, 300}, {172, 240}, {100, 392}}, 0x0000FF);
   expect({{301, 301}, {338, 338}}, 0x00FF00);
+}
+
+TEST_F(Display, APictureOnASolidGroundHidesWhatLiesBeneathWithoutItBeingDrawn) {
+  struct Beneath final : Drawable {
+    Beneath() : Drawable(0xBE4EA7) {}
+    Rect bounds() const override { return {0, 0, 320, 240}; }
+    const void* paintingKey() const override { return this; }
+    void paint(QPainter&) const override { ++painted; }
+    mutable std::atomic<int> painted = 0;
+  };
+  struct Case {
+    const char* ground;
+    bool hides;
+  };
+  stage.resize({320, 240});
+  for (const auto& [ground, hides] :
+       {Case{R"(<rect x="0" y="0" width="320" height="240" fill="#ff0000"/>)", true},
+        Case{R"(<rect width="320" height="240" fill="#f00" fill-opacity="0.5"/>)", false},
+        Case{R"(<rect x="0" y="0" width="319" height="240" fill="#ff0000"/>)", false}}) {
+    Container& layer = stage.add<Container>();
+    const auto beneath = std::make_shared<Beneath>();
+    layer.add<DisplayObject>(beneath);
+    layer.add<DisplayObject>(readSvg(
+        concat(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 240">)", ground,
+               R"(<rect x="10" y="10" width="20" height="20" fill="#00ff00"/></svg>)"),
+        {0, 0, 320, 240}));
+    box(layer, "", {100, 100, 20, 20}, 0x00FF00);
+    FrameBuffer frame;
+    frame.paint(stage);
+    EXPECT_EQ(beneath->painted, hides ? 0 : 1) << ground;
+    if (hides) {
+      EXPECT_EQ(frame.picture()->pixel(319, 239) & 0xFFFFFF, 0xFF0000U);
+    }
+    layer.removeFromParent();
+  }
 }
 
 }  // namespace

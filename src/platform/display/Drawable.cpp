@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QSvgRenderer>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <set>
 
 #include "platform/base/Parallel.h"
@@ -31,6 +33,38 @@ struct PlainSvg : pugi::xml_tree_walker {
   }
 };
 
+/// Whether the picture's first shape is a plain rectangle of one solid colour over all of `box`.
+bool startsWithSolidGround(XmlNode svg, Rect box) {
+  if (svg.attribute("opacity") || svg.attribute("style")) {
+    return false;
+  }
+  for (const XmlNode node : svg.children()) {
+    const std::string_view name = node.name();
+    if (node.type() != pugi::node_element || name == "defs") {
+      continue;
+    }
+    if (name != "rect") {
+      return false;
+    }
+    for (const char* changing : {"opacity", "fill-opacity", "style", "transform", "rx", "ry",
+                                 "mask", "clip-path", "filter"}) {
+      if (node.attribute(changing)) {
+        return false;
+      }
+    }
+    const std::string_view fill = node.attribute("fill").as_string();
+    const bool solid = (fill.size() == 4 || fill.size() == 7) && fill[0] == '#' &&
+                       std::all_of(fill.begin() + 1, fill.end(),
+                                   [](char digit) { return std::isxdigit(digit) != 0; });
+    const double x = node.attribute("x").as_double();
+    const double y = node.attribute("y").as_double();
+    return solid && x <= box.x && y <= box.y &&
+           x + node.attribute("width").as_double() >= box.x + box.width &&
+           y + node.attribute("height").as_double() >= box.y + box.height;
+  }
+  return false;
+}
+
 class SvgDrawable final : public Drawable {
  public:
   SvgDrawable(std::string_view svg, Rect bounds, std::uint64_t id)
@@ -42,6 +76,7 @@ class SvgDrawable final : public Drawable {
       throw ContentError("a vector picture is broken");
     }
     _renderer.setViewBox(toQt(bounds));
+    _opaque = startsWithSolidGround(xml->document_element(), bounds);
     // Read on a worker thread, it is painted and let go on others.
     if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {
       _renderer.moveToThread(qApp->thread());
@@ -51,6 +86,7 @@ class SvgDrawable final : public Drawable {
   Rect bounds() const override { return _bounds; }
   void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
   const void* paintingKey() const override { return this; }
+  bool isOpaque() const override { return _opaque; }
   /// About what the parsed picture takes in memory.
   std::size_t size() const { return 16 * _size; }
 
@@ -78,6 +114,7 @@ class SvgDrawable final : public Drawable {
  private:
   Rect _bounds;
   std::size_t _size;
+  bool _opaque = false;
   mutable QSvgRenderer _renderer;
   mutable QImage _coverage;
 };

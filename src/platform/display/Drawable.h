@@ -34,6 +34,9 @@ class Drawable {
   virtual const void* paintingKey() const { return nullptr; }
   /// Whether a finger at this point touches it.
   virtual bool covers(Point point) const { return bounds().contains(point); }
+  /// Whether it paints every point of its bounds without letting anything beneath show through,
+  /// as far as can be told before it is painted.
+  virtual bool isOpaque() const { return false; }
 
  protected:
   /// `contentId` must follow from everything that `paint` draws.

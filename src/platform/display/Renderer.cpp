@@ -62,6 +62,11 @@ bool Renderer::hides(const DrawItem& item, const Bitmap& bitmap, QRect extent) {
          (bitmap.opaque.translated(originOf(item)) & item.clip).contains(extent);
 }
 
+QRect Renderer::reachOf(const DrawItem& item, const Bitmap* bitmap) {
+  return bitmap && bitmap->scale == 0 ? bitmap->box.translated(originOf(item)) & item.clip
+                                      : item.box;
+}
+
 bool Renderer::isCurrent() const {
   return _frame > 0 && _changesSeen == display::changes && _drawnTransformed.empty();
 }
@@ -146,7 +151,16 @@ Renderer::Bitmap* Renderer::bitmapOf(const DrawItem& item) {
   Bitmap& bitmap = _bitmaps[key];
   if (bitmap.firstUse == 0) {
     bitmap.firstUse = _frame;
-    bitmap.box = pixelsOf(shape.map(item.drawable->inkBounds()));
+    const Rect ink = shape.map(item.drawable->inkBounds());
+    bitmap.box = pixelsOf(ink);
+    // A picture known to be opaque hides what lies beneath it before it is drawn, in the pixels
+    // that lie wholly within it.
+    if (item.drawable->isOpaque() && shape.b == 0 && shape.c == 0 && shape.a > 0 && shape.d > 0) {
+      const QPoint first(static_cast<int>(std::ceil(ink.x)), static_cast<int>(std::ceil(ink.y)));
+      const QPoint end(static_cast<int>(std::floor(ink.x + ink.width)),
+                       static_cast<int>(std::floor(ink.y + ink.height)));
+      bitmap.opaque = QRect(first, end - QPoint(1, 1));
+    }
   }
   bitmap.source = item.drawable;
   bitmap.lasting = item.drawable->isLasting();
@@ -201,6 +215,7 @@ void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
   const Transform shape =
       bitmap.scale > 0 ? Transform::scaling(bitmap.scale, bitmap.scale) : shapeOf(item);
   bitmap.image = rasterize(*item.drawable, shape, item.tint, bitmap.box);
+  bitmap.opaque = {};  // Known now from its pixels.
   if (bitmap.scale > 0) {
     // Drawn through a transform, it hides nothing for sure.
     return;
@@ -226,10 +241,13 @@ void Renderer::fillAhead(const QRegion& region) {
       continue;
     }
     Bitmap* bitmap = bitmapOf(*item);
+    if (!region.intersects(reachOf(*item, bitmap))) {
+      continue;  // As a picture whose spare pixel alone lies in the region.
+    }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap) && wanted.insert(bitmap).second) {
       byKey[item->drawable->paintingKey()].emplace_back(bitmap, &*item);
     }
-    if (bitmap && !bitmap->image.isNull() && hides(*item, *bitmap, extent)) {
+    if (bitmap && hides(*item, *bitmap, extent)) {
       break;
     }
   }
@@ -279,7 +297,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
   bool covered = false;
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     Bitmap* bitmap = bitmapOf(*item);
-    if (covered || !region.intersects(item->box)) {
+    if (covered || !region.intersects(reachOf(*item, bitmap))) {
       continue;
     }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap)) {
