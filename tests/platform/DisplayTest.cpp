@@ -220,10 +220,10 @@ TEST_F(Display, APictureOnASolidGroundHidesWhatLiesBeneathWithoutItBeingDrawn) {
     Container& layer = stage.add<Container>();
     const auto beneath = std::make_shared<Beneath>();
     layer.add<DisplayObject>(beneath);
-    layer.add<DisplayObject>(readSvg(
-        concat(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 240">)", ground,
-               R"(<rect x="10" y="10" width="20" height="20" fill="#00ff00"/></svg>)"),
-        {0, 0, 320, 240}));
+    layer.add<DisplayObject>(
+        readSvg(concat(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 240">)", ground,
+                       R"(<rect x="10" y="10" width="20" height="20" fill="#00ff00"/></svg>)"),
+                {0, 0, 320, 240}));
     box(layer, "", {100, 100, 20, 20}, 0x00FF00);
     FrameBuffer frame;
     frame.paint(stage);
