@@ -21,7 +21,17 @@ for renderer in cpu gl; do
     sleep 0.2
   done
   has_painted || { echo "nothing was painted with --renderer $renderer" >&2; exit 1; }
+  # Once the start screen stands still, nothing runs until something happens; a stop is one.
+  [[ $renderer == cpu ]] && sleep 6
   kill -TERM "$program"
+  for ((attempt = 0; attempt < 50; ++attempt)); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program" 2>/dev/null; then
+    echo "a stop signal did not end the program with --renderer $renderer" >&2
+    exit 1
+  fi
   wait "$program"
   echo "the window works with --renderer $renderer"
 done

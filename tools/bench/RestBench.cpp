@@ -1,5 +1,5 @@
-// Screens left alone: how often and how much of the window they repaint, and the instructions of a
-// frame where they are counted, which is what they cost a real window at rest.
+// Screens left alone: how often and how much of the window they repaint, and the instructions of
+// each thirtieth of a second where they are counted, which is what they cost a real window at rest.
 #include <cstdio>
 
 #include "bench/Bench.h"
@@ -30,7 +30,7 @@ void atRest(Run& run, const std::string& what) {
   const std::string instructions =
       figures.counts.empty()
           ? ""
-          : concat(", a frame median ", instructionsText(figures.count(50)), " instr.  99% ",
+          : concat(", a 1/30 s median ", instructionsText(figures.count(50)), " instr.  99% ",
                    instructionsText(figures.count(99)), " instr.");
   std::printf("%-36s %3d of %d frames repainted, %4.1f%% of the window a frame%s\n", what.c_str(),
               repainted, frames, 100 * pixels / frames / (size.width * size.height),

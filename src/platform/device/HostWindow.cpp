@@ -6,9 +6,14 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/base/Text.h"
 #include "platform/device/Surface.h"
@@ -27,6 +32,8 @@ constexpr Millis longestSleep = 60'000;
 constexpr Millis longestHold = 150;
 
 volatile std::sig_atomic_t stopRequested = 0;
+/// The signal handler writes to it, so that a loop at rest wakes and ends.
+int stopSignals[2] = {-1, -1};
 
 int keyCodeOf(int key) {
   static const std::map<int, int> special{{Qt::Key_Backspace, keys::backspace},
@@ -296,8 +303,22 @@ class HostWindow final : public QWindow {
 }  // namespace
 
 void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start) {
+  if (stopSignals[0] < 0 && ::pipe2(stopSignals, O_CLOEXEC | O_NONBLOCK) != 0) {
+    stopSignals[0] = stopSignals[1] = -1;
+  }
   for (const int signal : {SIGINT, SIGTERM}) {
-    std::signal(signal, [](int) { stopRequested = 1; });
+    std::signal(signal, [](int) {
+      stopRequested = 1;
+      if (stopSignals[1] >= 0) {
+        const char stop = 1;
+        [[maybe_unused]] const auto written = ::write(stopSignals[1], &stop, 1);
+      }
+    });
+  }
+  std::optional<QSocketNotifier> stopping;
+  if (stopSignals[0] >= 0) {
+    stopping.emplace(stopSignals[0], QSocketNotifier::Read);
+    QObject::connect(&*stopping, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
   }
   QGuiApplication::setQuitOnLastWindowClosed(false);
   HostWindow window(runtime, options, start);
