@@ -200,33 +200,6 @@ TEST_F(Display, ALargeChangeIsCopiedInBandsWithEachPartInItsPlace) {
   expect({{301, 301}, {338, 338}}, 0x00FF00);
 }
 
-TEST_F(Display, ALargePictureIsDrawnInBandsEachInItsPlace) {
-  // Three stripes, and a circle across the middle, where the two bands meet.
-  stage.resize({320, 300});
-  stage.add<DisplayObject>(
-      readSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 300">)"
-              R"(<rect width="320" height="100" fill="#ff0000"/>)"
-              R"(<rect y="100" width="320" height="100" fill="#00ff00"/>)"
-              R"(<rect y="200" width="320" height="100" fill="#0000ff"/>)"
-              R"(<circle cx="160" cy="150" r="100" fill="#ffff00"/></svg>)",
-              {0, 0, 320, 300}));
-  FrameBuffer frame;
-  frame.paint(stage);
-  const auto picture = frame.picture();
-  struct Place {
-    int x;
-    int y;
-    std::uint32_t colour;
-  };
-  for (const auto& [x, y, colour] :
-       {Place{5, 5, 0xFF0000}, Place{160, 45, 0xFF0000}, Place{160, 55, 0xFFFF00},
-        Place{5, 149, 0x00FF00}, Place{5, 150, 0x00FF00}, Place{160, 149, 0xFFFF00},
-        Place{160, 150, 0xFFFF00}, Place{62, 150, 0xFFFF00}, Place{57, 150, 0x00FF00},
-        Place{160, 245, 0xFFFF00}, Place{160, 255, 0x0000FF}, Place{315, 295, 0x0000FF}}) {
-    EXPECT_EQ(picture->pixel(x, y) & 0xFFFFFF, colour) << x << "," << y;
-  }
-}
-
 TEST_F(Display, APictureOnASolidGroundHidesWhatLiesBeneathWithoutItBeingDrawn) {
   struct Beneath final : Drawable {
     Beneath() : Drawable(0xBE4EA7) {}

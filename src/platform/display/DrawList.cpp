@@ -176,22 +176,6 @@ QImage rasterize(const Drawable& drawable, const Transform& transform, const Tin
   return image;
 }
 
-void rasterizeRows(const Drawable& drawable, const Transform& transform, const Tint& tint,
-                   QRect box, QImage& rows, int top, int copy) {
-  rows.fill(Qt::transparent);
-  QPainter painter(&rows);
-  smoothen(painter);
-  painter.save();
-  painter.setTransform(
-      toQt(transform.then(Transform::translation({-box.x(), -box.y() - double(top)}))));
-  drawable.paintFromCopy(painter, copy);
-  painter.restore();
-  if (tint) {
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(rows.rect(), toQt(*tint));
-  }
-}
-
 void paintFromVectors(QPainter& painter, const DrawItem& item) {
   painter.save();
   painter.setClipRect(item.box, Qt::IntersectClip);

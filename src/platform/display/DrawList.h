@@ -25,10 +25,6 @@ DrawList flatten(const DisplayObject& root, const Transform& transform, QRect vi
 
 /// The drawable as an image of the pixels in `box`.
 QImage rasterize(const Drawable& drawable, const Transform& transform, const Tint& tint, QRect box);
-/// Paints the rows from `top` of what `rasterize` makes into `rows`, from the drawable's spare copy
-/// `copy`.
-void rasterizeRows(const Drawable& drawable, const Transform& transform, const Tint& tint,
-                   QRect box, QImage& rows, int top, int copy);
 void paintFromVectors(QPainter& painter, const DrawItem& item);
 void paintFromVectors(QPainter& painter, const DrawList& items);
 

@@ -4,10 +4,8 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cctype>
-#include <mutex>
 #include <set>
 
 #include "platform/base/Parallel.h"
@@ -70,10 +68,11 @@ bool startsWithSolidGround(XmlNode svg, Rect box) {
 class SvgDrawable final : public Drawable {
  public:
   SvgDrawable(std::string_view svg, Rect bounds, std::uint64_t id)
-      : Drawable(id), _bounds(bounds), _svg(toQtBytes(svg)) {
+      : Drawable(id), _bounds(bounds), _size(svg.size()) {
     const Xml xml = parseXml(svg);
     PlainSvg check;
-    if (!xml || contains(svg, "<!") || !xml->root().traverse(check) || !_renderer.load(_svg)) {
+    if (!xml || contains(svg, "<!") || !xml->root().traverse(check) ||
+        !_renderer.load(toQtBytes(svg))) {
       throw ContentError("a vector picture is broken");
     }
     _renderer.setViewBox(toQt(bounds));
@@ -88,24 +87,8 @@ class SvgDrawable final : public Drawable {
   void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
   const void* paintingKey() const override { return this; }
   bool isOpaque() const override { return _opaque; }
-  int spareCopies() const override { return static_cast<int>(_spares.size()); }
-
-  // Each copy is parsed on the thread that first paints from it, and then belongs to the main
-  // thread, as the picture does.
-  void paintFromCopy(QPainter& painter, int copy) const override {
-    auto& spare = _spares.at(static_cast<std::size_t>(copy));
-    std::call_once(spare.made, [&] {
-      spare.renderer = std::make_unique<QSvgRenderer>(_svg);
-      spare.renderer->setViewBox(toQt(_bounds));
-      if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {
-        spare.renderer->moveToThread(qApp->thread());
-      }
-    });
-    spare.renderer->render(&painter, toQt(_bounds));
-  }
-
   /// About what the parsed picture takes in memory.
-  std::size_t size() const { return 16 * static_cast<std::size_t>(_svg.size()); }
+  std::size_t size() const { return 16 * _size; }
 
   bool covers(Point point) const override {
     if (!_bounds.contains(point) || _bounds.isEmpty()) {
@@ -129,16 +112,10 @@ class SvgDrawable final : public Drawable {
   }
 
  private:
-  struct Spare {
-    std::once_flag made;
-    std::unique_ptr<QSvgRenderer> renderer;
-  };
-
   Rect _bounds;
-  QByteArray _svg;
+  std::size_t _size;
   bool _opaque = false;
   mutable QSvgRenderer _renderer;
-  mutable std::array<Spare, 3> _spares;
   mutable QImage _coverage;
 };
 
@@ -152,72 +129,34 @@ class CroppedDrawable final : public Drawable {
 
   Rect bounds() const override { return {{}, _size}; }
   const void* paintingKey() const override { return _content->paintingKey(); }
-  // The content fills all of the bounds.
-  bool isOpaque() const override { return _radius <= 0 && _content->isOpaque(); }
-  int spareCopies() const override { return _content->spareCopies(); }
 
+  // Filling with an image brush gives the smooth edge that a clip path would not.
   void paint(QPainter& painter) const override {
-    paintWith(painter, [this](QPainter& into) { _content->paint(into); });
-  }
-  void paintFromCopy(QPainter& painter, int copy) const override {
-    paintWith(painter, [this, copy](QPainter& into) { _content->paintFromCopy(into, copy); });
-  }
-
- private:
-  template <class Draw>
-  void paintWith(QPainter& painter, const Draw& draw) const {
     const Rect inner = _content->bounds();
     if (inner.isEmpty()) {
       return;
     }
+    const double density = std::clamp(std::abs(painter.transform().m11()), 0.25, 4.0);
     const double scale = std::max(_size.width / inner.width, _size.height / inner.height);
-    // Centred, and filling the bounds.
-    const QTransform placed = QTransform::fromTranslate(-inner.centre().x, -inner.centre().y) *
-                              QTransform::fromScale(scale, scale) *
-                              QTransform::fromTranslate(bounds().centre().x, bounds().centre().y);
-    const QTransform& toDevice = painter.transform();
-    const QRectF edges = toDevice.mapRect(toQt(bounds()));
-    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
-    if (_radius <= 0 && toDevice.type() <= QTransform::TxScale && whole(edges.left()) &&
-        whole(edges.top()) && whole(edges.right()) && whole(edges.bottom())) {
-      // A clip along whole pixels has edges as smooth as any.
-      painter.save();
-      painter.setClipRect(toQt(bounds()), Qt::IntersectClip);
-      painter.setTransform(placed, true);
-      draw(painter);
-      painter.restore();
-      return;
-    }
-    // Filling with an image brush gives the smooth edge that a clip path would not. The image
-    // holds only the part that the painter reaches.
-    const double density = std::clamp(std::abs(toDevice.m11()), 0.25, 4.0);
-    QRectF part = toQt(bounds());
-    if (painter.device() && toDevice.isInvertible()) {
-      part &= toDevice.inverted().mapRect(
-          QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-    }
-    if (part.isEmpty()) {
-      return;
-    }
-    const QRect pixels = pixelsOf(
-        {part.x() * density, part.y() * density, part.width() * density, part.height() * density});
-    QImage image = clearImage(pixels.size());
+    QImage image =
+        clearImage(pixelsOf({0, 0, _size.width * density, _size.height * density}).size());
     {
       QPainter into(&image);
       smoothen(into);
-      into.translate(-pixels.x(), -pixels.y());
       into.scale(density, density);
-      into.setTransform(placed, true);
-      draw(into);
+      into.translate(toQt(bounds().centre()));
+      into.scale(scale, scale);
+      into.translate(toQt(-inner.centre()));
+      _content->paint(into);
     }
     QBrush brush(image);
-    brush.setTransform(QTransform::fromTranslate(pixels.x(), pixels.y()) *
-                       QTransform::fromScale(1 / density, 1 / density));
+    brush.setTransform(QTransform::fromScale(1 / density, 1 / density));
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
     painter.drawRoundedRect(toQt(bounds()), _radius, _radius);
   }
 
+ private:
   Ptr<const Drawable> _content;
   Size _size;
   double _radius;

@@ -37,11 +37,6 @@ class Drawable {
   /// Whether it paints every point of its bounds without letting anything beneath show through,
   /// as far as can be told before it is painted.
   virtual bool isOpaque() const { return false; }
-  /// How many spare copies of what it paints from it can keep, so that the parts of one large
-  /// bitmap are painted side by side; 0 for none.
-  virtual int spareCopies() const { return 0; }
-  /// Paints as `paint` does, from spare copy `copy` (from 0), which no other thread uses meanwhile.
-  virtual void paintFromCopy(QPainter& painter, int /*copy*/) const { paint(painter); }
 
  protected:
   /// `contentId` must follow from everything that `paint` draws.

@@ -211,36 +211,27 @@ bool Renderer::shouldCache(const Bitmap& bitmap) const {
   return !bitmap.box.isEmpty() && area(bitmap.box) <= 2 * area(_view);
 }
 
-Transform Renderer::drawnShapeOf(const Bitmap& bitmap, const DrawItem& item) {
-  return bitmap.scale > 0 ? Transform::scaling(bitmap.scale, bitmap.scale) : shapeOf(item);
-}
-
 void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
-  bitmap.image = rasterize(*item.drawable, drawnShapeOf(bitmap, item), item.tint, bitmap.box);
-  const QRect whole = bitmap.image.rect();
-  const bool upright = bitmap.scale == 0;
-  noteOpacity(bitmap, upright && isOpaque(bitmap.image, whole),
-              upright && isOpaque(bitmap.image, whole.adjusted(1, 1, -1, -1)));
-}
-
-void Renderer::noteOpacity(Bitmap& bitmap, bool whole, bool inner) {
+  const Transform shape =
+      bitmap.scale > 0 ? Transform::scaling(bitmap.scale, bitmap.scale) : shapeOf(item);
+  bitmap.image = rasterize(*item.drawable, shape, item.tint, bitmap.box);
   bitmap.opaque = {};  // Known now from its pixels.
   if (bitmap.scale > 0) {
     // Drawn through a transform, it hides nothing for sure.
     return;
   }
-  if (whole) {
+  const QRect whole = bitmap.image.rect();
+  if (isOpaque(bitmap.image, whole)) {
     bitmap.image.reinterpretAsFormat(QImage::Format_RGB32);
     bitmap.opaque = bitmap.box;
-  } else if (inner) {
+  } else if (isOpaque(bitmap.image, whole.adjusted(1, 1, -1, -1))) {
     bitmap.opaque = bitmap.box.adjusted(1, 1, -1, -1);
   }
 }
 
 // The bitmaps that the frame lacks, as far down as the first item known to hide the rest. Those of
 // one painting key go to one thread, one after another; those that must be painted on this thread
-// are painted here meanwhile. A large picture that keeps spare copies is painted in bands, each on
-// its own thread from a copy of its own.
+// are painted here meanwhile.
 void Renderer::fillAhead(const QRegion& region) {
   const QRect extent = region.boundingRect();
   std::unordered_map<const void*, Fills> byKey;
@@ -260,44 +251,7 @@ void Renderer::fillAhead(const QRegion& region) {
       break;
     }
   }
-  const auto area = [](QRect rect) { return qint64{rect.width()} * rect.height(); };
-  struct Band {
-    Bitmap* bitmap;
-    const DrawItem* item;
-    QImage rows;
-    int top;
-    int copy;
-    bool isLast;
-    bool whole = false;
-    bool inner = false;
-    bool failed = true;
-  };
-  std::vector<Band> bands;
-  std::unordered_set<const Drawable*> banded;  // Each copy serves one band at a time.
-  for (auto& [key, work] : byKey) {
-    std::erase_if(work, [&](const auto& entry) {
-      const auto& [bitmap, item] = entry;
-      const QSize size = bitmap->box.size();
-      const int count = std::min({3, item->drawable->spareCopies(), size.height() / 128});
-      if (!key || count < 2 || area(bitmap->box) < area(_view) / 4 ||
-          !banded.insert(item->drawable.get()).second) {
-        return false;
-      }
-      bitmap->image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-      uchar* const pixels = bitmap->image.bits();
-      const auto line = bitmap->image.bytesPerLine();
-      for (int band = 0; band < count; ++band) {
-        const int top = size.height() * band / count;
-        const int bottom = size.height() * (band + 1) / count;
-        bands.push_back({bitmap, item,
-                         QImage(pixels + qsizetype{top} * line, size.width(), bottom - top, line,
-                                bitmap->image.format()),
-                         top, band, band == count - 1});
-      }
-      return true;
-    });
-  }
-  if (wanted.size() < 2 && bands.empty()) {
+  if (wanted.size() < 2) {
     return;
   }
 
@@ -306,37 +260,25 @@ void Renderer::fillAhead(const QRegion& region) {
       fill(*bitmap, *item);
     }
   };
-  const auto paintBand = [this](Band& band) {
-    rasterizeRows(*band.item->drawable, drawnShapeOf(*band.bitmap, *band.item), band.item->tint,
-                  band.bitmap->box, band.rows, band.top, band.copy);
-    const QRect rows = band.rows.rect();
-    band.whole = isOpaque(band.rows, rows);
-    band.inner =
-        isOpaque(band.rows, rows.adjusted(1, band.top == 0 ? 1 : 0, -1, band.isLast ? -1 : 0));
-    band.failed = false;
-  };
   // The largest first, so that none is left to start when the rest are done.
-  std::vector<std::pair<qint64, std::function<void()>>> jobs;
-  for (auto& band : bands) {
-    jobs.emplace_back(area(band.rows.rect()), [&] { paintBand(band); });
-  }
+  std::vector<std::pair<qint64, const Fills*>> apart;
   for (const auto& [key, work] : byKey) {
-    if (key && !work.empty()) {
-      qint64 total = 0;
+    if (key) {
+      qint64 area = 0;
       for (const auto& [bitmap, item] : work) {
-        total += area(bitmap->box);
+        area += qint64{bitmap->box.width()} * bitmap->box.height();
       }
-      jobs.emplace_back(total, [&] { fillAll(work); });
+      apart.emplace_back(area, &work);
     }
   }
-  std::ranges::sort(jobs, std::greater{}, [](const auto& job) { return job.first; });
+  std::ranges::sort(apart, std::greater{}, [](const auto& entry) { return entry.first; });
   // A picture that cannot be painted there is painted again, and fails, on the main thread.
   const auto here = byKey.find(nullptr);
   inParallel(
-      jobs.size(),
+      apart.size(),
       [&](std::size_t index) {
         try {
-          jobs[index].second();
+          fillAll(*apart[index].second);
         } catch (...) {
         }
       },
@@ -345,22 +287,6 @@ void Renderer::fillAhead(const QRegion& region) {
           fillAll(here->second);
         }
       });
-  for (auto band = bands.begin(); band != bands.end();) {
-    Bitmap& bitmap = *band->bitmap;
-    bool whole = true;
-    bool inner = true;
-    bool failed = false;
-    for (; band != bands.end() && band->bitmap == &bitmap; ++band) {
-      whole = whole && band->whole;
-      inner = inner && band->inner;
-      failed = failed || band->failed;
-    }
-    if (failed) {
-      bitmap.image = QImage();
-    } else {
-      noteOpacity(bitmap, whole, inner);
-    }
-  }
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region) {

@@ -49,11 +49,7 @@ class Renderer {
   static QRect reachOf(const DrawItem& item, const Bitmap* bitmap);
   /// Whether the item, copied from this bitmap, hides all of `extent` beneath it.
   static bool hides(const DrawItem& item, const Bitmap& bitmap, QRect extent);
-  static Transform drawnShapeOf(const Bitmap& bitmap, const DrawItem& item);
   void fill(Bitmap& bitmap, const DrawItem& item);
-  /// Notes which part of the filled bitmap hides what lies beneath: all of it when its pixels are
-  /// all opaque (`whole`), all but its outermost pixels when those within are (`inner`).
-  static void noteOpacity(Bitmap& bitmap, bool whole, bool inner);
   void fillAhead(const QRegion& region);
   /// The items to copy, from the top down, each with its bitmap or none.
   using Visible = std::vector<std::pair<const DrawItem*, const Bitmap*>>;
