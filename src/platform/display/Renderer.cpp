@@ -62,11 +62,6 @@ bool Renderer::hides(const DrawItem& item, const Bitmap& bitmap, QRect extent) {
          (bitmap.opaque.translated(originOf(item)) & item.clip).contains(extent);
 }
 
-QRect Renderer::reachOf(const DrawItem& item, const Bitmap* bitmap) {
-  return bitmap && bitmap->scale == 0 ? bitmap->box.translated(originOf(item)) & item.clip
-                                      : item.box;
-}
-
 bool Renderer::isCurrent() const {
   return _frame > 0 && _changesSeen == display::changes && _drawnTransformed.empty();
 }
@@ -241,9 +236,6 @@ void Renderer::fillAhead(const QRegion& region) {
       continue;
     }
     Bitmap* bitmap = bitmapOf(*item);
-    if (!region.intersects(reachOf(*item, bitmap))) {
-      continue;  // As a picture whose spare pixel alone lies in the region.
-    }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap) && wanted.insert(bitmap).second) {
       byKey[item->drawable->paintingKey()].emplace_back(bitmap, &*item);
     }
@@ -297,7 +289,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
   bool covered = false;
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     Bitmap* bitmap = bitmapOf(*item);
-    if (covered || !region.intersects(reachOf(*item, bitmap))) {
+    if (covered || !region.intersects(item->box)) {
       continue;
     }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap)) {
