@@ -97,7 +97,17 @@ void Clip::begin() {
 }
 
 int Clip::frame() const {
-  return static_cast<int>((_frame - 1 + framesBehind()) % frameCount()) + 1;
+  return frameAhead(framesBehind());
+}
+
+int Clip::frameAhead(std::int64_t steps) const {
+  return static_cast<int>((_frame - 1 + steps) % frameCount()) + 1;
+}
+
+void Clip::passOver(std::int64_t frames) {
+  _frame = frameAhead(frames);
+  _entries += static_cast<unsigned>(frames);
+  _enteredAt += frames;
 }
 
 std::string Clip::label() const {
@@ -286,7 +296,7 @@ void Clip::onStageChange(bool arrived) {
 }
 
 std::int64_t Clip::framesBehind() const {
-  if (!_started || !_playing || frameCount() <= 1) {
+  if (!isMoving()) {
     return 0;
   }
   const Loop& loop = Loop::current();
@@ -296,11 +306,7 @@ std::int64_t Clip::framesBehind() const {
 }
 
 void Clip::settle() {
-  if (const auto behind = framesBehind(); behind > 0) {
-    _frame = static_cast<int>((_frame - 1 + behind) % frameCount()) + 1;
-    _entries += static_cast<unsigned>(behind);
-    _enteredAt += behind;
-  }
+  passOver(framesBehind());
   if (std::exchange(_posesBehind, false)) {
     NewClips made;  // The frames passed over only posed; nothing is made.
     build(_frame, made);
@@ -308,7 +314,7 @@ void Clip::settle() {
 }
 
 void Clip::askForNextFrame() {
-  if (!_started || !_playing || frameCount() <= 1) {
+  if (!isMoving()) {
     return;
   }
   Loop& loop = Loop::current();
@@ -337,11 +343,9 @@ void Clip::advance() {
   }
   const auto self = shared_from_this();
   // The frames that the loop passed over change nothing here; only the last one is entered.
-  const auto behind = framesBehind();
-  _frame = static_cast<int>((_frame - 1 + behind) % frameCount()) + 1;
-  _entries += static_cast<unsigned>(behind);
+  passOver(framesBehind());
   _enteredAt = Loop::current().frameNumber();
-  const int next = _frame % frameCount() + 1;
+  const int next = frameAhead(1);
   const ClipSymbol::Stillness& still = _symbol->stillness();
   const auto script = _scripts.find(next);
   const bool content =

@@ -56,8 +56,14 @@ class Clip : public Container {
   void runScript();
   void perform(const ClipAction& action);
   void advance();
+  /// Started, playing and with frames to play.
+  bool isMoving() const { return _started && _playing && frameCount() > 1; }
+  /// The frame that lies so many steps on, round the end.
+  int frameAhead(std::int64_t steps) const;
   /// The frames that the loop has passed over since the clip last moved, all of them still.
   std::int64_t framesBehind() const;
+  /// Moves on over frames that change nothing.
+  void passOver(std::int64_t frames);
   /// Catches up with the frames passed over.
   void settle();
   /// Asks the loop for the next frame that changes something in this clip.
