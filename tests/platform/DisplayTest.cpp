@@ -1,5 +1,6 @@
 #include "platform/base/Text.h"
 #include "platform/display/FrameBuffer.h"
+#include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "support/PlatformTest.h"
@@ -231,6 +232,35 @@ TEST_F(Display, APictureOnASolidGroundHidesWhatLiesBeneathWithoutItBeingDrawn) {
     if (hides) {
       EXPECT_EQ(frame.picture()->pixel(319, 239) & 0xFFFFFF, 0xFF0000U);
     }
+    layer.removeFromParent();
+  }
+}
+
+TEST_F(Display, APictureCutToFillItsFrameShowsItsMiddleAndNothingBeyond) {
+  // Red, green and blue stripes, 50, 100 and 50 wide: a square frame shows the green one alone.
+  const auto stripes = readSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)"
+      R"(<rect width="200" height="100" fill="#ff0000"/><rect x="50" width="100" height="100" )"
+      R"(fill="#00ff00"/><rect x="150" width="50" height="100" fill="#0000ff"/></svg>)",
+      {0, 0, 200, 100});
+  const auto cut = croppedToFill(stripes, {100, 100}, 0);
+  EXPECT_TRUE(cut->isOpaque());
+  EXPECT_FALSE(croppedToFill(stripes, {100, 100}, 8)->isOpaque());
+  // On whole pixels the edge is cut exactly; between them it is shared with the ground.
+  for (const double left : {30.0, 30.5}) {
+    Container& layer = stage.add<Container>();
+    layer.add<DisplayObject>(cut).setPosition({left, 20});
+    const auto picture = Picture::capture(layer, {200, 150}, {}, 0x000000, 1);
+    const auto colour = [&](int x, int y) { return picture->pixel(x, y) & 0xFFFFFF; };
+    const int first = static_cast<int>(std::ceil(left));
+    for (const int y : {20, 70, 119}) {
+      EXPECT_EQ(colour(first, y), 0x00FF00U) << left << ' ' << y;
+      EXPECT_EQ(colour(static_cast<int>(left) + 99, y), 0x00FF00U) << left << ' ' << y;
+      EXPECT_EQ(colour(static_cast<int>(left) - 1, y), 0U) << left << ' ' << y;
+      EXPECT_EQ(colour(first + 100, y), 0U) << left << ' ' << y;
+    }
+    EXPECT_EQ(colour(first + 50, 19), 0U) << left;
+    EXPECT_EQ(colour(first + 50, 120), 0U) << left;
     layer.removeFromParent();
   }
 }

@@ -129,24 +129,44 @@ class CroppedDrawable final : public Drawable {
 
   Rect bounds() const override { return {{}, _size}; }
   const void* paintingKey() const override { return _content->paintingKey(); }
+  // Scaled to fill, an opaque picture covers the whole of its frame.
+  bool isOpaque() const override { return _radius <= 0 && _content->isOpaque(); }
 
-  // Filling with an image brush gives the smooth edge that a clip path would not.
   void paint(QPainter& painter) const override {
     const Rect inner = _content->bounds();
     if (inner.isEmpty()) {
       return;
     }
-    const double density = std::clamp(std::abs(painter.transform().m11()), 0.25, 4.0);
     const double scale = std::max(_size.width / inner.width, _size.height / inner.height);
+    const auto placeContent = [&](QPainter& into) {
+      into.translate(toQt(bounds().centre()));
+      into.scale(scale, scale);
+      into.translate(toQt(-inner.centre()));
+    };
+    // Square corners on whole pixels are cut exactly by a clip, with no image in between.
+    const QTransform toDevice = painter.transform();
+    const QRectF frame = toDevice.mapRect(toQt(bounds()));
+    const auto isWhole = [](double at) { return std::abs(at - std::round(at)) < 1e-6; };
+    if (_radius <= 0 && toDevice.type() <= QTransform::TxScale && isWhole(frame.left()) &&
+        isWhole(frame.top()) && isWhole(frame.right()) && isWhole(frame.bottom())) {
+      painter.save();
+      painter.resetTransform();
+      painter.setClipRect(frame.toRect(), Qt::IntersectClip);
+      painter.setTransform(toDevice);
+      placeContent(painter);
+      _content->paint(painter);
+      painter.restore();
+      return;
+    }
+    // Elsewhere, filling with an image brush gives the smooth edge that a clip path would not.
+    const double density = std::clamp(std::abs(toDevice.m11()), 0.25, 4.0);
     QImage image =
         clearImage(pixelsOf({0, 0, _size.width * density, _size.height * density}).size());
     {
       QPainter into(&image);
       smoothen(into);
       into.scale(density, density);
-      into.translate(toQt(bounds().centre()));
-      into.scale(scale, scale);
-      into.translate(toQt(-inner.centre()));
+      placeContent(into);
       _content->paint(into);
     }
     QBrush brush(image);
