@@ -78,6 +78,26 @@ TEST_F(Base, TimersAndTweensRunOnTheVirtualClockAndDieWithTheirOwner) {
   EXPECT_EQ(runtime.loop.liveTimers(), 0);
 }
 
+TEST_F(Base, TheLoopRestsOnceASecondAfterSomethingHasGoneAndNoFrameHasRun) {
+  int rests = 0;
+  runtime.loop.onRest = [&] { ++rests; };
+  runtime.wait(3000);
+  EXPECT_EQ(rests, 0) << "nothing has gone";
+  struct Task : Owner {};
+  runtime.loop.post(*this, [] { launch<Task>()->end(); });
+  runtime.wait(500);
+  // Frames run while the tween does, until 1.5 s after it began.
+  double moved = 0;
+  tweenValue(*this, {1500}, 0, 1, [&](double value) { moved = value; });
+  runtime.wait(2400);
+  EXPECT_EQ(moved, 1);
+  EXPECT_EQ(rests, 0);
+  runtime.wait(200);
+  EXPECT_EQ(rests, 1);
+  runtime.wait(5000);
+  EXPECT_EQ(rests, 1);
+}
+
 TEST(Recent, KeepsWhatWasMadeWithinItsBudgetAndDropsTheLeastRecentlyUsedFirst) {
   Recent<std::string> recent(100);
   int made = 0;

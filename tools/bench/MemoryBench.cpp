@@ -10,9 +10,11 @@ namespace {
 const Measurement memory("memory", [](Run& run) {
   Driver& driver = run.driver;
   FrameBuffer buffer;
+  // As the window would be: painted as it plays, then at rest.
   const auto show = [&] {
     driver.wait(2000);
     buffer.paint(driver.stage());
+    driver.wait(1500);
   };
   driver.login(0, 0);
   driver.play(1, 1);

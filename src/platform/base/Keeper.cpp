@@ -10,9 +10,9 @@ void Keeper::keep(const Ptr<Owner>& object) {
   Tie(*object).call([&] { object->onLaunch(); });
 }
 
-void Keeper::sweep() {
+bool Keeper::sweep() {
   // Destructors may end or park further objects, so they run outside the lists.
-  while (true) {
+  for (bool swept = false;; swept = true) {
     std::erase_if(_kept, [this](const Ptr<Owner>& object) {
       if (object->hasEnded()) {
         park(object);
@@ -20,7 +20,7 @@ void Keeper::sweep() {
       return object->hasEnded();
     });
     if (std::exchange(_parked, {}).empty()) {
-      return;
+      return swept;
     }
   }
 }

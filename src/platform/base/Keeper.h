@@ -18,8 +18,8 @@ class Keeper : public Current<Keeper> {
   void keep(const Ptr<Owner>& object);
   /// Keeps something alive until the current event is over.
   void park(Ptr<const void> object) { _parked.push_back(std::move(object)); }
-  /// Destroys what has ended or was parked.
-  void sweep();
+  /// Destroys what has ended or was parked; true when there was any.
+  bool sweep();
   void clear();
   /// The objects that have not ended, oldest first.
   std::vector<Ptr<Owner>> living() const;

@@ -63,7 +63,9 @@ void Loop::handle(const Action& event) {
     _handling = false;
     throw;
   }
-  _keeper.sweep();
+  if (_keeper.sweep()) {
+    expectRest();
+  }
   _handling = false;
 }
 
@@ -71,11 +73,17 @@ void Loop::advanceTo(Millis time) {
   for (Millis due = nextDue(); due <= time; due = nextDue()) {
     const std::int64_t frame = nextFrame();  // Before the clock moves on to it.
     _now = std::max<Millis>(_now, due);
+    const Millis frameTime = frame == noFrame ? never : frame * 1000 / framesPerSecond;
     if (!_timers.empty() && _timers.begin()->first <= _now) {
       handle([this] {
         const Entry entry = std::move(_timers.extract(_timers.begin()).mapped());
         entry.owner.call(entry.action);
       });
+    } else if (frameTime > _now) {
+      _restDue = never;
+      if (onRest) {
+        handle(onRest);
+      }
     } else {
       _frames = frame;
       _wantedFrame = noFrame;
@@ -86,6 +94,7 @@ void Loop::advanceTo(Millis time) {
       handle([this] { raise(events::frame); });
       // What changed in the frame itself is shown with it.
       _changesSeen = display::changes;
+      _restDue = _restDue == never ? never : std::max(_restDue, _now + restDelay);
       std::erase_if(_timers, [](const auto& timer) { return !timer.second.owner.isAlive(); });
     }
   }
@@ -103,7 +112,8 @@ std::int64_t Loop::nextFrame() const {
 Millis Loop::nextDue() const {
   const std::int64_t frame = nextFrame();
   const Millis frameTime = frame == noFrame ? never : frame * 1000 / framesPerSecond;
-  return _timers.empty() ? frameTime : std::min(frameTime, _timers.begin()->first);
+  const Millis timerTime = _timers.empty() ? never : _timers.begin()->first;
+  return std::min({frameTime, timerTime, _restDue});
 }
 
 int Loop::liveTimers() const {

@@ -69,6 +69,16 @@ class Loop : public EventSource, public Current<Loop> {
   bool isAdvancing() const { return _advancing; }
   int liveTimers() const;
 
+  /// Runs once the loop has gone a second without a frame after something was destroyed or let
+  /// go: a screen that has gone and one at rest in its place, so that the memory freed can go back
+  /// to the system.
+  std::function<void()> onRest;
+  /// Something has been let go of; `onRest` is to run at the next rest.
+  void expectRest() {
+    if (onRest) {
+      _restDue = std::min(_restDue, _now + restDelay);
+    }
+  }
   /// Hears every ContentError that no owner has recovered from, and those that owners report.
   std::function<void(const std::string&)> onError;
   void report(const ContentError& error) const;
@@ -79,6 +89,7 @@ class Loop : public EventSource, public Current<Loop> {
     Action action;
   };
   static constexpr std::int64_t noFrame = std::numeric_limits<std::int64_t>::max();
+  static constexpr Millis restDelay = 1000;
   std::int64_t nextFrame() const;
 
   std::optional<Millis> _virtualEpoch;
@@ -87,6 +98,7 @@ class Loop : public EventSource, public Current<Loop> {
   std::int64_t _wantedFrame = 1;
   std::uint64_t _changesSeen = 0;
   bool _advancing = false;
+  Millis _restDue = never;
   std::multimap<Millis, Entry> _timers;
   bool _handling = false;
   Keeper _keeper;

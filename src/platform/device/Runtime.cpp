@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QTranslator>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <future>
 #include <iostream>
 
@@ -79,6 +82,10 @@ Runtime::Runtime(const Options& options)
       stage(Stage::make(options.stageSize)),
       softKeyboard(SoftKeyboard::install(*stage)) {
   stage->on(events::deactivated, *stage, [this] { device.flushStores(); });
+#if defined(__GLIBC__)
+  // The allocator keeps what a screen freed for the next; at rest, the free pages go back.
+  loop.onRest = [] { malloc_trim(0); };
+#endif
 }
 
 Runtime::~Runtime() {

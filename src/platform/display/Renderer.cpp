@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "platform/base/Loop.h"
 #include "platform/base/Parallel.h"
 #include "platform/display/Stage.h"
 
@@ -14,8 +11,6 @@ namespace {
 
 /// The cache holds at most this many full frames.
 constexpr int budgetInFrames = 6;
-/// Once bitmaps of this many bytes have been let go, the freed memory goes back to the system.
-constexpr qint64 trimAfter = 16 << 20;
 /// Beyond this many changed places, one rectangle around all is cheaper.
 constexpr int mostSeparateChanges = 24;
 
@@ -409,11 +404,9 @@ void Renderer::evict() {
     letGo += size;
   }
   // Bitmaps drawn on the worker threads were taken from those threads' own heaps, which keep what
-  // is freed unless told to give it back.
-  if (letGo >= trimAfter) {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+  // is freed until the loop comes to rest.
+  if (letGo > 0 && Loop::exists()) {
+    Loop::current().expectRest();
   }
 }
 
