@@ -236,6 +236,29 @@ TEST_F(Display, APictureOnASolidGroundHidesWhatLiesBeneathWithoutItBeingDrawn) {
   }
 }
 
+TEST_F(Display, APictureThatEndsAtTheEdgeOfTheStageIsNotDrawn) {
+  struct Counted final : Drawable {
+    explicit Counted(std::uint64_t id) : Drawable(id) {}
+    Rect bounds() const override { return {0, 0, 100, 100}; }
+    const void* paintingKey() const override { return this; }
+    void paint(QPainter&) const override { ++painted; }
+    mutable std::atomic<int> painted = 0;
+  };
+  stage.resize({320, 240});
+  box(stage, "", {0, 0, 320, 240}, 0x0000FF);
+  std::uint64_t id = 0xC0C0;
+  for (const auto& [left, drawn] :
+       {std::pair{320.0, false}, {-100.0, false}, {319.0, true}, {-99.0, true}}) {
+    const auto picture = std::make_shared<Counted>(++id);
+    Container& layer = stage.add<Container>();
+    layer.add<DisplayObject>(picture).setPosition({left, 70});
+    FrameBuffer frame;
+    frame.paint(stage);
+    EXPECT_EQ(picture->painted, drawn ? 1 : 0) << left;
+    layer.removeFromParent();
+  }
+}
+
 TEST_F(Display, APictureCutToFillItsFrameShowsItsMiddleAndNothingBeyond) {
   // Red, green and blue stripes, 50, 100 and 50 wide: a square frame shows the green one alone.
   const auto stripes = readSvg(

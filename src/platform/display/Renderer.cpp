@@ -57,6 +57,11 @@ bool Renderer::hides(const DrawItem& item, const Bitmap& bitmap, QRect extent) {
          (bitmap.opaque.translated(originOf(item)) & item.clip).contains(extent);
 }
 
+QRect Renderer::reachOf(const DrawItem& item, const Bitmap* bitmap) {
+  return bitmap && bitmap->scale == 0 ? bitmap->box.translated(originOf(item)) & item.clip
+                                      : item.box;
+}
+
 bool Renderer::isCurrent() const {
   return _frame > 0 && _changesSeen == display::changes && _drawnTransformed.empty();
 }
@@ -205,13 +210,16 @@ void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
   const Transform shape =
       bitmap.scale > 0 ? Transform::scaling(bitmap.scale, bitmap.scale) : shapeOf(item);
   bitmap.image = rasterize(*item.drawable, shape, item.tint, bitmap.box);
-  bitmap.opaque = {};  // Known now from its pixels.
+  // Known to be opaque to its edges, it need not be looked at; otherwise its pixels tell.
+  const bool wholeOpaque =
+      bitmap.scale == 0 && !bitmap.box.isEmpty() && bitmap.opaque == bitmap.box;
+  bitmap.opaque = {};
   if (bitmap.scale > 0) {
     // Drawn through a transform, it hides nothing for sure.
     return;
   }
   const QRect whole = bitmap.image.rect();
-  if (isOpaque(bitmap.image, whole)) {
+  if (wholeOpaque || isOpaque(bitmap.image, whole)) {
     bitmap.image.reinterpretAsFormat(QImage::Format_RGB32);
     bitmap.opaque = bitmap.box;
   } else if (isOpaque(bitmap.image, whole.adjusted(1, 1, -1, -1))) {
@@ -231,6 +239,9 @@ void Renderer::fillAhead(const QRegion& region) {
       continue;
     }
     Bitmap* bitmap = bitmapOf(*item);
+    if (!region.intersects(reachOf(*item, bitmap))) {
+      continue;  // As a picture whose spare pixel alone lies in the region.
+    }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap) && wanted.insert(bitmap).second) {
       byKey[item->drawable->paintingKey()].emplace_back(bitmap, &*item);
     }
@@ -284,7 +295,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
   bool covered = false;
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     Bitmap* bitmap = bitmapOf(*item);
-    if (covered || !region.intersects(item->box)) {
+    if (covered || !region.intersects(reachOf(*item, bitmap))) {
       continue;
     }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap)) {

@@ -44,6 +44,9 @@ class Renderer {
   Bitmap* bitmapOf(const DrawItem& item);
   Bitmap& scaledBitmapOf(const DrawItem& item);
   bool shouldCache(const Bitmap& bitmap) const;
+  /// The pixels that the item may paint: those of its bitmap where it is copied from one, else its
+  /// box, which has a pixel to spare all round.
+  static QRect reachOf(const DrawItem& item, const Bitmap* bitmap);
   /// Whether the item, copied from this bitmap, hides all of `extent` beneath it.
   static bool hides(const DrawItem& item, const Bitmap& bitmap, QRect extent);
   void fill(Bitmap& bitmap, const DrawItem& item);
