@@ -6,7 +6,7 @@ build_packages=(
   qt6-translations-l10n
   libsndfile1-dev nlohmann-json3-dev libpugixml-dev libzip-dev zlib1g-dev
   libcpp-httplib-dev libboost-dev libjpeg62-turbo-dev libssl-dev libsqlite3-dev libsodium-dev
-  libcli11-dev
+  libcli11-dev libfontconfig-dev
   libgtest-dev libgmock-dev valgrind
   gcin-voice libsonic-dev fonts-wqy-microhei fonts-lxgw-wenkai
 )

@@ -1,5 +1,6 @@
 #include "platform/device/Runtime.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -52,13 +53,23 @@ Toolkit::Toolkit(Screen screen) {
              qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     throw std::runtime_error("there is no screen to open a window on; start it from a desktop");
   }
+  // The system's font configuration takes as long to read as the display takes to open, and
+  // needs nothing of it; the toolkit's font list, made from it, needs the display.
+  std::future<void> configRead;
+  if (screen == Screen::Real) {
+    configRead = std::async(std::launch::async, [] { FcInit(); });
+  }
   _state = std::make_unique<State>();
   speakChinese(_state->translator);
   // Numbers in files and on screen are written one way, whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
-  _state->fontsFound = std::async(
-      screen == Screen::Real ? std::launch::async : std::launch::deferred, registerFonts);
-  if (screen == Screen::None) {
+  if (screen == Screen::Real) {
+    _state->fontsFound = std::async(std::launch::async, [configRead = std::move(configRead)] {
+      configRead.wait();
+      registerFonts();
+    });
+  } else {
+    _state->fontsFound = std::async(std::launch::deferred, registerFonts);
     checkFonts();
   }
 }
