@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <iostream>
+#include <mutex>
 #include <set>
 
 #include "platform/base/Parallel.h"
@@ -65,30 +67,26 @@ bool startsWithSolidGround(XmlNode svg, Rect box) {
   return false;
 }
 
+/// Checked as it is read, but parsed for drawing only when first drawn: most pictures of a package
+/// are not on its first screen, and many are never shown at all.
 class SvgDrawable final : public Drawable {
  public:
   SvgDrawable(std::string_view svg, Rect bounds, std::uint64_t id)
-      : Drawable(id), _bounds(bounds), _size(svg.size()) {
+      : Drawable(id), _bounds(bounds), _svg(svg) {
     const Xml xml = parseXml(svg);
     PlainSvg check;
-    if (!xml || contains(svg, "<!") || !xml->root().traverse(check) ||
-        !_renderer.load(toQtBytes(svg))) {
+    if (!xml || contains(svg, "<!") || !xml->root().traverse(check)) {
       throw ContentError("a vector picture is broken");
     }
-    _renderer.setViewBox(toQt(bounds));
     _opaque = startsWithSolidGround(xml->document_element(), bounds);
-    // Read on a worker thread, it is painted and let go on others.
-    if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {
-      _renderer.moveToThread(qApp->thread());
-    }
   }
 
   Rect bounds() const override { return _bounds; }
-  void paint(QPainter& painter) const override { _renderer.render(&painter, toQt(_bounds)); }
+  void paint(QPainter& painter) const override { renderer().render(&painter, toQt(_bounds)); }
   const void* paintingKey() const override { return this; }
   bool isOpaque() const override { return _opaque; }
   /// About what the parsed picture takes in memory.
-  std::size_t size() const { return 16 * _size; }
+  std::size_t size() const { return 16 * _svg.size(); }
 
   bool covers(Point point) const override {
     if (!_bounds.contains(point) || _bounds.isEmpty()) {
@@ -100,7 +98,7 @@ class SvgDrawable final : public Drawable {
       {
         QPainter painter(&image);
         smoothen(painter);
-        _renderer.render(&painter, image.rect());
+        renderer().render(&painter, image.rect());
       }
       _coverage = image.convertToFormat(QImage::Format_Alpha8);
     }
@@ -112,10 +110,27 @@ class SvgDrawable final : public Drawable {
   }
 
  private:
+  /// Parsed on whichever thread first draws it, and then drawn by one thread at a time.
+  QSvgRenderer& renderer() const {
+    std::call_once(_parsed, [this] {
+      _renderer = std::make_unique<QSvgRenderer>();
+      if (!_renderer->load(toQtBytes(_svg))) {
+        // The check as it was read admits only what the toolkit reads, so this is not expected.
+        std::cerr << "mathladder: a vector picture that was read cannot be drawn\n";
+      }
+      _renderer->setViewBox(toQt(_bounds));
+      if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {
+        _renderer->moveToThread(qApp->thread());
+      }
+    });
+    return *_renderer;
+  }
+
   Rect _bounds;
-  std::size_t _size;
+  std::string _svg;
   bool _opaque = false;
-  mutable QSvgRenderer _renderer;
+  mutable std::once_flag _parsed;
+  mutable std::unique_ptr<QSvgRenderer> _renderer;
   mutable QImage _coverage;
 };
 
