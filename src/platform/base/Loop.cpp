@@ -73,13 +73,13 @@ void Loop::advanceTo(Millis time) {
   for (Millis due = nextDue(); due <= time; due = nextDue()) {
     const std::int64_t frame = nextFrame();  // Before the clock moves on to it.
     _now = std::max<Millis>(_now, due);
-    const Millis frameTime = frame == noFrame ? never : frame * 1000 / framesPerSecond;
     if (!_timers.empty() && _timers.begin()->first <= _now) {
       handle([this] {
         const Entry entry = std::move(_timers.extract(_timers.begin()).mapped());
         entry.owner.call(entry.action);
       });
-    } else if (frameTime > _now) {
+    } else if (timeOf(frame) > _now) {
+      // Neither a timer nor a frame: the rest was due.
       _restDue = never;
       if (onRest) {
         handle(onRest);
@@ -110,10 +110,8 @@ std::int64_t Loop::nextFrame() const {
 }
 
 Millis Loop::nextDue() const {
-  const std::int64_t frame = nextFrame();
-  const Millis frameTime = frame == noFrame ? never : frame * 1000 / framesPerSecond;
   const Millis timerTime = _timers.empty() ? never : _timers.begin()->first;
-  return std::min({frameTime, timerTime, _restDue});
+  return std::min({timeOf(nextFrame()), timerTime, _restDue});
 }
 
 int Loop::liveTimers() const {

@@ -91,6 +91,9 @@ class Loop : public EventSource, public Current<Loop> {
   static constexpr std::int64_t noFrame = std::numeric_limits<std::int64_t>::max();
   static constexpr Millis restDelay = 1000;
   std::int64_t nextFrame() const;
+  static Millis timeOf(std::int64_t frame) {
+    return frame == noFrame ? never : frame * 1000 / framesPerSecond;
+  }
 
   std::optional<Millis> _virtualEpoch;
   std::atomic<Millis> _now = 0;
