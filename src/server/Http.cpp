@@ -308,6 +308,7 @@ struct HttpServer::State {
   asio::thread_pool workers{workerCount};
   std::thread thread;
   std::atomic<int> taken = 0;
+  std::atomic<int> hellos = 0;
 
   void accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
@@ -347,6 +348,14 @@ HttpServer::HttpServer(const platform::FilePath& certificate, const platform::Fi
   if (SSL_CTX_set1_groups_list(tls.native_handle(), "X25519:P-256") != 1) {
     throw std::runtime_error("the TLS library knows neither X25519 nor P-256");
   }
+  SSL_CTX_set_msg_callback_arg(tls.native_handle(), &_state->hellos);
+  SSL_CTX_set_msg_callback(tls.native_handle(), [](int written, int, int type, const void* message,
+                                                   std::size_t length, SSL*, void* hellos) {
+    if (!written && type == SSL3_RT_HANDSHAKE && length > 0 &&
+        *static_cast<const unsigned char*>(message) == SSL3_MT_CLIENT_HELLO) {
+      ++*static_cast<std::atomic<int>*>(hellos);
+    }
+  });
   tls.use_certificate_chain_file(certificate.string());
   tls.use_private_key_file(key.string(), asio::ssl::context::pem);
 
@@ -391,6 +400,10 @@ int HttpServer::connectionsTaken() const {
 
 int HttpServer::sessionsResumed() const {
   return static_cast<int>(SSL_CTX_sess_hits(_state->tls.native_handle()));
+}
+
+int HttpServer::clientHellos() const {
+  return _state->hellos;
 }
 
 void HttpServer::serve(Handlers handlers) {

@@ -51,6 +51,9 @@ class HttpServer {
   int connectionsTaken() const;
   /// How many of their TLS handshakes resumed an earlier session.
   int sessionsResumed() const;
+  /// How many times a client opened a TLS handshake: once for each, unless it offered a key for a
+  /// curve that the server does not take and had to open it again with another.
+  int clientHellos() const;
   /// Starts taking connections.
   void serve(Handlers handlers);
 

@@ -58,4 +58,8 @@ int LocalServer::sessionsResumed() const {
   return _state->https->sessionsResumed();
 }
 
+int LocalServer::clientHellos() const {
+  return _state->https->clientHellos();
+}
+
 }  // namespace server

@@ -21,6 +21,9 @@ class LocalServer {
   int connectionsTaken() const;
   /// How many of their TLS handshakes resumed an earlier session.
   int sessionsResumed() const;
+  /// How many times they opened one: once for each handshake, where the client offered a key the
+  /// server takes.
+  int clientHellos() const;
 
  private:
   struct State;

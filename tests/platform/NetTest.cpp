@@ -78,11 +78,13 @@ TEST_F(Net, TheConnectionMadeAheadIsTheOneUsedAndALaterOneResumesItsSession) {
   EXPECT_EQ(fetch(trusting, base + "a.xml").body, "<a/>");
   EXPECT_EQ(server.connectionsTaken(), 1);
   EXPECT_EQ(server.sessionsResumed(), 0);
+  EXPECT_EQ(server.clientHellos(), 1) << "the key offered first is one that the server takes";
 
   trusting.dropConnections();
   EXPECT_EQ(fetch(trusting, base + "a.xml").body, "<a/>");
   EXPECT_EQ(server.connectionsTaken(), 2);
   EXPECT_GT(server.sessionsResumed(), 0);
+  EXPECT_EQ(server.clientHellos(), 2);
 }
 
 TEST_F(Net, AQueueReportsEachItemOnceAndNeverInsideStart) {

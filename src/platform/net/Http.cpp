@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QSslEllipticCurve>
 #include <deque>
 #include <utility>
 
@@ -137,6 +138,11 @@ QSslConfiguration Http::State::tlsFor(QSslConfiguration tls, bool isLocal) const
                                                 : QSslConfiguration::systemCaCertificates()));
   }
   if (isLocal) {
+    // The curves that the server takes, in its order. Left to itself, Qt offers a key for one that
+    // it does not, and the server has to ask for another: a second key and a round trip more.
+    static const QList<QSslEllipticCurve> curves{QSslEllipticCurve::fromShortName("X25519"),
+                                                 QSslEllipticCurve::fromShortName("prime256v1")};
+    tls.setEllipticCurves(curves);
     tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
     tls.setSessionTicket(localSession);
   }
