@@ -75,6 +75,7 @@ class HostWindow final : public QWindow {
             [this] { schedule(); });
     _clock.start();
     setVisibility(options.fullScreen ? FullScreen : Windowed);
+    _surface->prepare();
     // The application starts loading while the system maps the window; the first frame waits for
     // it.
     send([this] { fitStage(); });

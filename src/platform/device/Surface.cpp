@@ -1,6 +1,7 @@
 #include "platform/device/Surface.h"
 
 #include <filesystem>
+#include <future>
 
 #include <QBackingStore>
 #include <QOffscreenSurface>
@@ -17,10 +18,36 @@ class CpuSurface final : public Surface {
  public:
   explicit CpuSurface(QWindow& window) : _window(window), _store(&window) {}
 
+  ~CpuSurface() override {
+    if (_touching.valid()) {
+      _touching.wait();
+    }
+  }
+
+  // The store's memory, shared with the display server, is slow to touch for the first time, a
+  // few milliseconds for a whole window. A thread touches it while the application loads, so that
+  // the first frame, which waits on that loading, need not.
+  void prepare() override {
+    _store.resize(_window.size());
+    if (QPaintDevice* device = _store.paintDevice();
+        device && device->devType() == QInternal::Image) {
+      const auto& image = static_cast<const QImage&>(*device);
+      _touching = std::async(std::launch::async, [pixels = const_cast<uchar*>(image.constBits()),
+                                                  size = image.sizeInBytes()] {
+        for (qsizetype at = 0; at < size; at += 4096) {
+          pixels[at] = 0;
+        }
+      });
+    }
+  }
+
   // Where the window's pixels are the device's, the renderer paints straight into the store, which
   // keeps them from frame to frame. Otherwise the frame is kept in an image of device pixels, which
   // spares the renderer the window's scaling.
   void present(Renderer& renderer, const QRegion& changes) override {
+    if (_touching.valid()) {
+      _touching.get();
+    }
     if (_store.size() != _window.size()) {
       _store.resize(_window.size());
     }
@@ -36,7 +63,7 @@ class CpuSurface final : public Surface {
       return;
     }
     if (_frame.size() != renderer.view().size()) {
-      _frame = QImage(renderer.view().size(), QImage::Format_RGB32);
+      _frame = freshImage(renderer.view().size(), QImage::Format_RGB32);
     }
     {
       QPainter painter(&_frame);
@@ -66,6 +93,7 @@ class CpuSurface final : public Surface {
   QWindow& _window;
   QBackingStore _store;
   QImage _frame;
+  std::future<void> _touching;
 };
 
 class OpenGLSurface final : public Surface {

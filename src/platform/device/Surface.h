@@ -15,6 +15,8 @@ class Surface {
   static std::unique_ptr<Surface> onOpenGL(QWindow& window);
 
   virtual ~Surface() = default;
+  /// Called once the window has been made, before the first frame.
+  virtual void prepare() {}
   /// `changes` are in device pixels.
   virtual void present(Renderer& renderer, const QRegion& changes) = 0;
 };

@@ -27,7 +27,7 @@ bool FrameBuffer::paint(const Stage& stage) {
     return false;
   }
   if (const QSize size = _state->renderer.view().size(); _state->image.size() != size) {
-    _state->image = QImage(size, QImage::Format_RGB32);
+    _state->image = freshImage(size, QImage::Format_RGB32);
   }
   QPainter painter(&_state->image);
   _state->renderer.paint(painter, changes);

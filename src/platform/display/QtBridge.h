@@ -42,10 +42,13 @@ inline QRect pixelsOf(Rect rect) {
   return near.isEmpty() ? QRect() : toQt(near.grown(-1e-4)).toAlignedRect();
 }
 
+/// An image of `size` whose pixels are all zero: transparent, or black without alpha. Large ones
+/// get memory of their own from the system, in pages of 2 MB where it has them, as a fresh 4 kB
+/// page costs far more to touch first than to paint; and they give it back as soon as they go.
+QImage freshImage(QSize size, QImage::Format format);
+
 inline QImage clearImage(QSize size) {
-  QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
+  return freshImage(size, QImage::Format_ARGB32_Premultiplied);
 }
 
 inline void smoothen(QPainter& painter) {
