@@ -30,6 +30,7 @@ ServerStart startLocalServer(const Folders& folders, const Settings& settings) {
 
 /// False when the settings cannot be used; the user has been told why.
 bool run(const FilePath& dataFolder, const FilePath& settingsFile, const WindowOptions& window) {
+  Toolkit::prepareProcess();
   auto reading = readSettingsFile(settingsFile);
   const Folders folders = dataFolder.empty() ? Folders::standard() : Folders::under(dataFolder);
   Settings* const usable = std::get_if<Settings>(&reading);

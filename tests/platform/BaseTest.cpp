@@ -228,6 +228,24 @@ TEST_F(Base, SettingsOverrideDefaultsAndSayInBothLanguagesWhatIsWrong) {
   }
 }
 
+TEST_F(Base, ASessionBusIsLookedForWhereTheMessageLibraryWouldFindOrStartOne) {
+  const FilePath runtime = folder.path() / "run";
+  const FilePath programs = folder.path() / "bin";
+  const FilePath other = folder.path() / "other";
+  for (const FilePath& made : {runtime, programs, other}) {
+    std::filesystem::create_directory(made);
+  }
+  const std::string path = other.string() + ":" + programs.string();
+  EXPECT_FALSE(sessionBusCanBeFound(runtime, path, other));
+  EXPECT_FALSE(sessionBusCanBeFound("", "", other));
+  ASSERT_TRUE(writeFile(programs / "dbus-launch", ""));
+  EXPECT_TRUE(sessionBusCanBeFound(runtime, path, other));
+  EXPECT_TRUE(sessionBusCanBeFound(runtime, "", programs));
+  EXPECT_FALSE(sessionBusCanBeFound(runtime, other.string(), other));
+  ASSERT_TRUE(writeFile(runtime / "bus", ""));
+  EXPECT_TRUE(sessionBusCanBeFound(runtime, "", other));
+}
+
 TEST_F(Base, WhatAKilledWriteLeftIsSweptAtStartOnceItHasStoodAMinute) {
   namespace fs = std::filesystem;
   const FilePath cache = runtime.device.cacheFolder() / "lib";

@@ -10,6 +10,7 @@
 #endif
 #include <future>
 #include <iostream>
+#include <ranges>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Recent.h"
@@ -42,6 +43,34 @@ void speakChinese(QTranslator& translator) {
 }
 
 }  // namespace
+
+bool sessionBusCanBeFound(const FilePath& runtimeFolder, std::string_view searchPath,
+                          const FilePath& installed) {
+  std::error_code ignored;
+  const auto holds = [&](const FilePath& folder, const char* name) {
+    return !folder.empty() && std::filesystem::exists(folder / name, ignored);
+  };
+  if (holds(runtimeFolder, "bus") || holds(installed, "dbus-launch")) {
+    return true;
+  }
+  for (const auto folder : std::views::split(searchPath, ':')) {
+    // As for the shell, an empty entry is the current folder.
+    if (holds(folder.empty() ? FilePath(".")
+                             : FilePath(std::string_view(folder.begin(), folder.end())),
+              "dbus-launch")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Toolkit::prepareProcess() {
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+      !sessionBusCanBeFound(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+                            qEnvironmentVariable("PATH").toStdString())) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  }
+}
 
 Toolkit::Toolkit(Screen screen) {
   if (screen == Screen::None) {

@@ -10,12 +10,25 @@
 
 namespace platform {
 
+/// Whether a session bus of the desktop is there, at its usual place in the user's run-time folder,
+/// or could be started by the program that the desktop's message library runs when it finds none:
+/// in `installed` or along `searchPath`.
+bool sessionBusCanBeFound(const FilePath& runtimeFolder, std::string_view searchPath,
+                          const FilePath& installed = "/usr/bin");
+
 /// The graphics toolkit. A process makes one before it draws, measures or downloads anything.
 class Toolkit {
  public:
   enum class Screen { Real, None };
   explicit Toolkit(Screen screen);
   ~Toolkit();
+
+  /// For the start of a process with a window, before any thread runs, as it may change the
+  /// environment. Where no session bus is named and none can be found or started, the desktop's
+  /// message library is told that there is none. It would otherwise find that out by copying the
+  /// whole process to run a program that is not installed, which costs the window several
+  /// milliseconds, as every page the process then writes has to be made its own again.
+  static void prepareProcess();
 
   /// Throws std::runtime_error when the application's fonts are not installed. With a real screen
   /// they are looked for on a thread while the window opens, and this waits for the answer.
