@@ -4,11 +4,10 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include "platform/base/Loop.h"
+#include "platform/device/ondemand/OnDemand.h"
 #include "platform/display/DrawList.h"
 
 namespace platform {
@@ -31,15 +30,25 @@ class FileDialogAlbum final : public Album {
   }
 };
 
+/// Printing needs a library that only printing uses; it is loaded for the first job.
+std::unique_ptr<QPagedPaintDevice> makePrinter(const QString* pdfFile) {
+  static const auto make = reinterpret_cast<decltype(&mathladderPrinter)>(
+      loadOnDemand("mathladder-print", "mathladderPrinter"));
+  return std::unique_ptr<QPagedPaintDevice>(make ? make(pdfFile) : nullptr);
+}
+
 class QtPrintJob final : public PrintJob {
  public:
-  QtPrintJob() { printer.setPageSize(QPageSize(QPageSize::A4)); }
+  explicit QtPrintJob(std::unique_ptr<QPagedPaintDevice> printer) : _printer(std::move(printer)) {}
 
-  Size pageSize() const override { return fromQt(printer.pageRect(QPrinter::Point)).size(); }
+  Size pageSize() const override {
+    return fromQt(_printer->pageLayout().paintRect(QPageLayout::Point)).size();
+  }
 
   bool addPage(const DisplayObject& page) override {
     const Rect source = page.localBounds();
-    if (source.isEmpty() || !(_painter.isActive() ? printer.newPage() : _painter.begin(&printer))) {
+    if (source.isEmpty() ||
+        !(_painter.isActive() ? _printer->newPage() : _painter.begin(_printer.get()))) {
       return false;
     }
     const QRect paper = _painter.viewport();
@@ -52,17 +61,17 @@ class QtPrintJob final : public PrintJob {
 
   bool send() override { return _painter.isActive() && _painter.end(); }
 
-  QPrinter printer{QPrinter::HighResolution};
-
  private:
+  std::unique_ptr<QPagedPaintDevice> _printer;
   QPainter _painter;
 };
 
+std::unique_ptr<PrintJob> jobOn(std::unique_ptr<QPagedPaintDevice> printer) {
+  return printer ? std::make_unique<QtPrintJob>(std::move(printer)) : nullptr;
+}
+
 class DialogPrinter final : public Printer {
-  std::unique_ptr<PrintJob> startJob() override {
-    auto job = std::make_unique<QtPrintJob>();
-    return QPrintDialog(&job->printer).exec() == QDialog::Accepted ? std::move(job) : nullptr;
-  }
+  std::unique_ptr<PrintJob> startJob() override { return jobOn(makePrinter(nullptr)); }
 };
 
 class PdfPrinter final : public Printer {
@@ -70,10 +79,8 @@ class PdfPrinter final : public Printer {
   explicit PdfPrinter(FilePath file) : _file(std::move(file)) {}
 
   std::unique_ptr<PrintJob> startJob() override {
-    auto job = std::make_unique<QtPrintJob>();
-    job->printer.setOutputFormat(QPrinter::PdfFormat);
-    job->printer.setOutputFileName(toQt(_file.native()));
-    return job;
+    const QString file = toQt(_file.native());
+    return jobOn(makePrinter(&file));
   }
 
  private:

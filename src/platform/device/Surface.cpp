@@ -7,9 +7,9 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLPaintDevice>
 
 #include "platform/base/Text.h"
+#include "platform/device/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {
@@ -105,7 +105,7 @@ class OpenGLSurface final : public Surface {
     window.setSurfaceType(QWindow::OpenGLSurface);
     window.setFormat(format);
     _context.setFormat(format);
-    if (!_context.create()) {
+    if (!_makeDevice || !_context.create()) {
       throw std::runtime_error("OpenGL is not available here; try --renderer cpu");
     }
   }
@@ -116,8 +116,9 @@ class OpenGLSurface final : public Surface {
       return;
     }
     {
-      QOpenGLPaintDevice device(renderer.view().size());
-      QPainter painter(&device);
+      const QSize size = renderer.view().size();
+      const std::unique_ptr<QPaintDevice> device(_makeDevice(size.width(), size.height()));
+      QPainter painter(device.get());
       renderer.paint(painter, renderer.view());
     }
     _context.swapBuffers(&_window);
@@ -126,6 +127,8 @@ class OpenGLSurface final : public Surface {
  private:
   QWindow& _window;
   QOpenGLContext _context;
+  decltype(&mathladderOpenGLPaintDevice) _makeDevice = reinterpret_cast<decltype(_makeDevice)>(
+      loadOnDemand("mathladder-opengl", "mathladderOpenGLPaintDevice"));
 };
 
 }  // namespace
