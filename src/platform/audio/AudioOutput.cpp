@@ -1,57 +1,44 @@
 #include "platform/audio/AudioOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QEventLoop>
-#include <QMediaDevices>
 #include <QThread>
+
+#include "platform/device/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {
 
-class MixedStream final : public QIODevice {
- public:
-  explicit MixedStream(AudioOutput& output) : _output(output) { open(ReadOnly | Unbuffered); }
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return sampleRate; }
-
- private:
-  qint64 readData(char* data, qint64 size) override {
-    _output.mixInto({reinterpret_cast<std::int16_t*>(data), static_cast<std::size_t>(size / 2)});
-    return size / 2 * 2;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
-  AudioOutput& _output;
-};
-
+/// The sound device is reached through a library of its own, with the sound system's client
+/// behind it, loaded on this thread once the window has shown its first frame.
 class DeviceOutput final : public AudioOutput, private QThread {
  public:
-  DeviceOutput() { QThread::start(); }
   ~DeviceOutput() override {
     quit();
     wait();
   }
 
+  void open() override {
+    if (!isRunning() && !isFinished()) {
+      QThread::start();
+    }
+  }
+
  private:
   void run() override {
-    constexpr qint64 bufferMicroseconds = 80'000;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    const auto play = reinterpret_cast<decltype(&mathladderPlaySound)>(
+        loadOnDemand("mathladder-sound", "mathladderPlaySound"));
+    if (!play) {
       setListening(false);
       return;
     }
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    MixedStream stream(*this);
-    QAudioSink sink(device, format);
-    sink.setBufferSize(format.bytesForDuration(bufferMicroseconds));
-    sink.start(&stream);
-    setListening(sink.error() == QAudio::NoError);
-    exec();
-    sink.stop();  // Destroyed while it runs, the sink feeds a stream that it has already closed.
+    const MathladderSoundFeed feed{
+        .context = this,
+        .mix =
+            [](void* output, std::int16_t* block, std::size_t count) {
+              static_cast<DeviceOutput*>(output)->mixInto({block, count});
+            },
+        .heard = [](void* output,
+                    bool heard) { static_cast<DeviceOutput*>(output)->setListening(heard); }};
+    play(&feed, sampleRate);
   }
 };
 

@@ -15,6 +15,9 @@ class AudioOutput {
   static std::unique_ptr<AudioOutput> forDevice();
   virtual ~AudioOutput() = default;
 
+  /// Starts feeding the device. What starts before is heard from then on.
+  virtual void open() {}
+
   /// `key` names the playback for `stop` and `release`.
   void start(const void* key, Ptr<const Samples> samples, std::size_t from, int repeats);
   void stop(const void* key);

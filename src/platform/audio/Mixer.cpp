@@ -25,6 +25,12 @@ Mixer::Mixer(std::unique_ptr<AudioOutput> output) : _output(std::move(output)) {
 
 Mixer::~Mixer() = default;
 
+void Mixer::openOutput() {
+  if (_output) {
+    _output->open();
+  }
+}
+
 Ptr<Channel> Mixer::play(const Ptr<Sound>& sound, Playback playback) {
   Channel& channel = *_channels.emplace_back(std::make_shared<Channel>());
   channel._sound = sound;

@@ -51,6 +51,9 @@ class Mixer : public Owner, public Current<Mixer> {
   Ptr<Channel> play(const Ptr<Sound>& sound, Playback playback = {});
   void stopAll();
   int playingCount() const { return static_cast<int>(_channels.size()); }
+  /// Opens the sound device. The window does once it has shown its first frame, as opening it
+  /// takes a few milliseconds that the first frame need not wait for.
+  void openOutput();
 
   /// Hears the address of each sound that starts.
   std::function<void(const std::string&)> onStart;

@@ -58,7 +58,10 @@ int keyCodeOf(int key) {
 class HostWindow final : public QWindow {
  public:
   HostWindow(Runtime& runtime, const WindowOptions& options, Action start)
-      : _loop(runtime.loop), _stage(*runtime.stage), _start(std::move(start)) {
+      : _loop(runtime.loop),
+        _stage(*runtime.stage),
+        _mixer(runtime.mixer),
+        _start(std::move(start)) {
     using Painter = WindowOptions::Painter;
     const bool useGpu = options.painter == Painter::OpenGL ||
                         (options.painter == Painter::Automatic && Surface::hasRealGpu());
@@ -240,6 +243,9 @@ class HostWindow final : public QWindow {
     }
     if (!changes.isEmpty()) {
       _surface->present(_renderer, changes);
+      if (std::exchange(_firstFrame, false)) {
+        _mixer.openOutput();
+      }
     }
     if (_stage.showsStatistics()) {
       showStatistics(painting.nsecsElapsed() / 1e6);
@@ -283,6 +289,7 @@ class HostWindow final : public QWindow {
 
   Loop& _loop;
   Stage& _stage;
+  Mixer& _mixer;
   Action _start;
   std::exception_ptr _failure;
   std::unique_ptr<Surface> _surface;
@@ -294,6 +301,7 @@ class HostWindow final : public QWindow {
   Millis _paintedFrame = -1;
   Millis _lastIdle = 0;
   bool _needsWholeFrame = true;
+  bool _firstFrame = true;
   bool _wasTyping = false;
   Ptr<TextField> _statistics;
   int _framesCounted = 0;

@@ -5,6 +5,7 @@
 
 #include <QPagedPaintDevice>
 #include <QString>
+#include <cstdint>
 
 extern "C" {
 /// Paints into the current OpenGL context; `width` × `height` device pixels.
@@ -12,6 +13,17 @@ QPaintDevice* mathladderOpenGLPaintDevice(int width, int height);
 /// An A4 printer at high resolution. With a file name it writes a PDF file there; otherwise it asks
 /// the user for a printer first and gives null when they decline.
 QPagedPaintDevice* mathladderPrinter(const QString* pdfFile);
+
+/// What the loudspeaker plays: `mix` fills a block of 16-bit samples.
+struct MathladderSoundFeed {
+  void* context;
+  void (*mix)(void* context, std::int16_t* block, std::size_t count);
+  /// Told once whether anything will be heard.
+  void (*heard)(void* context, bool heard);
+};
+/// Plays the feed on the default sound device, one channel at `rate`, and runs the calling
+/// thread's event loop until that is told to quit.
+void mathladderPlaySound(const MathladderSoundFeed* feed, int rate);
 }
 
 namespace platform {
