@@ -78,7 +78,7 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
   const bool isOpen = route.access == Access::Open;
 
   const std::scoped_lock turn(_turn);
-  Database::Transaction transaction(_backend.database);
+  Database::Transaction transaction(_backend.database, route.durability);
   Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data")), client};
   std::optional<Signature> signature;
   if (!isOpen) {

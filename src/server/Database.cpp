@@ -61,7 +61,12 @@ std::string Database::Rows::text(int column) const {
   return text ? std::string(text, text + sqlite3_column_bytes(_statement.get(), column)) : "";
 }
 
-Database::Transaction::Transaction(Database& database) : _database(database) {
+Database::Transaction::Transaction(Database& database, Durability durability)
+    : _database(database), _durability(durability) {
+  if (durability == Durability::Deferred) {
+    // Written to the log without waiting for the disk, which a later sync of the log covers.
+    _database.run("PRAGMA synchronous = NORMAL");
+  }
   _database.run("BEGIN IMMEDIATE");
 }
 
@@ -69,6 +74,9 @@ Database::Transaction::~Transaction() {
   sqlite3* connection = _database._connection.get();
   if (!sqlite3_get_autocommit(connection)) {
     sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (_durability == Durability::Deferred) {
+    sqlite3_exec(connection, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   }
 }
 

@@ -32,17 +32,26 @@ class Database {
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
   };
 
+  /// When a committed transaction's changes reach the disk.
+  enum class Durability {
+    /// Before the commit returns.
+    Synced,
+    /// With the next synced commit, or the next checkpoint. Until then they outlast the end of the
+    /// program, but not a power cut: for what is lost then without harm, such as a login's token.
+    Deferred,
+  };
+
   /// Undoes its changes unless it is committed.
   class Transaction {
    public:
-    explicit Transaction(Database& database);
+    explicit Transaction(Database& database, Durability durability = Durability::Synced);
     Transaction(const Transaction&) = delete;
     ~Transaction();
-    /// The changes are on disk when it returns.
     void commit() { _database.run("COMMIT"); }
 
    private:
     Database& _database;
+    Durability _durability;
   };
 
   /// Opens the server's database in the folder, or makes it. A file that is damaged, or has another

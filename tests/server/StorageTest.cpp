@@ -134,6 +134,26 @@ TEST_F(ServerStorage, ADatabaseOfTheVersionBeforeIsBroughtUpToDate) {
   EXPECT_EQ(database.number("SELECT count(sender) FROM error_log"), 0);
 }
 
+TEST_F(ServerStorage, AWriteWhoseSyncWaitsIsKeptAndTheNextOneSyncsAgain) {
+  stop();
+  using Durability = server::Database::Durability;
+  {
+    server::Database database(options.dataFolder);
+    for (const bool commits : {true, false}) {
+      server::Database::Transaction transaction(database, Durability::Deferred);
+      database.run("INSERT INTO error_log (moment, sender) VALUES (?, ?)", {commits, "test"});
+      EXPECT_EQ(database.number("PRAGMA synchronous"), 1);
+      if (commits) {
+        transaction.commit();
+      }
+    }
+    EXPECT_EQ(database.number("PRAGMA synchronous"), 2) << "synced in full once more";
+  }
+  EXPECT_EQ(server::Database(options.dataFolder).number("SELECT count(*) FROM error_log"), 1);
+  start();
+  EXPECT_THAT(userInfo(child), IsAccepted()) << "the login's token was kept";
+}
+
 TEST_F(ServerStorage, WhatCannotBeWrittenIsReportedAsSuch) {
   // A file in a folder's place stops even the superuser.
   ASSERT_TRUE(writeFile(options.dataFolder / "sms", ""));

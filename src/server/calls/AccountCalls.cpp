@@ -139,7 +139,12 @@ Reply saveProfile(const Call& call) {
 Routes accountRoutes() {
   return {
       {"/api/Account/GetUserName", newVisitor, Access::Open},
-      {"/api/Account/Login", logIn, Access::Open},
+      // A token lost to a power cut costs the child nothing: the next start logs in again. The
+      // login of every start need not wait for the disk, which can take tens of milliseconds.
+      {.path = "/api/Account/Login",
+       .answer = logIn,
+       .access = Access::Open,
+       .durability = Database::Durability::Deferred},
       {"/api/weixin/login", logInByWeChat, Access::Open},
       {"/api/Home/UpdatePwd", changePassword},
       {.path = "/api/Home/GetUserInfo", .answer = userInfo, .effect = Effect::ReadsOnly},

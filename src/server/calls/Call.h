@@ -54,6 +54,7 @@ struct Route {
   Access access = Access::Signed;
   Format format = Format::Json;
   Effect effect = Effect::Changes;
+  Database::Durability durability = Database::Durability::Synced;
 };
 
 using Routes = std::vector<Route>;
