@@ -18,6 +18,7 @@
 #include "platform/base/Text.h"
 #include "platform/device/Surface.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextLayout.h"
 
 namespace platform {
 namespace {
@@ -135,6 +136,8 @@ class HostWindow final : public QWindow {
       // What cannot start is told as the process ends, the way it would be before the window.
       try {
         std::exchange(_start, {})();
+        // While the application waits for its first content.
+        QTimer::singleShot(0, this, [] { openFaces(); });
       } catch (...) {
         _failure = std::current_exception();
         QCoreApplication::exit(1);

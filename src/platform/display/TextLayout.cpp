@@ -204,6 +204,10 @@ std::string plainTextOf(const std::string& html) {
   return text.replace(QChar::LineSeparator, '\n').toStdString();
 }
 
+void openFaces() {
+  measureText("数学", {});
+}
+
 void registerFonts() {
   for (const char* face : {applicationFace, handwritingFace}) {
     if (!QFontInfo(QFont(face)).family().startsWith(face)) {

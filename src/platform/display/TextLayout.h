@@ -60,5 +60,8 @@ std::string textOutline(const std::string& text, const TextFormat& format);
 std::string plainTextOf(const std::string& html);
 /// Makes sure that the application's fonts are there; throws std::runtime_error when not.
 void registerFonts();
+/// Opens the application's face for the calling thread, as the toolkit keeps fonts for each: the
+/// first text laid out would otherwise wait a millisecond for that.
+void openFaces();
 
 }  // namespace platform
