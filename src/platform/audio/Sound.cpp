@@ -1,11 +1,10 @@
 #include "platform/audio/Sound.h"
 
-#include <sndfile.h>
-
 #include <cmath>
 #include <cstring>
 
 #include "platform/base/Text.h"
+#include "platform/device/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {
@@ -17,14 +16,14 @@ class MemoryFile {
  public:
   MemoryFile(std::string_view bytes, int mode, SF_INFO format = {}) : bytes(bytes), info(format) {
     SF_VIRTUAL_IO io{&length, &seek, &read, &write, &tell};
-    handle = sf_open_virtual(&io, mode, &info, this);
+    handle = soundFiles().open(&io, mode, &info, this);
   }
   MemoryFile(const MemoryFile&) = delete;
   ~MemoryFile() { close(); }
 
   void close() {
     if (handle) {
-      sf_close(handle);
+      soundFiles().close(handle);
       handle = nullptr;
     }
   }
@@ -70,7 +69,7 @@ Samples decodeSound(std::string_view bytes) {
   file.requireSound();
   const int channels = file.info.channels;
   Samples read(file.info.frames * channels);
-  const sf_count_t frames = sf_readf_float(file.handle, read.data(), file.info.frames);
+  const sf_count_t frames = soundFiles().read(file.handle, read.data(), file.info.frames);
   if (channels == 1 && file.info.samplerate == sampleRate) {
     read.resize(frames);
     return read;
@@ -100,8 +99,8 @@ Bytes encodeMp3(const Samples& samples) {
                    .channels = 1,
                    .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III});
   if (!file.handle ||
-      sf_writef_float(file.handle, samples.data(), std::ssize(samples)) != std::ssize(samples)) {
-    throw std::runtime_error(std::string("cannot write MP3: ") + sf_strerror(file.handle));
+      soundFiles().write(file.handle, samples.data(), std::ssize(samples)) != std::ssize(samples)) {
+    throw std::runtime_error(std::string("cannot write MP3: ") + soundFiles().error(file.handle));
   }
   file.close();
   return file.bytes;

@@ -14,6 +14,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Recent.h"
+#include "platform/device/ondemand/OnDemand.h"
 #include "platform/display/TextLayout.h"
 
 namespace platform {
@@ -120,7 +121,14 @@ Runtime::Runtime(const Options& options)
       http({.trustedCertificates = options.trustedCertificates,
             .inLockstep = options.virtualEpoch.has_value()}),
       stage(Stage::make(options.stageSize)),
-      softKeyboard(SoftKeyboard::install(*stage)) {
+      softKeyboard(SoftKeyboard::install(*stage)),
+      _soundFilesLoaded(std::async(std::launch::async, [] {
+        try {
+          soundFiles();
+        } catch (const ContentError&) {
+          // Said where the sounds are read.
+        }
+      })) {
   stage->on(events::deactivated, *stage, [this] { device.flushStores(); });
 #if defined(__GLIBC__)
   // The allocator keeps what a screen freed for the next; at rest, the free pages go back.

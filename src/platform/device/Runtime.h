@@ -1,6 +1,8 @@
 // Everything that one run of the application stands on, made and destroyed in the right order.
 #pragma once
 
+#include <future>
+
 #include "platform/audio/Mixer.h"
 #include "platform/base/Random.h"
 #include "platform/device/Device.h"
@@ -67,6 +69,10 @@ class Runtime {
   Http http;
   Ptr<Stage> stage;
   Ptr<SoftKeyboard> softKeyboard;
+
+ private:
+  /// The library that sound files are read with, loaded beside the window's start.
+  std::future<void> _soundFilesLoaded;
 };
 
 }  // namespace platform

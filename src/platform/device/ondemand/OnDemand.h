@@ -3,6 +3,8 @@
 // library refers to as it loads it, a millisecond or more for each of these.
 #pragma once
 
+#include <sndfile.h>
+
 #include <QPagedPaintDevice>
 #include <QString>
 #include <cstdint>
@@ -24,11 +26,23 @@ struct MathladderSoundFeed {
 /// Plays the feed on the default sound device, one channel at `rate`, and runs the calling
 /// thread's event loop until that is told to quit.
 void mathladderPlaySound(const MathladderSoundFeed* feed, int rate);
+
+/// The functions of libsndfile that sound files are read and written with.
+struct MathladderSoundFiles {
+  decltype(&sf_open_virtual) open;
+  decltype(&sf_close) close;
+  decltype(&sf_readf_float) read;
+  decltype(&sf_writef_float) write;
+  decltype(&sf_strerror) error;
+};
+const MathladderSoundFiles* mathladderSoundFiles();
 }
 
 namespace platform {
 
 /// The function `name` of the library `part` beside the program, or null, having said why.
 QFunctionPointer loadOnDemand(const char* part, const char* name);
+/// Those functions, loaded once; throws ContentError where they cannot be.
+const MathladderSoundFiles& soundFiles();
 
 }  // namespace platform
