@@ -15,6 +15,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Recent.h"
 #include "platform/device/ondemand/OnDemand.h"
+#include "platform/display/QtBridge.h"
 #include "platform/display/TextLayout.h"
 
 namespace platform {
@@ -130,10 +131,13 @@ Runtime::Runtime(const Options& options)
         }
       })) {
   stage->on(events::deactivated, *stage, [this] { device.flushStores(); });
+  // What a screen freed is kept for the next; at rest, the free pages go back.
+  loop.onRest = [] {
+    releaseKeptImages();
 #if defined(__GLIBC__)
-  // The allocator keeps what a screen freed for the next; at rest, the free pages go back.
-  loop.onRest = [] { malloc_trim(0); };
+    malloc_trim(0);
 #endif
+  };
 }
 
 Runtime::~Runtime() {

@@ -1,6 +1,9 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/display/QtBridge.h"
 
@@ -8,16 +11,63 @@ namespace platform {
 namespace {
 
 constexpr std::size_t largePage = std::size_t{2} << 20;
-constexpr std::size_t smallPage = 4096;
 
 struct Mapping {
   void* start;
   std::size_t length;
 };
 
-void unmap(void* info) {
+/// The memory of large images that went, for the next ones of their size until the program rests:
+/// taking the system's memory back and giving it out again costs more than clearing it.
+class Kept {
+ public:
+  static Kept& instance() {
+    // Never destroyed: an image may go after the program's static objects.
+    static Kept* const kept = new Kept;
+    return *kept;
+  }
+
+  void give(const Mapping& mapping) {
+    const std::scoped_lock lock(_mutex);
+    if (_bytes + mapping.length <= budget) {
+      _free.emplace(mapping.length, mapping.start);
+      _bytes += mapping.length;
+    } else {
+      munmap(mapping.start, mapping.length);
+    }
+  }
+
+  void* take(std::size_t length) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _free.find(length);
+    if (found == _free.end()) {
+      return nullptr;
+    }
+    void* const start = found->second;
+    _free.erase(found);
+    _bytes -= length;
+    return start;
+  }
+
+  void release() {
+    const std::scoped_lock lock(_mutex);
+    for (const auto& [length, start] : std::exchange(_free, {})) {
+      munmap(start, length);
+    }
+    _bytes = 0;
+  }
+
+ private:
+  static constexpr std::size_t budget = std::size_t{64} << 20;
+
+  std::mutex _mutex;
+  std::multimap<std::size_t, void*> _free;
+  std::size_t _bytes = 0;
+};
+
+void giveBack(void* info) {
   const auto* mapping = static_cast<Mapping*>(info);
-  munmap(mapping->start, mapping->length);
+  Kept::instance().give(*mapping);
   delete mapping;
 }
 
@@ -52,15 +102,26 @@ QImage freshImage(QSize size, QImage::Format format) {
   const qsizetype line = (size.width() * depth + 31) / 32 * 4;
   const auto bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height());
   if (bytes >= largePage) {
-    const std::size_t length = (bytes + smallPage - 1) & ~(smallPage - 1);
-    if (void* const memory = mapAligned(length)) {
-      return {static_cast<uchar*>(memory), size.width(), size.height(), line, format, unmap,
+    // Whole large pages: the rest of a last one, in small pages, would cost as much as the first.
+    const std::size_t length = (bytes + largePage - 1) & ~(largePage - 1);
+    void* memory = Kept::instance().take(length);
+    if (memory) {
+      std::memset(memory, 0, bytes);
+    } else {
+      memory = mapAligned(length);
+    }
+    if (memory) {
+      return {static_cast<uchar*>(memory), size.width(), size.height(), line, format, giveBack,
               new Mapping{memory, length}};
     }
   }
   QImage image(size, format);
   image.fill(0);
   return image;
+}
+
+void releaseKeptImages() {
+  Kept::instance().release();
 }
 
 }  // namespace platform

@@ -44,8 +44,11 @@ inline QRect pixelsOf(Rect rect) {
 
 /// An image of `size` whose pixels are all zero: transparent, or black without alpha. Large ones
 /// get memory of their own from the system, in pages of 2 MB where it has them, as a fresh 4 kB
-/// page costs far more to touch first than to paint; and they give it back as soon as they go.
+/// page costs far more to touch first than to paint. When they go, their memory is kept for the
+/// next ones of the same size.
 QImage freshImage(QSize size, QImage::Format format);
+/// Gives the memory kept that way back to the system; for when the program rests.
+void releaseKeptImages();
 
 inline QImage clearImage(QSize size) {
   return freshImage(size, QImage::Format_ARGB32_Premultiplied);
