@@ -32,6 +32,8 @@ class HaloDrawable final : public Drawable {
         _radius(radius) {}
 
   Rect bounds() const override { return fromQt(_box); }
+  // Drawing a shared path sets up the toolkit's cache of it, which is not safe on two threads.
+  bool paintsOthers() const override { return true; }
 
   void paint(QPainter& painter) const override {
     QImage image = clearImage(_box.size());

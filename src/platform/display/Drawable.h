@@ -32,6 +32,9 @@ class Drawable {
   /// what they paint from, and are painted one after another. Nothing for one that must be painted
   /// on the main thread, as text must, for the fonts that it shares.
   virtual const void* paintingKey() const { return nullptr; }
+  /// Whether it paints other drawables too, which other threads may be painting at the same time:
+  /// such a drawable is painted once they are done.
+  virtual bool paintsOthers() const { return false; }
   /// Whether a finger at this point touches it.
   virtual bool covers(Point point) const { return bounds().contains(point); }
   /// Whether it paints every point of its bounds without letting anything beneath show through,

@@ -233,6 +233,7 @@ void Renderer::fill(Bitmap& bitmap, const DrawItem& item) {
 void Renderer::fillAhead(const QRegion& region) {
   const QRect extent = region.boundingRect();
   std::unordered_map<const void*, Fills> byKey;
+  Fills afterwards;
   std::unordered_set<const Bitmap*> wanted;
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     if (!region.intersects(item->box)) {
@@ -243,7 +244,8 @@ void Renderer::fillAhead(const QRegion& region) {
       continue;  // As a picture whose spare pixel alone lies in the region.
     }
     if (bitmap && bitmap->image.isNull() && shouldCache(*bitmap) && wanted.insert(bitmap).second) {
-      byKey[item->drawable->paintingKey()].emplace_back(bitmap, &*item);
+      (item->drawable->paintsOthers() ? afterwards : byKey[item->drawable->paintingKey()])
+          .emplace_back(bitmap, &*item);
     }
     if (bitmap && hides(*item, *bitmap, extent)) {
       break;
@@ -285,6 +287,7 @@ void Renderer::fillAhead(const QRegion& region) {
           fillAll(here->second);
         }
       });
+  fillAll(afterwards);
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region) {
