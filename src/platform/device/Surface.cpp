@@ -18,12 +18,6 @@ class CpuSurface final : public Surface {
  public:
   explicit CpuSurface(QWindow& window) : _window(window), _store(&window) {}
 
-  ~CpuSurface() override {
-    if (_touching.valid()) {
-      _touching.wait();
-    }
-  }
-
   // The store's memory, shared with the display server, is slow to touch for the first time, a
   // few milliseconds for a whole window. A thread touches it while the application loads, so that
   // the first frame, which waits on that loading, need not.
@@ -93,6 +87,7 @@ class CpuSurface final : public Surface {
   QWindow& _window;
   QBackingStore _store;
   QImage _frame;
+  /// Last, so that the store outlasts the thread that touches it: going, it waits for that.
   std::future<void> _touching;
 };
 

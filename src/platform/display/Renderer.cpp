@@ -418,7 +418,8 @@ void Renderer::evict() {
     letGo += size;
   }
   // Bitmaps drawn on the worker threads were taken from those threads' own heaps, which keep what
-  // is freed until the loop comes to rest.
+  // is freed, and a large one's memory is kept for the next of its size: both until the loop comes
+  // to rest.
   if (letGo > 0 && Loop::exists()) {
     Loop::current().expectRest();
   }
