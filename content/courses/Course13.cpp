@@ -11,10 +11,11 @@ namespace wording = course13::wording;
 enum class Side { Left, Right };
 
 constexpr double ground = 680;
-// Where 豆豆 watches from, up in the field and apart from the row that the child looks along; on
-// the farm the house takes the left.
+// Where 豆豆 watches from, up in the field and apart from the row that the child looks along. On
+// the farm he stands far behind the puppy, so that he is on neither side of it and cannot be taken
+// for the one on its left or its right.
 constexpr Point farAway{130, 470};
-constexpr Point farAwayOnTheFarm{1170, 470};
+constexpr double behindThePuppy = 430;
 constexpr double farAwaySize = 170;
 
 /// Someone on each side of the place `middle`.
@@ -62,8 +63,8 @@ PracticeMovie besidePuppy() {
     const auto animal = [](const char* name) { return picture(name, 100).fitted({220, 220}); };
     Scene row = flanked(middle, 290, {"btn2", animal(left)}, {"btn1", animal(right)});
     row.add(onGround(animal("dog")), {middle, ground});
-    row.mascotAt = farAwayOnTheFarm;
-    row.mascotSize = farAwaySize;
+    row.mascotAt = Point{middle, behindThePuppy};
+    row.mascotSize = 130;
     return row;
   };
   return PracticeMovie(Backdrop::Farm, wording::practiceB, Voicing::Crosswise)
