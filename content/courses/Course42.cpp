@@ -68,7 +68,10 @@ Art ringed(Color color, Color ring, double tilt) {
 }
 
 PracticeMovie flightPlan() {
-  return whichDay(bareBackdrop(Backdrop::Space), wording::practiceA, colors::purple,
+  // The spaceship of the plan flies in the corner where the backdrop would have its ringed planet,
+  // which would be taken for 土星.
+  const Art sky = bareBackdrop(Backdrop::Space).add(picture("rocket", 96).turned(45), {1206, 74});
+  return whichDay(sky, wording::practiceA, colors::purple,
                   {{"水星", cratered(0xB5B0AB)},
                    {"金星", sphere(100, colors::sun)},
                    {"火星", cratered(0xE8603C)},
