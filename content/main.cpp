@@ -10,6 +10,7 @@
 #include "kit/sound/Figures.h"
 #include "kit/sound/Readings.h"
 #include "kit/sound/Voice.h"
+#include "platform/base/Recent.h"
 #include "platform/base/Settings.h"
 #include "platform/device/Runtime.h"
 
@@ -24,7 +25,9 @@ int runRecipes(Site& site, const std::vector<std::string>& names) {
   std::size_t done = 0;
   int failures = 0;
   const bool isTerminal = isatty(STDERR_FILENO) != 0;
+  Caches* const caches = &Caches::current();
   const auto work = [&] {
+    const Caches::Lent lent(caches);
     for (std::size_t index = next++; index < names.size(); index = next++) {
       std::string failure;
       try {
@@ -86,6 +89,9 @@ int main(int argc, char** argv) {
 
   try {
     const Toolkit toolkit(Toolkit::Screen::None);
+    // The run's, lent to each thread that runs recipes: a picture or text that comes again is
+    // parsed or laid out once. They go before the toolkit, whose fonts and images they hold.
+    const Caches caches;
     Audio::useCache(cacheFolder);
     const bool isDryRun = listReadings || figureCount > 0;
     Audio::setPlanOnly(isDryRun);

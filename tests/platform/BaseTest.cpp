@@ -1,4 +1,5 @@
 #include <atomic>
+#include <latch>
 #include <thread>
 
 #include "platform/base/Json.h"
@@ -7,6 +8,9 @@
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
+#include "platform/display/Picture.h"
+#include "platform/display/TextLayout.h"
+#include "platform/movie/Archive.h"
 #include "platform/tween/Tween.h"
 #include "support/PlatformTest.h"
 
@@ -130,6 +134,57 @@ TEST(Recent, KeepsWhatWasMadeWithinItsBudgetAndDropsTheLeastRecentlyUsedFirst) {
                    7, []() -> Ptr<const std::string> { throw ContentError("broken"); },
                    [](const std::string& value) { return value.size(); }),
                ContentError);
+}
+
+// What a runtime parses, decodes, lays out or unpacks is kept for that runtime alone: a restart
+// inside one process starts with nothing kept, and what was kept goes with the runtime that kept
+// it.
+TEST(Caches, EachRuntimeKeepsWhatItMadeAndLetsItGoWithItself) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">)"
+                          R"(<circle cx="4" cy="4" r="3" fill="#369"/></svg>)";
+  const Rect box{0, 0, 8, 8};
+  const Bytes png = Picture::capture(DisplayObject(readSvg(svg, box)), box.size())->encodePng();
+  const Bytes zip = writeArchive({{"a.xml", "<a/>"}});
+  const std::map<std::string, std::function<Ptr<const void>()>> lookups{
+      {"picture", [&] { return readSvg(svg, box); }},
+      {"file", [&] { return Picture::decode(png); }},
+      {"text",
+       [] {
+         return TextLayout::make("七加八", {}, {{100, 40}});
+       }},
+      {"archive", [&] { return readArchiveOnce(zip); }}};
+  for (const auto& [name, lookup] : lookups) {
+    EXPECT_NE(lookup(), lookup()) << name << " is kept without a runtime to let it go";
+    std::weak_ptr<const void> kept;
+    for (int run = 0; run < 2; ++run) {
+      const TemporaryFolder folder;
+      const Runtime runtime{
+          {.folders = Folders::under(folder.path()), .virtualEpoch = 0, .seed = 1}};
+      EXPECT_TRUE(kept.expired()) << name << " outlived the runtime that kept it";
+      kept = lookup();
+      EXPECT_EQ(lookup(), kept.lock()) << name << " is made again within one runtime";
+    }
+    EXPECT_TRUE(kept.expired()) << name;
+  }
+}
+
+TEST(Caches, WorkersFindTheCachesOfTheThreadThatWaitsForThem) {
+  const auto cachesFound = [] {
+    // Both pieces at once, so one of them runs on a worker.
+    std::latch together(2);
+    std::array<const Caches*, 2> found{};
+    inParallel(2, [&](std::size_t index) {
+      together.arrive_and_wait();
+      found[index] = Caches::exists() ? &Caches::current() : nullptr;
+    });
+    return found;
+  };
+  {
+    const TemporaryFolder folder;
+    const Runtime runtime{{.folders = Folders::under(folder.path()), .virtualEpoch = 0, .seed = 1}};
+    EXPECT_THAT(cachesFound(), testing::Each(&runtime.caches));
+  }
+  EXPECT_THAT(cachesFound(), testing::Each(nullptr));
 }
 
 TEST(Parallel, EachPieceRunsOnceHereRunsOnThisThreadAndAFailureWaitsForTheRest) {

@@ -13,6 +13,19 @@ class Current {
   Current(const Current&) = delete;
   Current& operator=(const Current&) = delete;
 
+  /// Makes an instance that another thread made this thread's too, as long as it lives, for work
+  /// that the other thread hands out and waits for; null lends none. The instance outlives it.
+  class Lent {
+   public:
+    explicit Lent(Service* instance) : _previous(_instance) { _instance = instance; }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    ~Lent() { _instance = _previous; }
+
+   private:
+    Current* _previous;
+  };
+
   static bool exists() { return _instance != nullptr; }
   static Service& current() {
     if (!_instance) {

@@ -7,6 +7,8 @@
 #include <exception>
 #include <mutex>
 
+#include "platform/base/Recent.h"
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,8 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
       }
     }
   };
+  // The workers find what the calling thread would, which waits for them while it is theirs.
+  Caches* const caches = Caches::exists() ? &Caches::current() : nullptr;
   QThreadPool& pool = workers();
   const int others = static_cast<int>(std::min<std::size_t>(count, pool.maxThreadCount()));
   std::atomic<int> running = others;
@@ -47,7 +51,10 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
   std::condition_variable ended;
   for (int worker = 0; worker < others; ++worker) {
     pool.start([&] {
-      takeTurns();
+      {
+        const Caches::Lent lent(caches);
+        takeTurns();
+      }
       const std::scoped_lock lock(ending);
       if (--running == 0) {
         ended.notify_all();

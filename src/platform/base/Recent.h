@@ -8,8 +8,11 @@
 #include <list>
 #include <mutex>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/base/Current.h"
 #include "platform/base/Owner.h"
 
 namespace platform {
@@ -19,27 +22,11 @@ inline std::uint64_t contentHash(std::string_view bytes) {
   return std::hash<std::string_view>{}(bytes) ^ (std::uint64_t{bytes.size()} << 48);
 }
 
-/// Empties every cache of this kind. What they hold may need the toolkit, fonts or pictures, so
-/// this runs before the toolkit goes, not after the program's end.
-void forgetRecent();
-/// Has `forget` run by `forgetRecent`, until `stopForgetting` is given what this returns.
-std::uint64_t onForgetRecent(std::function<void()> forget);
-void stopForgetting(std::uint64_t registration);
-
 template <class Value>
 class Recent {
  public:
-  explicit Recent(std::size_t budget)
-      : _budget(budget), _registration(onForgetRecent([this] { clear(); })) {}
+  explicit Recent(std::size_t budget) : _budget(budget) {}
   Recent(const Recent&) = delete;
-  ~Recent() { stopForgetting(_registration); }
-
-  void clear() {
-    const std::scoped_lock lock(_mutex);
-    _order.clear();
-    _places.clear();
-    _used = 0;
-  }
 
   /// The value kept under `key`, or else the one that `make` returns, kept unless it alone takes
   /// more than a quarter of the budget, which would push out most of the rest.
@@ -82,11 +69,58 @@ class Recent {
   };
 
   std::size_t _budget;
-  std::uint64_t _registration;
   std::size_t _used = 0;
   std::list<Entry> _order;
   std::unordered_map<std::uint64_t, typename std::list<Entry>::iterator> _places;
   mutable std::mutex _mutex;
 };
+
+/// The caches of one run, one for each kind of value, each made when first asked for and all gone
+/// with their owner: the runtime, which makes them before anything else of its own and lets them go
+/// last, while the toolkit that their fonts and images belong to is still there; or the content
+/// build's run.
+///
+/// The one pointer to the caches in use is that of `Current<Caches>`, one for each thread, and
+/// not one for the process: a thread finds only the caches that it made, or that were lent to it
+/// for a while by the thread that made them, as `inParallel` lends them to its workers and the
+/// content build to its own. The owner waits for those before it goes on, so the caches outlive
+/// every use of them, and no thread reads the pointer while another changes it.
+///
+/// A thread without caches, as in a test that reads a picture without a runtime, makes each value
+/// anew and keeps it nowhere: a cache saves work but never changes what is made, and a value kept
+/// with no owner to let it go is what this is here to prevent.
+class Caches : public Current<Caches> {
+ public:
+  Caches() = default;
+
+  /// The cache of values of this kind, made with `budget` the first time it is asked for.
+  template <class Value>
+  Recent<Value>& of(std::size_t budget) {
+    const std::scoped_lock lock(_mutex);
+    for (const auto& [type, recent] : _recents) {
+      if (type == typeid(Value)) {
+        return *static_cast<Recent<Value>*>(recent.get());
+      }
+    }
+    auto made = std::make_shared<Recent<Value>>(budget);
+    _recents.emplace_back(typeid(Value), made);
+    return *made;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::vector<std::pair<std::type_index, Ptr<void>>> _recents;
+};
+
+/// The value kept under `key` in the calling thread's cache of its kind (see `Recent::find`),
+/// or else, where the thread has no caches, the one that `make` returns.
+template <class Value, class Make>
+Ptr<const Value> findRecent(std::size_t budget, std::uint64_t key, Make&& make,
+                            std::size_t (*sizeOf)(const Value&)) {
+  if (!Caches::exists()) {
+    return make();
+  }
+  return Caches::current().of<Value>(budget).find(key, std::forward<Make>(make), sizeOf);
+}
 
 }  // namespace platform

@@ -13,7 +13,6 @@
 #include <ranges>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/base/Recent.h"
 #include "platform/device/ondemand/OnDemand.h"
 #include "platform/display/QtBridge.h"
 #include "platform/display/TextLayout.h"
@@ -109,10 +108,9 @@ void Toolkit::checkFonts() const {
   _state->fontsFound.get();
 }
 
-// Kept pictures and texts hold fonts and images of the toolkit's, so they go first.
-Toolkit::~Toolkit() {
-  forgetRecent();
-}
+// Kept pictures and texts hold fonts and images of the toolkit's, so their owners, the runtime and
+// the content build's run, are made after it and go before it.
+Toolkit::~Toolkit() = default;
 
 Runtime::Runtime(const Options& options)
     : loop(options.virtualEpoch),

@@ -5,6 +5,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/base/Random.h"
+#include "platform/base/Recent.h"
 #include "platform/device/Device.h"
 #include "platform/device/SoftKeyboard.h"
 #include "platform/display/Stage.h"
@@ -62,6 +63,9 @@ class Runtime {
   /// Lets the clock run on; transfers take no time.
   void wait(Millis duration);
 
+  /// First, so that whatever the rest parse, lay out or unpack can be kept, and so that it goes
+  /// last.
+  Caches caches;
   Loop loop;
   Random random;
   Device device;

@@ -207,15 +207,18 @@ Drawable::Drawable() : _id(++lastId) {}
 constexpr std::size_t svgBudget = 16 << 20;
 
 Ptr<const Drawable> readSvg(std::string_view svg, Rect bounds) {
-  static Recent<SvgDrawable> recent(svgBudget);
   const std::uint64_t key =
       hashOf(contentHash(svg), bounds.x, bounds.y, bounds.width, bounds.height);
-  return recent.find(
-      key, [&] { return std::make_shared<const SvgDrawable>(svg, bounds, key); },
+  return findRecent<SvgDrawable>(
+      svgBudget, key, [&] { return std::make_shared<const SvgDrawable>(svg, bounds, key); },
       [](const SvgDrawable& drawable) { return drawable.size(); });
 }
 
 void readSvgsAhead(const std::vector<std::pair<std::string_view, Rect>>& pictures) {
+  // Without caches, nothing read now would be there to be found.
+  if (!Caches::exists()) {
+    return;
+  }
   // No more than half of what is kept, or the first would be let go before they are asked for.
   std::size_t count = 0;
   for (std::size_t kept = 0; count < pictures.size(); ++count) {

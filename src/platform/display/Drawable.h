@@ -52,8 +52,9 @@ class Drawable {
 
 /// An SVG picture whose view box is `bounds`. Throws ContentError when it cannot be read.
 Ptr<const Drawable> readSvg(std::string_view svg, Rect bounds);
-/// Reads these SVG pictures, each with its view box, on several threads, so that `readSvg` then
-/// finds them. One that is broken is left for `readSvg` to report.
+/// Reads these SVG pictures, each with its view box, on several threads, into the calling thread's
+/// caches, so that `readSvg` then finds them; without caches it does nothing. One that is broken is
+/// left for `readSvg` to report.
 void readSvgsAhead(const std::vector<std::pair<std::string_view, Rect>>& pictures);
 /// The extent of SVG elements, strokes included.
 Rect measureSvg(std::string_view elements);

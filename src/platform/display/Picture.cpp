@@ -32,10 +32,9 @@ Picture::~Picture() = default;
 // A file that comes again, as on a screen built anew, is decoded once.
 Ptr<const Picture> Picture::decode(std::string_view bytes) {
   constexpr std::size_t budget = 16 << 20;
-  static Recent<Picture> recent(budget);
   const std::uint64_t key = contentHash(bytes);
-  return recent.find(
-      key, [&] { return std::make_shared<const Picture>(decodeImage(bytes), FileId{key}); },
+  return findRecent<Picture>(
+      budget, key, [&] { return std::make_shared<const Picture>(decodeImage(bytes), FileId{key}); },
       [](const Picture& picture) {
         return std::size_t(picture.width()) * std::size_t(picture.height()) * 4;
       });

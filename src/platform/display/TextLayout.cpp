@@ -165,10 +165,9 @@ Ptr<const TextLayout> TextLayout::make(const std::string& text, const TextFormat
                                        bool caretIsLit) {
   // A text that comes again, as on a screen built anew, is laid out once.
   constexpr std::size_t budget = 4 << 20;
-  static Recent<QtTextLayout> recent(budget);
   const std::uint64_t key = keyOf(text, format, box, caret, caretIsLit);
-  return recent.find(
-      key,
+  return findRecent<QtTextLayout>(
+      budget, key,
       [&] {
         return std::make_shared<const QtTextLayout>(text, format, box, caret, caretIsLit, key);
       },

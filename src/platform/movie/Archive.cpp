@@ -58,9 +58,8 @@ Archive readArchive(std::string_view bytes) {
 // A file that comes again, as when a screen is built anew, is unpacked once.
 Ptr<const Archive> readArchiveOnce(std::string_view zip) {
   constexpr std::size_t budget = 8 << 20;
-  static Recent<Archive> recent(budget);
-  return recent.find(
-      contentHash(zip), [&] { return std::make_shared<const Archive>(readArchive(zip)); },
+  return findRecent<Archive>(
+      budget, contentHash(zip), [&] { return std::make_shared<const Archive>(readArchive(zip)); },
       [](const Archive& archive) {
         std::size_t size = 0;
         for (const auto& [name, bytes] : archive) {
