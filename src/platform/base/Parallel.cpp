@@ -42,7 +42,7 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
       }
     }
   };
-  // The workers find what the calling thread would, which waits for them while it is theirs.
+  // The workers find the calling thread's caches, which outlive them, as it waits for them below.
   Caches* const caches = Caches::exists() ? &Caches::current() : nullptr;
   QThreadPool& pool = workers();
   const int others = static_cast<int>(std::min<std::size_t>(count, pool.maxThreadCount()));
