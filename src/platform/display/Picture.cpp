@@ -51,7 +51,7 @@ QImage Picture::decodeImage(std::string_view bytes) {
   if (isKnown && qint64{reader.size().width()} * reader.size().height() > maximumPixels) {
     throw ContentError("a picture is too large");
   }
-  const QImage image = isKnown ? reader.read() : QImage();
+  QImage image = isKnown ? reader.read() : QImage();
   if (image.isNull()) {
     throw ContentError("a picture is broken");
   }
