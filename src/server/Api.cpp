@@ -77,11 +77,20 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
   const Fields request(parsed);
   const bool isOpen = route.access == Access::Open;
 
-  const std::scoped_lock turn(_turn);
-  Database::Transaction transaction(_backend.database, route.durability);
-  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data")), client};
+  const bool changes = route.effect == Effect::Changes;
+  const Stores::Lease store =
+      changes && route.work == Work::Light ? _backend.stores.writer() : _backend.stores.reader();
+  Call call{.backend = _backend,
+            .store = *store,
+            .now = now(),
+            .fields = isOpen ? request : Fields(field(parsed, "Data")),
+            .client = client,
+            .durability = route.durability};
   std::optional<Signature> signature;
-  if (!isOpen) {
+  const auto checkSigner = [&] {
+    if (isOpen) {
+      return;
+    }
     signature = Signature::ofEnvelope(request);
     if (route.access == Access::Salted && request.text("Salt") != _backend.options.settings.salt) {
       Fields::refuse("Salt");
@@ -89,35 +98,47 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
     if (route.access == Access::Salted && signature->uid.empty()) {
       signature->checkAnonymous(call.now);
     } else {
-      call.signer = signature->signer(_backend.accounts, call.now);
+      call.signer = signature->signer(store->accounts, call.now);
     }
-    if (route.effect == Effect::Changes) {
-      _backend.replays.check(signature->digest, call.now);
+  };
+  if (route.work == Work::Heavy) {
+    checkSigner();
+    if (changes) {
+      call.signature = signature;
     }
+    return route.answer(call);
+  }
+  Database::Transaction transaction(store->database, route.durability,
+                                    changes ? Database::Access::Writes : Database::Access::Reads);
+  checkSigner();
+  if (signature && changes) {
+    replays::admit(store->database, signature->digest, signature->timestamp, call.now);
   }
   Reply reply = route.answer(call);
   transaction.commit();
-  if (signature && route.effect == Effect::Changes) {
-    _backend.replays.remember(signature->digest, signature->timestamp);
-  }
   return reply;
 }
 
+// The picture is decoded and written anew before the transaction, which then only names it.
 Reply Api::replacePhoto(Form& form) {
   const Json stamp{{"Timestamp", parseNumber(form["Timestamp"]).value_or(-1)}};
   const Signature signature{.uid = form["Uid"],
                             .timestamp = Fields(stamp).milliseconds("Timestamp"),
                             .digest = form["Signature"]};
 
-  const std::scoped_lock turn(_turn);
-  Database::Transaction transaction(_backend.database);
   const Millis moment = now();
-  const Account account = signature.signer(_backend.accounts, moment).account;
-  _backend.replays.check(signature.digest, moment);
+  const Account account = signature.signer(_backend.stores.reader()->accounts, moment).account;
   const std::string photo = _backend.photos.add(form["txtfile"]);
-  _backend.accounts.setPhoto(account.id, photo);
-  transaction.commit();
-  _backend.replays.remember(signature.digest, signature.timestamp);
+  try {
+    const Stores::Lease writer = _backend.stores.writer();
+    Database::Transaction transaction(writer->database);
+    replays::admit(writer->database, signature.digest, signature.timestamp, moment);
+    writer->accounts.setPhoto(account.id, photo);
+    transaction.commit();
+  } catch (...) {
+    _backend.photos.remove(photo);
+    throw;
+  }
   // Only now, so that the account never names a file that is gone.
   if (!account.photo.empty()) {
     _backend.photos.remove(account.photo);

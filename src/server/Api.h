@@ -1,8 +1,7 @@
-// Answers the calls, from any thread but one at a time. Each is a transaction: a refused call
-// changes nothing, and an accepted one is on disk before its reply.
+// Answers the calls, from any thread, many at a time. Each is a transaction, or for heavy work a
+// read, the heavy step outside any, and one transaction that writes: a refused call changes
+// nothing, and an accepted one is on disk before its reply.
 #pragma once
-
-#include <mutex>
 
 #include "server/Form.h"
 #include "server/calls/Call.h"
@@ -30,7 +29,6 @@ class Api {
 
   Backend& _backend;
   std::map<std::string_view, Route> _routes;
-  std::mutex _turn;
 };
 
 }  // namespace server

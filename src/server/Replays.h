@@ -1,24 +1,20 @@
 // The signatures accepted while their time stamps are good, so that a request sent again as it was
-// is refused: a signature holds its moment, so the same call made anew is signed differently.
+// is refused, also after a restart: a signature holds its moment, so the same call made anew is
+// signed differently.
 #pragma once
 
-#include <map>
-#include <set>
-#include <string>
-
 #include "platform/base/Loop.h"
+#include "server/Database.h"
 
 namespace server {
 
-class Replays {
- public:
-  /// Throws a Refusal when the digest has been accepted before.
-  void check(const std::string& digest, platform::Millis now);
-  void remember(const std::string& digest, platform::Millis timestamp);
+namespace replays {
 
- private:
-  std::set<std::string> _digests;
-  std::multimap<platform::Millis, std::string> _byTimestamp;
-};
+/// Within a writing transaction: throws a Refusal when the digest has been accepted before, and
+/// otherwise keeps it, so that it is known from the commit on and forgotten if the call is undone.
+void admit(Database& database, const std::string& digest, platform::Millis timestamp,
+           platform::Millis now);
+
+}  // namespace replays
 
 }  // namespace server

@@ -1,4 +1,5 @@
-// Password hashes, unguessable texts and their comparison, from libsodium.
+// Password hashes, unguessable texts and their comparison, from libsodium. A hash takes one of
+// the turns of heavy work.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@ enum class HashCost {
 /// Holds its own salt and cost.
 std::string hashPassword(std::string_view password, HashCost cost);
 bool matchesHash(std::string_view password, const std::string& hash);
+/// Of a random password, for checking against where there is no hash to check.
+const std::string& standInHash(HashCost cost);
 
 /// A number of `count` digits, at most nine, the first of which is not 0.
 std::string randomDigits(int count);
