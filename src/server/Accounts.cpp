@@ -55,17 +55,19 @@ std::optional<Account> Accounts::find(const char* column, std::string_view value
 // A wrong password takes as long whether the account has a hash, has none or does not exist, so
 // that the time tells nothing of which accounts there are. A visitor's right password, which is no
 // secret, is let in at once: that tells no more than the login's success does.
-bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password) const {
+bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password,
+                           const std::string& client) const {
   const bool isHashed = account && !account->passwordHash.empty();
   if (!isHashed && account && password == _visitorPassword) {
     return true;
   }
-  const bool matches = matchesHash(password, isHashed ? account->passwordHash : standInHash(_cost));
+  const bool matches =
+      matchesHash(password, isHashed ? account->passwordHash : standInHash(_cost), client);
   return isHashed && matches;
 }
 
-std::string Accounts::hashOf(std::string_view password) const {
-  return password == _visitorPassword ? "" : hashPassword(password, _cost);
+std::string Accounts::hashOf(std::string_view password, const std::string& client) const {
+  return password == _visitorPassword ? "" : hashPassword(password, _cost, client);
 }
 
 void Accounts::setPassword(AccountId id, const std::string& hash, std::string_view keptToken) {

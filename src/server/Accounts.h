@@ -44,9 +44,11 @@ class Accounts {
 
   /// False for no account. Takes the time of one hash whatever the account, so that the time of
   /// a refusal does not tell whether a name exists. Reads nothing: for outside a transaction.
-  bool hasPassword(const std::optional<Account>& account, std::string_view password) const;
+  /// `client` asks, for the turns of heavy work.
+  bool hasPassword(const std::optional<Account>& account, std::string_view password,
+                   const std::string& client) const;
   /// What `setPassword` stores: the empty text for the visitor password. Reads nothing.
-  std::string hashOf(std::string_view password) const;
+  std::string hashOf(std::string_view password, const std::string& client) const;
   /// Ends every token of the account but the one named.
   void setPassword(AccountId id, const std::string& hash, std::string_view keptToken = {});
 

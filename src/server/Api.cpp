@@ -66,8 +66,8 @@ std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view b
   return written(outcomeOf([&] { return carryOut(route, body, client); }), route.format);
 }
 
-Api::Answer Api::uploadPhoto(Form form) {
-  Json outcome = outcomeOf([&] { return replacePhoto(form); });
+Api::Answer Api::uploadPhoto(Form form, const std::string& client) {
+  Json outcome = outcomeOf([&] { return replacePhoto(form, client); });
   outcome["Success"] = outcome["Code"] == 0 ? 1 : 0;
   return written(outcome, Format::Xml);
 }
@@ -112,15 +112,18 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
                                     changes ? Database::Access::Writes : Database::Access::Reads);
   checkSigner();
   if (signature && changes) {
-    replays::admit(store->database, signature->digest, signature->timestamp, call.now);
+    _backend.replays.admit(store->database, signature->digest, signature->timestamp, call.now);
   }
   Reply reply = route.answer(call);
   transaction.commit();
+  if (signature && changes) {
+    _backend.replays.committed();
+  }
   return reply;
 }
 
 // The picture is decoded and written anew before the transaction, which then only names it.
-Reply Api::replacePhoto(Form& form) {
+Reply Api::replacePhoto(Form& form, const std::string& client) {
   const Json stamp{{"Timestamp", parseNumber(form["Timestamp"]).value_or(-1)}};
   const Signature signature{.uid = form["Uid"],
                             .timestamp = Fields(stamp).milliseconds("Timestamp"),
@@ -128,13 +131,14 @@ Reply Api::replacePhoto(Form& form) {
 
   const Millis moment = now();
   const Account account = signature.signer(_backend.stores.reader()->accounts, moment).account;
-  const std::string photo = _backend.photos.add(form["txtfile"]);
+  const std::string photo = _backend.photos.add(form["txtfile"], client);
   try {
     const Stores::Lease writer = _backend.stores.writer();
     Database::Transaction transaction(writer->database);
-    replays::admit(writer->database, signature.digest, signature.timestamp, moment);
+    _backend.replays.admit(writer->database, signature.digest, signature.timestamp, moment);
     writer->accounts.setPhoto(account.id, photo);
     transaction.commit();
+    _backend.replays.committed();
   } catch (...) {
     _backend.photos.remove(photo);
     throw;
@@ -147,11 +151,7 @@ Reply Api::replacePhoto(Form& form) {
 }
 
 Millis Api::now() const {
-  using namespace std::chrono;
-  if (_backend.options.clock) {
-    return _backend.options.clock();
-  }
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return _backend.now();
 }
 
 }  // namespace server

@@ -20,11 +20,11 @@ class Api {
   /// Nothing when the path is no call. `client` is the sender's address.
   std::optional<Answer> answer(std::string_view path, std::string_view body,
                                const std::string& client);
-  Answer uploadPhoto(Form form);
+  Answer uploadPhoto(Form form, const std::string& client);
 
  private:
   Reply carryOut(const Route& route, std::string_view body, const std::string& client);
-  Reply replacePhoto(Form& form);
+  Reply replacePhoto(Form& form, const std::string& client);
   platform::Millis now() const;
 
   Backend& _backend;

@@ -72,6 +72,14 @@ class Stores {
 struct Backend {
   explicit Backend(Options given) : options(std::move(given)) {}
 
+  /// Unix time in milliseconds.
+  platform::Millis now() const {
+    using namespace std::chrono;
+    return options.clock
+               ? options.clock()
+               : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  }
+
   /// The empty text for no photo.
   std::string photoAddress(const std::string& photo) const {
     return photo.empty() ? "" : address + std::string(Photos::pathPrefix) + photo;
@@ -83,6 +91,7 @@ struct Backend {
     // Nothing else writes here while the server starts, so a file need not stand a minute first.
     platform::sweepPartialFiles(options.dataFolder, std::chrono::seconds(0));
     photos.keepOnly(stores.reader()->accounts.photos());
+    replays.load(stores.writer()->database, now());
   }
 
   const Options options;
@@ -92,6 +101,8 @@ struct Backend {
   Stores stores{options};
   Photos photos{options.dataFolder / "photos"};
   SmsCodes smsCodes{options.dataFolder / "sms"};
+  /// For the store that writes.
+  Replays replays;
   LoginThrottle failedLogins;
   /// What a class behind one router needs in an hour, from each address: new visitors, and
   /// questions whether a phone has an account, which would otherwise list the phones that have.

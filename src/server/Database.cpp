@@ -173,8 +173,8 @@ Database::Rows Database::query(const char* sql, std::span<const Value> values) {
   return rows;
 }
 
-int Database::changes() const {
-  return sqlite3_changes(_connection.get());
+std::int64_t Database::lastRow() const {
+  return sqlite3_last_insert_rowid(_connection.get());
 }
 
 std::optional<std::int64_t> Database::number(const char* sql, Values values) {

@@ -73,8 +73,8 @@ class Database {
   void runWith(const char* sql, std::span<const Value> values) { query(sql, values).next(); }
   /// The first column of the first row; nothing when there is no row.
   std::optional<std::int64_t> number(const char* sql, Values values = {});
-  /// How many rows the last statement changed.
-  int changes() const;
+  /// The id of the row that the last INSERT added.
+  std::int64_t lastRow() const;
 
  private:
   enum class Opening { Checked, Another };

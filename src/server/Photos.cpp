@@ -137,7 +137,7 @@ bool syncFolder(const FilePath& folder) {
 
 }  // namespace
 
-std::string Photos::add(std::string_view upload) {
+std::string Photos::add(std::string_view upload, const std::string& who) {
   if (upload.size() > largestFile) {
     throw Refusal(Refusal::BadInput, "头像图片太大了");
   }
@@ -146,12 +146,14 @@ std::string Photos::add(std::string_view upload) {
   Pixels pixels;
   Decoding decoding = Decoding::Broken;
   Bytes encoded;
-  runHeavy([&] {
-    decoding = decode(upload, pixels);
-    if (decoding == Decoding::Clean) {
-      encoded = encode(pixels);
-    }
-  });
+  runHeavy(
+      [&] {
+        decoding = decode(upload, pixels);
+        if (decoding == Decoding::Clean) {
+          encoded = encode(pixels);
+        }
+      },
+      who);
   switch (decoding) {
     case Decoding::Clean:
       break;

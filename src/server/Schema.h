@@ -61,10 +61,10 @@ CREATE INDEX error_log_by_sender ON error_log (sender);
 CREATE INDEX error_log_by_account ON error_log (account);
 
 CREATE TABLE replays (
-  digest    TEXT PRIMARY KEY,  -- a signature accepted while its time stamp is good
+  id        INTEGER PRIMARY KEY,  -- in the order accepted
+  digest    TEXT NOT NULL,        -- a signature accepted while its time stamp is good
   timestamp INTEGER NOT NULL
-) STRICT, WITHOUT ROWID;
-CREATE INDEX replays_by_timestamp ON replays (timestamp);
+) STRICT;
 
 CREATE TABLE login_places (
   account INTEGER NOT NULL REFERENCES accounts,
@@ -84,10 +84,10 @@ CREATE INDEX error_log_by_sender ON error_log (sender);
 ALTER TABLE error_log ADD COLUMN account INTEGER;
 CREATE INDEX error_log_by_account ON error_log (account);
 CREATE TABLE replays (
-  digest    TEXT PRIMARY KEY,
+  id        INTEGER PRIMARY KEY,  -- in the order accepted
+  digest    TEXT NOT NULL,        -- a signature accepted while its time stamp is good
   timestamp INTEGER NOT NULL
-) STRICT, WITHOUT ROWID;
-CREATE INDEX replays_by_timestamp ON replays (timestamp);
+) STRICT;
 CREATE TABLE login_places (
   account INTEGER NOT NULL REFERENCES accounts,
   address TEXT NOT NULL,

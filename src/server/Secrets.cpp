@@ -18,7 +18,7 @@ void startSodium() {
 
 }  // namespace
 
-std::string hashPassword(std::string_view password, HashCost cost) {
+std::string hashPassword(std::string_view password, HashCost cost, const std::string& who) {
   startSodium();
   const bool isMinimal = cost == HashCost::Minimal;
   const auto passes = isMinimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
@@ -26,19 +26,22 @@ std::string hashPassword(std::string_view password, HashCost cost) {
   char hash[crypto_pwhash_STRBYTES];
   int result = 0;
   runHeavy(
-      [&] { result = crypto_pwhash_str(hash, password.data(), password.size(), passes, memory); });
+      [&] { result = crypto_pwhash_str(hash, password.data(), password.size(), passes, memory); },
+      who);
   if (result != 0) {
     throw std::runtime_error("no memory to hash a password");
   }
   return hash;
 }
 
-bool matchesHash(std::string_view password, const std::string& hash) {
+bool matchesHash(std::string_view password, const std::string& hash, const std::string& who) {
   startSodium();
   bool matches = false;
-  runHeavy([&] {
-    matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-  });
+  runHeavy(
+      [&] {
+        matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+      },
+      who);
   return matches;
 }
 

@@ -14,9 +14,9 @@ enum class HashCost {
   Minimal,
 };
 
-/// Holds its own salt and cost.
-std::string hashPassword(std::string_view password, HashCost cost);
-bool matchesHash(std::string_view password, const std::string& hash);
+/// Holds its own salt and cost. `who` asks, for the turns of heavy work.
+std::string hashPassword(std::string_view password, HashCost cost, const std::string& who = {});
+bool matchesHash(std::string_view password, const std::string& hash, const std::string& who = {});
 /// Of a random password, for checking against where there is no hash to check.
 const std::string& standInHash(HashCost cost);
 

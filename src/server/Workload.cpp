@@ -3,21 +3,29 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <set>
 
 namespace server {
 namespace {
 
-/// Turns handed out by number, so that nobody waits behind those who came later.
+/// Turns handed out first to those who have had fewest lately, and among them by the order
+/// asked: one client that hashes without pause does not make the next child wait behind it.
 class Turns {
  public:
   explicit Turns(int count) : _free(count) {}
 
-  void take() {
+  void take(const std::string& who) {
     std::unique_lock lock(_mutex);
-    const std::uint64_t ticket = _issued++;
-    _changed.wait(lock, [&] { return ticket == _served && _free > 0; });
-    ++_served;
+    const auto now = Clock::now();
+    const std::pair place{lately(who, now), _issued++};
+    _waiting.insert(place);
+    _changed.wait(lock, [&] { return _free > 0 && *_waiting.begin() == place; });
+    _waiting.erase(_waiting.begin());
     --_free;
+    _recent[who].push_back(now);
     _changed.notify_all();
   }
 
@@ -30,11 +38,28 @@ class Turns {
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto memory = std::chrono::seconds(2);
+  static constexpr std::size_t keysBeforeSweep = 4096;
+
+  /// How many turns `who` has taken within the memory.
+  int lately(const std::string& who, Clock::time_point now) {
+    if (_recent.size() >= keysBeforeSweep) {
+      std::erase_if(_recent, [&](const auto& entry) { return now - entry.second.back() > memory; });
+    }
+    auto& turns = _recent[who];
+    while (!turns.empty() && now - turns.front() > memory) {
+      turns.pop_front();
+    }
+    return static_cast<int>(turns.size());
+  }
+
   std::mutex _mutex;
   std::condition_variable _changed;
   int _free;
   std::uint64_t _issued = 0;
-  std::uint64_t _served = 0;
+  std::set<std::pair<int, std::uint64_t>> _waiting;
+  std::map<std::string, std::deque<Clock::time_point>> _recent;
 };
 
 }  // namespace
@@ -53,9 +78,9 @@ int workerCount() {
   return std::max(fewest, 4 * processorCount());
 }
 
-void runHeavy(const std::function<void()>& work) {
+void runHeavy(const std::function<void()>& work, const std::string& who) {
   static Turns turns(processorCount());
-  turns.take();
+  turns.take(who);
   struct Giver {
     Giver() = default;
     Giver(const Giver&) = delete;

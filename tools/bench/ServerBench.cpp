@@ -190,26 +190,32 @@ const Measurement load("server under load", [](Run& run) {
 
   ApiClient child = loaded.newClient();
   child.sendFrom("127.0.3.1");
-  loaded.flood(logIn, [&] {
-    run.calls("a child's login and read beside 16 logging in", 40, [&](int) {
-      const ApiClient::Login who = child.logIn(loaded.names.back(), password);
-      if (who.token.empty() || child.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
-        throw DriveError("the child was refused");
-      }
-    });
-  });
+  const auto childLogsIn = [&](int) {
+    const ApiClient::Login who = child.logIn(loaded.names.back(), password);
+    if (who.token.empty() || child.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
+      throw DriveError("the child was refused");
+    }
+  };
+  // Mostly the one hash: what a processor takes for each login.
+  run.calls("a child's login and read alone", 40, childLogsIn);
+  loaded.flood(
+      logIn, [&] { run.calls("a child's login and read beside 16 logging in", 40, childLogsIn); });
 
   std::vector<ApiClient::Login> posters;
   for (int index = 0; index < flooderCount; ++index) {
     posters.push_back(loaded.newClient().logIn(loaded.names.at(index), password));
   }
+  // Each a better time than the last, so that each changes what is stored.
+  std::atomic<int> posted = 0;
   const auto post = [&](ApiClient& client, int index) {
     const Json fields{{"GameId", 1},
                       {"GameLevel", 1},
                       {"SmallLevel", 1},
                       {"IfComplete", true},
-                      {"UseTime", 1000 + index}};
-    client.call(posters.at(index), "/api/MathGame/FinishedSmallLevel", fields);
+                      {"UseTime", 100'000'000 - ++posted}};
+    if (client.call(posters.at(index), "/api/MathGame/FinishedSmallLevel", fields)["Code"] != 0) {
+      throw DriveError("a post was refused");
+    }
   };
   rate = loaded.flood(post, pause, &run.instructions);
   printRate("posts, 16 clients at once", rate, run.instructions, rate * 3);

@@ -39,7 +39,7 @@ Reply logIn(const Call& call) {
   const bool isKnownPlace = account && accounts.isKnownAt(account->id, call.client, call.now);
   const auto attempt = call.backend.failedLogins.admit(account ? account->login : passport,
                                                        call.client, isKnownPlace, call.now);
-  if (!accounts.hasPassword(account, password)) {
+  if (!accounts.hasPassword(account, password, call.client)) {
     throw Refusal(Refusal::Denied, "账号或密码不正确");
   }
   std::string token;
@@ -68,7 +68,8 @@ Reply logInByWeChat(const Call& call) {
 }
 
 Reply changePassword(const Call& call) {
-  const std::string hash = call.store.accounts.hashOf(call.fields.newPassword("Password"));
+  const std::string hash =
+      call.store.accounts.hashOf(call.fields.newPassword("Password"), call.client);
   // The device that changes the password goes on with its token.
   call.write([&](Store& writer) {
     writer.accounts.setPassword(call.account().id, hash, call.signer->token);

@@ -8,10 +8,11 @@ void Call::write(const std::function<void(Store&)>& change) const {
   const Stores::Lease writer = backend.stores.writer();
   Database::Transaction transaction(writer->database, durability);
   if (signature) {
-    replays::admit(writer->database, signature->digest, signature->timestamp, now);
+    backend.replays.admit(writer->database, signature->digest, signature->timestamp, now);
   }
   change(*writer);
   transaction.commit();
+  backend.replays.committed();
 }
 
 std::string dateText(platform::Millis moment, const char* pattern) {

@@ -44,7 +44,7 @@ Reply resetPassword(const Call& call) {
   if (!account || !hasRightCode(call, {ResetPassword, account->id, phone})) {
     throw Refusal(Refusal::Denied, wrongCode);
   }
-  const std::string hash = call.store.accounts.hashOf(password);
+  const std::string hash = call.store.accounts.hashOf(password, call.client);
   call.write([&](Store& writer) { writer.accounts.setPassword(account->id, hash); });
   call.backend.failedLogins.forgive(account->login, call.client);
   return {.message = passwordChanged};
