@@ -79,7 +79,9 @@ int workerCount() {
 }
 
 void runHeavy(const std::function<void()>& work, const std::string& who) {
-  static Turns turns(processorCount());
+  // One processor is left to the connections' thread and the light calls, which a child waits
+  // for as well.
+  static Turns turns(std::max(1, processorCount() - 1));
   turns.take(who);
   struct Giver {
     Giver() = default;

@@ -1,6 +1,6 @@
 // How many threads the server runs, and the turns of its heavy work: a password hash or a photo's
 // decoding takes a processor for milliseconds, so no more of them run at once than there are
-// processors, while light calls go on beside them on threads of their own.
+// processors but one, while light calls go on beside them on threads of their own.
 #pragma once
 
 #include <condition_variable>
