@@ -225,24 +225,24 @@ class Occupancy {
 
   /// Of `address`, or else of the address that holds most and has a silent connection.
   std::shared_ptr<Closable> takeVictim(const std::string* address) {
-    for (auto at = _byCount.rbegin(); at != _byCount.rend(); ++at) {
-      if (address && at->second != *address) {
-        continue;
+    Holder* from = nullptr;
+    if (address) {
+      Holder& own = _byAddress[*address];
+      from = own.silent.empty() ? nullptr : &own;
+    } else {
+      for (auto at = _byCount.rbegin(); at != _byCount.rend() && !from; ++at) {
+        Holder& holder = _byAddress[at->second];
+        from = holder.silent.empty() ? nullptr : &holder;
       }
-      Holder& holder = _byAddress[at->second];
-      if (holder.silent.empty()) {
-        continue;
-      }
-      Closable* oldest = holder.silent.begin()->second;
-      std::shared_ptr<Closable> victim = _entries[oldest].connection.lock();
-      forget(oldest);
-      if (victim) {
-        return victim;
-      }
-      // It was going anyway; look again.
-      return takeVictim(address);
     }
-    return {};
+    if (!from) {
+      return {};
+    }
+    Closable* oldest = from->silent.begin()->second;
+    std::shared_ptr<Closable> victim = _entries[oldest].connection.lock();
+    forget(oldest);
+    // One that was going anyway makes room too, but cannot be closed: look again.
+    return victim ? victim : takeVictim(address);
   }
 
   const int _inAll;

@@ -38,7 +38,9 @@ void SmsCodes::send(const Claim& claim, const std::string& client, Millis now) {
   const std::scoped_lock lock(_mutex);
   dropExpired(now);
   const std::string account = concat(claim.account);
-  _gapToAPhone.check(claim.phone, now);
+  // A code to bind a phone and then one to reset its password are not kept apart.
+  const std::string phonePurpose = concat(claim.phone, '/', static_cast<int>(claim.purpose));
+  _gapToAPhone.check(phonePurpose, now);
   _byPhone.check(claim.phone, now);
   _byAccount.check(account, now);
   _byClient.check(client, now);
@@ -49,7 +51,7 @@ void SmsCodes::send(const Claim& claim, const std::string& client, Millis now) {
   if (!writeFile(inbox, readFile(inbox).value_or("") + message, Readers::OnlyUser)) {
     throw std::runtime_error("cannot write into " + _folder.string());
   }
-  _gapToAPhone.count(claim.phone, now);
+  _gapToAPhone.count(phonePurpose, now);
   _byPhone.count(claim.phone, now);
   _byAccount.count(account, now);
   _byClient.count(client, now);

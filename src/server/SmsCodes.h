@@ -27,9 +27,9 @@ class SmsCodes {
   explicit SmsCodes(platform::FilePath folder);
 
   /// The new code takes the place of an earlier one. Throws a Refusal when asked too often for the
-  /// phone, the account or by the client's address: a phone gets one a minute, so that a stranger
-  /// who asks for codes makes its owner wait a moment rather than shuts them out, and each of the
-  /// three a few a day.
+  /// phone, the account or by the client's address: a phone gets one a minute for each purpose,
+  /// so that a stranger who asks for codes makes its owner wait a moment rather than shuts them
+  /// out, and each of the three a few a day.
   void send(const Claim& claim, const std::string& client, platform::Millis now);
   [[nodiscard]] bool redeem(const Claim& claim, std::string_view code, platform::Millis now);
 

@@ -251,9 +251,12 @@ TEST_F(ServerAccounts, CodesToAPhoneWaitAMinuteAndEachPhoneAccountAndAddressHasA
   };
   EXPECT_THAT(sendTo(child, phone), IsAccepted());
   EXPECT_THAT(sendTo(child, phone), IsRefusedAs(TooOften)) << "within a minute";
+  EXPECT_THAT(client->call(child, "/api/Home/SetPhoneNumSendCode", {{"PhoneNumber", phone}}),
+              IsAccepted())
+      << "for another purpose";
   now += minute;
   EXPECT_THAT(sendTo(child, phone), IsAccepted());
-  for (int count = 0; count < 8; ++count) {
+  for (int count = 0; count < 7; ++count) {
     now += minute;
     ASSERT_THAT(sendTo(child, phone), IsAccepted());
   }
