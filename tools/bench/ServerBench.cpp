@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -104,6 +105,20 @@ class IdleSocket {
 };
 
 constexpr int flooderCount = 16;
+
+struct Rate {
+  double perSecond;
+  double processors;
+  int count;
+};
+
+/// The processor time of this process's threads so far.
+double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 const std::string password = "right-password";
 
 /// A server of its own with the real cost of a password hash, and children who have passwords.
@@ -126,9 +141,9 @@ struct LoadedServer {
   int port() const { return std::stoi(server.address().substr(server.address().rfind(':') + 1)); }
 
   /// Runs `work` on a client of its own from each of 16 addresses until `measure` returns, and
-  /// gives how many times a second the work was done.
-  double flood(const std::function<void(ApiClient&, int)>& work,
-               const std::function<void()>& measure, Instructions* instructions = nullptr) {
+  /// gives how often the work was done.
+  Rate flood(const std::function<void(ApiClient&, int)>& work, const std::function<void()>& measure,
+             Instructions* instructions = nullptr) {
     std::atomic<bool> isOver = false;
     std::atomic<int> done = 0;
     std::vector<std::thread> threads;
@@ -149,11 +164,13 @@ struct LoadedServer {
       instructions->begin();
     }
     const int before = done;
+    const double processorBefore = processorSeconds();
     const auto start = std::chrono::steady_clock::now();
     measure();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int count = done - before;
+    const double processors = (processorSeconds() - processorBefore) / seconds;
     if (instructions) {
       instructions->end();
     }
@@ -161,7 +178,7 @@ struct LoadedServer {
     for (std::thread& thread : threads) {
       thread.join();
     }
-    return count / seconds;
+    return {count / seconds, processors, count};
   }
 
   TemporaryFolder folder;
@@ -169,11 +186,14 @@ struct LoadedServer {
   std::vector<std::string> names;
 };
 
-void printRate(const char* what, double rate, Instructions& instructions, double perSecond) {
+/// With the processors that the whole process (server and clients) kept busy meanwhile: on a
+/// machine that others share, fewer than it may run on.
+void printRate(const char* what, const Rate& rate, Instructions& instructions) {
   const std::vector<double> counts = instructions.line(what);
   const std::string each =
-      counts.empty() ? "" : " / " + instructionsText(counts.front() / perSecond) + " instr. each";
-  std::printf("%-46s %8.0f a second%s\n", what, rate, each.c_str());
+      counts.empty() ? "" : " / " + instructionsText(counts.front() / rate.count) + " instr. each";
+  std::printf("%-46s %8.0f a second%s  on %4.1f processors busy\n", what, rate.perSecond,
+              each.c_str(), rate.processors);
 }
 
 const Measurement load("server under load", [](Run& run) {
@@ -185,8 +205,8 @@ const Measurement load("server under load", [](Run& run) {
   };
   const auto pause = [] { std::this_thread::sleep_for(std::chrono::seconds(3)); };
   // The instructions of the whole flood, given out over the logins it made.
-  double rate = loaded.flood(logIn, pause, &run.instructions);
-  printRate("password logins, 16 clients at once", rate, run.instructions, rate * 3);
+  printRate("password logins, 16 clients at once", loaded.flood(logIn, pause, &run.instructions),
+            run.instructions);
 
   ApiClient child = loaded.newClient();
   child.sendFrom("127.0.3.1");
@@ -217,8 +237,8 @@ const Measurement load("server under load", [](Run& run) {
       throw DriveError("a post was refused");
     }
   };
-  rate = loaded.flood(post, pause, &run.instructions);
-  printRate("posts, 16 clients at once", rate, run.instructions, rate * 3);
+  printRate("posts, 16 clients at once", loaded.flood(post, pause, &run.instructions),
+            run.instructions);
   loaded.flood(post, [&] {
     run.calls("a child's read beside 16 posting", 100, [&](int) {
       const ApiClient::Login& who = posters.front();
