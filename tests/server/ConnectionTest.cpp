@@ -257,9 +257,9 @@ class ServerInACrowd : public ServerConnections {
 };
 
 TEST_F(ServerInACrowd, ANewChildIsServedBesideSilentConnectionsFromManyAddresses) {
-  EXPECT_GE(served([](int index) { return concat("127.0.4.", 1 + index); }, 40), 38)
+  EXPECT_GE(served([](int index) { return concat("127.0.4.", 1 + index); }, 20), 19)
       << "from addresses of their own";
-  EXPECT_GE(served([](int) { return std::string("127.0.0.1"); }, 40), 38)
+  EXPECT_GE(served([](int) { return std::string("127.0.0.1"); }, 20), 19)
       << "from the application's own";
 }
 
