@@ -4,6 +4,15 @@
 namespace kit::lessons {
 namespace {
 
+/// The table of `number` with, in one more step, a ring around the row of `factor`, where the
+/// voice finds it.
+Figure ringedRow(Figure table, int factor, int number) {
+  const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
+  const Point at{(factor - 1) / perColumn * 540.0, (factor - 1) % perColumn * 72.0};
+  return table.next().draw(
+      Art().rect({at.x - 14, at.y - 33, 500, 66}, stroke(colors::orange, 5), 18));
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
                "豆豆有12个桃子，要分给3只小猴，每只一样多。该怎么分呢？",
@@ -25,13 +34,13 @@ const Level level60(60, [](Lesson& lesson) {
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
                things("triangular-flag", 21, 7) / (line("21÷7=#", 58) | line("21÷3=#", 58)));
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
-               once(timesTable(8)) / line("48÷8=#", 56));
+               together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
                lines({"63÷9=?", "@79", "63÷9=#"}, 64));
   lesson.teach("记一记",
                "做除法，想乘法：@89，72÷8=#。|一个数除以1，还是它自己。|"
-               "两个相同的数相除，商是1，可0不能做除数。",
-               lines({"72÷8=#", "7÷1=#", "9÷9=#（0不能做除数）"}, 64));
+               "两个相同的数相除，商是1，可0不能作除数。",
+               lines({"72÷8=#", "7÷1=#", "9÷9=#（0不能作除数）"}, 56));
 });
 
 const Level level66(66, [](Lesson& lesson) {
