@@ -324,6 +324,9 @@ Figure line(const std::string& text, double size) {
   Figure figure;
   // Struck signs still stand in what is written: "12~0~÷3~0~" shows 120 and 30.
   const bool strikes = contains(text, "~");
+  if (strikes && (contains(text, "#") || contains(text, "%"))) {
+    throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
+  }
   forEachRun(text, size,
              [&](char before, const std::string& run, Point at, bool isYellow, bool isStruck) {
                (before == '|' ? figure.next() : figure)

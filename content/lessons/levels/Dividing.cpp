@@ -151,7 +151,7 @@ const Level level89(89, [](Lesson& lesson) {
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
-                   together(ask("240÷40=#"), afterCue(line("24~0~÷4~0~=#", 52))),
+                   together(ask("240÷40=#"), afterCue(line("想：24÷4=#", 52))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
                "被除数和除数同时去掉一个0来想。|@46，开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
