@@ -46,7 +46,8 @@ const Level level60(60, [](Lesson& lesson) {
 const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
-       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份")) / ask("12÷3+2=#"),
+       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
+           ask("12÷3+2=#"),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
        "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
@@ -86,7 +87,8 @@ const Level level78(78, [](Lesson& lesson) {
 
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
-               (lineUp({{"peanuts", "375颗"}}) | looped(things("shopping-bags", 3, 3), "3个口袋")) /
+               (lineUp({{"peanuts", "375颗"}}) |
+                looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
                    ask("375÷3=#"),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
@@ -121,7 +123,8 @@ const Level level84(84, [](Lesson& lesson) {
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               (lineUp({{"dumpling", "306个"}}) | looped(things("pot-of-food", 3, 3), "3锅")) /
+               (lineUp({{"dumpling", "306个"}}) |
+                looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
                    ask("306÷3=#"),
                "过年啦！306个饺子要平均分3锅煮。豆豆想：中间的0怎么除？",
                "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
