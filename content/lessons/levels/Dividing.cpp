@@ -15,8 +15,8 @@ Figure ringedRow(Figure table, int factor, int number) {
 
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
-               "豆豆有12个桃子，要分给3只小猴，每只一样多。该怎么分呢？",
-               "想口诀：@34。|每只小猴分到[12÷3]个桃子，大家都满意！"});
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
+               "想口诀：@34。|每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
@@ -74,8 +74,8 @@ const Level level77(77, [](Lesson& lesson) {
 
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
-               "豆豆把14颗草莓平均分给4个朋友。咦，怎么分不完呢？",
-               "一人一颗，轮流分。|每人3颗，还剩2颗，这就是余数，留给豆豆吧！"});
+               "豆豆把14颗草莓平均放进4个盘子。咦，怎么分不完呢？",
+               "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。", longDivision(23, 5));
