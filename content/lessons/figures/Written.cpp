@@ -75,10 +75,35 @@ Worked byTwoDigits(int a, int b) {
   const int width = std::max(lengthOf(a), lengthOf(a * b) - 1);
   const int ones = b % 10;
   const int tens = b / 10;
+  constexpr double secondRow = resultRow + 0.9;
   Figure figure = setOut(a, "×", b, width);
+  // The tens carried in each multiplication, small above the number multiplied; those of the
+  // ones are rubbed out when the tens multiply.
+  const auto writeCarries = [&](int multiplier) {
+    std::vector<int> written;
+    for (int place = 0, carry = 0; place + 1 < lengthOf(a); ++place) {
+      carry = (digitOf(a, place) * multiplier + carry) / 10;
+      if (carry > 0) {
+        figure.write(concat(carry), at(place + 0.55, -0.5), noteSize, chalk::pink);
+        written.push_back(figure.latest());
+      }
+    }
+    return written;
+  };
   figure.next().draw(digits(a * ones, 0, resultRow));
-  figure.next().draw(digits(a * tens, 1, resultRow + 0.9, chalk::pink));
+  const std::vector<int> onesCarries = writeCarries(ones);
+  figure.next().draw(digits(a * tens, 1, secondRow, chalk::pink));
+  for (const int carry : onesCarries) {
+    figure.erase(carry);
+  }
+  writeCarries(tens);
   figure.next().draw(rule(width + 0.2, resultRow + 1.45));
+  for (int place = 0, carry = 0; place < width; ++place) {
+    carry = (digitOf(a * ones, place) + digitOf(a * tens * 10, place) + carry) / 10;
+    if (carry > 0 && place + 1 < lengthOf(a * b)) {
+      figure.write(concat(carry), at(place + 0.55, secondRow + 0.36), noteSize, chalk::pink);
+    }
+  }
   figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow));
   return concluded(concat("|先用个位的", ones, "去乘，得", a * ones, "；|再用十位的", tens,
                           "去乘，得", a * tens, "个十，末位对齐十位；|最后把两次的积加起来；"),
