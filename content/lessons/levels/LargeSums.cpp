@@ -5,10 +5,12 @@ namespace kit::lessons {
 namespace {
 
 const Level level61(61, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "bear",
-               lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
-               "一个蜂箱有400只蜜蜂，另一个有300只。豆豆数{shu3}也数{shu3}不完！",
-               "4个百加3个百，是7个百。|一共[400+300]只，不用一只一只数{shu3}啦！"});
+  lesson.tell(
+      {Backdrop::Meadow, "bear",
+       besideLast(lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
+                  lines({"4个百+3个百", "=*7个百*"}, 50)),
+       "一个蜂箱有400只蜜蜂，另一个有300只。豆豆数{shu3}也数{shu3}不完！",
+       "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
                "一块板有100个小方块，2块就是200。|再拿来3块，是300。|合起来有多少呢？",
                (blocks(200) | blocks(300)) / line("200+300=?"));
@@ -23,10 +25,12 @@ const Level level61(61, [](Lesson& lesson) {
 });
 
 const Level level62(62, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "chipmunk",
-               lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
-               "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
-               "9个百减4个百，是5个百。|还剩[900-400]颗，够过冬啦！"});
+  lesson.tell(
+      {Backdrop::Forest, "chipmunk",
+       besideLast(lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
+                  lines({"9个百-4个百", "=*5个百*"}, 50)),
+       "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
+       "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
   lesson.teach("拿走几个百", "这里有5个百，是500。|拿走2个百，还剩多少呢？",
                together(takeAway(500, 200), afterCue(line("500-200=?"))));
   lesson.teach("几个百减几个百", "想5-2=#。|5个百减2个百，是3个百，|就是[500-200]。",
@@ -39,28 +43,34 @@ const Level level62(62, [](Lesson& lesson) {
 });
 
 const Level level63(63, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "deer",
-               lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
-                   ask("3000+4000=#"),
-               "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
-               "3个千加4个千，是7个千。|一共[3000+4000]棵，森林更绿啦！"});
+  lesson.tell(
+      {Backdrop::Farm, "deer",
+       besideLast(lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
+                      ask("3000+4000=#"),
+                  lines({"3个千+4个千", "=*7个千*"}, 50)),
+       "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
+       "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是1000，2个就是2000。|再拿来3个，是3000。|合起来有多少呢？",
                (blocks(2000) | blocks(3000)) / line("2000+3000=?"));
   lesson.teach("几个千加几个千", "想2+3=#。|2个千加3个千，是5个千，|就是[2000+3000]。",
                lines({"2+3=#", "2个千+3个千=*5个千*", "2000+3000=#"}, 62));
-  lesson.teach("10个千是一万", "算8000+6000，得14个千。|10个千是一万，14个千就是[8000+6000]。",
-               line("8000+6000=#") / placeTable("14000"));
+  lesson.teach("10个千是一万",
+               "算8000+6000，8个千加6个千，得14个千。|十个千是一万，14个千就是[8000+6000]。",
+               once(lines({"8000+6000=?", "8个千+6个千=*14个千*"}, 56)) /
+                   (placeTable("14000") / line("8000+6000=#")).atOnce());
   lesson.teach("记一记", "整千数相加，先加千位上的数，9+7=#；|再在后面添上三个0，|得[9000+7000]。",
                lines({"9+7=#", "添上*三个0*", "9000+7000=#"}, 62));
 });
 
 const Level level64(64, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Snow, "goat",
-               lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
-                   ask("5000-2000=#"),
-               "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多高？",
-               "5个千减2个千，是3个千。|还有[5000-2000]米，加油爬呀！"});
+  lesson.tell(
+      {Backdrop::Snow, "goat",
+       besideLast(lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
+                      ask("5000-2000=#"),
+                  lines({"5个千-2个千", "=*3个千*"}, 50)),
+       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多高？",
+       "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有6个千，是6000。|拿走4个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
   lesson.teach("几个千减几个千", "想6-4=#。|6个千减4个千，是2个千，|就是[6000-4000]。",
@@ -73,11 +83,12 @@ const Level level64(64, [](Lesson& lesson) {
 });
 
 const Level level67(67, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "horse",
-       lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) / ask("260+380=#"),
-       "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
-       "26个十加38个十，是[26+38]个十。|一共跑了[260+380]米！"});
+  lesson.tell({Backdrop::Meadow, "horse",
+               besideLast(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
+                              ask("260+380=#"),
+                          lines({"26个十+38个十", "=[26+38]个十"}, 50)),
+               "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
+               "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是2个百和3个十，|140是1个百和4个十。|百和百加，十和十加，得[230+140]。",
                (blocks(230) | blocks(140)) / line("230+140=#"));
@@ -90,9 +101,10 @@ const Level level67(67, [](Lesson& lesson) {
 
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "eagle",
-               lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) / ask("420-170=#"),
+               lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
+                   besideLast(ask("420-170=#"), lines({"42个十-17个十", "=[42-17]个十"}, 50)),
                "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
-               "42个十减17个十，是[42-17]个十。|还能放[420-170]米，飞得{de0}真高！"});
+               "先不看末尾的0。|42个十减17个十是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
                "350是3个百和5个十，|去掉1个百和2个十。|还剩2个百和3个十，是[350-120]。",
                takeAway(350, 120) / line("350-120=#"));
@@ -104,13 +116,14 @@ const Level level68(68, [](Lesson& lesson) {
 });
 
 const Level level69(69, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "dolphin",
-               lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
-                   ask("350+240-180=#"),
-               "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
-               "豆豆先算加，得[350+240]，再算减。|还有[350+240-180]箱，开船啦！"});
+  lesson.tell(
+      {Backdrop::Beach, "dolphin",
+       lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
+           besideLast(ask("350+240-180=#"), lines({"350+240=#", concat(350 + 240, "-180=#")})),
+       "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
+       "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
-               (lineUp({{"delivery-truck", "460袋"}}) | lines({"运来*230*袋", "运走*150*袋"})) /
+               (lineUp({{"delivery-truck", "460袋"}}) | lines({"运来230袋", "运走150袋"})) /
                    line("460+230-150=?"));
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
   lesson.teach("先减后加", "减法在前面，就先算减法。", inTwoSteps("720-340+190"));
@@ -119,10 +132,12 @@ const Level level69(69, [](Lesson& lesson) {
 });
 
 const Level level70(70, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "owl",
-               lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
-               "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
-               "数位对齐，满十进1。|一共[276+158]本书，可以看好久啦！"});
+  lesson.tell(
+      {Backdrop::Classroom, "owl",
+       besideLast(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
+                  once(columnSum(276, 158))),
+       "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
+       "列竖式，数位对齐。|满十进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
@@ -135,9 +150,10 @@ const Level level70(70, [](Lesson& lesson) {
 
 const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken",
-               lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+               besideLast(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+                          once(columnDifference(532, 178))),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
-               "不够减，就向前一位借。|还剩[532-178]个鸡蛋，算对啦！"});
+               "列竖式，从个位减起。|不够减，就向前一位退1，还剩[532-178]个鸡蛋，算对啦！"});
   lesson.teach("百、十、一{yi1}分别减", "从345里|去掉123。|百减百，十减十，一减一，得[345-123]。",
                takeAway(345, 123) / line("345-123=#"));
   lesson.teach("退一次位", "数位对齐，从个位减起。", columnDifference(637, 254));
@@ -147,15 +163,19 @@ const Level level71(71, [](Lesson& lesson) {
 });
 
 const Level level72(72, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "cat",
-               lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
-               "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
-               "从百位退1，十位变成9，个位变成10。|找回[500-268]元！"});
+  lesson.tell(
+      {Backdrop::Shop, "cat",
+       besideLast(lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
+                  once(columnDifference(500, 268))),
+       "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
+       "个位和十位都是0，要从百位借。|退1后，十位变成9，个位变成10，找回[500-268]元！"});
   lesson.teach("个位向谁借", "300只有3个百，十位和个位都是0。|要减去126，个位向谁借呢？",
                blocks(300) / line("300-126=?"));
-  lesson.teach("拆开一个百",
-               "从百位退1，换成10个十；|再从十位退1，换成10个一。|300就成了2个百、9个十和10个一。",
-               lines({"300=200+*100*", "100=*90+10*", "300=*200+90+10*"}, 62));
+  lesson.teach(
+      "拆开一个百",
+      "从百位退1，换成10个十；|再从十位退1，换成10个一。|300就成了2个百、9个十和10个一。",
+      lines({"300：3个百=2个百+*10个十*", "10个十=*9个十+10个一*", "300就是*2个百+9个十+10个一*"},
+            56));
   lesson.teach("列竖式", "十位是0，就从百位退。", columnDifference(300, 126));
   lesson.teach(
       "记一记", "像这样连续退位，|个位用10减，|十位用9减，|百位要少1。",
@@ -166,23 +186,24 @@ const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "dove",
        lineUp({{"airplane", "有325个"}, {"luggage", "运走148个"}, {"luggage", "送来206个"}}) /
-           ask("325-148+206=#"),
+           besideLast(ask("325-148+206=#"), lines({"325-148=#", concat(325 - 148, "+206=#")})),
        "机场有325个箱子，运走148个，又送来206个。还有多少个？",
-       "豆豆先算减，得[325-148]，再算加。|还有[325-148+206]个箱子！"});
-  lesson.teach("买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
-               (lineUp({{"books", "358本"}}) | lines({"买来*267*本", "借出*419*本"})) /
-                   line("358+267-419=?"));
+       "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
+  lesson.teach(
+      "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
+      (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
   lesson.teach("第一步", "先算前面的加法。", columnSum(358, 267));
   lesson.teach("第二步", "再用得数减419。", columnDifference(358 + 267, 419));
   lesson.teach("记一记", "减法在前，就先算减法。", inTwoSteps("702-385+246"));
 });
 
 const Level level86(86, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "lion",
-       lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) / ask("3650+2780=#"),
-       "东看台有3650人，西看台有2780人。一共多少人来看球？",
-       "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
+  lesson.tell({Backdrop::Meadow, "lion",
+               besideLast(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
+                              ask("3650+2780=#"),
+                          once(columnSum(3650, 2780))),
+               "东看台有3650人，西看台有2780人。一共多少人来看球？",
+               "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
                placeTable("2135") / blocks(2135));
@@ -194,11 +215,12 @@ const Level level86(86, [](Lesson& lesson) {
 });
 
 const Level level87(87, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Desert, "camel",
-       lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) / ask("4200-1650=#"),
-       "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-       "数位对齐，不够减就退1。|还有[4200-1650]米，快到啦！"});
+  lesson.tell({Backdrop::Desert, "camel",
+               besideLast(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
+                              ask("4200-1650=#"),
+                          once(columnDifference(4200, 1650))),
+               "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
+               "列竖式，数位对齐。|不够减就退1，还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "3254里有3个千、2个百、5个十和4个一。|做减法时，相同数位上的数才能相减。",
                placeTable("3254") / blocks(3254));
