@@ -16,7 +16,8 @@ const Level level33(33, [](Lesson& lesson) {
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
   lesson.teach("凑一凑",
                "要拿3分钱，可是没有3分的硬币。拿一个1分，|再拿一个2分，|合起来就是[1+2]分。",
-               (money({1 * fen}) | money({2 * fen})) / line("1分+2分=[1+2]分"));
+               (together(line("要拿3分", 56), money({1 * fen})) | money({2 * fen})) /
+                   line("1分+2分=[1+2]分"));
   lesson.teach("买东西", "一颗糖的价钱是6分。|拿一个5分和一个1分，|5+1=#，正好够。",
                (lineUp({priced("candy", 6 * fen)}) | money({5 * fen, 1 * fen})) /
                    line("5分+1分=[5+1]分", 56));
@@ -35,7 +36,8 @@ const Level level34(34, [](Lesson& lesson) {
                     {coin(5 * jiao, 175), "5角"},
                     {banknote(2 * jiao, 320), "2角"}}));
   lesson.teach("1角是10分", "两个5分合起来是10分，|正好换一个1角。|1角等于10分。",
-               (money({5 * fen, 5 * fen}) | money({1 * jiao})) / line("1角=*10分*"));
+               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) | money({1 * jiao})) /
+                   line("1角=*10分*"));
   lesson.teach(
       "付8角钱",
       "一个气球8角。|先拿5角，|再添1角，是6角；|再添1角，是7角；|再添1角，是8角，正好够了。",
@@ -57,7 +59,8 @@ const Level level35(35, [](Lesson& lesson) {
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
   lesson.teach("1元是10角",
                "两个5角合起来是10角，|正好换1元，可以是硬币，也可以是纸币。|1元等于10角。",
-               (money({5 * jiao, 5 * jiao}) | lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
+               (once(money({5 * jiao, 5 * jiao}) / line("5角+5角=[5+5]角", 50)) |
+                lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
                    line("1元=*10角*"));
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",
                once(money({yuan, 5 * jiao}) | line("1元5*角*")) /
