@@ -144,7 +144,7 @@ const Level level81(81, [](Lesson& lesson) {
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) | looped(things("package", 20, 10), "20箱")) /
-                   besideLast(ask("300×20=#"), line("3×2=#", 56)),
+                   besideLast(ask("300×20=#"), line("3×2=#  @23", 56)),
                "每箱装300张贺卡，袋鼠要送20箱。豆豆来算算一共多少张。",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
