@@ -266,6 +266,18 @@ Figure together(const Figure& upper, const Figure& lower) {
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
+Figure besideLast(const Figure& figure, const Figure& working) {
+  Figure delayed;
+  for (std::size_t step = 2; step < figure.steps().size(); ++step) {
+    delayed.next();
+  }
+  delayed.append(working.atOnce());
+  const Rect first = figure.box();
+  const Rect second = working.box();
+  return Figure(figure).overlay(delayed, {first.right() + gapBetweenColumns - second.x,
+                                          first.centre().y - second.centre().y});
+}
+
 Figure replaced(const Figure& before, const Figure& after) {
   Figure figure = before;
   const int steps = static_cast<int>(before.steps().size());

@@ -109,6 +109,10 @@ inline Figure afterCue(const Figure& figure) {
   return Figure().append(figure);
 }
 
+/// `working` to the right of `figure`, coming in with its last step, as the steps of a story's
+/// solution come in with it.
+Figure besideLast(const Figure& figure, const Figure& working);
+
 /// What `before` shows, which `after` then takes the place of, as a jumble gives way to a sorted
 /// row.
 Figure replaced(const Figure& before, const Figure& after);

@@ -380,6 +380,35 @@ Figure blocks(int number) {
   return figure.write(concat(number), {figure.box().centre().x, 152}, 50);
 }
 
+Figure tensMakingHundreds(int tens) {
+  constexpr double pitch = 26;
+  constexpr double gapAfterTen = 24;
+  const auto rodAt = [&](int index) { return Point{index * pitch + index / 10 * gapAfterTen, 0}; };
+  Figure figure;
+  for (int index = 0; index < tens; ++index) {
+    figure.draw(placeBlock(1).moved(rodAt(index)));
+  }
+  figure.next();
+  const Rect rod = placeBlock(1).bounds();
+  const auto span = [&](int from, int to) {
+    return rod.moved(rodAt(from)).united(rod.moved(rodAt(to - 1))).grown(7);
+  };
+  std::string sum;
+  for (int from = 0; from < tens; from += 10) {
+    const int to = std::min(tens, from + 10);
+    const Rect box = span(from, to);
+    const int value = (to - from) * 10;
+    if (to - from == 10) {
+      figure.draw(Art().rect(box, stroke(chalk::pale, 4), 12));
+    }
+    figure.write(concat(value), {box.centre().x, box.bottom() + 36}, 44);
+    sum += concat(sum.empty() ? "" : "+", value);
+  }
+  const Figure total = line(concat(sum, "=#"), 50);
+  return figure.append(total, {figure.box().centre().x - total.box().centre().x,
+                               figure.box().bottom() + 40 - total.box().y});
+}
+
 Figure takeAway(int number, int taken) {
   Figure figure = blocks(number);
   figure.next();

@@ -55,6 +55,9 @@ Figure numberLine(int first, int last, int start = 0, const std::vector<int>& ho
 
 /// Thousands, hundreds, tens and ones over the number: one step.
 Figure blocks(int number);
+/// That many ten-rods; a ring around each ten of them, with the hundred it makes, and the tens left
+/// over; the hundreds and tens added up.
+Figure tensMakingHundreds(int tens);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
 /// Plates with as many things on each: one step.

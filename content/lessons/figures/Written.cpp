@@ -68,21 +68,62 @@ std::string writeTotal(Figure& figure, int total, int place, bool isLast) {
   return concat("，写", total % 10, "进", total / 10, "；");
 }
 
+/// Works the present column out in small writing under the form, as it is spoken, where the
+/// last column's working is rubbed out.
+void workAside(Figure& figure, std::optional<int>& last, const std::string& working, int width) {
+  if (last) {
+    figure.erase(*last);
+  }
+  figure.write(spaced(working), at((width - 1) / 2.0, resultRow + 1.05), 40, chalk::pale);
+  last = figure.latest();
+}
+
 /// Ends the last clause, and sets the equation beside the working as a last step.
-Worked concluded(const std::string& words, const Figure& figure, const std::string& equation) {
+/// Without `aside`, the working of the last column, in the finished working.
+Worked concluded(const std::string& words, const Figure& figure, const std::string& equation,
+                 std::optional<int> aside = {}) {
   const std::string solved = reckoned(equation);
+  Figure working = figure;
+  if (aside) {
+    working.erase(*aside);
+  }
   return {withoutLastCharacter(words) + "。|结果是" + solved.substr(solved.find('=') + 1) + "。",
-          figure | line(equation, 52), figure};
+          figure | line(equation, 52), working};
 }
 
 Worked byTwoDigits(int a, int b) {
   const int width = std::max(lengthOf(a), lengthOf(a * b) - 1);
   const int ones = b % 10;
   const int tens = b / 10;
+  constexpr double secondRow = resultRow + 0.9;
   Figure figure = setOut(a, "×", b, width);
+  // The tens carried in each multiplication, small above the number multiplied; those of the
+  // ones are rubbed out when the tens multiply.
+  const auto writeCarries = [&](int multiplier) {
+    std::vector<int> written;
+    for (int place = 0, carry = 0; place + 1 < lengthOf(a); ++place) {
+      carry = (digitOf(a, place) * multiplier + carry) / 10;
+      if (carry > 0) {
+        figure.write(concat(carry), at(place + 0.55, -0.5), noteSize, chalk::pink);
+        written.push_back(figure.latest());
+      }
+    }
+    return written;
+  };
   figure.next().draw(digits(a * ones, 0, resultRow)).saying(concat(a * ones));
-  figure.next().draw(digits(a * tens, 1, resultRow + 0.9, chalk::pink)).saying(concat(a * tens));
+  const std::vector<int> onesCarries = writeCarries(ones);
+  figure.next().draw(digits(a * tens, 1, secondRow, chalk::pink)).saying(concat(a * tens));
+  for (const int carry : onesCarries) {
+    figure.erase(carry);
+  }
+  writeCarries(tens);
   figure.next().draw(rule(width + 0.2, resultRow + 1.45));
+  for (int place = 0, carry = 0; place < width; ++place) {
+    carry = (digitOf(a * ones, place) + digitOf(a * tens * 10, place) + carry) / 10;
+    if (carry > 0 && place + 1 < lengthOf(a * b)) {
+      figure.write(concat(carry), at(place + 0.55, secondRow + 0.36), noteSize, chalk::pink);
+    }
+  }
   figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow)).saying(concat(a * b));
   return concluded(concat("|先用个位的", ones, "去乘，得", a * ones, "；|再用十位的", tens,
                           "去乘，得", a * tens, "个十，末位对齐十位；|最后把两次的积加起来；"),
@@ -96,23 +137,31 @@ Worked columnSum(int a, int b, int decimals) {
   Figure figure = setOut(a, "+", b, width);
   figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, 1));
   std::string words;
+  std::optional<int> aside;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) + digitOf(b, place) + carry;
-    words +=
-        concat('|', placeName(place - decimals), digitOf(a, place),
-               place < lengthOf(b) ? concat('+', digitOf(b, place)) : "", carry > 0 ? "+1" : "",
-               '=', total, writeTotal(figure.next(), total, place, place + 1 == width));
+    const std::string sum =
+        concat(digitOf(a, place), place < lengthOf(b) ? concat('+', digitOf(b, place)) : "",
+               carry > 0 ? "+1" : "", '=', total);
+    words += concat('|', placeName(place - decimals), sum,
+                    writeTotal(figure.next(), total, place, place + 1 == width));
+    if (place + 1 == width) {
+      // The digits stand apart, but they read as one number.
+      figure.saying(concat((a + b) / std::pow(10, decimals)));
+    }
+    workAside(figure, aside, sum, width);
     carry = total / 10;
   }
   figure.draw(decimalPoint(decimals, resultRow));
   const double unit = std::pow(10, decimals);
-  return concluded(words, figure, concat(a / unit, '+', b / unit, "=#"));
+  return concluded(words, figure, concat(a / unit, '+', b / unit, "=#"), aside);
 }
 
 Worked columnDifference(int a, int b) {
   const int width = lengthOf(a);
   Figure figure = setOut(a, "–", b, width);
   std::string words;
+  std::optional<int> aside;
   for (int place = 0, lent = 0; place < width; ++place) {
     const int top = digitOf(a, place) - lent;
     const int taken = digitOf(b, place);
@@ -120,7 +169,7 @@ Worked columnDifference(int a, int b) {
     const int from = borrows ? top + 10 : top;
     const std::string remark =
         top < 0    ? "退位后是9，"
-        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，退1，")
+        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，退一，")
         : lent > 0 ? concat("剩", top, "，")
                    : "";
     words += concat('|', placeName(place), remark, from, '-', taken, "=#；");
@@ -134,9 +183,13 @@ Worked columnDifference(int a, int b) {
     if (place < lengthOf(a - b)) {
       figure.draw(digits(from - taken, place, resultRow, chalk::yellow));
     }
+    if (place + 1 == lengthOf(a - b)) {
+      figure.saying(concat(a - b));
+    }
+    workAside(figure, aside, concat(from, '-', taken, '=', from - taken), width);
     lent = borrows ? 1 : 0;
   }
-  return concluded(words, figure, concat(a, '-', b, "=#"));
+  return concluded(words, figure, concat(a, '-', b, "=#"), aside);
 }
 
 Worked columnProduct(int a, int b) {
@@ -146,14 +199,20 @@ Worked columnProduct(int a, int b) {
   const int width = lengthOf(a);
   Figure figure = setOut(a, "×", b, width);
   std::string words;
+  std::optional<int> aside;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) * b + carry;
-    words += concat('|', placeName(place), digitOf(a, place), "×", b,
-                    carry > 0 ? concat('+', carry) : "", '=', total,
+    const std::string product =
+        concat(digitOf(a, place), "×", b, carry > 0 ? concat('+', carry) : "", '=', total);
+    words += concat('|', placeName(place), product,
                     writeTotal(figure.next(), total, place, place + 1 == width));
+    if (place + 1 == width) {
+      figure.saying(concat(a * b));
+    }
+    workAside(figure, aside, product, width);
     carry = total / 10;
   }
-  return concluded(words, figure, concat(a, "×", b, "=#"));
+  return concluded(words, figure, concat(a, "×", b, "=#"), aside);
 }
 
 namespace {
