@@ -314,7 +314,24 @@ Figure breakTen(const std::string& name, int whole, int taken) {
   for (int index = 0; index < taken; ++index) {
     figure.draw(crossing(inGrid(index, frameColumns)));
   }
-  return figure / line(concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#"));
+  // Taken from the ten as it is crossed out; then what is left of the ten joins the rest.
+  const Figure sums = lines({concat("10-", taken, "=#"),
+                             concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
+                            60);
+  return together(figure, afterCue(sums));
+}
+
+Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount) {
+  Figure figure;
+  figure.draw(tenFrame());
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize), inGrid(index, frameColumns));
+  }
+  figure.next();
+  for (int index = 0; index < otherCount; ++index) {
+    figure.put(picture(otherName, thingSize), inGrid(index, frameColumns) + Point{besideFrame, 0});
+  }
+  return figure;
 }
 
 Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit) {

@@ -4,6 +4,89 @@
 namespace kit::lessons {
 namespace {
 
+constexpr double pitch = 84;
+
+Point inRows(int index, int perRow) {
+  return {index % perRow * pitch, index / perRow * pitch};
+}
+
+/// The things; a loop around those already counted, with their number, and the numbers of the
+/// others, one by one.
+Figure countedOn(const std::string& name, int counted, int more, int perRow) {
+  Figure figure;
+  for (int index = 0; index < counted + more; ++index) {
+    figure.put(picture(name, 80), inRows(index, perRow));
+  }
+  figure.next(Pace::Spoken);
+  const Point last = inRows(counted - 1, perRow);
+  const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
+  figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
+  figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56, chalk::yellow);
+  for (int index = counted; index < counted + more; ++index) {
+    figure.write(concat(index + 1), inRows(index, perRow) + Point{0, 70}, 44);
+  }
+  return figure;
+}
+
+/// Apples come one by one, then many more; all gather into one heap inside a loop.
+Figure gathering(int count) {
+  constexpr int perRow = 6;
+  const Point spread{125, 100};
+  Figure figure(Pace::Quick);
+  for (int index = 0; index < count; ++index) {
+    if (index > 0 && index < 4) {
+      figure.next(index == 3 ? Pace::Spoken : Pace::Quick);
+    }
+    // Scattered over the board, row by row, each a little off its neighbour.
+    const Point at{(index % 6 - 2.5) * spread.x,
+                   (index / 6 - 0.5) * spread.y * 1.8 + (index % 2 == 0 ? -30 : 30)};
+    figure.put(picture("red-apple", 80), at);
+  }
+  figure.next();
+  const Point origin{-(perRow - 1) * pitch / 2, -pitch / 2};
+  for (int index = 0; index < count; ++index) {
+    figure.send(index, origin + inRows(index, perRow));
+  }
+  const Rect loop =
+      Rect::around({}, {perRow * pitch + 24, (count + perRow - 1) / perRow * pitch + 24});
+  figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 50));
+  figure.write("许多", {0, loop.bottom() + 50}, 56, chalk::yellow);
+  return figure;
+}
+
+/// Ten little squares apart; they join into one ten; one more beside it.
+Figure tenJoined() {
+  constexpr double side = 40;
+  const Art square = Art().rect(Rect::around({}, {side, side}),
+                                Style(colors::sun).outlined(colors::sun.darker(0.3), 2));
+  Figure figure;
+  for (int index = 0; index < 10; ++index) {
+    figure.put(square, {(index - 4.5) * side * 1.9, -side * 3});
+  }
+  figure.next();
+  for (int index = 0; index < 10; ++index) {
+    figure.send(index, {0, (index - 4.5) * side});
+  }
+  figure.draw(
+      Art().rect(Rect::around({}, {side + 8, side * 10 + 8}), stroke(colors::orange, 5), 6));
+  figure.write("1个十", {0, side * 5 + 54}, 52, chalk::yellow);
+  figure.next();
+  figure.put(square, {side * 2.5, side * 4.5});
+  figure.write("11", {side * 6, 0}, 80, chalk::yellow);
+  return figure;
+}
+
+/// The digit's loop circled: 6 and 9 side by side.
+Figure loopsOfSixAndNine() {
+  constexpr double size = 170;
+  Figure figure;
+  for (const auto& [digit, x, loopY] : {std::tuple{"6", 0.0, 0.18}, {"9", 170.0, -0.16}}) {
+    figure.write(digit, {x, 0}, size, chalk::white);
+    figure.draw(Art().circle({x, loopY * size}, size * 0.3, stroke(chalk::yellow, 5)));
+  }
+  return figure;
+}
+
 const Level level1(1, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "crab", things("spiral-shell", 5) / ask("*5*个"),
                "豆豆在海边捡贝壳。小螃蟹问：你捡了几个呀？豆豆还不会数{shu3}呢。",
@@ -22,9 +105,10 @@ const Level level1(1, [](Lesson& lesson) {
 });
 
 const Level level2(2, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sea, "spouting-whale", things("tropical-fish", 8) / ask("*8*条"),
+  lesson.tell({Backdrop::Sea, "spouting-whale",
+               together(countedOn("tropical-fish", 5, 3, 5), ask("*8*条")),
                "游来一群小鱼，比5条还要多。豆豆数到5，就不会数{shu3}了。",
-               "5的后面是6、7、8。|一共8条小鱼，豆豆全都数{shu3}清啦！"});
+               "豆豆接着数{shu3}：|5的后面是6、7、8。一共8条小鱼，豆豆全都数{shu3}清啦！"});
   lesson.teach("比5还多", "这里有5朵花。|再添1朵，就是6朵。|5的后面是6。",
                changing("tulip", 5, {1}) / line("5添上1是*6*"));
   lesson.teach("6、7、8、9、10", "每次添上1个，跟我读：|6，7，8，9，10。|10要用1和0两个数字来写。",
@@ -32,20 +116,23 @@ const Level level2(2, [](Lesson& lesson) {
   lesson.teach("有几只小鸡",
                "上面一排是5只，下面还有，一起数{shu3}：|1，2，3，4，5，6，7。|一共7只小鸡。",
                counted("baby-chick", 7) | line("*7*只"));
-  lesson.teach("记一记",
-               "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
-               afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))).ring({6, 9}));
+  lesson.teach(
+      "记一记", "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
+      afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());
 });
 
 const Level level5(5, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lady-beetle",
-               (looped(things("ant", 1)) | looped(things("ant", 9, 3))).ring(2),
-               "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
-               "1只蚂蚁搬不动。|许多只蚂蚁一起搬，饼干就搬回家啦！"});
+  lesson.tell(
+      {Backdrop::Meadow, "lady-beetle",
+       (looped(things("ant", 1)) | looped(things("ant", 9, 3)) | lineUp({picture("cookie", 260)}))
+           .ring(2),
+       "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
+       "1只蚂蚁搬不动。|许多只蚂蚁一起搬，饼干就搬回家啦！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
                looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
-  lesson.teach("合起来是许多", "1个苹果，|又1个，|又1个，|又1个。1个1个合起来，就成了许多。",
-               row({"red-apple", "red-apple", "red-apple", "red-apple"}));
+  lesson.teach("合起来是许多",
+               "1个苹果，|又1个，|又1个，|又来了好多个。|1个1个合起来，就成了许多。",
+               gathering(12));
   lesson.teach("找一找", "这边有许多本书，|那边只有1本书。哪边是1本呢？|对了，是这一边。",
                (looped(things("closed-book", 8, 4)) | looped(things("closed-book", 1))).ring(2));
   lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。许多里面，有好多个1。",
@@ -120,15 +207,15 @@ const Level level17(17, [](Lesson& lesson) {
 });
 
 const Level level29(29, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "goat", things("blossom", 13, 10) / ask("*13*朵"),
+  lesson.tell({Backdrop::Meadow, "goat", together(countedOn("blossom", 10, 3, 5), ask("*13*朵")),
                "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
-               "先数出10朵，再接着数：11，12，13。|一共13朵花！"});
-  lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。",
-               things("orange-square", 10) | blocks(10) | blocks(11));
+               "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，再接着数：11，12，13。一共13朵花！"});
+  lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。", tenJoined());
   lesson.teach("十几", "1个十和2个一，是12。|1个十和5个一，是15。|2个十，是20。",
                blocks(12) | blocks(15) | blocks(20));
-  lesson.teach("有几只小蜜蜂", "先数出10只，|再接着数：11，12，13，14。|10和4合起来是14。",
-               (looped(things("honeybee", 10)) | things("honeybee", 4, 2)) / line("10+4=#", 56));
+  lesson.teach("有几只小蜜蜂",
+               "这里有几只小蜜蜂？|先数出10只，再接着数：11，12，13，14。|10和4合起来是14。",
+               countedOn("honeybee", 10, 4, 5) / line("10+4=#", 56));
   lesson.teach("记一记", "像尺子一样，从10往后数{shu3}：|11，12，13，14，15，16，17，18，19，20。",
                numberLine(10, 20, 10, {10}));
 });

@@ -4,6 +4,16 @@
 namespace kit::lessons {
 namespace {
 
+/// The story's things over its question; the working appears with the answer.
+Figure solvedBelow(const Figure& things, const std::string& question,
+                   const std::vector<std::string>& working) {
+  Figure steps;
+  for (std::size_t step = 1; step < things.steps().size(); ++step) {
+    steps.next();
+  }
+  return together(things / ask(question), steps.next().append(once(lines(working, 54))));
+}
+
 const Level level30(30, [](Lesson& lesson) {
   lesson.tell({Backdrop::Pond, "frog", changing("duck", 3, {2}) / ask("3+2=#"),
                "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
@@ -34,9 +44,11 @@ const Level level31(31, [](Lesson& lesson) {
 });
 
 const Level level32(32, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "panda", changing("balloon", 12, {4}) / ask("12+4=#"),
+  lesson.tell({Backdrop::Street, "panda",
+               solvedBelow(things("balloon", 12, 10) | things("balloon", 4, 2), "12+4=#",
+                           {"2+4=#", "10+6=#"}),
                "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
-               "先算2+4=#，再加上10。|一共[12+4]个气球，生日会真热闹！"});
+               "12是10和2。|先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
                (once(blocks(13)) | blocks(2)) / line("13+2=#"));
   lesson.teach("十几减几", "算17-4，把17分成|10和7。|先算7-4=#，|再算10+3=#。",
@@ -51,13 +63,14 @@ const Level level32(32, [](Lesson& lesson) {
 
 const Level level46(46, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "hedgehog",
-               (things("red-apple", 8, 4) | things("green-apple", 5, 3)) / ask("8+5=#"),
+               solvedBelow(things("red-apple", 8, 4) | things("green-apple", 5, 3), "8+5=#",
+                           {"5=2+3", "8+2=#", "10+3=#"}),
                "豆豆摘了8个红苹果，小刺猬摘了5个青苹果。一共有几个呢？",
-               "把5分成2和3，8和2凑成10，再加3。|一共[8+5]个苹果，大家一起吃！"});
-  lesson.teach("一共有几个", "盒子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
-               (things("red-apple", 9) | things("green-apple", 4, 2)) / line("9+4=?"));
+               "先凑成10。|把5分成2和3，8和2凑成10，再加3。一共[8+5]个苹果，大家一起吃！"});
+  lesson.teach("一共有几个", "格子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
+               inFrame("red-apple", 9, "green-apple", 4) / line("9+4=?"));
   lesson.teach("凑十法",
-               "9个再添1个，盒子就满了。|把4分成1和3，|1个放进盒子，9+1=#。|再加剩下的3，10+3=#。",
+               "9个再添1个，格子就满了。|把4分成1和3，|1个放进格子，9+1=#。|再加剩下的3，10+3=#。",
                makeTen("red-apple", "green-apple", 9, 4));
   lesson.teach("算一算",
                "算7+5，想：7和3凑成10。|把5分成3和2，|先把3给7，7+3=#。|再算10+2=#，所以7+5=#。",
@@ -121,9 +134,10 @@ const Level level50(50, [](Lesson& lesson) {
 });
 
 const Level level58(58, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "bear", changing("cupcake", 12, {-3, -4}) / ask("12-(3+4)=#"),
-               "有12个蛋糕，豆豆吃3个，小熊吃4个。能先算一共吃了几个吗？",
-               "用上小括号，先算3+4=#。|还剩[12-(3+4)]个蛋糕！"});
+  lesson.tell({Backdrop::Room, "bear",
+               solvedBelow(changing("cupcake", 12, {-3, -4}), "12-(3+4)=#", {"3+4=#", "12-7=#"}),
+               "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
+               "先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
   lesson.teach("认识小括号",
                "有10颗星星，|先剪掉2颗，|又剪掉3颗。|想先算一共剪掉几颗，就给2+3加上小括号。",
                changing("star", 10, {-2, -3}) / line("10-*(2+3)*"));
