@@ -117,6 +117,9 @@ std::vector<std::string> Figure::numbersShown(int step) const {
     for (const std::string& number : numbersIn(mark.words)) {
       numbers.push_back(number);
     }
+    for (const std::string& text : mark.art.texts()) {
+      std::ranges::copy(numbersIn(text), std::back_inserter(numbers));
+    }
     things += mark.isThing ? 1 : 0;
   }
   // A child who counts the things, all or some of them, sees every number up to theirs.
@@ -124,6 +127,30 @@ std::vector<std::string> Figure::numbersShown(int step) const {
     numbers.push_back(concat(number));
   }
   return numbers;
+}
+
+std::vector<std::string> Figure::wordsOnScreen(int step) const {
+  std::vector<std::string> words;
+  int things = 0;
+  for (const Mark& mark : _marks) {
+    if (mark.step >= step || (mark.leavingStep && *mark.leavingStep < step)) {
+      continue;
+    }
+    // What a mark is said to show reads better than its lettering: the digits of a written method
+    // stand apart, and a row of them reads as one number.
+    if (!mark.words.empty()) {
+      std::ranges::copy(wordsIn(mark.words), std::back_inserter(words));
+    }
+    for (const std::string& text :
+         mark.words.empty() ? mark.art.texts() : std::vector<std::string>{}) {
+      std::ranges::copy(wordsIn(text), std::back_inserter(words));
+    }
+    things += mark.isThing ? 1 : 0;
+  }
+  if (things > 0) {
+    words.push_back(concat('[', things, ']'));
+  }
+  return words;
 }
 
 Figure& Figure::send(int mark, Point to) {

@@ -56,9 +56,12 @@ class Figure {
   Figure& write(const std::string& text, Point at, double size, Color color = chalk::white);
   /// Notes what the mark added last writes.
   Figure& saying(const std::string& words);
-  /// The numbers that the figure writes or shows before `step`, but for questions, and those up
-  /// to how many things it holds by then.
+  /// The numbers that the figure writes or shows before `step`, though some may have gone again,
+  /// and those up to how many things it holds by then.
   std::vector<std::string> numbersShown(int step) const;
+  /// The numbers, signs and words of the marks that stand drawn once the steps before `step` are,
+  /// in the order of the marks; "[4]" says that four things stand there to be counted.
+  std::vector<std::string> wordsOnScreen(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
   Figure& send(int mark, Point to);

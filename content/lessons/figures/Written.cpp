@@ -49,7 +49,11 @@ constexpr double resultRow = 2.2;
 
 Figure setOut(int a, const std::string& sign, int b, int width) {
   Figure figure;
-  figure.draw(digits(a, 0, 0)).draw(digits(b, 0, 1)).write(sign, at(width + 0.1, 1), digitSize);
+  figure.draw(digits(a, 0, 0))
+      .saying(concat(a))
+      .draw(digits(b, 0, 1))
+      .saying(concat(b))
+      .write(sign, at(width + 0.1, 1), digitSize);
   return figure.draw(rule(width + 0.2, ruleRow));
 }
 
@@ -76,10 +80,10 @@ Worked byTwoDigits(int a, int b) {
   const int ones = b % 10;
   const int tens = b / 10;
   Figure figure = setOut(a, "×", b, width);
-  figure.next().draw(digits(a * ones, 0, resultRow));
-  figure.next().draw(digits(a * tens, 1, resultRow + 0.9, chalk::pink));
+  figure.next().draw(digits(a * ones, 0, resultRow)).saying(concat(a * ones));
+  figure.next().draw(digits(a * tens, 1, resultRow + 0.9, chalk::pink)).saying(concat(a * tens));
   figure.next().draw(rule(width + 0.2, resultRow + 1.45));
-  figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow));
+  figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow)).saying(concat(a * b));
   return concluded(concat("|先用个位的", ones, "去乘，得", a * ones, "；|再用十位的", tens,
                           "去乘，得", a * tens, "个十，末位对齐十位；|最后把两次的积加起来；"),
                    figure, concat(a, "×", b, "=#"));
@@ -157,7 +161,10 @@ Worked longDivision(int dividend, int divisor, int decimals) {
   const int width = lengthOf(dividend);
   const Point corner = at(width - 0.35, -0.48);
   Figure figure;
-  figure.draw(digits(dividend, 0, 0)).draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)));
+  figure.draw(digits(dividend, 0, 0))
+      .saying(concat(dividend / std::pow(10, decimals)))
+      .draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)))
+      .saying(concat(divisor));
   figure.draw(Art()
                   .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),
                         stroke(chalk::white, 4))
@@ -175,7 +182,8 @@ Worked longDivision(int dividend, int divisor, int decimals) {
     const int rest = part % divisor;
     figure.next();
     if (!words.empty() && (part > 0 || place == 0)) {
-      figure.draw(digits(digit, place, row));
+      // The digit brought down stands beside what was left, and the two read as one number.
+      figure.draw(digits(digit, place, row)).saying(concat(part));
     }
     words += concat('|', words.empty() ? "" : concat("落下", digit, "，"), part, "除以", divisor);
     figure.draw(digits(quotient, place, -1, chalk::yellow));
@@ -184,11 +192,13 @@ Worked longDivision(int dividend, int divisor, int decimals) {
       continue;
     }
     words += concat("，商", quotient, "，", rest > 0 ? concat("余", rest) : "正好除完", "；");
-    figure.draw(digits(quotient * divisor, place, row + lineHeight));
+    figure.draw(digits(quotient * divisor, place, row + lineHeight))
+        .saying(concat(quotient * divisor));
     figure.draw(rule(width - 1, row + lineHeight * 1.55));
     row += lineHeight * 2.1;
     if (rest > 0 || place == 0) {
-      figure.draw(digits(rest, place, row, place == 0 ? chalk::pink : chalk::white));
+      figure.draw(digits(rest, place, row, place == 0 ? chalk::pink : chalk::white))
+          .saying(concat(rest));
     }
     part = rest;
   }
