@@ -72,6 +72,7 @@ Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>
     for (int step = 0; step < paces; ++step) {
       figure.draw(Art().rect({step * pace + 6, y - 6, pace - 12, 12}, colors::sun, 6));
     }
+    figure.write(concat(paces, "步"), {paces * pace / 2, y - 36}, 40, chalk::pale);
     y += pitch;
   }
   return figure;
@@ -134,11 +135,12 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
                {index % columns * cell.width, index / columns * cell.height});
   }
   const Point corner{-cell.width / 2, -cell.height / 2};
+  // The column first, as a pair of numbers names it.
+  figure.next().draw(Art().rect(
+      {corner + Point{(column - 1) * cell.width, 0}, {cell.width, rows * cell.height}}, highlight));
   figure.next().draw(
       Art().rect({corner + Point{0, (row - 1) * cell.height}, {columns * cell.width, cell.height}},
                  highlight));
-  figure.next().draw(Art().rect(
-      {corner + Point{(column - 1) * cell.width, 0}, {cell.width, rows * cell.height}}, highlight));
   return figure.ring((row - 1) * columns + column);
 }
 

@@ -72,8 +72,15 @@ Figure tenJoined() {
   figure.write("1个十", {0, side * 5 + 54}, 52, chalk::yellow);
   figure.next();
   figure.put(square, {side * 2.5, side * 4.5});
-  figure.write("11", {side * 6, 0}, 80, chalk::yellow);
+  figure.write("11", {side * 5, side * 4.5}, 72, chalk::yellow);
   return figure;
+}
+
+/// The number's blocks, with how many tens and ones they are written beneath: one step.
+Figure inTensAndOnes(int number) {
+  const int ones = number % 10;
+  return once(blocks(number) /
+              line(concat(number / 10, "个十", ones > 0 ? concat(ones, "个一") : ""), 36));
 }
 
 /// The digit's loop circled: 6 and 9 side by side.
@@ -94,7 +101,7 @@ const Level level1(1, [](Lesson& lesson) {
   lesson.teach("数一数", "1个太阳，用1表示。|2只小鸭，用2表示。|3个气球，用3表示。",
                once(things("sun", 1) / cards({1})) | once(things("duck", 2) / cards({2})) |
                    once(things("balloon", 3) / cards({3})));
-  lesson.teach("1、2、3、4、5", "添上1个，就是下一个数。跟我读：|1，2，3，4，5。",
+  lesson.teach("1、2、3、4、5", "每次添上一个，就是下一个数。跟我读：|1，2，3，4，5。",
                afterCue(towers("red-apple", 1, 5)));
   lesson.teach("有几条小鱼",
                "从左边起，指一条，数{shu3}一条：|1，2，3，4。|最后数到4，就是4条小鱼。",
@@ -212,7 +219,7 @@ const Level level29(29, [](Lesson& lesson) {
                "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，再接着数：11，12，13。一共13朵花！"});
   lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。", tenJoined());
   lesson.teach("十几", "1个十和2个一，是12。|1个十和5个一，是15。|2个十，是20。",
-               blocks(12) | blocks(15) | blocks(20));
+               inTensAndOnes(12) | inTensAndOnes(15) | inTensAndOnes(20));
   lesson.teach("有几只小蜜蜂",
                "这里有几只小蜜蜂？|先数出10只，再接着数：11，12，13，14。|10和4合起来是14。",
                countedOn("honeybee", 10, 4, 5) / line("10+4=#", 56));

@@ -154,18 +154,19 @@ const Level level28(28, [](Lesson& lesson) {
 
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3),
-               "豆豆的票上写着第2行第3列。他的座位在哪里呢？",
-               "横着找第2行，竖着找第3列。|交叉的地方，就是豆豆的座位！"});
+               lineUp({{picture("ticket", 150), "第3列第2行"}}) |
+                   rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3),
+               "豆豆的票上写着第3列第2行。他的座位在哪里呢？",
+               "竖着找第3列，横着找第2行。|交叉的地方，就是豆豆的座位！"});
   lesson.teach("行和列",
-               "东西排得{de0}整整齐齐。|横着的一排叫行{hang2}，从上往下数；|"
-               "竖着的一排叫列，从左往右数。|苹果在第1行第1列。",
+               "东西排得{de0}整整齐齐。|竖着的一排叫列，从左往右数；|"
+               "横着的一排叫行{hang2}，从上往下数。|苹果在第1列第1行。",
                rowAndColumn(fruit, 1, 1));
-  lesson.teach("第2行第3列", "找第2行第3列的水果。|先找到第2行，|再找到第3列，|交叉的地方是桃子。",
+  lesson.teach("第3列第2行", "找第3列第2行的水果。|先找到第3列，|再找到第2行，|交叉的地方是桃子。",
                rowAndColumn(fruit, 2, 3));
   lesson.teach("地下的房间", "找地下2层的3号房间。|从地面往下数到第2层，|再从左往右找到3号。",
                cellar(2, 3));
-  lesson.teach("记一记", "找位置要用两个数。|先找行{hang2}，|再找列，|第3行第2列，就是熊猫。",
+  lesson.teach("记一记", "找位置要用两个数。|先找列，|再找行{hang2}，|第2列第3行，就是熊猫。",
                rowAndColumn({{"cat-face", "dog-face", "pig-face", "frog"},
                              {"bear", "rabbit-face", "fox", "lion"},
                              {"cow-face", "panda", "koala", "tiger-face"}},

@@ -37,7 +37,7 @@ const Level level6(6, [](Lesson& lesson) {
                     {filled(triangle({170, 150}), colors::orange), "三角形"}}));
   lesson.teach("3条边，3个角", "数一数直直的边：|1，2，3。再数尖尖的角：|1，2，3。",
                sidesAndCorners(triangle({320, 260}), colors::blue));
-  lesson.teach("哪个是三角形", "圆圆的没有角，方方的有4个角。|这个有3条边、3个角，它是三角形。",
+  lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
                lineUp({disk(160, colors::red), square(150, colors::purple),
                        filled(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
@@ -74,18 +74,19 @@ const Level level8(8, [](Lesson& lesson) {
                        disk(135, colors::sun)})
                    .ring(2),
                "地上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
-               "4条边一样长，方方正正的，|就是它！地板补好啦。"});
+               "边都一样长，方方正正的，|就是它！地板补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
                row({"window", "framed-picture", {square(140, colors::orange), "正方形"}}));
   lesson.teach("4条边，4个角", "正方形的边一样长：|1，2，3，4。角也一样大：|1，2，3，4。",
                sidesAndCorners(oblong({240, 240}), colors::blue));
   lesson.teach("哪个是正方形",
                "这几个都有4条边，再看看边是不是一样长。|只有它的4条边一样长，它是正方形。",
-               lineUp({filled(oblong({240, 110}), colors::green), square(160, colors::red),
-                       filled(trapezoid(90, 210, 130), colors::purple)})
+               lineUp({{filled(oblong({240, 110}), colors::green), "4条边"},
+                       {square(160, colors::red), "4条边"},
+                       {filled(trapezoid(90, 210, 130), colors::purple), "4条边"}})
                    .ring(2));
   lesson.teach("记一记",
-               "大的，|小的，|转{zhuan4}一转{zhuan4}，还是正方形。4条边一样长，4个角方方正正。",
+               "大的，|小的，|转{zhuan4}一转{zhuan4}，还是正方形。边都一样长，角都方方正正。",
                row({square(220, colors::sun), square(100, colors::red),
                     square(150, colors::blue).turned(20)}));
 });
@@ -106,12 +107,12 @@ const Level level22(22, [](Lesson& lesson) {
                "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
                sidesAndCorners(oblong({420, 210}), colors::blue));
   lesson.teach("哪个是长方形",
-               "正方形的4条边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+               "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
                lineUp({square(150, colors::purple), filled(triangle({170, 150}), colors::green),
                        filled(oblong({290, 140}), colors::red)})
                    .ring(3));
   lesson.teach(
-      "记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，4个角方方正正。",
+      "记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
       row({filled(oblong({320, 150}), colors::sun), filled(oblong({130, 270}), colors::blue)}));
 });
 
@@ -182,8 +183,10 @@ const Level level38(38, [](Lesson& lesson) {
                lineUp({sphere(160, colors::red), cuboid({250, 100}, colors::green),
                        cube(140, colors::purple)})
                    .ring(3));
-  lesson.teach("记一记", "正方形是平平的一片。|正方体是鼓鼓的一块，有6个一样的面，怎么放都很稳。",
-               row({{square(180, colors::sun), "正方形"}, {cube(180, colors::sun), "正方体"}}));
+  lesson.teach(
+      "记一记",
+      "正方形是平平的一片。|正方体是实实在在的一块，每个面都是一样大的正方形，怎么放都很稳。",
+      row({{square(180, colors::sun), "正方形"}, {cube(180, colors::sun), "正方体"}}));
 });
 
 const Level level39(39, [](Lesson& lesson) {
@@ -192,7 +195,7 @@ const Level level39(39, [](Lesson& lesson) {
                        cuboid({220, 100}, colors::red)})
                    .ring(3),
                "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-               "长{chang2}长{chang2}方方，有6个面，|这个就是长方体！小火车开动啦。"});
+               "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({cuboid({170, 56}, colors::red),
                     cuboid({50, 170}, colors::blue),
@@ -205,7 +208,7 @@ const Level level39(39, [](Lesson& lesson) {
                lineUp({cube(130, colors::green), cuboid({270, 110}, colors::red),
                        cylinder({120, 180}, colors::purple)})
                    .ring(2));
-  lesson.teach("记一记", "躺着放，|站着放，都是长方体。它有6个平平的面，能找到长方形的面。",
+  lesson.teach("记一记", "躺着放，|站着放，都是长方体。它的面都是平平的，能找到长方形的面。",
                row({cuboid({320, 110}, colors::sun), cuboid({110, 260}, colors::blue)}));
 });
 

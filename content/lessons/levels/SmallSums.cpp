@@ -24,9 +24,9 @@ const Level level30(30, [](Lesson& lesson) {
                changing("cookie", 5, {-2}) / line("5-2=#"));
   lesson.teach("5的分与合", "5可以分成1和4，|也可以分成2和3。|所以2+3=#，|5-1=#。",
                once(bond(5, 1)) | once(bond(5, 2)) | lines({"2+3=#", "5-1=#"}, 60));
-  lesson.teach(
-      "0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
-      changing("fish", 3, {-3}) / once(line("3-3=#", 54) | line("4+0=#", 54) | line("4-0=#", 54)));
+  lesson.teach("0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
+               together(changing("fish", 3, {-3}), afterCue(line("3-3=#", 54))) /
+                   once(line("4+0=#", 54) | line("4-0=#", 54)));
 });
 
 const Level level31(31, [](Lesson& lesson) {
@@ -50,9 +50,10 @@ const Level level32(32, [](Lesson& lesson) {
                "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
                "12是10和2。|先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
-               (once(blocks(13)) | blocks(2)) / line("13+2=#"));
+               (once(blocks(13) / line("1个十和3个一", 40)) | blocks(2)) /
+                   once(lines({"3+2=#", "10+5=#"}, 60)));
   lesson.teach("十几减几", "算17-4，把17分成|10和7。|先算7-4=#，|再算10+3=#。",
-               bond(17, 10) | lines({"7-4=#", "10+3=#"}, 64));
+               together(line("17-4=?", 60), bond(17, 10) | lines({"7-4=#", "10+3=#"}, 64)));
   lesson.teach("过了10的加法",
                "算8+5，先凑成10。|把5分成2和3，|2个放进格子，8+2=#。|再加剩下的3，10+3=#。",
                makeTen("peach", "pear", 8, 5));
@@ -102,8 +103,9 @@ const Level level48(48, [](Lesson& lesson) {
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
   lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
-  lesson.teach("先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
-               cards({3, 8, 7}).ring({1, 3}) / line("3+8+7=10+8=#"));
+  lesson.teach(
+      "先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
+      together(cards({3, 8, 7}).ring({1, 3}), afterCue(line("3+7=#", 56))) / line("3+8+7=10+8=#"));
 });
 
 const Level level49(49, [](Lesson& lesson) {
@@ -116,7 +118,8 @@ const Level level49(49, [](Lesson& lesson) {
   lesson.teach("算一算", "算17-9-5，用第一步的得数接着减。", inTwoSteps("17-9-5"));
   lesson.teach("记一记",
                "从15开始，|先往回跳3格，到12；|再从12往回跳4格，到8。|第二步要从剩下的数里减。",
-               numberLine(6, 16, 15, {-3, -4}) / line("15-3-4=#"));
+               together(numberLine(6, 16, 15, {-3, -4}), afterCue(lines({"15-3=#", "12-4=#"}))) /
+                   line("15-3-4=#"));
 });
 
 const Level level50(50, [](Lesson& lesson) {
@@ -130,7 +133,8 @@ const Level level50(50, [](Lesson& lesson) {
   lesson.teach(
       "记一记",
       "加减混合，从左往右算。从8开始，|加6，往前跳到14；|减4，往回跳到10。|看清符号，就不会错。",
-      numberLine(6, 16, 8, {6, -4}) / line("8+6-4=#"));
+      together(numberLine(6, 16, 8, {6, -4}), afterCue(lines({"8+6=#", "14-4=#"}))) /
+          line("8+6-4=#"));
 });
 
 const Level level58(58, [](Lesson& lesson) {
