@@ -163,7 +163,7 @@ const Level level36(36, [](Lesson& lesson) {
 
 const Level level37(37, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "monkey",
-               lineUp({"tangerine", "tangerine", "banana", "tangerine"}).ring(3),
+               lineUp({"basket", "tangerine", "tangerine", "banana", "tangerine"}).ring(4),
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
                "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",

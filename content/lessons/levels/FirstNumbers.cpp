@@ -83,6 +83,35 @@ Figure inTensAndOnes(int number) {
               line(concat(number / 10, "个十", ones > 0 ? concat(ones, "个一") : ""), 36));
 }
 
+/// Three houses, 豆豆's with biscuits at its door; the neighbours' numbers, unknown, then found.
+Figure neighbourhood() {
+  const auto house = [](int number) {
+    Art art = picture("house", 150);
+    if (number == 5) {
+      art.add(picture("cookie", 60), Point{62, 52});
+    }
+    return Item(art, number == 5 ? "5号" : number < 0 ? "?号" : concat(number, "号"));
+  };
+  return replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
+}
+
+/// The queue, facing right; then, counting from the left, "第1" and on up to the one ringed.
+Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
+  constexpr double spacing = 150;
+  constexpr double size = 120;
+  Figure figure;
+  for (int index = 0; const std::string& name : names) {
+    figure.put(picture(name, size).mirrored(), {spacing * index++, 0});
+  }
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < upTo; ++index) {
+    figure.write(concat("第", index + 1), {spacing * index, size / 2 + 36}, 44);
+  }
+  figure.draw(Art().rect(Rect::around({spacing * (upTo - 1), 0}, {size + 24, size + 24}),
+                         stroke(colors::orange, 7), 24));
+  return figure;
+}
+
 /// The digit's loop circled: 6 and 9 side by side.
 Figure loopsOfSixAndNine() {
   constexpr double size = 170;
@@ -147,15 +176,15 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus", lineUp({"cat", "dog", "rabbit", "pig", "duck"}).ring(3),
+  lesson.tell({Backdrop::Street, "bus", countedInQueue({"cat", "dog", "rabbit", "pig", "duck"}, 3),
                "小动物排队上车。从左边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
-               "第1是小猫，第2是小狗。|第3是小兔！豆豆把车票送给了它。"});
+               "从左边数{shu3}：|第1是小猫，第2是小狗，第3是小兔！豆豆把车票送给了它。"});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
                ranked({"monkey-face", "bear", "tiger-face", "frog", "cow-face"}).ring(4));
   lesson.teach("3个和第3个", "3个，说的是一共有多少。|第3个，说的只是排在第3的那一个。",
-               once(things("red-apple", 5).ring({1, 2, 3}) | line("3个")) /
+               once(looped(things("red-apple", 3)) | things("red-apple", 2) | line("3个")) /
                    once(things("red-apple", 5).ring(3) | line("第3个")));
   lesson.teach(
       "记一记",
@@ -168,7 +197,7 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(3),
                "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
-               "第6，第7，第8，|就是这个按钮！电梯把小猪送到了家。"});
+               "要去第8层，就按写着8的按钮。|就是这个！电梯把小猪送到了家。"});
   lesson.teach(
       "更长的队伍",
       "队伍变长{chang2}了，接着往后数{shu3}：|第1，第2，第3，第4，第5，第6，第7，第8，第9，第10。",
@@ -183,9 +212,9 @@ const Level level15(15, [](Lesson& lesson) {
 });
 
 const Level level16(16, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "dog", cards({4, 5, 6}).ring({1, 3}),
+  lesson.tell({Backdrop::Street, "dog", neighbourhood(),
                "豆豆住在5号，他想给两边的邻居送饼干。邻居是几号呢？",
-               "5的前面是4，后面是6。|4号和6号，都收到饼干啦！"});
+               "5的前面是4，后面是6，|4号和6号都收到饼干啦！"});
   lesson.teach("数也有邻居", "1、2、3排成一排。|紧挨着2的是1和3，它们是2的相邻数。",
                cards({1, 2, 3}).ring({1, 3}));
   lesson.teach(

@@ -64,7 +64,9 @@ const Level level11(11, [](Lesson& lesson) {
 });
 
 const Level level12(12, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "deer", lineUp({"rabbit", "turtle", "snail"}).ring(1),
+  // All run to the left, as the turtle and the snail face.
+  lesson.tell({Backdrop::Meadow, "deer",
+               lineUp({picture("rabbit", 150).mirrored(), "turtle", "snail"}).ring(1),
                "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
                "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
   lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
@@ -121,9 +123,9 @@ const Level level13(13, [](Lesson& lesson) {
 
 const Level level27(27, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
-               once(neighbours("tent", {"palm-tree", "hut", "rock", "mountain"})).ring(1),
+               once(neighbours("tent", {"droplet", "hut", "rock", "mountain"})).ring(1),
                "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
-               "上北下南，左西右东。|北面是那棵椰子树，找到水啦！"});
+               "上北下南，左西右东。|北面就是水源，找到水啦！"});
   lesson.teach("四个方向",
                "早晨，太阳从东方升起。|在地图上，上面是北，下面是南，左面是西，右面是东。",
                lineUp({{"sunrise", "东方"}}) | Figure().put(compassRose(320), {}));
@@ -132,7 +134,7 @@ const Level level27(27, [](Lesson& lesson) {
   lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
                gridWalk(Direction::East, 4));
   lesson.teach("记一记", "看地图，先找到中间的学校，再念口诀：|上北，|下南，|左西，|右东。",
-               neighbours("school", {"hospital", "house", "convenience-store", "post-office"}));
+               neighbours("school", {"hospital", "house", "fountain", "post-office"}));
 });
 
 const Level level28(28, [](Lesson& lesson) {
@@ -182,8 +184,8 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("数一数拐了几个弯",
                "用手指沿着路走，每换一次方向就数{shu3}一下：|1，2，3，4，5。一共拐了5个弯。",
                route("RUURRDRRU", "school"));
-  lesson.teach("按顺序走", "豆豆先经过大树，|再经过商店，|最后到学校。看路线图，顺序不能乱。",
-               row({{"deciduous-tree", "先"}, {"convenience-store", "再"}, {"school", "最后"}}));
+  lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
+               row({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
   lesson.teach("记一记",
                "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它一直走，就能找到终点。",
                route("RRDRRUR", "hospital", colors::purple));
