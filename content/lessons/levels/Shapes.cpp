@@ -69,12 +69,13 @@ const Level level7(7, [](Lesson& lesson) {
 });
 
 const Level level8(8, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "koala",
+  // The room's window is square too.
+  lesson.tell({Backdrop::Meadow, "koala",
                lineUp({filled(triangle(small), colors::red), square(135, colors::blue),
                        disk(135, colors::sun)})
                    .ring(2),
-               "地上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
-               "边都一样长，方方正正的，|就是它！地板补好啦。"});
+               "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
+               "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
                row({"window", "framed-picture", {square(140, colors::orange), "正方形"}}));
   lesson.teach("4条边，4个角", "正方形的边一样长：|1，2，3，4。角也一样大：|1，2，3，4。",
@@ -197,8 +198,8 @@ const Level level39(39, [](Lesson& lesson) {
                "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
                "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
-               row({cuboid({170, 56}, colors::red),
-                    cuboid({50, 170}, colors::blue),
+               row({{cuboid({170, 56}, colors::red), "砖头"},
+                    {cuboid({50, 170}, colors::blue), "饼干盒"},
                     {cuboid({230, 100}, colors::orange), "长方体"}}));
   lesson.teach("6个面",
                "长方体也有6个面：|前面，后面，上面，下面，左面，右面。面对面的两个一样大。",

@@ -82,9 +82,10 @@ const Level level46(46, [](Lesson& lesson) {
 });
 
 const Level level47(47, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "rabbit", changing("carrot", 13, {-8}) / ask("13-8=#"),
+  lesson.tell({Backdrop::Farm, "rabbit",
+               solvedBelow(changing("carrot", 13, {-8}), "13-8=#", {"10-8=#", "2+3=#"}),
                "豆豆拔了13根胡萝卜，小兔拿走8根。还剩几根呢？",
-               "先算10-8=#，再加上3。|还剩[13-8]根，正好做胡萝卜汤！"});
+               "用破十法。|把13分成10和3，10-8=#，2+3=#，还剩[13-8]根，正好做胡萝卜汤！"});
   lesson.teach("还剩几个", "有15个气球，|卖出了9个。|个位的5不够减9，该怎么办呢？",
                changing("balloon", 15, {-9}) / line("15-9=?"));
   lesson.teach("破十法", "把15分成10和5。|先从10里减去9，还剩1。|再把1和5合起来，得[15-9]。",
@@ -96,9 +97,10 @@ const Level level47(47, [](Lesson& lesson) {
 });
 
 const Level level48(48, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken", changing("baby-chick", 4, {6, 3}) / ask("4+6+3=#"),
+  lesson.tell({Backdrop::Farm, "chicken",
+               solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=#", "10+3=#"}),
                "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-               "4+6=#，10再加3。|一共[4+6+3]只，小鸡都吃饱啦！"});
+               "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
   lesson.teach("加了又加", "花上有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
@@ -109,9 +111,10 @@ const Level level48(48, [](Lesson& lesson) {
 });
 
 const Level level49(49, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "monkey", changing("banana", 14, {-4, -3}) / ask("14-4-3=#"),
+  lesson.tell({Backdrop::Forest, "monkey",
+               solvedBelow(changing("banana", 14, {-4, -3}), "14-4-3=#", {"14-4=#", "10-3=#"}),
                "有14根香蕉，小猴吃了4根，豆豆吃了3根。还剩几根？",
-               "14-4=#，10再减3。|还剩[14-4-3]根，留着明天吃。"});
+               "从左往右算。|14-4=#，10再减3，还剩[14-4-3]根，留着明天吃。"});
   lesson.teach("减了又减", "树上有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
                changing("bird", 12, {-2, -4}) / line("12-2-4=?"));
   lesson.teach("从左往右算", "连减要从左往右，一步一步算。", inTwoSteps("12-2-4"));
@@ -123,9 +126,10 @@ const Level level49(49, [](Lesson& lesson) {
 });
 
 const Level level50(50, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus", changing("cat-face", 9, {4, -5}) / ask("9+4-5=#"),
+  lesson.tell({Backdrop::Street, "bus",
+               solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=#", "13-5=#"}),
                "车上有9只小猫，上来4只，又下去5只。豆豆司机算不清啦！",
-               "9+4=#，13再减5。|车上还有[9+4-5]只小猫，开车啦！"});
+               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，开车啦！"});
   lesson.teach("有加又有减", "湖里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
   lesson.teach("先加后减", "加号在前面，就先算加法。", inTwoSteps("7+5-3"));
