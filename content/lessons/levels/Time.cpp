@@ -156,14 +156,16 @@ const Level level41(41, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
                "下雪的季节是冬天，|要穿厚厚的大衣。豆豆去堆雪人啦！"});
-  lesson.teach("春天", "3月、4月、5月是春天。|天气暖和，花儿{er0}开了，|燕子和蝴蝶飞来了。",
+  lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
                season(3, {"seedling", "发芽"}, {"cherry-blossom", "开花"}, {"butterfly", "蝴蝶"}));
   lesson.teach("夏天", "6月、7月、8月是夏天。|太阳火辣辣，荷花开了，|青蛙呱呱叫。",
                season(6, {"sun", "炎热"}, {"lotus", "荷花"}, {"frog", "青蛙"}));
   lesson.teach("秋天", "9月、10月、11月是秋天。|树叶落了，稻子熟了，|松鼠忙着存果子。",
                season(9, {"fallen-leaf", "落叶"}, {"sheaf-of-rice", "丰收"}, {"chipmunk", "松鼠"}));
-  lesson.teach("冬天", "12月、1月、2月是冬天。|天冷了，下雪了，|企鹅最不怕冷。冬天过去，又是春天。",
-               season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"penguin", "企鹅"}));
+  lesson.teach(
+      "冬天",
+      "12月、1月、2月是冬天。|天冷了，下雪了，可以堆雪人，|出门要围上围巾。冬天过去，又是春天。",
+      season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}));
 });
 
 const Level level42(42, [](Lesson& lesson) {
