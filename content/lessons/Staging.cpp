@@ -1,6 +1,8 @@
 // Nothing that moves here lies in a clip of its own: an inner clip would play on through a pause.
 #include "lessons/Staging.h"
 
+#include <utility>
+
 #include "lessons/Reckoning.h"
 
 namespace kit::lessons {
@@ -90,9 +92,12 @@ std::vector<int> stepsBySentence(const std::vector<std::string>& sentences, int 
   return steps;
 }
 
-/// Notes the screen at the end of each sentence, with `drawn` steps of the figure on it, and throws
-/// BuildError for a number that a sentence speaks of and the figure has not shown in its first
-/// `told` steps: a child cannot follow a step or a result that she only hears.
+/// What the movies made on this thread have found wrong with their words, though they were made.
+thread_local std::string complaints;
+
+/// Notes the screen at the end of each sentence, with `drawn` steps of the figure on it, and
+/// complains of a number that a sentence speaks of and the figure has not shown in its first `told`
+/// steps: a child cannot follow a step or a result that she only hears.
 void holdToFigure(const Figure& figure, const std::vector<std::string>& sentences,
                   const std::vector<int>& drawn, const std::vector<int>& told,
                   const std::string& recordings) {
@@ -117,9 +122,7 @@ void holdToFigure(const Figure& figure, const std::vector<std::string>& sentence
                        ", which the screen does not show by its end");
     }
   }
-  if (!errors.empty()) {
-    throw BuildError(errors);
-  }
+  complaints += concat(complaints.empty() || errors.empty() ? "" : "; ", errors);
 }
 
 const Recipe shared("classroom", [](Site& site) {
@@ -128,6 +131,10 @@ const Recipe shared("classroom", [](Site& site) {
 });
 
 }  // namespace
+
+std::string takeComplaints() {
+  return std::exchange(complaints, {});
+}
 
 Movie classroom() {
   Movie movie;
