@@ -23,11 +23,79 @@ Art cuboid(Size front, Color color) {
   return Block{front, 80}.art(color);
 }
 
+constexpr Color wood = 0xB5773E;
+constexpr Color wall = 0xF3D9A4;
+/// The outline of a part that is missing.
+Style gap() {
+  return stroke(0x8A7A66, 4).dashed(10);
+}
+
+/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
+/// standing on its ground to its right; the right one moves into its place.
+Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right) {
+  constexpr double spacing = 60;
+  const Rect box = scene.bounds();
+  Figure figure;
+  figure.draw(scene);
+  double x = box.right() + spacing * 2;
+  int moving = 0;
+  for (int index = 0; const Art& choice : choices) {
+    const Rect size = choice.bounds();
+    figure.put(choice, {x - size.x, box.bottom() - size.bottom()});
+    moving = index++ == right ? figure.latest() : moving;
+    x += size.width + spacing;
+  }
+  figure.next().send(moving, slot);
+  return figure;
+}
+
+/// A boat with a bare mast; the sail's place is at the origin.
+Art boat() {
+  return Art()
+      .rect({-5, -110, 10, 175}, wood.darker(0.2))
+      .polygon({{-150, 60}, {150, 60}, {110, 120}, {-110, 120}}, wood);
+}
+
+/// A car with its front wheel; the rear wheel's place is at the origin.
+Art carWithoutWheel() {
+  return Art()
+      .rect({-300, -160, 240, 90}, colors::blue.lighter(), 24)
+      .rect({-410, -90, 450, 90}, colors::blue, 20)
+      .add(disk(140, colors::orange), Point{-330, 0})
+      .circle({}, 70, gap());
+}
+
+/// A path of stones with one missing at the origin.
+Art pathWithGap() {
+  Art art;
+  for (const double x : {-150.0, 150.0}) {
+    art.add(square(135, 0xC9B79C), Point{x, 0});
+  }
+  return art.rect(Rect::around({}, {135, 135}), gap());
+}
+
+/// A house without its door, whose place is at the origin.
+Art houseWithoutDoor() {
+  return Art()
+      .polygon({{-240, -205}, {0, -335}, {240, -205}}, colors::red)
+      .rect({-200, -205, 400, 320}, wall)
+      .rect(Rect::around({}, {120, 230}), Style(wall.darker(0.15)).outlined(0x8A7A66, 4));
+}
+
+/// A house without its roof, whose place is at the origin.
+Art houseWithoutRoof() {
+  return Art()
+      .polygon(trapezoid(110, 220, 120), gap())
+      .rect({-100, 60, 200, 160}, wall)
+      .rect({-25, 130, 50, 90}, wood);
+}
+
 const Level level6(6, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "crab",
-               lineUp({disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
-                       square(130, colors::blue)})
-                   .ring(2),
+               fitInto(boat(), {0, -30},
+                       {disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
+                        square(130, colors::blue)},
+                       1),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，小船出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
@@ -49,9 +117,10 @@ const Level level6(6, [](Lesson& lesson) {
 
 const Level level7(7, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "dog",
-               lineUp({square(130, colors::purple), filled(triangle(small), colors::green),
-                       disk(140, colors::orange)})
-                   .ring(3),
+               fitInto(carWithoutWheel(), {},
+                       {square(130, colors::purple), filled(triangle(small), colors::green),
+                        disk(140, colors::orange)},
+                       2),
                "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
                "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车跑起来啦！"});
   lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
@@ -71,9 +140,10 @@ const Level level7(7, [](Lesson& lesson) {
 const Level level8(8, [](Lesson& lesson) {
   // The room's window is square too.
   lesson.tell({Backdrop::Meadow, "koala",
-               lineUp({filled(triangle(small), colors::red), square(135, colors::blue),
-                       disk(135, colors::sun)})
-                   .ring(2),
+               fitInto(pathWithGap(), {},
+                       {filled(triangle(small), colors::red), square(135, colors::blue),
+                        disk(135, colors::sun)},
+                       1),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
@@ -94,9 +164,10 @@ const Level level8(8, [](Lesson& lesson) {
 
 const Level level22(22, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "bear",
-               lineUp({square(130, colors::green), disk(130, colors::red),
-                       filled(oblong({120, 230}), colors::orange)})
-                   .ring(3),
+               fitInto(houseWithoutDoor(), {},
+                       {square(130, colors::green), disk(130, colors::red),
+                        filled(oblong({120, 230}), colors::orange)},
+                       2),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
                "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。"});
   lesson.teach("找找长方形", "大门、|信封、|手机，|它们的样子都像长方形。",
@@ -141,9 +212,10 @@ const Level level23(23, [](Lesson& lesson) {
 
 const Level level24(24, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "horse",
-               lineUp({filled(trapezoid(110, 220, 120), colors::red), square(120, colors::blue),
-                       filled(triangle(small), colors::green)})
-                   .ring(1),
+               fitInto(houseWithoutRoof(), {},
+                       {filled(trapezoid(110, 220, 120), colors::red), square(120, colors::blue),
+                        filled(triangle(small), colors::green)},
+                       0),
                "小马想盖一个梯形的屋顶。豆豆该选哪一块木板呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
