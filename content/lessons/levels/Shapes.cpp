@@ -49,6 +49,23 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
   return figure;
 }
 
+/// Two steps of blocks, the upper one missing at the origin.
+Art stepsWithoutTop(double edge) {
+  const Art block = cube(edge, colors::sun);
+  const Rect place = block.bounds();
+  return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).rect(place, gap());
+}
+
+/// An engine with no carriage behind it; the carriage's place is at the origin.
+Art engineAlone(const Art& carriage) {
+  const Art engine = picture("locomotive", 260).mirrored();
+  const Rect place = carriage.bounds();
+  const Rect body = engine.bounds();
+  return Art()
+      .add(engine, Point{place.x - 12 - body.right(), place.bottom() - body.bottom()})
+      .rect(place, gap());
+}
+
 /// A boat with a bare mast; the sail's place is at the origin.
 Art boat() {
   return Art()
@@ -241,9 +258,10 @@ const Level level24(24, [](Lesson& lesson) {
 
 const Level level38(38, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "polar-bear",
-               lineUp({sphere(140, colors::red), cube(120, colors::blue),
-                       cylinder({110, 160}, colors::green)})
-                   .ring(2),
+               fitInto(stepsWithoutTop(120), {},
+                       {sphere(140, colors::red), cube(120, colors::blue),
+                        cylinder({110, 160}, colors::green)},
+                       1),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|礼物盒，|它们四四方方的，都是正方体。",
@@ -264,9 +282,10 @@ const Level level38(38, [](Lesson& lesson) {
 
 const Level level39(39, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               lineUp({cube(100, colors::purple), sphere(120, colors::sun),
-                       cuboid({220, 100}, colors::red)})
-                   .ring(3),
+               fitInto(engineAlone(cuboid({220, 100}, colors::red)), {},
+                       {cube(100, colors::purple), sphere(120, colors::sun),
+                        cuboid({220, 100}, colors::red)},
+                       2),
                "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
                "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
