@@ -10,18 +10,20 @@ Point inRows(int index, int perRow) {
   return {index % perRow * pitch, index / perRow * pitch};
 }
 
-/// The things; a loop around those already counted, with their number, and the numbers of the
-/// others, one by one.
+/// The things; a loop around those already counted, if any, with their number, and the numbers of
+/// the others, one by one.
 Figure countedOn(const std::string& name, int counted, int more, int perRow) {
   Figure figure;
   for (int index = 0; index < counted + more; ++index) {
     figure.put(picture(name, 80), inRows(index, perRow));
   }
   figure.next(Pace::Spoken);
-  const Point last = inRows(counted - 1, perRow);
-  const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
-  figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
-  figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56, chalk::yellow);
+  if (counted > 0) {
+    const Point last = inRows(counted - 1, perRow);
+    const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
+    figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
+    figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56, chalk::yellow);
+  }
   for (int index = counted; index < counted + more; ++index) {
     figure.write(concat(index + 1), inRows(index, perRow) + Point{0, 70}, 44);
   }
@@ -124,9 +126,9 @@ Figure loopsOfSixAndNine() {
 }
 
 const Level level1(1, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "crab", things("spiral-shell", 5) / ask("*5*个"),
+  lesson.tell({Backdrop::Beach, "crab", together(countedOn("spiral-shell", 0, 5, 5), ask("*5*个")),
                "豆豆在海边捡贝壳。小螃蟹问：你捡了几个呀？豆豆还不会数{shu3}呢。",
-               "豆豆指着贝壳数{shu3}：1、2、3、4、5。|一共5个！小螃蟹真高兴。"});
+               "豆豆指着贝壳数{shu3}：|1、2、3、4、5，一共5个！小螃蟹真高兴。"});
   lesson.teach("数一数", "1个太阳，用1表示。|2只小鸭，用2表示。|3个气球，用3表示。",
                once(things("sun", 1) / cards({1})) | once(things("duck", 2) / cards({2})) |
                    once(things("balloon", 3) / cards({3})));

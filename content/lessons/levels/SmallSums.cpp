@@ -31,7 +31,7 @@ const Level level30(30, [](Lesson& lesson) {
 
 const Level level31(31, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "rabbit", changing("strawberry", 8, {-3}) / ask("8-3=#"),
-               "豆豆摘了8颗草莓，送给小兔3颗。篮子里还剩几颗呢？",
+               "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
                "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
                changing("butterfly", 4, {3}) / line("4+3=#"));
