@@ -15,27 +15,39 @@ double widthOf(const std::string& text, double size) {
          100;
 }
 
-/// Calls `take` with each run of a line between its "|" and "*", and what stood before the run.
-void forEachRun(const std::string& text, double size,
-                const std::function<void(char before, const std::string&, Point, bool)>& take) {
+/// Calls `take` with each run of a line between its "|", "*" and "~", what stood before the run,
+/// and whether it is yellow and whether struck out.
+void forEachRun(
+    const std::string& text, double size,
+    const std::function<void(char before, const std::string&, Point, bool, bool)>& take) {
   const std::string all = spaced(shown(reckoned(text, "……")));
   double x = 0;
   bool isYellow = false;
+  bool isStruck = false;
   for (std::size_t from = 0; from <= all.size();) {
-    const std::size_t end = std::min(all.size(), all.find_first_of("|*", from));
+    const std::size_t end = std::min(all.size(), all.find_first_of("|*~", from));
     const std::string run = all.substr(from, end - from);
     const char before = from == 0 ? ' ' : all[from - 1];
     isYellow = isYellow != (before == '*');
-    take(before, run, {x, 0}, isYellow);
+    isStruck = isStruck != (before == '~');
+    take(before, run, {x, 0}, isYellow, isStruck);
     x += widthOf(run, size);
     from = end + 1;
   }
 }
 
-Art runAt(const std::string& run, Point left, double size, bool isYellow) {
+Art runAt(const std::string& run, Point left, double size, bool isYellow, bool isStruck = false) {
   const std::size_t blanks = std::min(run.size(), run.find_first_not_of(' '));
-  return Art().text(run.substr(blanks), left + Point{widthOf(run.substr(0, blanks), size), 0}, size,
-                    isYellow ? chalk::yellow : chalk::white, Face::Handwriting, Align::Left);
+  const Point start = left + Point{widthOf(run.substr(0, blanks), size), 0};
+  Art art = Art().text(run.substr(blanks), start, size, isYellow ? chalk::yellow : chalk::white,
+                       Face::Handwriting, Align::Left);
+  if (isStruck && blanks < run.size()) {
+    // A slash through each sign, as a teacher crosses out what is dropped.
+    const double width = widthOf(run.substr(blanks), size);
+    art.line(start + Point{width * 0.05, size * 0.34}, start + Point{width * 0.95, -size * 0.34},
+             stroke(chalk::pink, 5));
+  }
+  return art;
 }
 
 }  // namespace
@@ -269,6 +281,21 @@ Figure replaced(const Figure& before, const Figure& after) {
   return figure.overlay(waiting.append(after), before.box().centre() - after.box().centre());
 }
 
+Figure beside(const Figure& left, const Figure& right) {
+  const Rect first = left.box();
+  const Rect second = right.box();
+  return Figure(left).overlay(
+      right, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
+}
+
+Figure answeredIn(int step, const std::string& text, double size) {
+  Figure question = line(replaceAll(replaceAll(text, "#", "*?*"), "%", "*?*"), size);
+  for (int wait = 1; wait < step; ++wait) {
+    question.next();
+  }
+  return replaced(question, line(text, size));
+}
+
 Figure operator|(const Figure& left, const Figure& right) {
   const Rect first = left.box();
   const Rect second = right.box();
@@ -295,9 +322,20 @@ Art arrow(Point from, Point to, double bend, Color color) {
 
 Figure line(const std::string& text, double size) {
   Figure figure;
-  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow) {
-    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
-  });
+  // Struck signs still stand in what is written: "12~0~÷3~0~" shows 120 and 30.
+  const bool strikes = contains(text, "~");
+  if (strikes && (contains(text, "#") || contains(text, "%"))) {
+    throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
+  }
+  forEachRun(text, size,
+             [&](char before, const std::string& run, Point at, bool isYellow, bool isStruck) {
+               (before == '|' ? figure.next() : figure)
+                   .draw(runAt(run, at, size, isYellow, isStruck))
+                   .saying(strikes ? "" : run);
+             });
+  if (strikes) {
+    figure.saying(spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
+  }
   return figure;
 }
 
@@ -313,7 +351,7 @@ Figure ask(const std::string& text) {
   constexpr double size = 68;
   Figure figure;
   std::vector<std::pair<int, Art>> answers;
-  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow) {
+  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow, bool) {
     const Art art = runAt(run, at, size, isYellow);
     if (isYellow) {
       figure.write("?", {art.bounds().centre().x, 0}, size, chalk::yellow);

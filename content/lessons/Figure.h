@@ -98,6 +98,8 @@ Figure operator/(const Figure& upper, const Figure& lower);
 Figure operator|(const Figure& left, const Figure& right);
 /// One over the other, their steps taken together: the lower's first with the upper's first.
 Figure together(const Figure& upper, const Figure& lower);
+/// One beside the other, their steps taken together.
+Figure beside(const Figure& left, const Figure& right);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }
@@ -119,8 +121,10 @@ Art lettering(const std::string& text, double size, Color color = chalk::white);
 Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
 
 /// A line of writing, `reckoned`. "|" begins a step; results, and what stands between two "*", are
-/// yellow.
+/// yellow; what stands between two "~" is crossed out, as the zeros dropped from "12~0~÷3~0~".
 Figure line(const std::string& text, double size = 68);
+/// The line with a yellow question mark for each result, which gives way to the results in `step`.
+Figure answeredIn(int step, const std::string& text, double size = 68);
 /// Smaller lines, one below the other, each beginning a step.
 Figure lines(const std::vector<std::string>& texts, double size = 50);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.

@@ -156,7 +156,10 @@ Worked columnProduct(int a, int b) {
   return concluded(words, figure, concat(a, "×", b, "=#"));
 }
 
-Worked longDivision(int dividend, int divisor, int decimals) {
+namespace {
+
+/// The long division, with `wait` steps after it is set out that leave room for working beside.
+Worked divided(int dividend, int divisor, int decimals, int wait) {
   constexpr double lineHeight = 0.84;
   const int width = lengthOf(dividend);
   const Point corner = at(width - 0.35, -0.48);
@@ -169,6 +172,9 @@ Worked longDivision(int dividend, int divisor, int decimals) {
                   .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),
                         stroke(chalk::white, 4))
                   .moved(corner));
+  for (int step = 0; step < wait; ++step) {
+    figure.next();
+  }
   std::string words;
   double row = 0;
   int part = 0;
@@ -181,12 +187,22 @@ Worked longDivision(int dividend, int divisor, int decimals) {
     const int quotient = part / divisor;
     const int rest = part % divisor;
     figure.next();
+    if (words.empty() && place > 0) {
+      // The first digits that are divided, underlined: "57" of 576.
+      figure.draw(Art().line(at(width - 0.6, 0.45), at(place - 0.4, 0.45), stroke(chalk::pink, 3)))
+          .saying(concat(part));
+    }
     if (!words.empty() && (part > 0 || place == 0)) {
       // The digit brought down stands beside what was left, and the two read as one number.
       figure.draw(digits(digit, place, row)).saying(concat(part));
     }
-    words += concat('|', words.empty() ? "" : concat("落下", digit, "，"), part, "除以", divisor);
     figure.draw(digits(quotient, place, -1, chalk::yellow));
+    if (part == 0 && place > 0) {
+      // Nothing is left and the digit is 0: nothing is brought down.
+      words += concat('|', placeName(place), "是0，商0占位；");
+      continue;
+    }
+    words += concat('|', words.empty() ? "" : concat("落下", digit, "，"), part, "除以", divisor);
     if (quotient == 0) {
       words += concat(part > 0 ? "不够商1，" : "，", "商0占位；");
       continue;
@@ -205,6 +221,53 @@ Worked longDivision(int dividend, int divisor, int decimals) {
   figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, -1));
   return concluded(words, figure,
                    concat(dividend / std::pow(10, decimals), "÷", divisor, part > 0 ? "=%" : "=#"));
+}
+
+}  // namespace
+
+Worked longDivision(int dividend, int divisor, int decimals) {
+  return divided(dividend, divisor, decimals, 0);
+}
+
+Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) {
+  const int quotient = dividend / divisor;
+  if (quotient >= 10 || divisor < 10) {
+    throw BuildError("a trial quotient is tried for one digit and a divisor of two");
+  }
+  const int rounded = (divisor + 5) / 10 * 10;
+  constexpr double size = 50;
+  constexpr double leading = size * 1.55;
+  Figure side = line(concat(divisor, "看成*", rounded, '*'), size);
+  double y = 0;
+  std::string words;
+  for (const int trial : trials) {
+    const int product = divisor * trial;
+    const int rest = dividend - product;
+    if (trial == quotient || (product <= dividend && rest < divisor)) {
+      throw BuildError(trial, " is the right quotient of ", dividend, "÷", divisor);
+    }
+    // What was tried stays written, and the reason why it will not do.
+    const bool isLarge = product > dividend;
+    std::vector<std::string> working{concat("试", trial, "：", divisor, "×", trial, '=', product)};
+    if (!isLarge) {
+      working.push_back(concat(dividend, '-', product, '=', rest));
+    }
+    working.push_back(isLarge ? concat(product, ">", dividend, "，", trial, "大了")
+                              : concat(rest, ">", divisor, "，", trial, "小了"));
+    Figure tried = line(working.front(), size);
+    for (std::size_t index = 1; index < working.size(); ++index) {
+      tried.overlay(line(working[index], size), {0, leading * static_cast<double>(index)});
+    }
+    side.append(tried, {0, y + leading});
+    y += leading * static_cast<double>(working.size());
+    words += isLarge ? concat("|试商", trial, "，", divisor, "×", trial, '=', product, "，太大；")
+                     : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
+  }
+  const Worked form = divided(dividend, divisor, 0, static_cast<int>(trials.size()));
+  const Figure working = beside(form.working, side);
+  return {words + form.words,
+          working | line(concat(dividend, "÷", divisor, dividend % divisor > 0 ? "=%" : "=#"), 52),
+          working};
 }
 
 Worked inTwoSteps(const std::string& expression) {
@@ -236,7 +299,7 @@ Worked inTwoSteps(const std::string& expression) {
   return {concat("|先算", bare, "=#；|再算", second, "=#。"), figure, figure};
 }
 
-Figure movingPoint(const std::string& number, int places) {
+Figure movingPoint(const std::string& number, int places, int wait) {
   constexpr double size = 100;
   constexpr double stride = 92;
   constexpr double baseline = 34;
@@ -246,10 +309,15 @@ Figure movingPoint(const std::string& number, int places) {
   const int to = from + places;
   const auto gap = [&](int before) { return Point{(before - 0.5) * stride, baseline}; };
   Figure figure;
+  std::vector<int> written;
   for (int index = 0; index < count; ++index) {
     figure.write(bare.substr(index, 1), {index * stride, 0}, size);
+    written.push_back(figure.latest());
   }
-  figure.put(Art().circle({}, 10, chalk::pink), gap(from));
+  figure.put(Art().circle({}, 10, chalk::pink), gap(from)).saying(number);
+  for (int step = 0; step < wait; ++step) {
+    figure.next();
+  }
   figure.next().send(count, gap(to));
   const int direction = places > 0 ? 1 : -1;
   for (int place = from; place != to; place += direction) {
@@ -261,7 +329,17 @@ Figure movingPoint(const std::string& number, int places) {
       figure.write("0", {index * stride, 0}, size, chalk::yellow);
     }
   }
-  return figure;
+  // A 0 that no longer stands before the point's last whole digit goes, as 0.7 becomes 7.
+  std::string moved = concat(std::string(std::max(0, -to + 1), '0'), bare,
+                             std::string(std::max(0, to - count), '0'));
+  const int point = std::max(1, to);
+  moved = moved.substr(0, point) + (point < static_cast<int>(moved.size()) ? "." : "") +
+          moved.substr(point);
+  for (int index = 0; index + 1 < std::min(to, count) && bare[index] == '0'; ++index) {
+    figure.erase(written[index]);
+    moved.erase(0, 1);
+  }
+  return figure.saying(moved);
 }
 
 Figure placeTable(const std::string& number) {
