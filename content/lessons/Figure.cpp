@@ -322,20 +322,22 @@ Art arrow(Point from, Point to, double bend, Color color) {
 
 Figure line(const std::string& text, double size) {
   Figure figure;
-  // Struck signs still stand in what is written: "12~0~÷3~0~" shows 120 and 30.
-  const bool strikes = contains(text, "~");
-  if (strikes && (contains(text, "#") || contains(text, "%"))) {
-    throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
+  if (contains(text, "~")) {
+    // One mark, which says what is written whole: "12~0~÷3~0~" shows 120 and 30.
+    if (contains(text, "#") || contains(text, "%") || contains(text, "|")) {
+      throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
+    }
+    Art art;
+    forEachRun(text, size,
+               [&](char, const std::string& run, Point at, bool isYellow, bool isStruck) {
+                 art.add(runAt(run, at, size, isYellow, isStruck));
+               });
+    return figure.draw(art).saying(
+        spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
   }
-  forEachRun(text, size,
-             [&](char before, const std::string& run, Point at, bool isYellow, bool isStruck) {
-               (before == '|' ? figure.next() : figure)
-                   .draw(runAt(run, at, size, isYellow, isStruck))
-                   .saying(strikes ? "" : run);
-             });
-  if (strikes) {
-    figure.saying(spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
-  }
+  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow, bool) {
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
+  });
   return figure;
 }
 

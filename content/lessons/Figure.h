@@ -54,7 +54,8 @@ class Figure {
   Figure& put(const Art& art, Point at);
   /// Adds handwriting whose middle is at `at`.
   Figure& write(const std::string& text, Point at, double size, Color color = chalk::white);
-  /// Notes what the mark added last writes.
+  /// Notes what the mark added last writes, in place of its lettering: a blank says nothing, as
+  /// for a digit of a number that another mark says.
   Figure& saying(const std::string& words);
   /// The numbers that the figure writes or shows before `step`, though some may have gone again,
   /// and those up to how many things it holds by then.

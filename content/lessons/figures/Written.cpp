@@ -311,7 +311,8 @@ Figure movingPoint(const std::string& number, int places, int wait) {
   Figure figure;
   std::vector<int> written;
   for (int index = 0; index < count; ++index) {
-    figure.write(bare.substr(index, 1), {index * stride, 0}, size);
+    // The digits read as the number, which the point says.
+    figure.draw(lettering(bare.substr(index, 1), size).moved({index * stride, 0})).saying(" ");
     written.push_back(figure.latest());
   }
   figure.put(Art().circle({}, 10, chalk::pink), gap(from)).saying(number);
@@ -326,7 +327,7 @@ Figure movingPoint(const std::string& number, int places, int wait) {
   }
   for (int index = std::min(to - 1, 0); index < to || index < 0; ++index) {
     if (index < 0 || index >= count) {
-      figure.write("0", {index * stride, 0}, size, chalk::yellow);
+      figure.draw(lettering("0", size, chalk::yellow).moved({index * stride, 0})).saying(" ");
     }
   }
   // A 0 that no longer stands before the point's last whole digit goes, as 0.7 becomes 7.
