@@ -115,7 +115,8 @@ Figure gridWalk(Direction direction, int squares) {
   return figure.next().erase(last).put(picture("gem-stone", 70), square(squares));
 }
 
-Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column) {
+Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column,
+                    Finding finding) {
   constexpr Size cell{140, 92};
   const int rows = static_cast<int>(pictures.size());
   const int columns = static_cast<int>(pictures.front().size());
@@ -138,9 +139,16 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
   // The column first, as a pair of numbers names it.
   figure.next().draw(Art().rect(
       {corner + Point{(column - 1) * cell.width, 0}, {cell.width, rows * cell.height}}, highlight));
-  figure.next().draw(
-      Art().rect({corner + Point{0, (row - 1) * cell.height}, {columns * cell.width, cell.height}},
-                 highlight));
+  (finding == Finding::AtOnce ? figure : figure.next())
+      .draw(Art().rect(
+          {corner + Point{0, (row - 1) * cell.height}, {columns * cell.width, cell.height}},
+          highlight));
+  if (finding == Finding::AtOnce) {
+    const Rect found = picture(pictures[row - 1][column - 1], 70)
+                           .bounds()
+                           .moved({(column - 1) * cell.width, (row - 1) * cell.height});
+    return figure.draw(Art().rect(found.grown(11), stroke(colors::orange, 7), 24));
+  }
   return figure.ring((row - 1) * columns + column);
 }
 
