@@ -206,11 +206,11 @@ Figure matched(const std::string& upper, int upperCount, const std::string& lowe
   return matched(std::vector(upperCount, upper), std::vector(lowerCount, lower));
 }
 
-Figure looped(const Figure& members, const std::string& name) {
+Figure looped(const Figure& members, const std::string& name, Color color) {
   const Rect loop = members.box().grown(24);
   Art art = members.still().rect(loop, stroke(chalk::pale, 4), 50);
   if (!name.empty()) {
-    art.add(lettering(name, 44, chalk::yellow), Point{loop.centre().x, loop.bottom() + 40});
+    art.add(lettering(name, 44, color), Point{loop.centre().x, loop.bottom() + 40});
   }
   std::string words = name;
   for (const std::string& number : members.numbersShown(static_cast<int>(members.steps().size()))) {

@@ -36,8 +36,9 @@ Figure paired(const std::string& name, int count);
 /// The upper row; the lower row; lines between partners.
 Figure matched(const std::vector<std::string>& upper, const std::vector<std::string>& lower);
 Figure matched(const std::string& upper, int upperCount, const std::string& lower, int lowerCount);
-/// What the figure shows within a loop, with a name beneath: one step.
-Figure looped(const Figure& members, const std::string& name = {});
+/// What the figure shows within a loop, with a name beneath: one step. A name that states a fact
+/// of a story, not what the lesson stresses, is better white, as answers are yellow.
+Figure looped(const Figure& members, const std::string& name = {}, Color color = chalk::yellow);
 
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);

@@ -343,7 +343,7 @@ Figure movingPoint(const std::string& number, int places, int wait) {
   return figure.saying(moved);
 }
 
-Figure placeTable(const std::string& number) {
+Figure placeTable(const std::string& number, Color digitColor) {
   constexpr Size box{140, 84};
   const std::string bare = replaceAll(number, ".", "");
   const int wholeDigits = static_cast<int>(std::min(number.find('.'), number.size()));
@@ -353,7 +353,7 @@ Figure placeTable(const std::string& number) {
     column.rect(Rect::around({}, box), stroke(chalk::pale, 3));
     column.rect(Rect::around({0, box.height}, box), stroke(chalk::pale, 3));
     column.add(lettering(placeName(wholeDigits - 1 - index), 40));
-    column.add(lettering(bare.substr(index, 1), digitSize, chalk::yellow), Point{0, box.height});
+    column.add(lettering(bare.substr(index, 1), digitSize, digitColor), Point{0, box.height});
     if (index == wholeDigits) {
       column.circle({-box.width / 2, box.height + 22}, 9, chalk::pink);
     }

@@ -36,6 +36,6 @@ inline Figure once(const Worked& worked) {
 /// positive, and a 0 in front that no longer counts goes.
 Figure movingPoint(const std::string& number, int places, int wait = 0);
 /// Each digit under the name of its place: one step.
-Figure placeTable(const std::string& number);
+Figure placeTable(const std::string& number, Color digitColor = chalk::yellow);
 
 }  // namespace kit::lessons

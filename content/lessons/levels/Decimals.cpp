@@ -5,14 +5,16 @@ namespace kit::lessons {
 namespace {
 
 const Level level94(94, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "cat",
-               (lineUp({{"ribbon", "每个2.4元"}}) | looped(things("ribbon", 3, 3), "3个")) /
-                   together(ask("2.4×3=#"), afterCue(line("24×3=#", 52))),
-               "一个蝴蝶结2.4元，豆豆要买3个。带小数点的数怎么乘呢？",
-               "先当成整数来乘。|24×3=[24×3]，再点上小数点，一共[2.4×3]元，买到啦！"});
-  lesson.teach(
-      "认识小数", "3元5角写成3.5元，5在十分位上，是5角。|3个3.5元，就是3个35角，|一共[3.5×3]元。",
-      beside(placeTable("3.5"), lines({"3元5角=3.5元", "35×3=#（角）", "3.5×3=#（元）"}, 54)));
+  lesson.tell(
+      {Backdrop::Shop, "cat",
+       (lineUp({{"ribbon", "每个2.4元"}}) | looped(things("ribbon", 3, 3), "3个", chalk::white)) /
+           together(ask("2.4×3=#"), afterCue(line("24×3=#", 52))),
+       "一个蝴蝶结2.4元，豆豆要买3个。带小数点的数怎么乘呢？",
+       "先当成整数来乘。|24×3=[24×3]，再点上小数点，一共[2.4×3]元，买到啦！"});
+  lesson.teach("认识小数",
+               "3元5角写成3.5元，5在十分位上，是5角。|3个3.5元，就是3个35角，|一共[3.5×3]元。",
+               beside(placeTable("3.5", chalk::white),
+                      lines({"3元5角=3.5元", "35×3=#（角）", "3.5×3=#（元）"}, 54)));
   lesson.teach("小数乘整数",
                "算2.3×4，先当成整数算，23×4=#。|因数有一位小数，小数点就向左移一位，|得[2.3×4]。",
                together(beside(beside(line("2.3×4：", 56), once(columnProduct(23, 4))),
@@ -28,12 +30,12 @@ const Level level94(94, [](Lesson& lesson) {
 });
 
 const Level level95(95, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Forest, "bear",
-       (lineUp({{"honey-pot", "每罐1.5千克"}}) | looped(things("honey-pot", 20, 10), "20罐")) /
-           together(ask("1.5×20=#"), afterCue(line("1.5×10=#，15×2=#", 48))),
-       "一罐蜂蜜重1.5千克，小熊有20罐。豆豆来算算一共有多重{zhong4}。",
-       "先乘10，再乘2。|1.5×10=[1.5×10]，15×2=[15×2]，一共30千克，够吃一冬天啦！"});
+  lesson.tell({Backdrop::Forest, "bear",
+               (lineUp({{"honey-pot", "每罐1.5千克"}}) |
+                looped(things("honey-pot", 20, 10), "20罐", chalk::white)) /
+                   together(ask("1.5×20=#"), afterCue(line("1.5×10=#，15×2=#", 48))),
+               "一罐蜂蜜重1.5千克，小熊有20罐。豆豆来算算一共有多重{zhong4}。",
+               "先乘10，再乘2。|1.5×10=[1.5×10]，15×2=[15×2]，一共30千克，够吃一冬天啦！"});
   lesson.teach("乘10", "一支笔2.6元，买10支。|乘10，小数点向右移一位，|是[2.6×10]元。",
                together(answeredIn(2, "2.6×10=#"), movingPoint("2.6", 1)));
   lesson.teach("乘100", "买100支呢？|乘100，小数点向右移两位，位数不够就补0，|是[2.6×100]元。",
@@ -46,7 +48,8 @@ const Level level95(95, [](Lesson& lesson) {
 
 const Level level96(96, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "otter",
-               (looped(things("beverage-box", 4, 4), "4盒") | lineUp({{"coin", "花了9.6元"}})) /
+               (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
+                lineUp({{"coin", "花了9.6元"}})) /
                    together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=#（角）", 48))),
                "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
                "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});

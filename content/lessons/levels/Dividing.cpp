@@ -15,8 +15,8 @@ Figure ringedRow(Figure table, int factor, int number) {
 
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
-               "豆豆有12个桃子，要分给3只小猴，每只一样多。该怎么分呢？",
-               "想口诀：@34。|每只小猴分到[12÷3]个桃子，大家都满意！"});
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
+               "想口诀：@34。|每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
@@ -46,7 +46,8 @@ const Level level60(60, [](Lesson& lesson) {
 const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
-       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份")) / ask("12÷3+2=#"),
+       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
+           ask("12÷3+2=#"),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
        "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
@@ -73,8 +74,8 @@ const Level level77(77, [](Lesson& lesson) {
 
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
-               "豆豆把14颗草莓平均分给4个朋友。咦，怎么分不完呢？",
-               "一人一颗，轮流分。|每人3颗，还剩2颗，这就是余数，留给豆豆吧！"});
+               "豆豆把14颗草莓平均放进4个盘子。咦，怎么分不完呢？",
+               "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。", longDivision(23, 5));
@@ -86,7 +87,8 @@ const Level level78(78, [](Lesson& lesson) {
 
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
-               (lineUp({{"peanuts", "375颗"}}) | looped(things("shopping-bags", 3, 3), "3个口袋")) /
+               (lineUp({{"peanuts", "375颗"}}) |
+                looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
                    ask("375÷3=#"),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
@@ -121,7 +123,8 @@ const Level level84(84, [](Lesson& lesson) {
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               (lineUp({{"dumpling", "306个"}}) | looped(things("pot-of-food", 3, 3), "3锅")) /
+               (lineUp({{"dumpling", "306个"}}) |
+                looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
                    ask("306÷3=#"),
                "过年啦！306个饺子要平均分3锅煮。豆豆想：中间的0怎么除？",
                "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
