@@ -300,7 +300,8 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
   const Figure sums =
       lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
-  return together(figure, afterCue(afterCue(sums)));
+  // The sum asked for stands from the start, beside the things.
+  return together(figure | line(concat(first, '+', second, "=?"), 60), afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {
@@ -318,7 +319,7 @@ Figure breakTen(const std::string& name, int whole, int taken) {
   const Figure sums = lines({concat("10-", taken, "=#"),
                              concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
                             60);
-  return together(figure, afterCue(sums));
+  return together(figure | line(concat(whole, '-', taken, "=?"), 60), afterCue(sums));
 }
 
 Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount) {
