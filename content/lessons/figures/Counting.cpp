@@ -300,7 +300,8 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
   const Figure sums =
       lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
-  return together(figure, afterCue(afterCue(sums)));
+  // The sum asked for stands from the start, beside the things.
+  return together(figure | line(concat(first, '+', second, "=?"), 60), afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {
@@ -314,7 +315,24 @@ Figure breakTen(const std::string& name, int whole, int taken) {
   for (int index = 0; index < taken; ++index) {
     figure.draw(crossing(inGrid(index, frameColumns)));
   }
-  return figure / line(concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#"));
+  // Taken from the ten as it is crossed out; then what is left of the ten joins the rest.
+  const Figure sums = lines({concat("10-", taken, "=#"),
+                             concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
+                            60);
+  return together(figure | line(concat(whole, '-', taken, "=?"), 60), afterCue(sums));
+}
+
+Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount) {
+  Figure figure;
+  figure.draw(tenFrame());
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize), inGrid(index, frameColumns));
+  }
+  figure.next();
+  for (int index = 0; index < otherCount; ++index) {
+    figure.put(picture(otherName, thingSize), inGrid(index, frameColumns) + Point{besideFrame, 0});
+  }
+  return figure;
 }
 
 Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit) {

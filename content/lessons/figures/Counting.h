@@ -47,8 +47,11 @@ Figure bond(int whole, int part);
 /// Both addends; the second parts into what fills the frame and the rest; the frame is filled
 /// up to ten, written as a sum; the whole sum.
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
-/// A full frame and the rest; some are taken from the frame; the difference.
+/// A full frame and the rest; some are taken from the frame, written as a difference from ten;
+/// what is left of the ten and the rest, written as a sum.
 Figure breakTen(const std::string& name, int whole, int taken);
+/// A ten frame that holds the first things; the others beside it.
+Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount);
 /// The line from `first` to `last`; then a step for each run of hops from `start`.
 Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
                   int unit = 1);
