@@ -224,6 +224,7 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
   const Point corner = at(width - 0.35, -0.48);
   Figure figure;
   figure.draw(digits(dividend, 0, 0))
+      .draw(decimalPoint(decimals, 0))
       .saying(concat(dividend / std::pow(10, decimals)))
       .draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)))
       .saying(concat(divisor));
@@ -237,6 +238,7 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
   std::string words;
   double row = 0;
   int part = 0;
+  bool pointPlaced = decimals == 0;
   for (int place = width - 1; place >= 0; --place) {
     const int digit = digitOf(dividend, place);
     part = part * 10 + digit;
@@ -246,6 +248,12 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
     const int quotient = part / divisor;
     const int rest = part % divisor;
     figure.next();
+    if (!pointPlaced && place < decimals) {
+      // Before the first digit past the point, the quotient takes its point over that of the
+      // dividend.
+      figure.draw(decimalPoint(decimals, -1));
+      pointPlaced = true;
+    }
     if (words.empty() && place > 0) {
       // The first digits that are divided, underlined: "57" of 576.
       figure.draw(Art().line(at(width - 0.6, 0.45), at(place - 0.4, 0.45), stroke(chalk::pink, 3)))
@@ -277,7 +285,9 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
     }
     part = rest;
   }
-  figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, -1));
+  if (!pointPlaced) {
+    figure.draw(decimalPoint(decimals, -1));
+  }
   return concluded(words, figure,
                    concat(dividend / std::pow(10, decimals), "÷", divisor, part > 0 ? "=%" : "=#"));
 }
