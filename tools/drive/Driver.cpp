@@ -226,10 +226,11 @@ void Driver::key(int code) {
 }
 
 void Driver::type(std::string_view text) {
-  if (!stage().focusedInput()) {
+  bool taken = false;
+  act([&] { taken = stage().typeText(text); });
+  if (!taken) {
     throw DriveError("no text input has the focus");
   }
-  act([&] { stage().typeText(text); });
 }
 
 void Driver::resize(Size size) {

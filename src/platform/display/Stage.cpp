@@ -199,13 +199,20 @@ void Stage::pressKey(int code) {
   raise(events::keyHandled, code);
 }
 
-void Stage::typeText(std::string_view text) {
+bool Stage::typeText(std::string_view text) {
+  bool taken = false;
   if (const auto input = focusedInput()) {
     input->insert(text);
+    taken = true;
+  } else if (!text.empty()) {
+    TextEvent typed{std::string(text)};
+    dispatch(typed);
+    taken = typed.taken;
   }
   if (!text.empty()) {
     raise(events::keyHandled, 0);
   }
+  return taken;
 }
 
 }  // namespace platform
