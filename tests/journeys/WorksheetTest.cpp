@@ -92,6 +92,20 @@ TEST_F(Worksheet, NoAnswerIsLongerThanTheKeypadAllows) {
   }
 }
 
+TEST_F(Worksheet, APhysicalKeyboardTypesThroughTheKeypadWithinItsLimits) {
+  openTopic(1);
+  tap("answerBox1");
+  type("7a.9");
+  EXPECT_EQ(text("answerBox1"), "7A.9");
+  key(keys::backspace);
+  EXPECT_EQ(text("answerBox1"), "7A.");
+  EXPECT_THROW(type("x"), drive::DriveError);
+  type("1234567890");
+  EXPECT_THAT(text("answerBox1"),
+              testing::AllOf(StartsWith("7A.1"), testing::SizeIs(testing::Lt(8))))
+      << "no longer than the keypad allows";
+}
+
 TEST_F(Worksheet, HubLeadsFromTheMenuToEachDrillAndBack) {
   login(1, 4);
   tapWhenReady("Brn_CountExercises");
