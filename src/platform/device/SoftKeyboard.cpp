@@ -167,7 +167,7 @@ void SoftKeyboard::follow() {
   }
   const auto input = _input.lock();
   const auto focused = _stage.focusedInput();
-  if (!focused) {
+  if (!focused || !focused->raisesSoftKeyboard()) {
     hide();
   } else if (focused != input || _stage.size() != _stageSize) {
     build(focused);

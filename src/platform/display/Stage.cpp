@@ -92,7 +92,8 @@ Ptr<TextField> Stage::focusedInput() const {
 }
 
 void Stage::requestSoftKeyboard() const {
-  if (onSoftKeyboardRequest && focusedInput()) {
+  const auto input = focusedInput();
+  if (onSoftKeyboardRequest && input && input->raisesSoftKeyboard()) {
     onSoftKeyboardRequest();
   }
 }
