@@ -203,6 +203,13 @@ void Driver::press(Point position) {
   act([&] { stage().pressPointer(position); });
 }
 
+void Driver::turnWheel(Point position, double notches) {
+  act([&] {
+    stage().movePointer(position);
+    stage().turnWheel(position, notches);
+  });
+}
+
 void Driver::move(Point position) {
   act([&] { stage().movePointer(position); });
 }

@@ -172,6 +172,11 @@ void Stage::pressPointer(Point position) {
   target->dispatch(PointerEvent(events::press, position));
 }
 
+void Stage::turnWheel(Point position, double notches) {
+  const auto target = share(objectAt(position));
+  target->dispatch(WheelEvent(position, notches));
+}
+
 void Stage::releasePointer(Point position) {
   if (position != _pointer) {
     movePointer(position);

@@ -85,6 +85,8 @@ class Stage final : public Container, public Current<Stage> {
   void movePointer(Point position);
   void pressPointer(Point position);
   void releasePointer(Point position);
+  /// Sends `events::wheel` to what lies under the position, whence it bubbles up.
+  void turnWheel(Point position, double notches);
   /// The mouse has left the window, or the finger the glass.
   void removePointer();
   void pressKey(int code);
