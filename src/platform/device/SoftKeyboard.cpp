@@ -1,5 +1,7 @@
 #include "platform/device/SoftKeyboard.h"
 
+#include <functional>
+
 #include "platform/base/Loop.h"
 #include "platform/base/Text.h"
 #include "platform/display/Shape.h"
@@ -16,6 +18,8 @@ constexpr Color green = 0x4CC26B;
 /// From the stage's edges, and between the keyboard and the input it leaves clear.
 constexpr double edgeMargin = 16;
 constexpr double inputMargin = 12;
+/// The ring that marks the input being typed into, within the margin that is kept clear.
+constexpr double markWidth = 4;
 /// Keys are never smaller than a child's fingertip needs, nor larger than looks like a toy.
 constexpr double smallestKey = 64;
 constexpr double padKeyShare = 0.1;
@@ -83,21 +87,42 @@ Path enterIcon(Rect box) {
       .lineTo({middle.x + 2.6 * unit, middle.y - 1.8 * unit});
 }
 
-/// The first place in `candidates` that lies on the stage and keeps clear of the input.
-std::optional<Rect> firstClear(const std::vector<Point>& candidates, Size panel, Rect input,
-                               Size stage) {
-  const Rect screen{{}, stage};
-  for (const Point origin : candidates) {
-    const Rect place{origin, panel};
-    if (screen.contains(place) && !place.overlaps(input.grown(inputMargin))) {
-      return place;
+/// What a finger may want while the keyboard is up: the buttons and inputs that a press would
+/// reach, the input being typed into aside.
+std::vector<Rect> controlsOn(Stage& stage, const DisplayObject& input) {
+  std::vector<Rect> controls;
+  const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+    if (!object.isVisible() || &object == &stage.deviceLayer() || &object == &input) {
+      return;
     }
-  }
-  return {};
+    const auto* field = object.as<TextField>();
+    if (object.isButton() || (field && field->isEditable())) {
+      const Rect box = object.stageBounds().intersected(stage.localBounds());
+      const DisplayObject& hit = stage.objectAt(box.centre());
+      if (box.width > 0 && box.height > 0 && (&hit == &object || hit.isWithin(object))) {
+        controls.push_back(box);
+      }
+      return;
+    }
+    if (const auto* container = object.as<Container>()) {
+      for (const auto& child : container->children()) {
+        visit(*child);
+      }
+    }
+  };
+  visit(stage);
+  return controls;
 }
 
-/// Where the keyboard leaves `input` clear.
-Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
+bool isClear(Rect place, Rect input, const std::vector<Rect>& controls, Size stage) {
+  return Rect{{}, stage}.contains(place) && !place.overlaps(input.grown(inputMargin)) &&
+         std::ranges::none_of(controls, [&](Rect control) { return place.overlaps(control); });
+}
+
+/// Where the keyboard leaves `input` clear, and the screen's own controls too where the stage has
+/// room for that.
+Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input,
+              const std::vector<Rect>& controls, Size stage) {
   const double left = edgeMargin;
   const double right = stage.width - edgeMargin - panel.width;
   const double top = edgeMargin;
@@ -116,8 +141,34 @@ Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
                                      {aboveOrBelowX, input.bottom() + inputMargin},
                                      {aboveOrBelowX, input.y - inputMargin - panel.height}};
   candidates.insert(candidates.end(), nearInput.begin(), nearInput.end());
-  if (const auto place = firstClear(candidates, panel, input, stage)) {
-    return *place;
+  for (const Point origin : candidates) {
+    if (isClear({origin, panel}, input, controls, stage)) {
+      return {origin, panel};
+    }
+  }
+  // Else the clear place nearest to the first choice, looked for on a grid.
+  constexpr double step = 8;
+  const Point first = candidates.front();
+  std::optional<Rect> nearest;
+  double nearestDistance = 0;
+  for (double y = top; y <= bottom; y += step) {
+    for (double x = left; x <= right; x += step) {
+      const Rect place{{x, y}, panel};
+      const double distance = std::hypot(x - first.x, y - first.y);
+      if ((!nearest || distance < nearestDistance) && isClear(place, input, controls, stage)) {
+        nearest = place;
+        nearestDistance = distance;
+      }
+    }
+  }
+  if (nearest) {
+    return *nearest;
+  }
+  // No room for that: the input alone is kept clear.
+  for (const Point origin : candidates) {
+    if (isClear({origin, panel}, input, {}, stage)) {
+      return {origin, panel};
+    }
   }
   // An input that fills the screen: the keyboard takes the half that it fills less.
   const bool upperIsFuller = input.centre().y < stage.height / 2;
@@ -131,6 +182,8 @@ Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
 Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
   auto keyboard = std::make_shared<SoftKeyboard>(stage);
   stage.deviceLayer().addChild(keyboard);
+  // Beneath the keyboard, around the input that it types into.
+  stage.deviceLayer().addChildAt(keyboard->_markShape, 0);
   stage.onSoftKeyboardRequest = [&keyboard = *keyboard] { keyboard.show(); };
   stage.on(events::focusChanged, *keyboard, &SoftKeyboard::follow);
   stage.on(events::resized, *keyboard, &SoftKeyboard::follow);
@@ -141,6 +194,9 @@ Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
 SoftKeyboard::SoftKeyboard(Stage& stage) : _stage(stage) {
   setName("softKeyboard");
   setVisible(false);
+  _mark.setName("softKeyboardMark");
+  _mark.setVisible(false);
+  _mark.setTouchable(false);
   // What the keys are pressed with is the keyboard's business, not the application's.
   for (const auto type : {events::press, events::release, events::click}) {
     on(type, *this, [](PointerEvent& event) { event.stopPropagation(); });
@@ -156,6 +212,7 @@ void SoftKeyboard::show() {
 
 void SoftKeyboard::hide() {
   Loop::current().off(events::frame, *this);
+  _mark.setVisible(false);
   _input.reset();
   removeChildren();
   setVisible(false);
@@ -173,8 +230,20 @@ void SoftKeyboard::follow() {
     build(focused);
   } else if (focused->stageBounds() != _inputBox) {
     _inputBox = focused->stageBounds();
-    setPosition(placeFor(_layout, _panel, _inputBox, _stageSize).origin());
+    place();
   }
+}
+
+void SoftKeyboard::place() {
+  const auto input = _input.lock();
+  // Out of the way of the search for the controls that it must leave free.
+  setVisible(false);
+  const std::vector<Rect> controls = input ? controlsOn(_stage, *input) : std::vector<Rect>{};
+  setPosition(placeFor(_layout, _panel, _inputBox, controls, _stageSize).origin());
+  setVisible(true);
+  _mark.clear();
+  _mark.stroke(Path::rect(_inputBox.grown(markWidth), markWidth * 2), Stroke{orange, markWidth});
+  _mark.setVisible(true);
 }
 
 void SoftKeyboard::onKeyHandled(Event& event) {
@@ -252,8 +321,7 @@ void SoftKeyboard::build(const Ptr<TextField>& field) {
     }
     ++rowIndex;
   }
-  setPosition(placeFor(_layout, _panel, _inputBox, _stageSize).origin());
-  setVisible(true);
+  place();
 }
 
 void SoftKeyboard::addKey(const std::string& name, Rect box, int style) {
