@@ -146,29 +146,29 @@ Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input,
       return {origin, panel};
     }
   }
-  // Else the clear place nearest to the first choice, looked for on a grid.
+  // Else, on a grid, the place that covers the fewest controls, and of those the nearest to the
+  // first choice.
   constexpr double step = 8;
   const Point first = candidates.front();
-  std::optional<Rect> nearest;
-  double nearestDistance = 0;
+  std::optional<Rect> best;
+  std::pair<std::ptrdiff_t, double> bestScore;
   for (double y = top; y <= bottom; y += step) {
     for (double x = left; x <= right; x += step) {
       const Rect place{{x, y}, panel};
-      const double distance = std::hypot(x - first.x, y - first.y);
-      if ((!nearest || distance < nearestDistance) && isClear(place, input, controls, stage)) {
-        nearest = place;
-        nearestDistance = distance;
+      if (place.overlaps(input.grown(inputMargin))) {
+        continue;
+      }
+      const std::pair score{
+          std::ranges::count_if(controls, [&](Rect control) { return place.overlaps(control); }),
+          std::hypot(x - first.x, y - first.y)};
+      if (!best || score < bestScore) {
+        best = place;
+        bestScore = score;
       }
     }
   }
-  if (nearest) {
-    return *nearest;
-  }
-  // No room for that: the input alone is kept clear.
-  for (const Point origin : candidates) {
-    if (isClear({origin, panel}, input, {}, stage)) {
-      return {origin, panel};
-    }
+  if (best) {
+    return *best;
   }
   // An input that fills the screen: the keyboard takes the half that it fills less.
   const bool upperIsFuller = input.centre().y < stage.height / 2;
