@@ -1,4 +1,7 @@
 // What the early courses' own round logics do beyond judging an answer.
+#include "app/com/conf/GlobalConfig.h"
+#include "app/loaderItems/DecryptItem.h"
+#include "platform/movie/Archive.h"
 #include "support/Journey.h"
 
 namespace support {
@@ -54,6 +57,34 @@ TEST_F(EarlyPractices, NumbersAreSpokenAfterThePromptOnceEachAndAgainOnRequest) 
     EXPECT_EQ(frameOf(concat('m', number)) > 1, isRight);
   }
   EXPECT_THAT(asked, UnorderedElementsAre(6, 7, 8, 9, 10));
+}
+
+TEST_F(EarlyPractices, AMovieThatLacksAStoneStillPlaysEveryRound) {
+  tamper = [](const Request& request, Response& response) {
+    if (request.address.ends_with("course2/practiceB.movie") && response.succeeded()) {
+      const auto movie = app::loaderItems::DecryptItem::unprotect(std::move(response.body),
+                                                                  app::GlobalConfig().movieMask);
+      Archive entries = readArchive(movie.value());
+      std::string& scene = entries.at("movie.xml");
+      const auto stone = scene.find(R"(<child symbol="s3" name="m7")");
+      scene.erase(stone, scene.find('>', stone) + 1 - stone);
+      response.body = writeArchive(entries);
+    }
+    return 0;
+  };
+  start(2, 2);
+  EXPECT_FALSE(sees("m7"));
+  for (int round = 1; round <= 5; ++round) {
+    awaitInput();
+    const int number = numberHeard();
+    tap(concat('s', number));
+    wait(500);
+    if (number != 7) {
+      EXPECT_GT(frameOf(concat('m', number)), 1);
+    }
+  }
+  waitFor("GameSuccessUI");
+  EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr(R"(has no clip "m7")")));
 }
 
 TEST_F(EarlyPractices, AnInterruptedOrMissingOpeningPromptCountsAsFinished) {
