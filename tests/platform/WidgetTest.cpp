@@ -124,12 +124,12 @@ TEST_F(Widgets, ALongComboListStaysOnScreenAndScrollsByTouchAndWheel) {
 }
 
 TEST_F(Widgets, ASliderFollowsTheFingerBeyondItsEnds) {
-  window.add("slider", kit::widgets::slider({100, 100, 456, 56}, 0, 200, 50));
+  window.add("slider", kit::widgets::slider({100, 100, 456, 64}, 0, 200, 50));
   auto& slider = show(window).child<ui::Slider>("slider");
   slider.on(events::changed, *this, [&] { note(concat(slider.value()))(); });
   drag(slider.stageBounds().centre(), {1200, 700});
   EXPECT_EQ(log, "100 200");
-  EXPECT_NEAR(slider.child("grip").stageBounds().centre().x, 528, 0.01);
+  EXPECT_NEAR(slider.child("grip").stageBounds().centre().x, 524, 0.01);
 }
 
 }  // namespace

@@ -123,10 +123,11 @@ bool isClear(Rect place, Rect input, const std::vector<Rect>& controls, Size sta
 /// room for that.
 Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input,
               const std::vector<Rect>& controls, Size stage) {
+  // On a stage too small for the panel it starts at the margins and runs off the far edges.
   const double left = edgeMargin;
-  const double right = stage.width - edgeMargin - panel.width;
+  const double right = std::max(left, stage.width - edgeMargin - panel.width);
   const double top = edgeMargin;
-  const double bottom = stage.height - edgeMargin - panel.height;
+  const double bottom = std::max(top, stage.height - edgeMargin - panel.height);
   const double centre = (stage.width - panel.width) / 2;
   const double besideY = std::clamp(input.centre().y - panel.height / 2, top, bottom);
   const double aboveOrBelowX = std::clamp(input.centre().x - panel.width / 2, left, right);
