@@ -65,6 +65,8 @@ void ScrollControler::onWheel(WheelEvent& event) {
   if (_contentGroup.position() != before) {
     event.stopPropagation();
     _scrollBarRef.update(_contentGroup.x(), _contentGroup.y());
+    // Comes to rest at once, which takes the bar away again.
+    letGo({});
   }
 }
 
