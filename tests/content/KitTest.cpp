@@ -32,6 +32,12 @@ TEST(Kit, NamesWhatIsWrongWithAScene) {
             [&] {
               withButtons({120, 50}, {300, 0});
             }},
+           {"/box\" is 120 x 40, less than 64",
+            [] {
+              Component window({0, 0, 400, 300});
+              window.add("box", Text("", {0, 0, 120, 40}, 30, colors::ink).input());
+              Package("p", window).archive();
+            }},
            {"overflows", [&] { withText("豆豆豆豆"); }},
            {"font lacks", [&] { withText("🙂"); }},
            {"cannot read \"Q\"", [] { spoken("请选Q", "q.mp3"); }}}) {
