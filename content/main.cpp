@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   std::string only;
   bool listPolyphones = false;
   bool listReadings = false;
+  bool listScreens = false;
   int figureCount = 0;
   CLI::App command("Builds the screens, lessons and sounds of mathladder");
   command.add_option("--site", siteFolder, "Folder to write");
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
                    "List how each character with several readings is read");
   command.add_flag("--readings", listReadings,
                    "List how every sentence is read, writing and saying nothing");
+  command.add_flag("--screens", listScreens,
+                   "List what the screen shows as each sentence ends, writing and saying nothing");
   command.add_option("--voice-figures", figureCount,
                      "Measure the speech of this many sentences, spread over all, writing nothing");
   CLI11_PARSE(command, argc, argv);
@@ -93,7 +96,7 @@ int main(int argc, char** argv) {
     // parsed or laid out once. They go before the toolkit, whose fonts and images they hold.
     const Caches caches;
     Audio::useCache(cacheFolder);
-    const bool isDryRun = listReadings || figureCount > 0;
+    const bool isDryRun = listReadings || listScreens || figureCount > 0;
     Audio::setPlanOnly(isDryRun);
     std::vector<std::string> names;
     for (const auto& [name, recipe] : Recipe::all()) {
@@ -115,6 +118,8 @@ int main(int argc, char** argv) {
       std::cout << figuresOf(spreadSentences(figureCount));
     } else if (listReadings) {
       std::cout << readingsSpoken();
+    } else if (listScreens) {
+      std::cout << screensNoted();
     } else {
       std::cerr << "content: " << site.fileCount() << " files, " << site.changedCount()
                 << " written\n";

@@ -32,11 +32,31 @@ TEST(Kit, NamesWhatIsWrongWithAScene) {
             [&] {
               withButtons({120, 50}, {300, 0});
             }},
+           {"/box\" is 120 x 40, less than 64",
+            [] {
+              Component window({0, 0, 400, 300});
+              window.add("box", Text("", {0, 0, 120, 40}, 30, colors::ink).input());
+              Package("p", window).archive();
+            }},
            {"overflows", [&] { withText("豆豆豆豆"); }},
            {"font lacks", [&] { withText("🙂"); }},
            {"cannot read \"Q\"", [] { spoken("请选Q", "q.mp3"); }}}) {
     EXPECT_THAT(build, testing::ThrowsMessage<BuildError>(testing::HasSubstr(cause)));
   }
+}
+
+TEST(Kit, ReadsTheNumbersSignsAndWordsOfWhatIsShown) {
+  using Words = std::vector<std::string>;
+  for (const auto& [text, words] : std::vector<std::pair<std::string, Words>>{
+           {"156÷39=4……0.7", {"156", "÷", "39", "=", "4", "……", "0.7"}},
+           {"试商4，余数太大", {"试商", "4", "余数太大"}},
+           {"3.，看成 30？", {"3", ".", "看成", "30", "？"}}}) {
+    EXPECT_EQ(wordsIn(text), words) << text;
+  }
+  // Lettering remembers what it says, through the pictures it is drawn in.
+  const Art card = Art().add(
+      Art().text("12", {}, 40, colors::ink).text("元", {30, 0}, 40, colors::ink), Point{5, 5});
+  EXPECT_EQ(card.texts(), (Words{"12", "元"}));
 }
 
 TEST(Kit, FindsAPictureWithinAnotherHoweverItIsPlaced) {
