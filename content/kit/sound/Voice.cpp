@@ -57,10 +57,36 @@ std::optional<Samples> recorded(const std::string& sound, int tone) {
                  samples.begin() + std::min(samples.size(), last * samplesIn(0.01)));
 }
 
+/// A syllable in its tone, and the pitch that its middle half is meant to have.
+struct Voiced {
+  Periods periods;
+  double hertz = 0;
+};
+
+double median(std::vector<double> values) {
+  if (values.empty()) {
+    return 0;
+  }
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+/// The median pitch of the voiced periods in the middle half of the recording.
+double middlePitch(const Periods& periods) {
+  std::vector<double> pitches;
+  const auto size = static_cast<int>(periods.samples.size());
+  for (const Periods::Pulse& pulse : periods.pulses) {
+    if (pulse.isVoiced && pulse.at >= size / 4 && pulse.at < size * 3 / 4) {
+      pitches.push_back(static_cast<double>(sampleRate) / pulse.period);
+    }
+  }
+  return median(pitches);
+}
+
 /// The recording in its tone, or another tone of the syllable re-pitched; kept for the build.
-const Periods& inTone(const std::string& sound, int tone) {
+const Voiced& voiced(const std::string& sound, int tone) {
   static std::mutex mutex;
-  static std::map<std::pair<std::string, int>, Periods> made;
+  static std::map<std::pair<std::string, int>, Voiced> made;
   {
     const std::scoped_lock lock(mutex);
     if (const auto found = made.find({sound, tone}); found != made.end()) {
@@ -73,6 +99,7 @@ const Periods& inTone(const std::string& sound, int tone) {
                                                  {112, 98, 92, 96},
                                                  {168, 150, 122, 100}};
   std::optional<Samples> samples = recorded(sound, tone);
+  std::optional<double> hertz;
   // The third tone creaks where it is lowest, so it is the last to be re-pitched; a period that
   // has no pitch keeps its own.
   for (const int other : {1, 4, 2, 3, 0}) {
@@ -81,14 +108,21 @@ const Periods& inTone(const std::string& sound, int tone) {
     }
     if (const auto source = other == tone ? std::nullopt : recorded(sound, other)) {
       samples = repitched(other == 3 ? withoutCreak(*source) : *source, contours[tone]);
+      const std::vector<double>& contour = contours[tone];
+      hertz = median(std::vector<double>(contour.begin() + 1, contour.end() - 1));
     }
   }
   if (!samples) {
     throw BuildError("the voice lacks the syllable \"", sound, tone, '"');
   }
-  Periods periods = periodsOf(std::move(*samples));
+  Voiced result{periodsOf(std::move(*samples))};
+  result.hertz = hertz.value_or(middlePitch(result.periods));
   const std::scoped_lock lock(mutex);
-  return made.try_emplace({sound, tone}, std::move(periods)).first->second;
+  return made.try_emplace({sound, tone}, std::move(result)).first->second;
+}
+
+const Periods& inTone(const std::string& sound, int tone) {
+  return voiced(sound, tone).periods;
 }
 
 /// At another speed, `seconds` long; the pitch stays.
@@ -141,12 +175,14 @@ std::map<std::string, Entry> readings;
 void noteReading(std::string_view sentence, std::string_view path, const Utterance& utterance,
                  const std::vector<Syllable>& syllables) {
   std::string lengths;
+  std::string starts;
   for (const Placed& placed : utterance.syllables) {
     lengths += concat(lengths.empty() ? "" : " ", std::lround(placed.length * 1000));
+    starts += concat(starts.empty() ? "" : " ", std::lround(placed.start * 1000));
   }
   const std::string pinyin = pinyinOf(syllables);
   const std::string line = concat(path, '\t', sentence, '\t', shown(writtenOut(sentence)), '\t',
-                                  pinyin, '\t', lengths, '\n');
+                                  pinyin, '\t', lengths, '\t', starts, '\n');
   noteReviewed(sentence, pinyin);
   const std::scoped_lock lock(readingsMutex);
   Entry& entry = readings[std::string(sentence)];
@@ -156,6 +192,14 @@ void noteReading(std::string_view sentence, std::string_view path, const Utteran
 }
 
 }  // namespace
+
+bool beginsVoiced(std::string_view sound) {
+  return !sound.empty() && contains("aeiouvywmnlr", sound.substr(0, 1));
+}
+
+double plannedPitch(const Placed& placed) {
+  return voiced(placed.syllable.sound, placed.syllable.tone).hertz * placed.pitch;
+}
 
 Utterance planned(const std::vector<Syllable>& syllables) {
   Utterance utterance;

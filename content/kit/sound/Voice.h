@@ -38,8 +38,14 @@ Samples speak(const Syllable& syllable, double seconds);
 /// The syllables of a line that is chanted, each `seconds` long, noted among the readings.
 std::vector<Syllable> chanted(std::string_view line, std::string_view path, double seconds);
 
+/// Whether a syllable begins voiced: with a vowel, y, w, m, n, l or r.
+bool beginsVoiced(std::string_view sound);
+/// The pitch in hertz that the voice means the middle half of a syllable to have.
+double plannedPitch(const Placed& placed);
+
 /// Every sentence spoken so far, a line each: the path of one sound that speaks it, the sentence,
-/// the same written out, the syllables with their tones, and their lengths in milliseconds.
+/// the same written out, the syllables with their tones, their lengths and where they start in
+/// milliseconds.
 std::string readingsSpoken();
 /// The sentences of those lines, in the order of the sentences.
 std::vector<std::string> sentencesSpoken();
