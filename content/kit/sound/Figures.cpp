@@ -19,6 +19,8 @@ constexpr double joinReach = 0.06;
 constexpr double pitchNearJoin = 0.015;
 constexpr double pitchFarFromJoin = 0.05;
 constexpr double offPlanSemitones = 4;
+/// Nearer an octave than the plan: half or twice the pitch given.
+constexpr double octaveOffSemitones = 9;
 
 double decibels(double rms) {
   return 20 * std::log10(std::max(rms, 1e-9));
@@ -255,7 +257,9 @@ SpeechFigures measured(std::string_view sentence, const Samples& samples,
     if (const double plan = plannedPitch(placed[index]); plan > 0) {
       if (const double pitch = pitchOf(samples, placed[index]); pitch > 0) {
         ++figures.pitchedSyllables;
-        if (std::abs(12 * std::log2(pitch / plan)) > offPlanSemitones) {
+        const double off = std::abs(12 * std::log2(pitch / plan));
+        figures.octaveOff += off > octaveOffSemitones;
+        if (off > offPlanSemitones) {
           figures.offPlan.push_back(concat(syllable.sound, syllable.tone, " in \"", sentence,
                                            "\": ", std::lround(pitch), " Hz, given ",
                                            std::lround(plan), " Hz"));
@@ -317,6 +321,7 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
     all.dippedJoins += figures.dippedJoins;
     all.keptVoicing += figures.keptVoicing;
     all.pitchedSyllables += figures.pitchedSyllables;
+    all.octaveOff += figures.octaveOff;
     all.wordJoinJumps.insert(all.wordJoinJumps.end(), figures.wordJoinJumps.begin(),
                              figures.wordJoinJumps.end());
     all.offPlan.insert(all.offPlan.end(), figures.offPlan.begin(), figures.offPlan.end());
@@ -357,7 +362,8 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
       " keep their voicing; pitch jump at ", jumps.size(), " voiced joins inside words: median ",
       medianText(jumps), " st, 90th percentile ",
       jumps.empty() ? "-" : medianText({jumps[jumps.size() * 9 / 10]}), " st; ", all.offPlan.size(),
-      " of ", all.pitchedSyllables, " syllables off their pitch by more than 4 semitones\n");
+      " of ", all.pitchedSyllables, " syllables off their pitch by more than 4 semitones, ",
+      all.octaveOff, " nearer an octave\n");
   for (const std::string& line : all.offPlan) {
     report += concat("off pitch: ", line, '\n');
   }

@@ -37,6 +37,8 @@ struct SpeechFigures {
   /// A line for each syllable whose pitch is off the one it was given by more than 4 semitones.
   std::vector<std::string> offPlan;
   int pitchedSyllables = 0;
+  /// Those off by more than 9 semitones: at about half or twice the pitch given.
+  int octaveOff = 0;
 };
 
 SpeechFigures measured(std::string_view sentence, const Samples& samples,

@@ -6,15 +6,27 @@
 
 namespace kit {
 
+/// How a syllable ends: at the end of a phrase as it was recorded, or running on into the next,
+/// without the creak into which a syllable said alone falls.
+enum class Ending { Alone, RunsOn };
+
 /// One syllable as the voice places it in a sentence.
 struct Placed {
   Syllable syllable;
+  Ending ending = Ending::Alone;
   /// Where it starts in the sentence, and how long it sounds, in seconds.
   double start = 0;
   double length = 0;
   /// Its pitch, as a factor of the recording's, and its loudness in dBFS.
   double pitch = 1;
   double level = 0;
+  /// Where it runs on from or into a neighbour: the pitch in hertz to which its own is bent at
+  /// that end, to meet the neighbour's (0 where it keeps its own), and how long it fades in and
+  /// out there, in seconds.
+  double startMeet = 0;
+  double endMeet = 0;
+  double fadeIn = 0.004;
+  double fadeOut = 0.025;
 };
 
 /// How a sentence is spoken: worked out without making a sound.
