@@ -110,17 +110,6 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-/// The median pitch of the voiced periods from `from` to `to`, in samples.
-double pulsePitch(const Periods& periods, long from, long to) {
-  std::vector<double> pitches;
-  for (const Periods::Pulse& pulse : periods.pulses) {
-    if (pulse.isVoiced && pulse.at >= from && pulse.at < to) {
-      pitches.push_back(static_cast<double>(sampleRate) / pulse.period);
-    }
-  }
-  return median(pitches);
-}
-
 /// Cut where its voicing starts: a syllable that begins voiced may begin in a creak, whose pitch
 /// is no part of the tone and which would sound in the middle of a word.
 Samples withoutOnsetCreak(Samples samples) {
@@ -135,16 +124,19 @@ Samples withoutOnsetCreak(Samples samples) {
   return samples;
 }
 
-/// The recording in its tone, or another tone of the syllable re-pitched; kept for the build.
-const Voiced& voiced(const std::string& sound, int tone, Ending ending) {
-  static std::mutex mutex;
-  static std::map<std::tuple<std::string, int, Ending>, Voiced> made;
-  {
-    const std::scoped_lock lock(mutex);
-    if (const auto found = made.find({sound, tone, ending}); found != made.end()) {
-      return found->second;
+/// The median pitch of the voiced periods from `from` to `to`, in samples.
+double pulsePitch(const Periods& periods, long from, long to) {
+  std::vector<double> pitches;
+  for (const Periods::Pulse& pulse : periods.pulses) {
+    if (pulse.isVoiced && pulse.at >= from && pulse.at < to) {
+      pitches.push_back(static_cast<double>(sampleRate) / pulse.period);
     }
   }
+  return median(pitches);
+}
+
+/// The recording in its tone, or another tone of the syllable re-pitched.
+Samples inTone(const std::string& sound, int tone) {
   static const std::vector<double> contours[] = {{125, 115, 105},
                                                  {150, 150, 148},
                                                  {122, 113, 113, 126, 148},
@@ -164,6 +156,50 @@ const Voiced& voiced(const std::string& sound, int tone, Ending ending) {
   if (!samples) {
     throw BuildError("the voice lacks the syllable \"", sound, tone, '"');
   }
+  return std::move(*samples);
+}
+
+/// A syllable with 儿 run into it, such as "nar": "na" whose vowel glides, in its last third,
+/// into the vowel of "er" at the pitch where it ends.
+bool isRColoured(std::string_view sound) {
+  return sound.size() > 2 && sound.ends_with('r') && sound != "er";
+}
+
+Samples rColoured(const std::string& base, int tone) {
+  constexpr double kept = 0.65;
+  constexpr double erFrom = 0.4;
+  Samples head = withoutCreak(inTone(base, tone));
+  const Periods headPeriods = periodsOf(head);
+  const auto reach = static_cast<long>(samplesIn(endPitchReach));
+  const double pitch = pulsePitch(headPeriods, std::ssize(head) - reach, std::ssize(head));
+  const Periods er = periodsOf(levelled(withoutCreak(inTone("er", 2)), voiceLevel));
+  Samples tail = repitched(er, [&](double, double own) { return pitch > 0 ? pitch : own; });
+  tail.erase(tail.begin(), tail.begin() + static_cast<long>(tail.size() * erFrom));
+  head = levelled(std::move(head), voiceLevel);
+  const auto join = static_cast<std::size_t>(static_cast<double>(head.size()) * kept);
+  const std::size_t overlap = head.size() - join;
+  for (std::size_t index = 0; index < overlap && index < tail.size(); ++index) {
+    const double share = static_cast<double>(index) / static_cast<double>(overlap);
+    head[join + index] = static_cast<float>(head[join + index] * (1 - share) + tail[index] * share);
+  }
+  head.insert(head.end(), tail.begin() + static_cast<long>(std::min(overlap, tail.size())),
+              tail.end());
+  return head;
+}
+
+/// A syllable in its tone as it is laid down, at the end of a phrase or running on; kept for the
+/// build.
+const Voiced& voiced(const std::string& sound, int tone, Ending ending) {
+  static std::mutex mutex;
+  static std::map<std::tuple<std::string, int, Ending>, Voiced> made;
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = made.find({sound, tone, ending}); found != made.end()) {
+      return found->second;
+    }
+  }
+  std::optional<Samples> samples =
+      isRColoured(sound) ? rColoured(sound.substr(0, sound.size() - 1), tone) : inTone(sound, tone);
   if (ending == Ending::RunsOn) {
     samples = withoutCreak(std::move(*samples), runOnKept);
   }
