@@ -8,6 +8,8 @@ namespace {
 constexpr int shortestPeriod = sampleRate / 260;
 constexpr int longestPeriod = sampleRate / 75;
 constexpr int unvoicedStep = sampleRate / 200;
+/// The voice speaks no lower than this: a longer period is the creak of a low tone.
+constexpr double lowestSpoken = 85;
 
 using Pulse = Periods::Pulse;
 
@@ -98,7 +100,8 @@ std::vector<Pulse> pulsesOf(const Samples& samples) {
     }
     // A syllable's pitch stays within a sixth of its vowel's: a period twice as long is a creak,
     // which takes the pitch before it (see periodsOf).
-    if (seedPitch > 0 && (pitch > seedPitch * 1.6 || pitch < seedPitch / 1.6)) {
+    if (pitch < lowestSpoken ||
+        (seedPitch > 0 && (pitch > seedPitch * 1.6 || pitch < seedPitch / 1.6))) {
       pitch = 0;
     }
     const int period = pitch > 0 ? static_cast<int>(sampleRate / pitch) : unvoicedStep;
@@ -190,20 +193,23 @@ Periods periodsOf(Samples samples) {
 }
 
 Samples withoutCreak(Samples samples, double keptShare) {
+  // A creak is three periods without pitch among four: its irregular periods now and then look
+  // like one. A creak early on is the low of the tone, which the new pitch covers: only the end
+  // goes.
   constexpr int creakLength = 3;
+  constexpr int creakSpan = 4;
   const std::vector<Pulse> pulses = pulsesOf(samples);
   const auto first = std::ranges::find_if(pulses, &Pulse::isVoiced);
-  int unvoiced = 0;
+  const double from = static_cast<double>(samples.size()) * keptShare;
   for (auto pulse = first; pulse != pulses.end(); ++pulse) {
-    unvoiced = pulse->isVoiced ? 0 : unvoiced + 1;
-    if (unvoiced == creakLength) {
-      // A creak early on is the low of the tone, which the new pitch covers: only the end goes.
-      const auto end = static_cast<std::size_t>((pulse - creakLength + 1)->at);
-      samples.resize(static_cast<double>(end) > static_cast<double>(samples.size()) * keptShare
-                         ? end
-                         : samples.size());
-      break;
+    const auto span = std::min<long>(creakSpan, pulses.end() - pulse);
+    if (pulse->isVoiced || pulse->at < from ||
+        std::count_if(pulse, pulse + span, [](const Pulse& one) { return !one.isVoiced; }) <
+            std::min<long>(creakLength, span)) {
+      continue;
     }
+    samples.resize(static_cast<std::size_t>(pulse->at));
+    break;
   }
   return samples;
 }
