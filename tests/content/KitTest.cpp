@@ -67,7 +67,12 @@ TEST(Voice, ReadsNumbersSignsAndToneChanges) {
                                         {"110÷1005", "一百一十除以一千零五"},
                                         {"第2个有2个", "第二个有两个"},
                                         {"0.25>3/4", "零点二五大于四分之三"},
-                                        {"2025年", "二零二五年"}}) {
+                                        {"2025年", "二零二五年"},
+                                        // 两 leads a thousand and ten thousand, 二 a hundred.
+                                        {"2000", "两千"},
+                                        {"2002", "两千零二"},
+                                        {"20000", "两万"},
+                                        {"200", "二百"}}) {
     EXPECT_EQ(writtenOut(sentence), words);
   }
   // A table of tone changes: each case holds the syllables as a fluent reader says them.

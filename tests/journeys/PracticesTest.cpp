@@ -67,7 +67,7 @@ class Practices : public Journey, public testing::WithParamInterface<int> {
   std::set<std::pair<std::string, std::string>> _checked;
 };
 
-TEST_P(Practices, FailWithOneWrongAnswerAndPassAtTheSecondTry) {
+TEST_P(Practices, FailWithAWrongAnswerOnEachSideAndPassAtTheSecondTry) {
   login(courseCount, 4);
   for (int course = GetParam() + 1; course <= courseCount; course += shardCount) {
     for (int stage = 1; stage <= 3; ++stage) {
@@ -76,9 +76,10 @@ TEST_P(Practices, FailWithOneWrongAnswerAndPassAtTheSecondTry) {
       try {
         heard();
         play(course, stage);
-        expectSpoken(playPractice(*this, practice, (course + stage) % practice.rounds + 1));
+        const int firstWrong = (course + stage) % practice.rounds + 1;
+        expectSpoken(playPractice(*this, practice, {firstWrong, firstWrong % practice.rounds + 1}));
         waitFor("Btn_ReChallenge");
-        EXPECT_EQ(text("TextScore"), practice.rounds == 4 ? "75" : "80");
+        EXPECT_EQ(text("TextScore"), practice.rounds == 4 ? "50" : "60");
 
         tapWhenReady("Btn_ReChallenge");
         expectSpoken(playPractice(*this, practice));

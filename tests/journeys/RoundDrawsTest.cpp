@@ -61,7 +61,7 @@ TEST_P(RoundDraws, NoRoundRepeatsAnEarlierOneAndTheDrawsCoverTheRange) {
   for (int play = 1; play <= plays; ++play) {
     Journey::play(drawn.course, drawn.stage);
     std::set<std::string> shownBefore;
-    playPractice(*this, practice, 0, [&](int round) {
+    playPractice(*this, practice, {}, [&](int round) {
       std::string shown;
       if (drawn.clips.empty()) {
         shown = text("tm_txt");

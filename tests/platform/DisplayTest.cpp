@@ -159,6 +159,86 @@ TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
   EXPECT_FALSE(running.paint(stage));
 }
 
+// The renderer leaves out what it knows to be hidden and copies kept bitmaps; a plain painter of
+// every item, back to front, skips nothing. On whole pixels the two must agree, above all where a
+// picture lets some of what lies beneath show through.
+TEST_F(Display, TheRendererShowsWhatPaintingEveryItemBackToFrontShows) {
+  const auto svg = [](const std::string& body) {
+    return readSvg(
+        concat(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 40">)", body, "</svg>"),
+        {0, 0, 60, 40});
+  };
+  const std::vector<Ptr<const Drawable>> pictures = {
+      svg(R"(<rect width="60" height="40" fill="#ff0000"/><circle cx="30" cy="20" r="9"/>)"),
+      svg(R"(<rect width="60" height="40" fill="#00ff00" fill-opacity="0.5"/>)"),
+      svg(R"(<rect width="60" height="40" fill="#0000ff" opacity="0.5"/>)"),
+      svg(R"(<g opacity="0.6"><rect width="60" height="40" fill="#ffff00"/></g>)"),
+      svg(R"(<rect x="1" width="59" height="40" fill="#ff00ff"/>)"),
+      croppedToFill(svg(R"(<rect width="60" height="40" fill="#00ffff"/>)"), {40, 40}, 10),
+      croppedToFill(svg(R"(<rect width="60" height="40" fill="#804000"/>)"), {40, 40}, 0),
+  };
+  stage.resize({160, 120});
+  box(stage, "", {0, 0, 160, 120}, 0x202020);
+  std::vector<DisplayObject*> shown;
+  Random& random = runtime.random;
+  for (int index = 0; index < 10; ++index) {
+    auto& object = stage.add<DisplayObject>(pictures[index % pictures.size()]);
+    object.setPosition({random.between(-20, 130), random.between(-20, 100)});
+    shown.push_back(&object);
+  }
+  // Small changes beneath large pictures ask whether those hide them.
+  std::vector<Container*> specks;
+  for (int index = 0; index < 3; ++index) {
+    specks.push_back(&box(stage, "", {0, 0, 8, 8}, 0xFFFFFF));
+  }
+  FrameBuffer running;
+  const auto expectPlain = [&](int step) {
+    running.paint(stage);
+    const auto painted = running.picture();
+    const auto plain = stage.snapshot(stage, stage.color());
+    int different = 0;
+    for (int at = 0; at < 160 * 120; ++at) {
+      const auto a = painted->pixel(at % 160, at / 160);
+      const auto b = plain->pixel(at % 160, at / 160);
+      const auto apart = [&](int shift) {
+        return std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 8;
+      };
+      different += apart(0) || apart(8) || apart(16);
+    }
+    EXPECT_EQ(different, 0) << "step " << step;
+    return different == 0;
+  };
+  // A picture on a solid ground, faded, over a speck that moves beneath it.
+  shown[0]->setPosition({50, 40});
+  shown[0]->setAlpha(0.5);
+  stage.addChildAt(share(*specks[0]), 1);
+  for (const int x : {60, 64}) {
+    specks[0]->setPosition({x, 50});
+    ASSERT_TRUE(expectPlain(x));
+  }
+  for (int step = 0; step < 120; ++step) {
+    DisplayObject& object = *shown[random.between(0, 9)];
+    const Action changes[] = {
+        [&] {
+          object.setPosition({random.between(-20, 130), random.between(-20, 100)});
+        },
+        [&] { stage.addChildAt(share(object), random.between(1, 10)); },
+        [&] { object.setAlpha(random.between(1, 2) / 2.0); },
+        [&] {
+          object.setTint(random.between(0, 1) ? Tint(Color{0x0080FF, 0.5}) : Tint());
+        },
+        [&] { object.setScale(random.between(1, 2)); },
+        [&] { object.setVisible(!object.isVisible()); },
+    };
+    changes[random.between(0, 5)]();
+    running.paint(stage);
+    Container& speck = *specks[random.between(0, 2)];
+    speck.setPosition({random.between(0, 150), random.between(0, 110)});
+    stage.addChildAt(share(speck), random.between(1, 13));
+    ASSERT_TRUE(expectPlain(step));
+  }
+}
+
 TEST_F(Display, AKeptBitmapOfATurnedPictureHoldsAllOfIt) {
   stage.resize({160, 120});
   Container& square = box(stage, "", {60, 10, 40, 40});

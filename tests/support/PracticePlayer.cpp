@@ -31,8 +31,28 @@ void Turn::tapOneOf(const std::vector<std::string>& paths) {
 }
 
 void Turn::choose(const std::string& right, std::vector<std::string> others) {
-  std::erase(others, right);
-  tapOneOf(wantsRight ? std::vector{right} : others);
+  if (wantsRight) {
+    return tapOneOf({right});
+  }
+  const auto at = std::ranges::find(others, right);
+  std::vector<std::string> before(others.begin(), at);
+  std::vector<std::string> after(at == others.end() ? at : at + 1, others.end());
+  if (wrongSide == Side::Before) {
+    std::swap(before, after);
+  }
+  const auto reachable = [&](const std::vector<std::string>& paths) {
+    return std::ranges::any_of(paths, [&](const std::string& path) {
+      return std::ranges::any_of(driver.findAll(path), [&](DisplayObject* object) {
+        return driver.reach(*object).has_value();
+      });
+    });
+  };
+  // The choices may still be on their way in: wait for any, then prefer the asked side.
+  driver.waitUntil([&] { return reachable(after) || reachable(before); });
+  const bool onAsked = reachable(after);
+  const Side other = wrongSide == Side::After ? Side::Before : Side::After;
+  tookSide = onAsked ? wrongSide : other;
+  tapOneOf(onAsked ? after : before);
 }
 
 void Turn::listenFor(std::string_view ending) {
@@ -59,15 +79,22 @@ PlayablePractice practiceOf(int course, int stage) {
 }
 
 std::vector<Round> playPractice(drive::Driver& driver, const PlayablePractice& practice,
-                                int wrongRound, const RoundWatcher& watch) {
+                                const std::vector<int>& wrongRounds, const RoundWatcher& watch) {
   std::vector<Round> rounds;
+  Side nextWrongSide = Side::After;
   for (int number = 1; number <= practice.rounds; ++number) {
     driver.waitUntil([&] { return takesInput(driver); }, patience);
     if (watch) {
       watch(number);
     }
-    Turn turn{driver, {driver.text("tip_txt"), driver.heard()}, number != wrongRound};
+    Turn turn{driver,
+              {driver.text("tip_txt"), driver.heard()},
+              std::ranges::find(wrongRounds, number) == wrongRounds.end(),
+              nextWrongSide};
     practice.solve(turn);
+    if (turn.tookSide) {
+      nextWrongSide = *turn.tookSide == Side::After ? Side::Before : Side::After;
+    }
     if (takesInput(driver)) {
       throw drive::DriveError(concat("round ", number, " has not taken its answer"));
     }

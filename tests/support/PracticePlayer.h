@@ -4,6 +4,8 @@
 //   playPractice(driver, practiceOf(22, 1));   // ends with the result window on its way
 #pragma once
 
+#include <optional>
+
 #include "drive/Driver.h"
 
 namespace support {
@@ -17,11 +19,16 @@ struct Round {
   std::vector<std::string> heard;
 };
 
+/// Where a wrong answer is taken from among the choices listed around the right one. Wrong answers
+/// on both sides catch a check that takes any larger, or any smaller, number for the right one.
+enum class Side { Before, After };
+
 /// The moment at which a round waits for its answer.
 struct Turn {
   /// Taps one of the objects at `paths` that shows, as soon as a finger can reach it.
   void tapOneOf(const std::vector<std::string>& paths);
-  /// Taps `right`, or one of the `others` when the answer is to be wrong.
+  /// Taps `right`, or one of the `others` when the answer is to be wrong: one listed on the side
+  /// `wrongSide` of `right` where one can be reached, else one on the other side.
   void choose(const std::string& right, std::vector<std::string> others);
   /// Waits until a sound whose path ends so has been heard in this round.
   void listenFor(std::string_view ending);
@@ -31,6 +38,9 @@ struct Turn {
   drive::Driver& driver;
   Round round;
   bool wantsRight;
+  Side wrongSide = Side::After;
+  /// The side that `choose` took its wrong answer from.
+  std::optional<Side> tookSide;
 };
 
 using Solver = std::function<void(Turn&)>;
@@ -56,9 +66,11 @@ PlayablePractice practiceOf(int course, int stage);
 /// Sees a round, from 1, that waits for its answer.
 using RoundWatcher = std::function<void(int round)>;
 
-/// Plays the practice that is loading or showing, answering `wrongRound` (from 1) wrongly.
+/// Plays the practice that is loading or showing, answering the `wrongRounds` (from 1) wrongly,
+/// each from the other side of the right answer than the one before.
 std::vector<Round> playPractice(drive::Driver& driver, const PlayablePractice& practice,
-                                int wrongRound = 0, const RoundWatcher& watch = {});
+                                const std::vector<int>& wrongRounds = {},
+                                const RoundWatcher& watch = {});
 
 // Solvers that both tables use.
 /// The scene names its answer "rightBtn".

@@ -41,7 +41,8 @@ class Recent {
     _used = 0;
   }
 
-  /// The value kept under `key`, or else the one that `make` returns, kept if it fits.
+  /// The value kept under `key`, or else the one that `make` returns, kept unless it alone takes
+  /// more than a quarter of the budget, which would push out most of the rest.
   template <class Make>
   Ptr<const Value> find(std::uint64_t key, Make&& make, std::size_t (*sizeOf)(const Value&)) {
     {
