@@ -103,6 +103,22 @@ double pitchOf(const Samples& samples, const Placed& placed) {
   return median(pitches);
 }
 
+/// The same where it is steady: half the steps within 2 semitones of it. A creak gives steps
+/// at the pitch, at half of it and at one and a half times it, and no pitch to speak of.
+double steadyPitchOf(const Samples& samples, const Placed& placed) {
+  std::vector<double> pitches;
+  for (double at = placed.start + placed.length / 4; at < placed.start + placed.length * 3 / 4;
+       at += step) {
+    if (const double pitch = pitchAt(samples, samplesIn(at)); pitch > 0) {
+      pitches.push_back(pitch);
+    }
+  }
+  const double middle = median(pitches);
+  const auto near = std::ranges::count_if(
+      pitches, [&](double pitch) { return std::abs(12 * std::log2(pitch / middle)) <= 2; });
+  return pitches.empty() || near * 2 < std::ssize(pitches) ? 0 : middle;
+}
+
 double semitones(double pitch) {
   return 12 * std::log2(pitch / 100);
 }
@@ -255,7 +271,9 @@ SpeechFigures measured(std::string_view sentence, const Samples& samples,
   for (std::size_t index = 0; index < placed.size(); ++index) {
     const Syllable& syllable = placed[index].syllable;
     if (const double plan = plannedPitch(placed[index]); plan > 0) {
-      if (const double pitch = pitchOf(samples, placed[index]); pitch > 0) {
+      if (const double pitch = steadyPitchOf(samples, placed[index]); pitch == 0) {
+        ++figures.unsteadySyllables;
+      } else {
         ++figures.pitchedSyllables;
         const double off = std::abs(12 * std::log2(pitch / plan));
         figures.octaveOff += off > octaveOffSemitones;
@@ -322,6 +340,7 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
     all.keptVoicing += figures.keptVoicing;
     all.pitchedSyllables += figures.pitchedSyllables;
     all.octaveOff += figures.octaveOff;
+    all.unsteadySyllables += figures.unsteadySyllables;
     all.wordJoinJumps.insert(all.wordJoinJumps.end(), figures.wordJoinJumps.begin(),
                              figures.wordJoinJumps.end());
     all.offPlan.insert(all.offPlan.end(), figures.offPlan.begin(), figures.offPlan.end());
@@ -363,7 +382,8 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
       medianText(jumps), " st, 90th percentile ",
       jumps.empty() ? "-" : medianText({jumps[jumps.size() * 9 / 10]}), " st; ", all.offPlan.size(),
       " of ", all.pitchedSyllables, " syllables off their pitch by more than 4 semitones, ",
-      all.octaveOff, " nearer an octave\n");
+      all.octaveOff, " nearer an octave; ", all.unsteadySyllables,
+      " syllables with no steady pitch\n");
   for (const std::string& line : all.offPlan) {
     report += concat("off pitch: ", line, '\n');
   }

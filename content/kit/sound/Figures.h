@@ -34,9 +34,11 @@ struct SpeechFigures {
   int keptVoicing = 0;
   /// Semitones between the pitch just before and just after each voiced join inside a word.
   std::vector<double> wordJoinJumps;
-  /// A line for each syllable whose pitch is off the one it was given by more than 4 semitones.
+  /// A line for each syllable whose pitch is off the one it was given by more than 4 semitones,
+  /// among those that have a steady pitch, and the count of those that have none, as in a creak.
   std::vector<std::string> offPlan;
   int pitchedSyllables = 0;
+  int unsteadySyllables = 0;
   /// Those off by more than 9 semitones: at about half or twice the pitch given.
   int octaveOff = 0;
 };
