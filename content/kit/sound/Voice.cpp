@@ -20,7 +20,7 @@ constexpr int voiceVersion = 3;
 const FilePath recordings = "/usr/share/gcin-voice/ogg";
 
 // The shape of speech, in seconds and factors of a syllable's length within a phrase.
-constexpr double syllableLength = 0.285;
+constexpr double syllableLength = 0.302;
 constexpr double phraseEndStretch = 1.45;
 constexpr double neutralShare = 0.56;
 constexpr double neutralEndShare = 0.8;
