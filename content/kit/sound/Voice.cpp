@@ -5,7 +5,6 @@
 #include <map>
 #include <mutex>
 #include <numbers>
-#include <numeric>
 #include <utility>
 
 #include "kit/sound/Pitch.h"
