@@ -11,11 +11,9 @@ namespace wording = course13::wording;
 enum class Side { Left, Right };
 
 constexpr double ground = 680;
-// Where 豆豆 watches from, up in the field and apart from the row that the child looks along; on
-// the farm the house takes the left.
-constexpr Point farAway{130, 470};
-constexpr Point farAwayOnTheFarm{1170, 470};
-constexpr double farAwaySize = 170;
+// On the farm 豆豆 watches from far behind the puppy, so that he is on neither side of it and
+// cannot be taken for the one on its left or its right.
+constexpr double behindThePuppy = 430;
 
 /// Someone on each side of the place `middle`.
 Scene flanked(double middle, double distance, const Named& left, const Named& right) {
@@ -38,8 +36,8 @@ PracticeMovie landmarks() {
     const auto names = answerNames({asked == Side::Left, asked == Side::Right});
     Scene row = flanked(middle, 320, {names[0], left}, {names[1], right});
     row.add(onGround(standingPicture(landmark, 380)), {middle, ground});
-    row.mascotAt = farAway;
-    row.mascotSize = farAwaySize;
+    // 豆豆 stays away: anywhere in the field he would stand on one side of the house or the tree.
+    row.mascotAt.reset();
     return row;
   };
   const auto boy = [](Color shirt) { return schoolchild("boy-light", shirt, 290); };
@@ -62,8 +60,8 @@ PracticeMovie besidePuppy() {
     const auto animal = [](const char* name) { return picture(name, 100).fitted({220, 220}); };
     Scene row = flanked(middle, 290, {"btn2", animal(left)}, {"btn1", animal(right)});
     row.add(onGround(animal("dog")), {middle, ground});
-    row.mascotAt = farAwayOnTheFarm;
-    row.mascotSize = farAwaySize;
+    row.mascotAt = Point{middle, behindThePuppy};
+    row.mascotSize = 130;
     return row;
   };
   return PracticeMovie(Backdrop::Farm, wording::practiceB, Voicing::Crosswise)

@@ -10,7 +10,7 @@ namespace wording = course14::wording;
 
 constexpr int places = 5;
 
-/// The caps' colours start at `turn`, and a different rocket waits on the pad.
+/// The caps' colours start at `turn`, and a different flying thing waits in the sky to set off.
 Scene console(int turn) {
   constexpr Rect console{280, 440, 950, 290};
   constexpr Color caps[] = {colors::red, colors::sun, colors::green, colors::blue, colors::purple};
@@ -39,7 +39,7 @@ PracticeMovie pushButtons() {
   for (int turn = 0; turn < places; ++turn) {
     rounds.push_back(console(turn));
   }
-  return PracticeMovie(Backdrop::Space, wording::practiceA, Voicing::AroundNumber)
+  return PracticeMovie(Backdrop::Sky, wording::practiceA, Voicing::AroundNumber)
       .scenesInTurn(rounds);
 }
 
@@ -99,7 +99,7 @@ PracticeMovie animalLine() {
       {"duck", "cow", "cat", "goat", "horse"},
       {"goose", "horse", "dog", "rooster", "cow"},
       {"cat", "ewe", "duck", "llama", "pig"},
-      {"goat", "chicken", "ram", "rabbit", "turkey"},
+      {"goat", "rooster", "ram", "rabbit", "turkey"},
   }};
   std::vector<Scene> rounds;
   for (const auto& animals : lines) {

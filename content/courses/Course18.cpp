@@ -77,7 +77,7 @@ PracticeMovie thicker() {
     return comparePair([=](double thickness) { return goods({330, thickness}); }, left, right);
   };
   return PracticeMovie(Backdrop::Shop, wording::practiceC)
-      .scenes({scene(thickBook, 40, 150), scene(layerCake, 190, 56), scene(foldedQuilt, 200, 60),
+      .scenes({scene(thickBook, 40, 150), scene(layerCake, 190, 56), scene(burger, 200, 60),
                scene(cheeseSlab, 36, 140)});
 }
 

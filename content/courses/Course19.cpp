@@ -61,7 +61,7 @@ PracticeMovie byThickness() {
       .scenes({scene(layerCake, {{150, 84, 32}, {32, 84, 150}}),
                scene(thickBook, {{26, 74, 140}, {74, 26, 140}}),
                scene(cheeseSlab, {{24, 136, 70}, {24, 70, 136}}),
-               scene(foldedQuilt, {{40, 96, 170}, {170, 40, 96}})});
+               scene(burger, {{40, 96, 170}, {170, 40, 96}})});
 }
 
 const CourseRecipe course(19, byGirth, byWeight, byThickness);

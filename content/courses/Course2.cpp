@@ -41,12 +41,17 @@ PracticeMovie countFish() {
   return PracticeMovie(Backdrop::Sea, wording::practiceA).scene(scene);
 }
 
-/// A frog climbs up from behind the stone, and stays.
+/// A frog climbs up from behind the stone, croaks and slips back into the water, so that the stones
+/// already answered look like the others and the last number still has to be listened for.
 Timeline stoneWithFrog() {
-  constexpr int length = 24;
+  constexpr int length = 40;
   constexpr Color grey = 0xB9B3AE;
   Timeline clip(length);
-  clip.add(picture("frog", 104), {0, -10}).from(2).moveBy(2, 14, {0, -84}, Ease::OutBack);
+  clip.add(picture("frog", 104), {0, -10})
+      .during(2, length - 1)
+      .moveBy(2, 14, {0, -84}, Ease::OutBack)
+      .hop(15, 24, 12)
+      .moveBy(28, 38, {0, 84});
   clip.add(Art()
                .ellipse({0, 56}, {88, 20}, colors::white.withAlpha(0.45))
                .path("M-76 40Q-88 -20 -46 -54Q0 -78 48 -54Q88 -20 76 40Q64 66 0 66Q-64 66 -76 40Z",

@@ -89,20 +89,24 @@ Art radio(Figure shape) {
   return art.circle({36, 4}, 12, colors::sun).circle({36, 36}, 12, colors::sun);
 }
 
-Art riceCooker(Figure shape) {
-  const Art body = casing(shape, 0x8FD3C0);
+/// Two slices of toast stand up out of its top, which tells it for a toaster in any shape; its
+/// lever and its cord and plug say that it is an electric one.
+Art toaster(Figure shape) {
+  const Art body = casing(shape, 0xF4A29B);
   const Rect box = body.bounds();
-  return Art()
-      .add(Art().path("M-22 -30Q-32 -44 -22 -56T-22 -80M22 -30Q12 -44 22 -56T22 -80",
-                      stroke(colors::grey, 6)),
-           Point{0, box.y})
-      .rect({-26, box.y - 18, 52, 30}, steel, 9)
-      .rect({-54, box.bottom() - 20, 108, 32}, steel, 8)
-      .add(body)
-      .add(picture("cooked-rice", 62), Point{0, -22})
-      .rect({-44, 16, 88, 34}, colors::white, 10)
-      .circle({-20, 33}, 8, colors::red)
-      .circle({20, 33}, 8, colors::green);
+  constexpr Size slice{62, 118};
+  Art art = Art()
+                .path(concat("M0 ", box.bottom() - 6, "Q70 ", box.bottom() + 30, " 110 ",
+                             box.bottom() + 4),
+                      stroke(steel, 4))
+                .add(picture("electric-plug", 44), Point{112, box.bottom() - 8});
+  for (const double x : {-34.0, 34.0}) {
+    const Rect bread = Rect::around({x, box.y - 4}, slice);
+    art.rect(bread, 0xC9802F, 24).rect(bread.grown(-8), 0xFFE3A8, 17);
+  }
+  return art.add(body)
+      .line({0, 4}, {0, 46}, stroke(steel.darker(0.2), 6))
+      .rect(Rect::around({0, 12}, {44, 18}), colors::ink, 8);
 }
 
 PracticeMovie appliances() {
@@ -110,7 +114,7 @@ PracticeMovie appliances() {
       .scenes({pickShape(Trapezoid, {Rectangle, Trapezoid, Circle}, television),
                pickShape(Trapezoid, {Trapezoid, Triangle, Square}, lamp),
                pickShape(Trapezoid, {Oval, Rectangle, Trapezoid}, radio),
-               pickShape(Trapezoid, {Trapezoid, Square, Hexagon}, riceCooker)});
+               pickShape(Trapezoid, {Trapezoid, Square, Hexagon}, toaster)});
 }
 
 PracticeMovie podiums() {

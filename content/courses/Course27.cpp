@@ -126,7 +126,7 @@ PracticeMovie town() {
     return captioned({name, picture(pictureName, size)}, size);
   };
   const std::array<Art, 4> buildings{
-      building("医院", "hospital"), building("商店", "convenience-store"),
+      building("医院", "hospital"), building("商店", "department-store"),
       building("小屋", "house-with-garden"), building("城堡", "castle")};
   // Each round the four buildings stand at other ends of the roads.
   std::vector<Scene> rounds;

@@ -61,7 +61,7 @@ PracticeMovie herds() {
   const char* animals[][3] = {{"baby-chick", "duck", "rabbit-face"},
                               {"lady-beetle", "honeybee", "butterfly"},
                               {"pig-face", "dog-face", "cat-face"},
-                              {"frog", "snail", "turtle"}};
+                              {"frog", "snail", "panda"}};
   std::vector<Scene> scenes;
   for (const auto& sizes : wording::groupSizes) {
     std::vector<Named> herds;

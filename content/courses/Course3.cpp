@@ -95,7 +95,7 @@ PracticeMovie tallerBamboo() {
     const auto draw = [=](double height) { return bamboo(height, color); };
     return comparePair(draw, left, right, Display::Ground);
   };
-  return PracticeMovie(Backdrop::BambooGrove, wording::practiceC)
+  return PracticeMovie(bareBackdrop(Backdrop::Meadow), wording::practiceC)
       .scenes({scene(0x4CB35A, 470, 260), scene(0x7DBB3C, 240, 420), scene(0x35A77C, 310, 480),
                scene(0x9DB838, 400, 230)},
               Feedback::PerChoice);

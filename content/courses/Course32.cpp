@@ -20,7 +20,8 @@ Art planet(Color color) {
 PracticeMovie planets() {
   const Art screen =
       Art().rect(Rect::around({}, {570, 180}), Style(0x15154A).outlined(0x7FE3F5, 10), 40);
-  return leapingSums(Backdrop::Space, wording::practices,
+  // Bare, since the answers are ringed planets and the backdrop's own one would pass for another.
+  return leapingSums(bareBackdrop(Backdrop::Space), wording::practices,
                      {screen,
                       0xBFF6FF,
                       {planet(colors::orange), planet(colors::blue), planet(colors::green)},

@@ -72,7 +72,7 @@ PracticeMovie till() {
 
   const Goods goods[] = {{"soft-ice-cream", {5, 1}},
                          {"kite", {5, 1, 2}},
-                         {"egg", {2, 1}},
+                         {"lollipop", {2, 1}},
                          {"beverage-box", {5, 2, 2}}};
   Timeline shelf(4);
   for (int frame = 1; const auto& [pictureName, price] : goods) {

@@ -42,7 +42,7 @@ PracticeMovie models() {
            scene(4, {{"racing-car", {one, one, one, one}},
                      {"bus", {five}},
                      {"tractor", {one, one, one}}}),
-           scene(7, {{"ship", {five, one}},
+           scene(7, {{"ambulance", {five, one}},
                      {"robot", {one, one, one}},
                      {"locomotive", {five, one, one}}}),
            scene(2,

@@ -60,7 +60,7 @@ struct Kind {
 
 /// Rounds that ask for the two kinds in turn, on a backdrop of the kit or a picture.
 template <typename Place>
-PracticeMovie sortKinds(const Place& place, const Prompts& wording, Color mat,
+PracticeMovie sortKinds(const Place& place, const Prompts& wording, DragLayout layout,
                         const std::array<Kind, 2>& kinds,
                         const std::vector<std::vector<std::string>>& shelves) {
   PromptCheck prompts(wording);
@@ -76,12 +76,12 @@ PracticeMovie sortKinds(const Place& place, const Prompts& wording, Color mat,
       things.push_back({picture(name, 150), asked.members.contains(name)});
     }
   }
-  return dragIntoBox(place, wording, layoutOn(mat), rounds);
+  return dragIntoBox(place, wording, layout, rounds);
 }
 
 PracticeMovie bakery() {
   return sortKinds(
-      Backdrop::Shop, wording::practiceB, colors::white,
+      Backdrop::Shop, wording::practiceB, layoutOn(colors::white),
       {{{"面包", {"bread", "baguette-bread", "croissant"}}, {"糖果", {"candy", "lollipop"}}}},
       {{"bread", "candy", "lollipop", "candy", "baguette-bread", "lollipop"},
        {"croissant", "lollipop", "bread", "candy", "baguette-bread", "bread"},
@@ -96,9 +96,11 @@ PracticeMovie livingThings() {
   const Kind plants{"植物",
                     {"tulip", "cactus", "sunflower", "deciduous-tree", "evergreen-tree", "rose",
                      "seedling", "palm-tree", "potted-plant"}};
-  // Bare, since the forest's trees are plants that could be taken for things to sort.
-  return sortKinds(bareBackdrop(Backdrop::Forest), wording::practiceC, colors::cream,
-                   {animals, plants},
+  // Bare, since the forest's trees are plants that could be taken for things to sort; and without
+  // 豆豆, who is a sprout himself and would stand beside the plants as one that is left over.
+  DragLayout layout = layoutOn(colors::cream);
+  layout.onlooker = Onlooker::Nobody;
+  return sortKinds(bareBackdrop(Backdrop::Forest), wording::practiceC, layout, {animals, plants},
                    {{"tulip", "dog", "deciduous-tree", "rabbit", "cactus", "duck"},
                     {"sunflower", "elephant", "cat", "tropical-fish", "evergreen-tree", "rooster"},
                     {"monkey", "rose", "seedling", "palm-tree", "sunflower", "butterfly"},

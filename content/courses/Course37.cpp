@@ -72,22 +72,22 @@ PracticeMovie oranges() {
 
 PracticeMovie vehicles() {
   const std::set<std::string> models{
-      "automobile", "bus",  "airplane", "sailboat",    "locomotive",    "helicopter",
-      "bicycle",    "ship", "taxi",     "fire-engine", "motor-scooter", "delivery-truck"};
+      "automobile", "bus",        "airplane", "sailboat",    "locomotive",    "helicopter",
+      "bicycle",    "police-car", "taxi",     "fire-engine", "motor-scooter", "delivery-truck"};
   const Art rug = ring(0xFFF8E7, stroke(0xC5B2F7, 22));
   return PracticeMovie(Backdrop::Room, wording::practiceB)
-      .scenes(
-          {oddOneOut(rug, models,
-                     {"teddy-bear", "bus", "airplane", "sailboat", "automobile", "bicycle",
-                      "locomotive"}),
-           oddOneOut(rug, models,
-                     {"taxi", "helicopter", "ship", "fire-engine", "drum", "bus", "motor-scooter"}),
-           oddOneOut(
-               rug, models,
-               {"locomotive", "bicycle", "delivery-truck", "airplane", "ship", "house", "taxi"}),
-           oddOneOut(rug, models,
-                     {"sailboat", "fire-engine", "helicopter", "sauropod", "motor-scooter",
-                      "automobile", "bus"})});
+      .scenes({oddOneOut(rug, models,
+                         {"teddy-bear", "bus", "airplane", "sailboat", "automobile", "bicycle",
+                          "locomotive"}),
+               oddOneOut(rug, models,
+                         {"taxi", "helicopter", "police-car", "fire-engine", "drum", "bus",
+                          "motor-scooter"}),
+               oddOneOut(rug, models,
+                         {"locomotive", "bicycle", "delivery-truck", "airplane", "police-car",
+                          "house", "taxi"}),
+               oddOneOut(rug, models,
+                         {"sailboat", "fire-engine", "helicopter", "sauropod", "motor-scooter",
+                          "automobile", "bus"})});
 }
 
 PracticeMovie piglets() {

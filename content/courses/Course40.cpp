@@ -35,7 +35,8 @@ PracticeMovie ironBlocks() {
 }
 
 PracticeMovie balls() {
-  return PracticeMovie(Backdrop::Beach, wording::practiceB)
+  // Bare, since the beach's round sun would pass for one more ball.
+  return PracticeMovie(bareBackdrop(Backdrop::Beach), wording::practiceB)
       .scenes(
           {pickSolid(Sphere, {drum(), die(), ball("basketball")}),
            pickSolid(Sphere, {watermelon(), can(), milkCarton()}),

@@ -145,12 +145,17 @@ PracticeMovie weather() {
 
 PracticeMovie animals() {
   return bySeason(Backdrop::Forest, wording::practiceC, 2, [](Season asked, const auto& order) {
-    // For each season, two animals that take turns; each is seen in its own season only. Spring
-    // has its swallow twice, since its insects fly through the summer too.
-    const char* seen[][2] = {
-        {nullptr, nullptr}, {"beetle", "frog"}, {"chipmunk", "goose"}, {"penguin", "polar-bear"}};
+    // In each round one animal is out and about in the asked season and the other three are not:
+    // the swallow comes back in spring, the frog sings through the summer, the cricket chirps in
+    // autumn, and the dog walks in the snow while the frog, the snake and the butterfly sleep or
+    // are gone. The wrong ones are never seen in the season asked, so no choice is in dispute.
+    // Rows are the asked season, columns the season whose place a card takes.
+    const char* seen[][4] = {{nullptr, "penguin", "cricket", "polar-bear"},
+                             {"penguin", "frog", "polar-bear", "seal"},
+                             {"seal", "penguin", "cricket", "polar-bear"},
+                             {"frog", "snake", "butterfly", "dog"}};
     return fourCards(choicesOf(asked, order, [&](Season season) {
-      const char* name = seen[static_cast<int>(season)][static_cast<int>(asked) % 2];
+      const char* name = seen[static_cast<int>(asked)][static_cast<int>(season)];
       return plainView(name ? picture(name, 170) : swallow(210));
     }));
   });

@@ -20,7 +20,8 @@ struct Question {
 
 /// `topics` has a topic for each day from Monday on, before it is shifted.
 PracticeMovie whichDay(const Art& place, const Prompts& wording, Color color,
-                       const std::vector<Topic>& topics, const std::vector<Question>& questions) {
+                       const std::vector<Topic>& topics, const std::vector<Question>& questions,
+                       double mascotSize = mascotHeight) {
   PromptCheck prompts(wording);
   std::vector<Scene> scenes;
   for (const auto& [asked, offered, shift] : questions) {
@@ -37,8 +38,12 @@ PracticeMovie whichDay(const Art& place, const Prompts& wording, Color color,
     const auto label = [=](int weekday) {
       return lettering(weekdayName(weekday), 64, color.darker(0.25));
     };
-    addAskedThing(scenes.emplace_back(belowChart(columns, color, choicesOf(day, offered, label))),
-                  topic->art);
+    Scene& scene = scenes.emplace_back(belowChart(columns, color, choicesOf(day, offered, label)));
+    addAskedThing(scene, topic->art);
+    if (mascotSize != mascotHeight) {
+      scene.mascotAt = Point{92, mascotPlace.y};
+      scene.mascotSize = mascotSize;
+    }
   }
   return PracticeMovie(place, wording).scenes(scenes);
 }
@@ -63,7 +68,10 @@ Art ringed(Color color, Color ring, double tilt) {
 }
 
 PracticeMovie flightPlan() {
-  return whichDay(backdrop(Backdrop::Space), wording::practiceA, colors::purple,
+  // The spaceship of the plan flies in the corner where the backdrop would have its ringed planet,
+  // which would be taken for 土星.
+  const Art sky = bareBackdrop(Backdrop::Space).add(picture("rocket", 96).turned(45), {1206, 74});
+  return whichDay(sky, wording::practiceA, colors::purple,
                   {{"水星", cratered(0xB5B0AB)},
                    {"金星", sphere(100, colors::sun)},
                    {"火星", cratered(0xE8603C)},
@@ -105,14 +113,15 @@ PracticeMovie weekOfPlay() {
                                  {{"跳舞", {1, 3, 2}, 0},
                                   {"荡秋千", {3, 1, 4}, 3},
                                   {"讲故事", {5, 6, 7}, 2},
-                                  {"玩跷跷板", {5, 3, 4}, 6}});
+                                  {"玩跷跷板", {5, 3, 4}, 6}},
+                                 170);
   const Art headmaster = Art()
                              .rect({-38, -84, 76, 84}, 0x4A5F99, 26)
                              .add(picture("necktie", 44), Point{0, -44})
                              .add(picture("cow-face", 110), Point{0, -112})
                              .add(picture("graduation-cap", 70), Point{0, -164});
-  // Small enough to stand between 豆豆 and the answers without touching either.
-  movie.add(onGround(headmaster.scaled(0.85)), {282, 776}).passive();
+  // A grown-up, a head taller than 豆豆, who steps aside to make room for him.
+  movie.add(onGround(headmaster.scaled(1.3)), {248, 706}).passive();
   return movie;
 }
 

@@ -81,7 +81,8 @@ PracticeMovie routeMaps() {
     }
     return maps;
   };
-  return PracticeMovie(Backdrop::Meadow, wording::practiceA)
+  // Bare, since the meadow's own tree stands beside a plan whose stops include a tree.
+  return PracticeMovie(bareBackdrop(Backdrop::Meadow), wording::practiceA)
       .scenes({scene({"house", "deciduous-tree", "fountain", "school"}, {0, 1, 3},
                      {{0, 2, 3}, {0, 1, 3}, {0, 1, 2}}),
                scene({"ferris-wheel", "circus-tent", "house", "carousel-horse"}, {2, 3, 1},

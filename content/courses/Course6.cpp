@@ -97,7 +97,7 @@ PracticeMovie leaves() {
         "mc", leaper(picture("lady-beetle", 96), {755, 716}, row.boxOf("rightBtn")->centre()));
     return row;
   };
-  return PracticeMovie(Backdrop::Forest, wording::practiceB)
+  return PracticeMovie(bareBackdrop(Backdrop::Forest), wording::practiceB)
       .scenes({scene(0x6CC455, {Circle, Triangle, Oval}),
                scene(0xF5B53D, {Triangle, Heart, Circle}), scene(0xF0845A, {Oval, Star, Triangle}),
                scene(0x4DBB8F, {Heart, Triangle, Circle})});

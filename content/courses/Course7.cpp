@@ -97,12 +97,12 @@ PracticeMovie plates() {
       return figure(shape, 220, Style(rim).outlined(rim.darker(0.15), 6))
           .add(figure(shape, 186, stroke(colors::white, 7).dashed(1)))
           .add(figure(shape, 150, colors::white))
-          .add(picture(food, 84));
+          .add(picture(food, 100));
     });
   };
   return PracticeMovie(Backdrop::Room, wording::practiceC)
       .scenes({scene(0x7FC8F5, "dumpling", {Circle, Square, Triangle}),
-               scene(0xFFA9B8, "fried-shrimp", {Rectangle, Triangle, Circle}),
+               scene(0xFFA9B8, "strawberry", {Rectangle, Triangle, Circle}),
                scene(0x8FD99A, "carrot", {Square, Circle, Heart}),
                scene(0xC0AAF7, "croissant", {Circle, Hexagon, Rectangle})});
 }

@@ -71,7 +71,7 @@ PracticeMovie portraits() {
           .add(picture(sitter, 108));
     });
   };
-  return PracticeMovie(Backdrop::Room, wording::practiceC)
+  return PracticeMovie(bareBackdrop(Backdrop::Room), wording::practiceC)
       .scenes({scene("cat-face", 0xCDEBFA, {Triangle, Circle, Square}),
                scene("panda", 0xD3F0C8, {Square, Heart, Circle}),
                scene("lion", 0xE4DAFB, {Oval, Square, Triangle}),

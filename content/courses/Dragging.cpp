@@ -55,6 +55,9 @@ PracticeMovie filled(PracticeMovie movie, const DragLayout& layout,
   Scene scene;
   scene.add(layout.scenery);
   scene.panels = {layout.source, layout.box};
+  if (layout.onlooker == Onlooker::Nobody) {
+    scene.mascotAt.reset();
+  }
   scene.add("kuang", cornered(dashes, reach.size()), reach.origin());
   scene.choice("queding", confirmKey(confirmBox.size()), confirmBox.centre());
   Timeline things(static_cast<int>(rounds.size()));

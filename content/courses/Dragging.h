@@ -10,6 +10,9 @@ struct Draggable {
   bool belongs;
 };
 
+/// Whether 豆豆 watches the sorting; he stays away where he could be taken for one of the things.
+enum class Onlooker { Mascot, Nobody };
+
 struct DragLayout {
   /// Lies beneath everything.
   Art scenery;
@@ -17,6 +20,7 @@ struct DragLayout {
   Rect source;
   int perRow;
   Rect box;
+  Onlooker onlooker = Onlooker::Mascot;
 };
 
 /// One round for each list of things. The things' place and the box count as panels.

@@ -81,15 +81,34 @@ Art layerCake(Size size) {
       .add(picture("strawberry", 44), {0, box.y - 14});
 }
 
-Art foldedQuilt(Size size) {
+Art burger(Size size) {
+  // Seen from the side: bun, lettuce, meat, cheese and bun, each a share of the height, so that a
+  // thin one is still known for a burger.
   const Rect box = Rect::around({}, size);
-  const Style cloth = Style(0x7FD6A0).outlined(0x4CB37A, 4);
+  const double h = size.height;
+  const double crown = h * 0.36;
+  const double base = h * 0.2;
+  const double patty = h * 0.24;
+  const double w = size.width / 2;
   Art art;
-  for (const Rect fold : rowsOf(box, 2, 0)) {
-    art.rect(fold, cloth, 30);
-    for (const Rect patch : columnsOf(fold, 5, 0)) {
-      art.circle(patch.centre(), std::min(8.0, fold.height / 5), colors::white);
-    }
+  art.rect({box.x + 4, box.bottom() - base, size.width - 8, base}, 0xE9A24C, base / 2);
+  const double pattyTop = box.bottom() - base - patty;
+  art.rect({box.x, pattyTop, size.width, patty}, 0x7A4328, patty / 2);
+  art.path(concat("M", -w - 6, ' ', pattyTop + 2, "L", -w + 30, ' ', pattyTop + patty * 0.7, "L",
+                  -w + 60, ' ', pattyTop + 2, "Z"),
+           0xFFC83D);
+  art.path(concat("M", w + 6, ' ', pattyTop + 2, "L", w - 30, ' ', pattyTop + patty * 0.7, "L",
+                  w - 60, ' ', pattyTop + 2, "Z"),
+           0xFFC83D);
+  const double leafTop = box.y + crown - 2;
+  const double leaf = h - crown - base - patty + 4;
+  art.rect({box.x - 6, leafTop, size.width + 12, leaf}, 0x6CC04A, leaf / 2);
+  art.path(concat("M", -w, ' ', box.y + crown, "Q", -w, ' ', box.y, " 0 ", box.y, "Q", w, ' ',
+                  box.y, ' ', w, ' ', box.y + crown, "Z"),
+           0xF0B05A);
+  for (const double x : {-0.5, -0.15, 0.25, 0.55}) {
+    art.ellipse({x * w, box.y + crown * (0.45 + std::abs(x) * 0.25)}, {5, std::min(3.0, crown / 6)},
+                0xFFF3D6);
   }
   return art;
 }

@@ -14,7 +14,7 @@ Art pillar(Size size);
 // Lying flat, around the origin.
 Art thickBook(Size size);
 Art layerCake(Size size);
-Art foldedQuilt(Size size);
+Art burger(Size size);
 Art cheeseSlab(Size size);
 
 using Stuff = Art (*)(Size);

@@ -49,6 +49,12 @@ PracticeMovie plainSums(Backdrop place, const Prompts& prompts, const SumLook& l
 PracticeMovie leapingSums(Backdrop place, const Prompts& prompts, const SumLook& look,
                           const Leaper& leaper, const std::array<int, 4>& answerSlots,
                           QuestionField field) {
+  return leapingSums(backdrop(place), prompts, look, leaper, answerSlots, field);
+}
+
+PracticeMovie leapingSums(const Art& place, const Prompts& prompts, const SumLook& look,
+                          const Leaper& leaper, const std::array<int, 4>& answerSlots,
+                          QuestionField field) {
   Timeline effects(static_cast<int>(answerSlots.size()));
   for (int frame = 1; const int answer : answerSlots) {
     Scene scene = slotScene(look);

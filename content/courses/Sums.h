@@ -42,5 +42,9 @@ enum class QuestionField { AtTop, InFeedbackClip };
 PracticeMovie leapingSums(Backdrop place, const Prompts& prompts, const SumLook& look,
                           const Leaper& leaper, const std::array<int, 4>& answerSlots,
                           QuestionField field = QuestionField::AtTop);
+/// The same over a picture of its own, such as a backdrop without its props.
+PracticeMovie leapingSums(const Art& place, const Prompts& prompts, const SumLook& look,
+                          const Leaper& leaper, const std::array<int, 4>& answerSlots,
+                          QuestionField field = QuestionField::AtTop);
 
 }  // namespace kit::courses

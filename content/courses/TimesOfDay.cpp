@@ -109,8 +109,9 @@ Art mascotAsleep() {
       .rect({-126, -64, 340, 36}, colors::white, 8)
       .ellipse({-76, -76}, {46, 22}, colors::white)
       .add(mascot(Mood::Cheering, 200).turned(-62), {74, -50})
-      .rect({0, -134, 204, 98}, colors::blue, 34)
-      .rect({0, -134, 30, 98}, 0xBFE3F7, 14)
+      // The blanket covers him from the shoulders down and leaves his face to the pillow.
+      .rect({48, -126, 158, 90}, colors::blue, 34)
+      .rect({48, -126, 28, 90}, 0xBFE3F7, 14)
       .text("Z z z", {-50, -246}, 44, colors::white, Face::Bold);
 }
 

@@ -186,10 +186,15 @@ Place space() {
   Place place;
   place.add(sky(0x23235E, 0x5B48A8).add(specks(board, 110, Color{0xFFFFFF, 0.7})));
   place.prop("planet", decoration("ringed-planet", 128).moved(skyCorner));
-  return place.add(Art()
-                       .ellipse({640, 900}, {1100, 480}, 0x8677D1)
-                       .ellipse({1130, 700}, {84, 24}, 0x7768C2)
-                       .ellipse({250, 752}, {64, 17}, 0x7768C2));
+  Art ground = Art().ellipse({640, 900}, {1100, 480}, 0x8677D1);
+  // A crater is a hollow with a lit far rim, so that it does not read as the shadow of something
+  // missing.
+  for (const auto& [middle, size] :
+       {std::pair{Point{1130, 700}, Size{84, 24}}, {{300, 762}, {64, 17}}}) {
+    ground.ellipse(middle, {size.width + 6, size.height + 5}, 0xA497E4)
+        .ellipse(middle + Point{0, 3}, {size.width, size.height}, 0x6E5FBA);
+  }
+  return place.add(ground);
 }
 
 Place sea() {

@@ -11,6 +11,9 @@ constexpr Rect questionBoard = Rect::around({610, 306}, {720, 316});
 constexpr Size optionSize{228, 180};
 constexpr Rect optionBox = Rect::around({}, optionSize);
 constexpr Point actorFeet{1130, 480};
+/// An answer keeps clear of its card's rim: a long one such as a quotient with its remainder is
+/// made smaller to fit, rather than filling the card from edge to edge.
+constexpr Size answerText{168, 120};
 constexpr Color wood = 0xB9793F;
 constexpr Color gold = 0xFFD766;
 
@@ -31,9 +34,9 @@ Timeline optionClip() {
   return reaction().asButton();
 }
 
-Movie stageSet(Backdrop place, Color frame) {
+Movie stageSet(const Art& place, Color frame) {
   Movie scene;
-  scene.add(backdrop(place));
+  scene.add(place);
   scene.add(panel(questionBoard.grown(10), frame, 42).rect(questionBoard, colors::cream, 34));
   scene.add("tm_txt",
             Text("", questionBoard.grown(-24), 88, colors::ink, Face::Bold).mustFit("9999-9999=?"));
@@ -47,7 +50,7 @@ Movie finished(Movie scene, const std::string& name, const std::string& prompt) 
     const Point place = optionPlace(option);
     scene.add(
         concat("da", option, "_txt"),
-        Text("", Rect::around(place, answerRoom), 60, colors::ink, Face::Bold).mustFit("98901"));
+        Text("", Rect::around(place, answerText), 60, colors::ink, Face::Bold).mustFit("98901"));
     scene.add(concat("con", option), Timeline(), place);
   }
   // A question picture takes the place of this voice, and speaks for itself.
@@ -87,7 +90,9 @@ Timeline treasureChest(const std::string& treasure) {
 }
 
 Movie treasureHunt() {
-  Movie scene = stageSet(Backdrop::Beach, colors::blue);
+  // Without the beach's sun, which would stand behind the round counter in the corner.
+  Movie scene = stageSet(bareBackdrop(Backdrop::Beach), colors::blue);
+  scene.add(onGround(picture("palm-tree", 170)), {70, 386});
   scene.add(onGround(picture("crab", 110)), actorFeet + Point{-80, 24});
   for (int option = 1; const char* treasure : {"gem-stone", "crown", "coin", "ring"}) {
     scene.add(concat("mc", option), treasureChest(treasure), optionPlace(option));
@@ -149,7 +154,7 @@ Timeline keyTag(Color color, Point toGate) {
 }
 
 Movie castle() {
-  Movie scene = stageSet(Backdrop::Meadow, colors::purple);
+  Movie scene = stageSet(backdrop(Backdrop::Meadow), colors::purple);
   scene.add("men_mc", castleGate(), actorFeet + Point{0, 20}).passive();
   for (int option = 1;
        const Color color : {colors::blue, colors::sun, colors::purple, colors::orange}) {
@@ -223,7 +228,7 @@ Timeline biscuitOption(Point toBowl) {
 
 Movie hungryPanda() {
   constexpr Point bowlPlace = actorFeet + Point{0, 44};
-  Movie scene = stageSet(Backdrop::BambooGrove, colors::green);
+  Movie scene = stageSet(backdrop(Backdrop::BambooGrove), colors::green);
   scene.add("mm_mc", panda(), actorFeet).passive();
   for (int option = 1; option <= 4; ++option) {
     const Point place = optionPlace(option);

@@ -7,8 +7,8 @@ namespace app::module_Math::GamemodelUI::courses::course5::wording {
 
 inline const Prompts practiceA{"拔河比赛开始啦！哪一边只有一只动物？",
                                "拔河比赛开始啦！哪一边有许多动物？"};
-inline const Prompts practiceB{"蚂蚁身边的食物，哪一份有许多个？",
-                               "蚂蚁身边的食物，哪一份只有一个？"};
+inline const Prompts practiceB{"蚂蚁身边的食物，哪一盘有许多？",
+                               "蚂蚁身边的食物，哪一盘只有一个？"};
 inline const Prompts practiceC{"哪个小朋友拿着许多本书？", "哪个小朋友只拿着一本书？"};
 
 }  // namespace app::module_Math::GamemodelUI::courses::course5::wording
