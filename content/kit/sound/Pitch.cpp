@@ -62,8 +62,11 @@ std::vector<Pulse> pulsesOf(const Samples& samples) {
     const auto seedPeriod = static_cast<int>(sampleRate / seedPitch);
     at = peakNear(samples, seedAt, seedPeriod / 2);
     for (int period = seedPeriod, back = at;;) {
+      // Where every other period differs, the sound is most like itself two periods on: a creak,
+      // which ends the voicing here.
       const double pitch = heldPitch(samples, back - period, period);
-      if (pitch == 0) {
+      const double own = pitchAt(samples, back - period);
+      if (pitch == 0 || (own > 0 && own < pitch / 1.7)) {
         break;
       }
       const auto next = static_cast<int>(sampleRate / pitch);
