@@ -40,6 +40,8 @@ constexpr double bendReach = 0.35;
 constexpr double isolatedDecay = 18;
 /// Of a syllable that runs on, at least this share is kept where its end creaks.
 constexpr double runOnKept = 0.4;
+/// The longest that a consonant before the voicing is held.
+constexpr double longestOnset = 0.1;
 /// Where a recording's pitch at either end is taken, in seconds from its voiced start or its end.
 constexpr double endPitchReach = 0.04;
 /// In decibels against the voice's level.
@@ -119,6 +121,18 @@ Samples withoutOnsetCreak(Samples samples) {
     if (cut < std::ssize(samples) * 2 / 5) {
       samples.erase(samples.begin(), samples.begin() + cut);
     }
+  }
+  return samples;
+}
+
+/// Cut to begin at most `longestOnset` before its voicing: said alone, a consonant such as the f
+/// of 放 is drawn out, and soft, so that in a word it would sound like a gap.
+Samples withShortOnset(Samples samples) {
+  const Periods periods = periodsOf(samples);
+  const auto first = std::ranges::find_if(periods.pulses, &Periods::Pulse::isVoiced);
+  const auto longest = static_cast<long>(samplesIn(longestOnset));
+  if (first != periods.pulses.end() && first->at > longest) {
+    samples.erase(samples.begin(), samples.begin() + (first->at - longest));
   }
   return samples;
 }
@@ -203,7 +217,7 @@ const Voiced& voiced(const std::string& sound, int tone, Ending ending) {
     samples = withoutCreak(std::move(*samples), runOnKept);
   }
   Voiced result{periodsOf(beginsVoiced(sound) ? withoutOnsetCreak(std::move(*samples))
-                                              : std::move(*samples))};
+                                              : withShortOnset(std::move(*samples)))};
   const Periods& periods = result.periods;
   const auto firstVoiced = std::ranges::find_if(periods.pulses, &Periods::Pulse::isVoiced);
   if (firstVoiced != periods.pulses.end()) {
