@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   std::string only;
   bool listPolyphones = false;
   bool listReadings = false;
+  bool listScreens = false;
   int figureCount = 0;
   CLI::App command("Builds the screens, lessons and sounds of mathladder");
   command.add_option("--site", siteFolder, "Folder to write");
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
                    "List how each character with several readings is read");
   command.add_flag("--readings", listReadings,
                    "List how every sentence is read, writing and saying nothing");
+  command.add_flag("--screens", listScreens,
+                   "List what the screen shows as each sentence ends, writing and saying nothing");
   command.add_option("--voice-figures", figureCount,
                      "Measure the speech of this many sentences, spread over all, writing nothing");
   CLI11_PARSE(command, argc, argv);
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
   try {
     const Toolkit toolkit(Toolkit::Screen::None);
     Audio::useCache(cacheFolder);
-    const bool isDryRun = listReadings || figureCount > 0;
+    const bool isDryRun = listReadings || listScreens || figureCount > 0;
     Audio::setPlanOnly(isDryRun);
     std::vector<std::string> names;
     for (const auto& [name, recipe] : Recipe::all()) {
@@ -109,6 +112,8 @@ int main(int argc, char** argv) {
       std::cout << figuresOf(spreadSentences(figureCount));
     } else if (listReadings) {
       std::cout << readingsSpoken();
+    } else if (listScreens) {
+      std::cout << screensNoted();
     } else {
       std::cerr << "content: " << site.fileCount() << " files, " << site.changedCount()
                 << " written\n";

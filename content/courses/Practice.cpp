@@ -39,6 +39,9 @@ void writeCourse(Site& site, int course, const std::array<CourseRecipe::Maker, 3
       throw BuildError(paths.movie(), ": ", error.what());
     }
     site.movie(moduleRoot + paths.movie(), movie->finished());
+    for (const auto& [path, sentence] : movie->sounds(paths)) {
+      noteScreen(libraryRoot + path, sentence, movie->wordsShown(sentence));
+    }
     sounds.merge(movie->sounds(paths));
   }
   for (const auto& [path, sentence] : sounds) {
@@ -118,10 +121,18 @@ PracticeMovie& PracticeMovie::promptIn(std::string clipName) {
   return *this;
 }
 
+Prompts PracticeMovie::promptsShown() const {
+  return _voicing == Voicing::AroundNumber ? Prompts{concat(_prompts.at(0), 20, _prompts.at(1))}
+                                           : _prompts;
+}
+
+std::vector<std::string> PracticeMovie::wordsShown(const std::string& prompt) const {
+  // The halves of a sentence stand together, with their number.
+  return wordsIn(shown(_voicing == Voicing::AroundNumber ? promptsShown().front() : prompt));
+}
+
 Movie PracticeMovie::finished() const {
-  const Prompts texts = _voicing == Voicing::AroundNumber
-                            ? Prompts{concat(_prompts.at(0), 20, _prompts.at(1))}
-                            : _prompts;
+  const Prompts texts = promptsShown();
   Movie movie = static_cast<const Movie&>(*this);
   if (_promptClip.empty()) {
     addPrompt(movie, texts, _banner);

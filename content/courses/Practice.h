@@ -47,10 +47,14 @@ class PracticeMovie : public Movie {
   PracticeMovie& promptIn(std::string clipName);
 
   Movie finished() const;
+  /// The numbers, signs and words of the banner while it shows `prompt`, one of its prompts.
+  std::vector<std::string> wordsShown(const std::string& prompt) const;
   /// The sentences to speak, by the paths of their files.
   std::map<std::string, std::string> sounds(PracticePaths paths) const;
 
  private:
+  Prompts promptsShown() const;
+
   Prompts _prompts;
   /// Those of its backdrop, where it is one of the kit's.
   std::vector<Prop> _props;

@@ -152,8 +152,11 @@ Art& Art::text(const std::string& text, Point at, double size, Color color, Face
   const std::string outline = textOutline(text, format);
   const double scale = size / letteredSize;
   const double left = at.x - measureText(text, format).width * scale * static_cast<int>(align) / 2;
-  return outline.empty() ? *this
-                         : add(Art().path(outline, color), Pose{{left, at.y}, scale, scale});
+  if (outline.empty()) {
+    return *this;
+  }
+  _texts.push_back(text);
+  return add(Art().path(outline, color), Pose{{left, at.y}, scale, scale});
 }
 
 Art& Art::add(const Art& other, Point at) {
@@ -171,6 +174,7 @@ Art& Art::add(const Art& other, const Pose& pose) {
                         pose.alpha < 1 ? attribute("opacity", pose.alpha) : "", '>', other._body,
                         "</g>");
   _gradients.insert(other._gradients.begin(), other._gradients.end());
+  _texts.insert(_texts.end(), other._texts.begin(), other._texts.end());
   return *this;
 }
 
@@ -213,7 +217,9 @@ Art Art::silhouette(Color color) const {
       }
     }
   }
-  return fromSvg(concat("<g", attribute("fill", hex(color)), '>', body, "</g>")).faded(color.alpha);
+  Art shape = fromSvg(concat("<g", attribute("fill", hex(color)), '>', body, "</g>"));
+  shape._texts = _texts;
+  return shape.faded(color.alpha);
 }
 
 Art Art::recolored(Color from, Color to) const {

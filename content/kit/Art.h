@@ -79,6 +79,8 @@ class Art {
   std::string svg() const;
   /// Whether `part` is drawn somewhere in this art, moved, scaled or faded as it may be.
   bool draws(const Art& part) const;
+  /// The lettering it draws, in the order in which it was added, as written.
+  const std::vector<std::string>& texts() const { return _texts; }
   /// Equal for two arts exactly when their `svg()` is, and found without measuring either.
   std::string drawingKey() const { return _frame ? svg() : gradientsAndBody(); }
 
@@ -92,6 +94,7 @@ class Art {
   std::string _body;
   std::set<std::string> _gradients;
   std::optional<Rect> _frame;
+  std::vector<std::string> _texts;
 };
 
 /// A picture of the flat emoji set by its name ("red-apple"), drawn on a square of `size` around

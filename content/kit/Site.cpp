@@ -153,6 +153,69 @@ Audio narration(const std::string& path, const std::string& text) {
 
 namespace {
 
+std::mutex screensMutex;
+std::map<std::pair<std::string, std::string>, std::string> screens;
+
+}  // namespace
+
+std::vector<std::string> wordsIn(const std::string& text) {
+  std::vector<std::string> words;
+  const std::u32string signs = decodeUtf8(text);
+  const auto isDigit = [](char32_t sign) { return sign >= U'0' && sign <= U'9'; };
+  const auto isLetter = [](char32_t sign) {
+    return (sign >= U'a' && sign <= U'z') || (sign >= U'A' && sign <= U'Z') ||
+           (sign >= 0x3400 && sign <= 0x9FFF);
+  };
+  // Punctuation within a sentence parts words but says nothing of its own.
+  const std::u32string_view silent = U" \t\n，。、；：！“”";
+  const auto isSilent = [&](char32_t sign) { return silent.find(sign) != silent.npos; };
+  for (std::size_t at = 0; at < signs.size();) {
+    std::size_t end = at + 1;
+    if (isDigit(signs[at])) {
+      while (end < signs.size() &&
+             (isDigit(signs[end]) ||
+              (signs[end] == U'.' && end + 1 < signs.size() && isDigit(signs[end + 1])))) {
+        ++end;
+      }
+    } else if (signs[at] == U'…') {
+      // The sign of a remainder.
+      while (end < signs.size() && signs[end] == U'…') {
+        ++end;
+      }
+    } else if (isLetter(signs[at]) && !isSilent(signs[at])) {
+      while (end < signs.size() && isLetter(signs[end]) && !isSilent(signs[end])) {
+        ++end;
+      }
+    }
+    if (!isSilent(signs[at])) {
+      words.push_back(encodeUtf8(std::u32string_view(signs).substr(at, end - at)));
+    }
+    at = end;
+  }
+  return words;
+}
+
+void noteScreen(const std::string& path, const std::string& sentence,
+                const std::vector<std::string>& shown) {
+  std::string words;
+  for (const std::string& word : shown) {
+    words += concat(words.empty() ? "" : " ", word);
+  }
+  const std::scoped_lock lock(screensMutex);
+  screens[{path, sentence}] = words;
+}
+
+std::string screensNoted() {
+  const std::scoped_lock lock(screensMutex);
+  std::string list;
+  for (const auto& [key, words] : screens) {
+    list += concat(key.first, '\t', key.second, '\t', words, '\n');
+  }
+  return list;
+}
+
+namespace {
+
 /// "courses" for a file content/courses/Course1.cpp, however the compiler was given its path.
 std::string folderOf(std::source_location where) {
   const std::string file = where.file_name();

@@ -56,6 +56,17 @@ class Site {
 /// where under content/recordings a recording can take its place.
 Audio narration(const std::string& path, const std::string& text);
 
+/// Its numbers, signs and runs of other letters, in their order: "2.4×3=?" holds 2.4, ×, 3, = and
+/// ?.
+std::vector<std::string> wordsIn(const std::string& text);
+/// Notes, for the list of screens, what the screen shows as `sentence` ends: its numbers, signs and
+/// words. `path` is that of the sentence's sound.
+void noteScreen(const std::string& path, const std::string& sentence,
+                const std::vector<std::string>& shown);
+/// All that was noted, a line each in the order of the paths: the path, the sentence and what is
+/// shown, apart by tabs, and the last apart by spaces.
+std::string screensNoted();
+
 /// Enters a piece of content into the build. Define one as a constant in the file that describes
 /// it; recipes run side by side, each with a random source seeded by its name.
 class Recipe {

@@ -15,27 +15,39 @@ double widthOf(const std::string& text, double size) {
          100;
 }
 
-/// Calls `take` with each run of a line between its "|" and "*", and what stood before the run.
-void forEachRun(const std::string& text, double size,
-                const std::function<void(char before, const std::string&, Point, bool)>& take) {
+/// Calls `take` with each run of a line between its "|", "*" and "~", what stood before the run,
+/// and whether it is yellow and whether struck out.
+void forEachRun(
+    const std::string& text, double size,
+    const std::function<void(char before, const std::string&, Point, bool, bool)>& take) {
   const std::string all = spaced(shown(reckoned(text, "……")));
   double x = 0;
   bool isYellow = false;
+  bool isStruck = false;
   for (std::size_t from = 0; from <= all.size();) {
-    const std::size_t end = std::min(all.size(), all.find_first_of("|*", from));
+    const std::size_t end = std::min(all.size(), all.find_first_of("|*~", from));
     const std::string run = all.substr(from, end - from);
     const char before = from == 0 ? ' ' : all[from - 1];
     isYellow = isYellow != (before == '*');
-    take(before, run, {x, 0}, isYellow);
+    isStruck = isStruck != (before == '~');
+    take(before, run, {x, 0}, isYellow, isStruck);
     x += widthOf(run, size);
     from = end + 1;
   }
 }
 
-Art runAt(const std::string& run, Point left, double size, bool isYellow) {
+Art runAt(const std::string& run, Point left, double size, bool isYellow, bool isStruck = false) {
   const std::size_t blanks = std::min(run.size(), run.find_first_not_of(' '));
-  return Art().text(run.substr(blanks), left + Point{widthOf(run.substr(0, blanks), size), 0}, size,
-                    isYellow ? chalk::yellow : chalk::white, Face::Handwriting, Align::Left);
+  const Point start = left + Point{widthOf(run.substr(0, blanks), size), 0};
+  Art art = Art().text(run.substr(blanks), start, size, isYellow ? chalk::yellow : chalk::white,
+                       Face::Handwriting, Align::Left);
+  if (isStruck && blanks < run.size()) {
+    // A slash through each sign, as a teacher crosses out what is dropped.
+    const double width = widthOf(run.substr(blanks), size);
+    art.line(start + Point{width * 0.05, size * 0.34}, start + Point{width * 0.95, -size * 0.34},
+             stroke(chalk::pink, 5));
+  }
+  return art;
 }
 
 }  // namespace
@@ -117,6 +129,9 @@ std::vector<std::string> Figure::numbersShown(int step) const {
     for (const std::string& number : numbersIn(mark.words)) {
       numbers.push_back(number);
     }
+    for (const std::string& text : mark.art.texts()) {
+      std::ranges::copy(numbersIn(text), std::back_inserter(numbers));
+    }
     things += mark.isThing ? 1 : 0;
   }
   // A child who counts the things, all or some of them, sees every number up to theirs.
@@ -124,6 +139,30 @@ std::vector<std::string> Figure::numbersShown(int step) const {
     numbers.push_back(concat(number));
   }
   return numbers;
+}
+
+std::vector<std::string> Figure::wordsOnScreen(int step) const {
+  std::vector<std::string> words;
+  int things = 0;
+  for (const Mark& mark : _marks) {
+    if (mark.step >= step || (mark.leavingStep && *mark.leavingStep < step)) {
+      continue;
+    }
+    // What a mark is said to show reads better than its lettering: the digits of a written method
+    // stand apart, and a row of them reads as one number.
+    if (!mark.words.empty()) {
+      std::ranges::copy(wordsIn(mark.words), std::back_inserter(words));
+    }
+    for (const std::string& text :
+         mark.words.empty() ? mark.art.texts() : std::vector<std::string>{}) {
+      std::ranges::copy(wordsIn(text), std::back_inserter(words));
+    }
+    things += mark.isThing ? 1 : 0;
+  }
+  if (things > 0) {
+    words.push_back(concat('[', things, ']'));
+  }
+  return words;
 }
 
 Figure& Figure::send(int mark, Point to) {
@@ -227,6 +266,18 @@ Figure together(const Figure& upper, const Figure& lower) {
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
+Figure besideLast(const Figure& figure, const Figure& working) {
+  Figure delayed;
+  for (std::size_t step = 2; step < figure.steps().size(); ++step) {
+    delayed.next();
+  }
+  delayed.append(working.atOnce());
+  const Rect first = figure.box();
+  const Rect second = working.box();
+  return Figure(figure).overlay(delayed, {first.right() + gapBetweenColumns - second.x,
+                                          first.centre().y - second.centre().y});
+}
+
 Figure replaced(const Figure& before, const Figure& after) {
   Figure figure = before;
   const int steps = static_cast<int>(before.steps().size());
@@ -240,6 +291,21 @@ Figure replaced(const Figure& before, const Figure& after) {
     waiting.next();
   }
   return figure.overlay(waiting.append(after), before.box().centre() - after.box().centre());
+}
+
+Figure beside(const Figure& left, const Figure& right) {
+  const Rect first = left.box();
+  const Rect second = right.box();
+  return Figure(left).overlay(
+      right, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
+}
+
+Figure answeredIn(int step, const std::string& text, double size) {
+  Figure question = line(replaceAll(replaceAll(text, "#", "*?*"), "%", "*?*"), size);
+  for (int wait = 1; wait < step; ++wait) {
+    question.next();
+  }
+  return replaced(question, line(text, size));
 }
 
 Figure operator|(const Figure& left, const Figure& right) {
@@ -268,7 +334,20 @@ Art arrow(Point from, Point to, double bend, Color color) {
 
 Figure line(const std::string& text, double size) {
   Figure figure;
-  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow) {
+  if (contains(text, "~")) {
+    // One mark, which says what is written whole: "12~0~÷3~0~" shows 120 and 30.
+    if (contains(text, "#") || contains(text, "%") || contains(text, "|")) {
+      throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
+    }
+    Art art;
+    forEachRun(text, size,
+               [&](char, const std::string& run, Point at, bool isYellow, bool isStruck) {
+                 art.add(runAt(run, at, size, isYellow, isStruck));
+               });
+    return figure.draw(art).saying(
+        spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
+  }
+  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow, bool) {
     (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
   });
   return figure;
@@ -286,7 +365,7 @@ Figure ask(const std::string& text) {
   constexpr double size = 68;
   Figure figure;
   std::vector<std::pair<int, Art>> answers;
-  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow) {
+  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow, bool) {
     const Art art = runAt(run, at, size, isYellow);
     if (isYellow) {
       figure.write("?", {art.bounds().centre().x, 0}, size, chalk::yellow);

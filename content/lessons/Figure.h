@@ -54,11 +54,15 @@ class Figure {
   Figure& put(const Art& art, Point at);
   /// Adds handwriting whose middle is at `at`.
   Figure& write(const std::string& text, Point at, double size, Color color = chalk::white);
-  /// Notes what the mark added last writes.
+  /// Notes what the mark added last writes, in place of its lettering: a blank says nothing, as
+  /// for a digit of a number that another mark says.
   Figure& saying(const std::string& words);
-  /// The numbers that the figure writes or shows before `step`, but for questions, and those up
-  /// to how many things it holds by then.
+  /// The numbers that the figure writes or shows before `step`, though some may have gone again,
+  /// and those up to how many things it holds by then.
   std::vector<std::string> numbersShown(int step) const;
+  /// The numbers, signs and words of the marks that stand drawn once the steps before `step` are,
+  /// in the order of the marks; "[4]" says that four things stand there to be counted.
+  std::vector<std::string> wordsOnScreen(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
   Figure& send(int mark, Point to);
@@ -95,6 +99,8 @@ Figure operator/(const Figure& upper, const Figure& lower);
 Figure operator|(const Figure& left, const Figure& right);
 /// One over the other, their steps taken together: the lower's first with the upper's first.
 Figure together(const Figure& upper, const Figure& lower);
+/// One beside the other, their steps taken together.
+Figure beside(const Figure& left, const Figure& right);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }
@@ -102,6 +108,10 @@ inline Figure once(const Figure& figure) {
 inline Figure afterCue(const Figure& figure) {
   return Figure().append(figure);
 }
+
+/// `working` to the right of `figure`, coming in with its last step, as the steps of a story's
+/// solution come in with it.
+Figure besideLast(const Figure& figure, const Figure& working);
 
 /// What `before` shows, which `after` then takes the place of, as a jumble gives way to a sorted
 /// row.
@@ -116,8 +126,10 @@ Art lettering(const std::string& text, double size, Color color = chalk::white);
 Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
 
 /// A line of writing, `reckoned`. "|" begins a step; results, and what stands between two "*", are
-/// yellow.
+/// yellow; what stands between two "~" is crossed out, as the zeros dropped from "12~0~÷3~0~".
 Figure line(const std::string& text, double size = 68);
+/// The line with a yellow question mark for each result, which gives way to the results in `step`.
+Figure answeredIn(int step, const std::string& text, double size = 68);
 /// Smaller lines, one below the other, each beginning a step.
 Figure lines(const std::vector<std::string>& texts, double size = 50);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.

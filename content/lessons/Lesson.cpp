@@ -12,10 +12,17 @@ constexpr int lastHandMadeLevel = 45;
 void Lesson::write(const std::string& folder, const std::string& name,
                    const std::function<Movie(const std::string&)>& make) {
   const std::string file = concat("/course", _level, '/', name);
+  const auto complain = [&](const std::string& complaint) {
+    _errors += concat(_errors.empty() ? "" : "; ", name, ": ", complaint);
+  };
   try {
+    takeComplaints();
     _site.movie(folder + file, make(libraryRoot + "/mp3/lessons" + file));
   } catch (const BuildError& error) {
-    _errors += concat(_errors.empty() ? "" : "; ", name, ": ", error.what());
+    complain(error.what());
+  }
+  if (const std::string complaint = takeComplaints(); !complaint.empty()) {
+    complain(complaint);
   }
 }
 

@@ -56,6 +56,10 @@ int frameWithin(Cue cue, Pace pace, int index, int count) {
 
 }  // namespace
 
+std::vector<std::string> sentencesSpokenIn(const std::string& words) {
+  return sentencesOf(replaceAll(reckoned(words), "*", ""));
+}
+
 Narration narrate(Timeline& clip, int frame, const std::string& words,
                   const std::string& recordings, const Caption& caption) {
   Narration narration{{{frame, 0}}};
@@ -63,7 +67,7 @@ Narration narrate(Timeline& clip, int frame, const std::string& words,
     int& end = narration.cues.back().end;
     end = end == 0 ? at : end;
   };
-  const auto sentences = sentencesOf(replaceAll(reckoned(words), "*", ""));
+  const auto sentences = sentencesSpokenIn(words);
   for (int number = 1; const std::string& sentence : sentences) {
     const std::string plain = replaceAll(sentence, "|", "");
     narration.end =
@@ -78,6 +82,7 @@ Narration narrate(Timeline& clip, int frame, const std::string& words,
     if (!sentence.ends_with("；")) {
       endCue(narration.end);
     }
+    narration.sentenceEnds.push_back(narration.end);
     Child& text = clip.add(
         Text(captionText(plain, caption), caption.box, captionSize, caption.color, caption.face)
             .wrapping(4));

@@ -14,8 +14,13 @@ struct Cue {
 struct Narration {
   /// The first is where the words begin; every "|" in them adds one.
   std::vector<Cue> cues;
+  /// The frame on which each sentence ends.
+  std::vector<int> sentenceEnds;
   int end = 0;
 };
+
+/// The sentences that `narrate` speaks one after another, `reckoned`, each with its "|".
+std::vector<std::string> sentencesSpokenIn(const std::string& words);
 
 struct Caption {
   Rect box;

@@ -1,6 +1,8 @@
 // Nothing that moves here lies in a clip of its own: an inner clip would play on through a pause.
 #include "lessons/Staging.h"
 
+#include <utility>
+
 #include "lessons/Reckoning.h"
 
 namespace kit::lessons {
@@ -79,12 +81,60 @@ Art hero(Mood mood) {
   return onGround(mascot(mood, 250));
 }
 
+/// How many of a figure's steps stand drawn when each sentence of `words` ends, counting the first
+/// and one more for each "|" in the sentences up to it, beginning with `first` steps.
+std::vector<int> stepsBySentence(const std::vector<std::string>& sentences, int first) {
+  std::vector<int> steps;
+  for (const std::string& sentence : sentences) {
+    first += static_cast<int>(std::ranges::count(sentence, '|'));
+    steps.push_back(first);
+  }
+  return steps;
+}
+
+/// What the movies made on this thread have found wrong with their words, though they were made.
+thread_local std::string complaints;
+
+/// Notes the screen at the end of each sentence, with `drawn` steps of the figure on it, and
+/// complains of a number that a sentence speaks of and the figure has not shown in its first `told`
+/// steps: a child cannot follow a step or a result that she only hears.
+void holdToFigure(const Figure& figure, const std::vector<std::string>& sentences,
+                  const std::vector<int>& drawn, const std::vector<int>& told,
+                  const std::string& recordings) {
+  std::string errors;
+  for (std::size_t index = 0; index < sentences.size(); ++index) {
+    const std::string sentence = replaceAll(sentences[index], "|", "");
+    noteScreen(concat(recordings, '_', index + 1, ".mp3"), sentence,
+               figure.wordsOnScreen(drawn[index]));
+    const std::vector<std::string> pictured = figure.numbersShown(told[index]);
+    std::string unseen;
+    for (const std::string& number : numbersIn(shown(sentence))) {
+      // "The 0 in the middle" is a digit of a number shown.
+      const auto holds = [&](const std::string& shownNumber) {
+        return shownNumber == number || (number == "0" && contains(shownNumber, "0"));
+      };
+      if (std::ranges::none_of(pictured, holds) && !contains(unseen, number)) {
+        unseen += concat(unseen.empty() ? "" : ", ", number);
+      }
+    }
+    if (!unseen.empty()) {
+      errors += concat(errors.empty() ? "" : "; ", "\"", shown(sentence), "\" speaks of ", unseen,
+                       ", which the screen does not show by its end");
+    }
+  }
+  complaints += concat(complaints.empty() || errors.empty() ? "" : "; ", errors);
+}
+
 const Recipe shared("classroom", [](Site& site) {
   site.movie(libraryRoot + "/swf/blackboard/0_0", blackboard());
   site.movie(moduleRoot + "/newCourses/teaching", classroom());
 });
 
 }  // namespace
+
+std::string takeComplaints() {
+  return std::exchange(complaints, {});
+}
 
 Movie classroom() {
   Movie movie;
@@ -110,6 +160,9 @@ Movie paragraph(const std::string& heading, const std::string& words, const Figu
     throw BuildError("the words have ", narration.cues.size(), " steps and the figure has ",
                      figure.steps().size());
   }
+  const std::vector<std::string> sentences = sentencesSpokenIn(words);
+  const std::vector<int> steps = stepsBySentence(sentences, 1);
+  holdToFigure(figure, sentences, steps, steps, recordings);
   addFigure(clip, figure, fitting(figure, figureArea), narration.cues, Medium::Chalk);
   clip.setFrames(std::max(shortest + 1, narration.end + framesIn(1.5))).stopOn(1);
   requireLength(clip, 8, 25);
@@ -134,22 +187,6 @@ Movie animation(Timeline scene) {
 }
 
 Movie opening(const Story& story, const std::string& recordings) {
-  // What the child hears of the problem she must also be able to see.
-  const int solution = static_cast<int>(story.figure.steps().size()) - 1;
-  const std::vector<std::string> pictured = story.figure.numbersShown(solution);
-  std::string unseen;
-  for (const std::string& number : numbersIn(shown(reckoned(story.opening)))) {
-    // "The 0 in the middle" is a digit of a number shown.
-    const auto holds = [&](const std::string& shownNumber) {
-      return shownNumber == number || (number == "0" && contains(shownNumber, "0"));
-    };
-    if (std::ranges::none_of(pictured, holds)) {
-      unseen += concat(unseen.empty() ? "" : ", ", number);
-    }
-  }
-  if (!unseen.empty()) {
-    throw BuildError("the story speaks of ", unseen, ", which its picture does not show");
-  }
   // A friend who also stands among the things is one more to count, or two of one animal.
   const Art friendPicture = picture(story.companion, 220);
   if (std::ranges::any_of(story.figure.marks(),
@@ -165,7 +202,8 @@ Movie opening(const Story& story, const std::string& recordings) {
     }
   }
   Timeline scene = narratedScene(story.place);
-  const int end = narrate(scene, storyStart, story.opening, recordings, bannerCaption).end;
+  const Narration narration = narrate(scene, storyStart, story.opening, recordings, bannerCaption);
+  const int end = narration.end;
   const int puzzled = (storyStart + end * 2) / 3;
   const int steps = static_cast<int>(story.figure.steps().size()) - 1;
   std::vector<Cue> cues;
@@ -173,6 +211,15 @@ Movie opening(const Story& story, const std::string& recordings) {
     const int span = (puzzled - storyStart) / std::max(1, steps - 1);
     cues.push_back({storyStart + span * step, storyStart + span * (step + 1)});
   }
+  // The picture builds up as the problem is told; she must be able to see all that she hears of it
+  // before the solution.
+  std::vector<int> drawn;
+  for (const int sentenceEnd : narration.sentenceEnds) {
+    drawn.push_back(static_cast<int>(
+        std::ranges::count_if(cues, [&](const Cue& cue) { return cue.start <= sentenceEnd; })));
+  }
+  holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
+               std::vector<int>(drawn.size(), steps), recordings);
   const Pose fit = onTheGround(story.figure);
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     const auto& marks = story.figure.marks();
@@ -203,6 +250,10 @@ Movie closing(const Story& story, const std::string& recordings) {
   if (narration.cues.size() != 2) {
     throw BuildError("the words must say once when the solution appears");
   }
+  const std::vector<std::string> sentences = sentencesSpokenIn(story.closing);
+  const std::vector<int> steps =
+      stepsBySentence(sentences, static_cast<int>(story.figure.steps().size()) - 1);
+  holdToFigure(story.figure, sentences, steps, steps, recordings);
   std::vector<Cue> cues(story.figure.steps().size() - 1, Cue{1, 1});
   cues.push_back(narration.cues.back());
   const Pose fit = onTheGround(story.figure);

@@ -24,6 +24,9 @@ struct Story {
 };
 Movie opening(const Story& story, const std::string& recordings);
 Movie closing(const Story& story, const std::string& recordings);
+/// What the movies made on this thread since the last call found wrong with their words, though
+/// they were made so that they can be looked at: the numbers spoken and not shown.
+std::string takeComplaints();
 
 // For any narrated animation.
 inline constexpr Rect captionBanner{120, 24, 1040, 112};

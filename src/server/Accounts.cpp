@@ -7,6 +7,7 @@ namespace {
 
 constexpr int visitorNameLength = 8;
 constexpr int mostTokens = 16;
+constexpr platform::Millis placeKept = 30LL * 24 * 60 * 60'000;
 
 }  // namespace
 
@@ -54,22 +55,40 @@ std::optional<Account> Accounts::find(const char* column, std::string_view value
 // A wrong password takes as long whether the account has a hash, has none or does not exist, so
 // that the time tells nothing of which accounts there are. A visitor's right password, which is no
 // secret, is let in at once: that tells no more than the login's success does.
-bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password) {
+bool Accounts::hasPassword(const std::optional<Account>& account, std::string_view password,
+                           const std::string& client) const {
   const bool isHashed = account && !account->passwordHash.empty();
   if (!isHashed && account && password == _visitorPassword) {
     return true;
   }
-  if (!isHashed && _standIn.empty()) {
-    _standIn = hashPassword(randomName(), _cost);
-  }
-  const bool matches = matchesHash(password, isHashed ? account->passwordHash : _standIn);
+  const bool matches =
+      matchesHash(password, isHashed ? account->passwordHash : standInHash(_cost), client);
   return isHashed && matches;
 }
 
-void Accounts::setPassword(AccountId id, std::string_view password, std::string_view keptToken) {
-  const std::string hash = password == _visitorPassword ? "" : hashPassword(password, _cost);
+std::string Accounts::hashOf(std::string_view password, const std::string& client) const {
+  return password == _visitorPassword ? "" : hashPassword(password, _cost, client);
+}
+
+void Accounts::setPassword(AccountId id, const std::string& hash, std::string_view keptToken) {
   _database.run("UPDATE accounts SET password_hash = nullif(?, '') WHERE id = ?", {hash, id});
   _database.run("DELETE FROM tokens WHERE account = ? AND token <> ?", {id, keptToken});
+}
+
+bool Accounts::isKnownAt(AccountId id, const std::string& address, platform::Millis now) {
+  return _database
+      .number("SELECT 1 FROM login_places WHERE account = ? AND address = ? AND moment > ?",
+              {id, address, now - placeKept})
+      .has_value();
+}
+
+void Accounts::loggedInAt(AccountId id, const std::string& address, platform::Millis now) {
+  _database.run("DELETE FROM login_places WHERE account = ? AND moment <= ?",
+                {id, now - placeKept});
+  _database.run(
+      "INSERT INTO login_places (account, address, moment) VALUES (?, ?, ?) "
+      "ON CONFLICT DO UPDATE SET moment = excluded.moment",
+      {id, address, now});
 }
 
 std::string Accounts::addToken(AccountId id) {

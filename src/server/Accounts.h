@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/base/Loop.h"
 #include "server/Database.h"
 #include "server/Secrets.h"
 
@@ -42,10 +43,18 @@ class Accounts {
   std::optional<Account> withPhone(std::string_view phone) { return find("phone", phone); }
 
   /// False for no account. Takes the time of one hash whatever the account, so that the time of
-  /// a refusal does not tell whether a name exists.
-  bool hasPassword(const std::optional<Account>& account, std::string_view password);
+  /// a refusal does not tell whether a name exists. Reads nothing: for outside a transaction.
+  /// `client` asks, for the turns of heavy work.
+  bool hasPassword(const std::optional<Account>& account, std::string_view password,
+                   const std::string& client) const;
+  /// What `setPassword` stores: the empty text for the visitor password. Reads nothing.
+  std::string hashOf(std::string_view password, const std::string& client) const;
   /// Ends every token of the account but the one named.
-  void setPassword(AccountId id, std::string_view password, std::string_view keptToken = {});
+  void setPassword(AccountId id, const std::string& hash, std::string_view keptToken = {});
+
+  /// Whether the account has logged in with its password from the address in the last 30 days.
+  bool isKnownAt(AccountId id, const std::string& address, platform::Millis now);
+  void loggedInAt(AccountId id, const std::string& address, platform::Millis now);
 
   /// A token for one more device. Only the latest few of an account stay good.
   std::string addToken(AccountId id);
@@ -65,8 +74,6 @@ class Accounts {
   Database& _database;
   std::string _visitorPassword;
   HashCost _cost;
-  /// Of a random password, checked against when there is no hash to check; made when first needed.
-  std::string _standIn;
 };
 
 }  // namespace server

@@ -66,8 +66,8 @@ std::optional<Api::Answer> Api::answer(std::string_view path, std::string_view b
   return written(outcomeOf([&] { return carryOut(route, body, client); }), route.format);
 }
 
-Api::Answer Api::uploadPhoto(Form form) {
-  Json outcome = outcomeOf([&] { return replacePhoto(form); });
+Api::Answer Api::uploadPhoto(Form form, const std::string& client) {
+  Json outcome = outcomeOf([&] { return replacePhoto(form, client); });
   outcome["Success"] = outcome["Code"] == 0 ? 1 : 0;
   return written(outcome, Format::Xml);
 }
@@ -77,11 +77,20 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
   const Fields request(parsed);
   const bool isOpen = route.access == Access::Open;
 
-  const std::scoped_lock turn(_turn);
-  Database::Transaction transaction(_backend.database, route.durability);
-  Call call{_backend, now(), isOpen ? request : Fields(field(parsed, "Data")), client};
+  const bool changes = route.effect == Effect::Changes;
+  const Stores::Lease store =
+      changes && route.work == Work::Light ? _backend.stores.writer() : _backend.stores.reader();
+  Call call{.backend = _backend,
+            .store = *store,
+            .now = now(),
+            .fields = isOpen ? request : Fields(field(parsed, "Data")),
+            .client = client,
+            .durability = route.durability};
   std::optional<Signature> signature;
-  if (!isOpen) {
+  const auto checkSigner = [&] {
+    if (isOpen) {
+      return;
+    }
     signature = Signature::ofEnvelope(request);
     if (route.access == Access::Salted && request.text("Salt") != _backend.options.settings.salt) {
       Fields::refuse("Salt");
@@ -89,35 +98,51 @@ Reply Api::carryOut(const Route& route, std::string_view body, const std::string
     if (route.access == Access::Salted && signature->uid.empty()) {
       signature->checkAnonymous(call.now);
     } else {
-      call.signer = signature->signer(_backend.accounts, call.now);
+      call.signer = signature->signer(store->accounts, call.now);
     }
-    if (route.effect == Effect::Changes) {
-      _backend.replays.check(signature->digest, call.now);
+  };
+  if (route.work == Work::Heavy) {
+    checkSigner();
+    if (changes) {
+      call.signature = signature;
     }
+    return route.answer(call);
+  }
+  Database::Transaction transaction(store->database, route.durability,
+                                    changes ? Database::Access::Writes : Database::Access::Reads);
+  checkSigner();
+  if (signature && changes) {
+    _backend.replays.admit(store->database, signature->digest, signature->timestamp, call.now);
   }
   Reply reply = route.answer(call);
   transaction.commit();
-  if (signature && route.effect == Effect::Changes) {
-    _backend.replays.remember(signature->digest, signature->timestamp);
+  if (signature && changes) {
+    _backend.replays.committed();
   }
   return reply;
 }
 
-Reply Api::replacePhoto(Form& form) {
+// The picture is decoded and written anew before the transaction, which then only names it.
+Reply Api::replacePhoto(Form& form, const std::string& client) {
   const Json stamp{{"Timestamp", parseNumber(form["Timestamp"]).value_or(-1)}};
   const Signature signature{.uid = form["Uid"],
                             .timestamp = Fields(stamp).milliseconds("Timestamp"),
                             .digest = form["Signature"]};
 
-  const std::scoped_lock turn(_turn);
-  Database::Transaction transaction(_backend.database);
   const Millis moment = now();
-  const Account account = signature.signer(_backend.accounts, moment).account;
-  _backend.replays.check(signature.digest, moment);
-  const std::string photo = _backend.photos.add(form["txtfile"]);
-  _backend.accounts.setPhoto(account.id, photo);
-  transaction.commit();
-  _backend.replays.remember(signature.digest, signature.timestamp);
+  const Account account = signature.signer(_backend.stores.reader()->accounts, moment).account;
+  const std::string photo = _backend.photos.add(form["txtfile"], client);
+  try {
+    const Stores::Lease writer = _backend.stores.writer();
+    Database::Transaction transaction(writer->database);
+    _backend.replays.admit(writer->database, signature.digest, signature.timestamp, moment);
+    writer->accounts.setPhoto(account.id, photo);
+    transaction.commit();
+    _backend.replays.committed();
+  } catch (...) {
+    _backend.photos.remove(photo);
+    throw;
+  }
   // Only now, so that the account never names a file that is gone.
   if (!account.photo.empty()) {
     _backend.photos.remove(account.photo);
@@ -126,11 +151,7 @@ Reply Api::replacePhoto(Form& form) {
 }
 
 Millis Api::now() const {
-  using namespace std::chrono;
-  if (_backend.options.clock) {
-    return _backend.options.clock();
-  }
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return _backend.now();
 }
 
 }  // namespace server

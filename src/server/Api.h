@@ -1,8 +1,7 @@
-// Answers the calls, from any thread but one at a time. Each is a transaction: a refused call
-// changes nothing, and an accepted one is on disk before its reply.
+// Answers the calls, from any thread, many at a time. Each is a transaction, or for heavy work a
+// read, the heavy step outside any, and one transaction that writes: a refused call changes
+// nothing, and an accepted one is on disk before its reply.
 #pragma once
-
-#include <mutex>
 
 #include "server/Form.h"
 #include "server/calls/Call.h"
@@ -21,16 +20,15 @@ class Api {
   /// Nothing when the path is no call. `client` is the sender's address.
   std::optional<Answer> answer(std::string_view path, std::string_view body,
                                const std::string& client);
-  Answer uploadPhoto(Form form);
+  Answer uploadPhoto(Form form, const std::string& client);
 
  private:
   Reply carryOut(const Route& route, std::string_view body, const std::string& client);
-  Reply replacePhoto(Form& form);
+  Reply replacePhoto(Form& form, const std::string& client);
   platform::Millis now() const;
 
   Backend& _backend;
   std::map<std::string_view, Route> _routes;
-  std::mutex _turn;
 };
 
 }  // namespace server

@@ -15,19 +15,35 @@ using Buffer = std::unique_ptr<BIO, decltype(&BIO_free)>;
 
 constexpr long day = 24L * 60 * 60;
 
-bool isUsable(const FilePath& certificateFile, const FilePath& keyFile) {
+/// The pair as it stands, or what is wrong with it, naming the file.
+enum class Soundness { Sound, Expiring };
+
+Soundness checked(const FilePath& certificateFile, const FilePath& keyFile) {
   const Buffer certificateIn(BIO_new_file(certificateFile.c_str(), "r"), &BIO_free);
+  if (!certificateIn) {
+    throw std::runtime_error("cannot read " + certificateFile.string());
+  }
   const Buffer keyIn(BIO_new_file(keyFile.c_str(), "r"), &BIO_free);
-  if (!certificateIn || !keyIn) {
-    return false;
+  if (!keyIn) {
+    throw std::runtime_error("cannot read " + keyFile.string());
   }
   const Certificate certificate(PEM_read_bio_X509(certificateIn.get(), nullptr, nullptr, nullptr),
                                 &X509_free);
+  if (!certificate) {
+    throw std::runtime_error(certificateFile.string() + " holds no certificate that can be read");
+  }
   const Key key(PEM_read_bio_PrivateKey(keyIn.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
+  if (!key) {
+    throw std::runtime_error(keyFile.string() + " holds no private key that can be read");
+  }
+  if (X509_check_private_key(certificate.get(), key.get()) != 1) {
+    throw std::runtime_error(keyFile.string() + " is not the key of the certificate " +
+                             certificateFile.string());
+  }
   std::time_t nextMonth = std::time(nullptr) + 30 * day;
-  return certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1 &&
-         X509_cmp_current_time(X509_get0_notBefore(certificate.get())) < 0 &&
-         X509_cmp_time(X509_get0_notAfter(certificate.get()), &nextMonth) > 0;
+  const bool isCurrent = X509_cmp_current_time(X509_get0_notBefore(certificate.get())) < 0 &&
+                         X509_cmp_time(X509_get0_notAfter(certificate.get()), &nextMonth) > 0;
+  return isCurrent ? Soundness::Sound : Soundness::Expiring;
 }
 
 Certificate selfSigned(EVP_PKEY* key) {
@@ -61,7 +77,12 @@ std::string_view contentOf(const Buffer& buffer) {
 }  // namespace
 
 void ensureCertificate(const FilePath& certificateFile, const FilePath& keyFile) {
-  if (isUsable(certificateFile, keyFile)) {
+  std::error_code unreadable;
+  const bool hasCertificate = std::filesystem::exists(certificateFile, unreadable);
+  const bool hasKey = std::filesystem::exists(keyFile, unreadable);
+  // A pair that stands is never replaced by accident: clients may have been given it. One that
+  // is sound but about to expire, or no pair at all, is made anew.
+  if ((hasCertificate || hasKey) && checked(certificateFile, keyFile) == Soundness::Sound) {
     return;
   }
   const Key key(EVP_EC_gen("P-256"), &EVP_PKEY_free);

@@ -5,8 +5,9 @@
 
 namespace server {
 
-/// Makes a self-signed pair, unless the two files hold one that is good for another month. Throws
-/// std::runtime_error when they cannot be written.
+/// Makes a self-signed pair where neither file exists, or where the two hold a pair that expires
+/// within a month. Throws std::runtime_error, naming the file, when one is missing, damaged or not
+/// of the other, and when they cannot be written.
 void ensureCertificate(const platform::FilePath& certificate, const platform::FilePath& key);
 
 }  // namespace server

@@ -61,13 +61,21 @@ std::string Database::Rows::text(int column) const {
   return text ? std::string(text, text + sqlite3_column_bytes(_statement.get(), column)) : "";
 }
 
-Database::Transaction::Transaction(Database& database, Durability durability)
+Database::Transaction::Transaction(Database& database, Durability durability, Access access)
     : _database(database), _durability(durability) {
+  if (access == Access::Reads) {
+    _database.run("BEGIN");
+    return;
+  }
   if (durability == Durability::Deferred) {
     // Written to the log without waiting for the disk, which a later sync of the log covers.
     _database.run("PRAGMA synchronous = NORMAL");
   }
   _database.run("BEGIN IMMEDIATE");
+}
+
+void Database::Transaction::commit() {
+  _database.run("COMMIT");
 }
 
 Database::Transaction::~Transaction() {
@@ -80,25 +88,42 @@ Database::Transaction::~Transaction() {
   }
 }
 
-Database::Database(const FilePath& dataFolder) : _connection(nullptr, &sqlite3_close) {
-  const FilePath file = dataFolder / "server.db";
+Database::Database(const FilePath& dataFolder)
+    : Database(dataFolder / "server.db", Opening::Checked) {}
+
+Database Database::another() const {
+  return {_file, Opening::Another};
+}
+
+Database::Database(const FilePath& file, Opening opening)
+    : _file(file), _connection(nullptr, &sqlite3_close) {
   try {
-    open(file);
+    open(opening);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error("cannot use " + file.string() + ": " + error.what());
   }
 }
 
-void Database::open(const FilePath& file) {
-  createPrivately(file);
+void Database::open(Opening opening) {
+  if (opening == Opening::Checked) {
+    createPrivately(_file);
+  }
   sqlite3* connection = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  const int opened = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
   _connection.reset(connection);
   check(connection, opened);
   if (sqlite3_db_readonly(connection, "main")) {
     throw std::runtime_error("it cannot be written");
   }
   sqlite3_busy_timeout(connection, longestWaitForLock);
+  // Pages are read from the file's mapping: a connection whose cache another's write has made
+  // stale reads them again without a system call each.
+  run("PRAGMA mmap_size = 268435456");
+  if (opening == Opening::Another) {
+    run("PRAGMA synchronous = FULL");
+    run("PRAGMA foreign_keys = ON");
+    return;
+  }
 
   // Closing would otherwise copy a left-over journal into a file that was found damaged.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -111,8 +136,11 @@ void Database::open(const FilePath& file) {
   Transaction transaction(*this);
   const std::int64_t version = number("PRAGMA user_version").value();
   if (version != schemaVersion) {
-    const std::string script =
-        concat(version == 0 ? schema : upgrade, "PRAGMA user_version = ", schemaVersion);
+    std::string script = version == 0 ? schema : "";
+    for (std::int64_t from = version; from != 0 && from < schemaVersion; ++from) {
+      script += upgrades.at(from - 1);
+    }
+    script += concat("PRAGMA user_version = ", schemaVersion);
     check(connection, sqlite3_exec(connection, script.c_str(), nullptr, nullptr, nullptr));
   }
   transaction.commit();
@@ -124,13 +152,17 @@ void Database::checkSoundness() {
   }
   const std::int64_t version = number("PRAGMA user_version").value();
   const bool isNew = version == 0 && !number("SELECT 1 FROM sqlite_schema");
-  if (!isNew && version != schemaVersion && version != schemaVersion - 1) {
+  if (!isNew && (version < 1 || version > schemaVersion)) {
     throw std::runtime_error(
         concat("it has schema version ", version, ", and this program knows ", schemaVersion));
   }
 }
 
 Database::Rows Database::query(const char* sql, Values values) {
+  return query(sql, std::span(values.begin(), values.size()));
+}
+
+Database::Rows Database::query(const char* sql, std::span<const Value> values) {
   sqlite3_stmt* statement = nullptr;
   check(_connection.get(), sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
   Rows rows(statement);
@@ -139,6 +171,10 @@ Database::Rows Database::query(const char* sql, Values values) {
     check(_connection.get(), bind(statement, ++index, value));
   }
   return rows;
+}
+
+std::int64_t Database::lastRow() const {
+  return sqlite3_last_insert_rowid(_connection.get());
 }
 
 std::optional<std::int64_t> Database::number(const char* sql, Values values) {

@@ -1,9 +1,11 @@
-// One SQLite file. Values reach it as bound parameters only, and every failure is thrown as
-// std::runtime_error. For one thread at a time.
+// One connection to the server's SQLite file. Values reach it as bound parameters only, and every
+// failure is thrown as std::runtime_error. A connection is for one thread at a time; others to the
+// same file, made with `another`, read beside it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <variant>
 
 #include "platform/base/Bytes.h"
@@ -41,13 +43,18 @@ class Database {
     Deferred,
   };
 
+  /// A transaction that writes waits for the others' writes; one that reads only keeps what it
+  /// reads consistent, beside writes and other reads.
+  enum class Access { Writes, Reads };
+
   /// Undoes its changes unless it is committed.
   class Transaction {
    public:
-    explicit Transaction(Database& database, Durability durability = Durability::Synced);
+    explicit Transaction(Database& database, Durability durability = Durability::Synced,
+                         Access access = Access::Writes);
     Transaction(const Transaction&) = delete;
     ~Transaction();
-    void commit() { _database.run("COMMIT"); }
+    void commit();
 
    private:
     Database& _database;
@@ -57,16 +64,26 @@ class Database {
   /// Opens the server's database in the folder, or makes it. A file that is damaged, or has another
   /// schema, is refused and left as it is.
   explicit Database(const platform::FilePath& dataFolder);
+  /// One more connection to the same file, which this one has checked.
+  Database another() const;
 
   Rows query(const char* sql, Values values = {});
+  Rows query(const char* sql, std::span<const Value> values);
   void run(const char* sql, Values values = {}) { query(sql, values).next(); }
+  void runWith(const char* sql, std::span<const Value> values) { query(sql, values).next(); }
   /// The first column of the first row; nothing when there is no row.
   std::optional<std::int64_t> number(const char* sql, Values values = {});
+  /// The id of the row that the last INSERT added.
+  std::int64_t lastRow() const;
 
  private:
-  void open(const platform::FilePath& file);
+  enum class Opening { Checked, Another };
+
+  Database(const platform::FilePath& file, Opening opening);
+  void open(Opening opening);
   void checkSoundness();
 
+  platform::FilePath _file;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

@@ -1,5 +1,7 @@
 #include "server/Http.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -13,9 +15,11 @@
 #include <charconv>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/base/Text.h"
+#include "server/Workload.h"
 
 namespace server {
 namespace {
@@ -27,10 +31,12 @@ using tcp = asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
 
-/// The application opens up to six; the rest are a margin for other programs on the device.
-constexpr int connectionsPerAddress = 32;
-/// Well below the descriptors a process gets by default.
-constexpr int connectionsInAll = 512;
+/// The application opens up to six; the rest are for the other devices behind one router. Past
+/// this, the address's own connection that has been silent longest makes room.
+constexpr int connectionsPerAddress = 128;
+/// Descriptors kept for what is not a connection: the database, photos and site files.
+constexpr int descriptorsForFiles = 256;
+constexpr int fewestConnections = 64;
 /// A handshake, and the next request's header, must arrive within this. It also ends a kept-alive
 /// connection that stays idle.
 constexpr auto handshakeTime = 5s;
@@ -40,8 +46,12 @@ constexpr auto transferTime = 20s;
 /// After a refusal that closes the connection, how long the rest of the request is taken.
 constexpr auto drainTime = 2s;
 constexpr std::uint32_t largestHeader = 16 << 10;
-/// The calls take turns anyway; more workers let files be served beside them.
-constexpr int workerCount = 8;
+/// The header by which a reverse proxy names the client.
+constexpr const char* forwardedFor = "X-Forwarded-For";
+/// TLS 1.2 with authenticated encryption only; TLS 1.3 has nothing else.
+constexpr const char* tls12Suites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:"
+    "ECDHE-RSA-AES128-GCM-SHA256:ECDHE-RSA-AES256-GCM-SHA384:ECDHE-RSA-CHACHA20-POLY1305";
 
 /// Of a body, only the first `kept` bytes are kept; the rest is counted and dropped, so that a
 /// sender who goes on writing lives to read the refusal.
@@ -103,49 +113,183 @@ std::string textOf(beast::string_view view) {
   return {view.data(), view.size()};
 }
 
-/// How many connections each address holds. For any thread.
+/// A connection that can be told to make room.
+class Closable {
+ public:
+  virtual void makeRoom() = 0;
+
+ protected:
+  ~Closable() = default;
+};
+
+/// The connections that each address holds, and which of them are silent: in their handshake, or
+/// waiting for a request's header. Where there is no room for one more, the silent one of the
+/// address that holds most (or of the newcomer's address, where that is full) that has been silent
+/// longest is closed. For any thread.
 class Occupancy {
  public:
-  bool admit(const std::string& address) {
-    const std::scoped_lock lock(_mutex);
-    int& count = _byAddress[address];
-    if (_inAll >= connectionsInAll || count >= connectionsPerAddress) {
-      if (count == 0) {
-        _byAddress.erase(address);
+  Occupancy(int inAll, std::string exempt) : _inAll(inAll), _exempt(std::move(exempt)) {}
+
+  int limit() const { return _inAll; }
+
+  /// False when nothing can make room: every connection is in the middle of a request.
+  bool admit(const std::shared_ptr<Closable>& connection, const std::string& address) {
+    std::shared_ptr<Closable> victim;
+    {
+      const std::scoped_lock lock(_mutex);
+      const int held = _byAddress.contains(address) ? _byAddress[address].count : 0;
+      const bool isAddressFull = address != _exempt && held >= connectionsPerAddress;
+      if (isAddressFull || _count >= _inAll) {
+        victim = takeVictim(isAddressFull ? &address : nullptr);
+        if (!victim) {
+          return false;
+        }
       }
-      return false;
+      Holder& holder = _byAddress[address];
+      setCount(address, holder, holder.count + 1);
+      ++_count;
+      _entries[connection.get()] = {connection, address, Clock::now(), true};
+      holder.silent.emplace(_entries[connection.get()].since, connection.get());
     }
-    ++count;
-    ++_inAll;
+    // Outside the lock, as its end comes back here.
+    if (victim) {
+      victim->makeRoom();
+    }
     return true;
   }
 
-  void release(const std::string& address) {
+  void silent(Closable* connection) { mark(connection, true); }
+  void busy(Closable* connection) { mark(connection, false); }
+
+  void release(Closable* connection) {
     const std::scoped_lock lock(_mutex);
-    --_inAll;
-    if (--_byAddress[address] == 0) {
-      _byAddress.erase(address);
-    }
+    forget(connection);
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+  struct Entry {
+    std::weak_ptr<Closable> connection;
+    std::string address;
+    Clock::time_point since;
+    bool isSilent;
+  };
+  struct Holder {
+    int count = 0;
+    std::set<std::pair<Clock::time_point, Closable*>> silent;
+  };
+
+  void setCount(const std::string& address, Holder& holder, int count) {
+    _byCount.erase({holder.count, address});
+    holder.count = count;
+    if (count > 0) {
+      _byCount.emplace(count, address);
+    }
+  }
+
+  void mark(Closable* connection, bool isSilent) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _entries.find(connection);
+    if (found == _entries.end() || found->second.isSilent == isSilent) {
+      return;
+    }
+    Entry& entry = found->second;
+    Holder& holder = _byAddress[entry.address];
+    if (entry.isSilent) {
+      holder.silent.erase({entry.since, connection});
+    }
+    entry.isSilent = isSilent;
+    entry.since = Clock::now();
+    if (isSilent) {
+      holder.silent.emplace(entry.since, connection);
+    }
+  }
+
+  void forget(Closable* connection) {
+    const auto found = _entries.find(connection);
+    if (found == _entries.end()) {
+      return;
+    }
+    const Entry& entry = found->second;
+    Holder& holder = _byAddress[entry.address];
+    if (entry.isSilent) {
+      holder.silent.erase({entry.since, connection});
+    }
+    setCount(entry.address, holder, holder.count - 1);
+    --_count;
+    if (holder.count == 0) {
+      _byAddress.erase(entry.address);
+    }
+    _entries.erase(found);
+  }
+
+  /// Of `address`, or else of the address that holds most and has a silent connection.
+  std::shared_ptr<Closable> takeVictim(const std::string* address) {
+    Holder* from = nullptr;
+    if (address) {
+      Holder& own = _byAddress[*address];
+      from = own.silent.empty() ? nullptr : &own;
+    } else {
+      for (auto at = _byCount.rbegin(); at != _byCount.rend() && !from; ++at) {
+        Holder& holder = _byAddress[at->second];
+        from = holder.silent.empty() ? nullptr : &holder;
+      }
+    }
+    if (!from) {
+      return {};
+    }
+    Closable* oldest = from->silent.begin()->second;
+    std::shared_ptr<Closable> victim = _entries[oldest].connection.lock();
+    forget(oldest);
+    // One that was going anyway makes room too, but cannot be closed: look again.
+    return victim ? victim : takeVictim(address);
+  }
+
+  const int _inAll;
+  const std::string _exempt;
   std::mutex _mutex;
-  std::map<std::string, int> _byAddress;
-  int _inAll = 0;
+  int _count = 0;
+  std::map<std::string, Holder> _byAddress;
+  std::set<std::pair<int, std::string>> _byCount;
+  std::map<Closable*, Entry> _entries;
 };
 
 struct Shared {
+  Shared(int connectionLimit, std::string trustedProxy)
+      : occupancy(connectionLimit, trustedProxy), trustedProxy(std::move(trustedProxy)) {}
+
   HttpServer::Handlers handlers;
   Occupancy occupancy;
+  const std::string trustedProxy;
   asio::thread_pool* workers = nullptr;
 };
 
-class Session : public std::enable_shared_from_this<Session> {
+/// The address that the trusted proxy forwards: the last of its header's list, which the proxy
+/// itself added. The connection's own address where there is none that reads as one.
+std::string clientBehind(const std::string& proxy, beast::string_view header) {
+  const std::string list = textOf(header);
+  std::string last = list.substr(list.rfind(',') + 1);
+  std::erase_if(last, [](char character) { return character == ' ' || character == '\t'; });
+  error_code error;
+  const auto address = asio::ip::make_address(last, error);
+  return error ? proxy : address.to_string();
+}
+
+class Session : public std::enable_shared_from_this<Session>, public Closable {
  public:
   Session(tcp::socket socket, asio::ssl::context& tls, Shared& shared, std::string client)
       : _stream(std::move(socket), tls), _shared(shared), _client(std::move(client)) {}
   Session(const Session&) = delete;
-  ~Session() { _shared.occupancy.release(_client); }
+  ~Session() { _shared.occupancy.release(this); }
+
+  const std::string& client() const { return _client; }
+
+  /// On the connections' thread.
+  void makeRoom() override {
+    error_code ignored;
+    lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
+    lowest().close();
+  }
 
   void start() {
     lowest().expires_after(handshakeTime);
@@ -163,6 +307,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::tcp_stream& lowest() { return beast::get_lowest_layer(_stream); }
 
   void readHeader() {
+    _shared.occupancy.silent(this);
     _parser.emplace();
     _parser->header_limit(largestHeader);
     _parser->body_limit(HttpServer::largestBody);
@@ -177,6 +322,7 @@ class Session : public std::enable_shared_from_this<Session> {
       refuse(error);
       return;
     }
+    _shared.occupancy.busy(this);
     auto& message = _parser->get();
     message.body().kept = _shared.handlers.bodyLimit(decodedPath(textOf(message.target())));
     lowest().expires_after(transferTime);
@@ -221,6 +367,9 @@ class Session : public std::enable_shared_from_this<Session> {
                         .ifNoneMatch = textOf(message[http::field::if_none_match]),
                         .client = _client,
                         .body = std::move(body.bytes)};
+    if (_client == _shared.trustedProxy && message.count(forwardedFor) != 0) {
+      request.client = clientBehind(_client, message[forwardedFor]);
+    }
     asio::post(*_shared.workers,
                [self = shared_from_this(), request = std::move(request), keepAlive]() mutable {
                  HttpResponse response;
@@ -268,6 +417,7 @@ class Session : public std::enable_shared_from_this<Session> {
   /// Ends the connection once the client has stopped sending, or after a moment: a socket closed
   /// with bytes unread would reset the connection before the reply is read.
   void drain() {
+    _shared.occupancy.silent(this);
     error_code ignored;
     lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
     lowest().expires_after(drainTime);
@@ -299,13 +449,16 @@ class Session : public std::enable_shared_from_this<Session> {
 }  // namespace
 
 struct HttpServer::State {
+  State(int connectionLimit, std::string trustedProxy)
+      : shared(connectionLimit, std::move(trustedProxy)) {}
+
   Shared shared;
   asio::ssl::context tls{asio::ssl::context::tls_server};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer pause{io};
   /// After the io context, so that the sessions which its abandoned tasks hold go first.
-  asio::thread_pool workers{workerCount};
+  asio::thread_pool workers{static_cast<std::size_t>(workerCount())};
   std::thread thread;
   std::atomic<int> taken = 0;
   std::atomic<int> hellos = 0;
@@ -325,20 +478,48 @@ struct HttpServer::State {
       error_code noPeer;
       const tcp::endpoint peer = socket.remote_endpoint(noPeer);
       const std::string client = noPeer ? std::string() : peer.address().to_string();
-      // One that is not admitted is closed at once, as its socket goes.
-      if (!noPeer && shared.occupancy.admit(client)) {
+      if (!noPeer) {
         error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
-        std::make_shared<Session>(std::move(socket), tls, shared, client)->start();
+        auto session = std::make_shared<Session>(std::move(socket), tls, shared, client);
+        // One that is not admitted is closed at once, as its session goes.
+        if (shared.occupancy.admit(session, client)) {
+          session->start();
+        }
       }
       accept();
     });
   }
 };
 
+namespace {
+
+/// As many as the descriptors allow, once their soft limit is raised to the hard one.
+int connectionsAllowed() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+    return fewestConnections;
+  }
+  if (limit.rlim_cur < limit.rlim_max) {
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+      limit = raised;
+    }
+  }
+  const auto descriptors =
+      static_cast<long long>(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::max<long long>(fewestConnections, descriptors - descriptorsForFiles));
+}
+
+}  // namespace
+
 HttpServer::HttpServer(const platform::FilePath& certificate, const platform::FilePath& key,
-                       int port)
-    : _state(std::make_unique<State>()) {
+                       const Listening& listening)
+    : _state(std::make_unique<State>(
+          listening.connectionLimit > 0 ? listening.connectionLimit : connectionsAllowed(),
+          listening.trustedProxy)) {
   asio::ssl::context& tls = _state->tls;
   tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                   asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
@@ -347,6 +528,9 @@ HttpServer::HttpServer(const platform::FilePath& certificate, const platform::Fi
   // than these two, and which costs a client that offered X25519 a second round trip.
   if (SSL_CTX_set1_groups_list(tls.native_handle(), "X25519:P-256") != 1) {
     throw std::runtime_error("the TLS library knows neither X25519 nor P-256");
+  }
+  if (SSL_CTX_set_cipher_list(tls.native_handle(), tls12Suites) != 1) {
+    throw std::runtime_error("the TLS library knows none of AES-GCM and ChaCha20-Poly1305");
   }
   SSL_CTX_set_msg_callback_arg(tls.native_handle(), &_state->hellos);
   SSL_CTX_set_msg_callback(tls.native_handle(), [](int written, int, int type, const void* message,
@@ -360,9 +544,13 @@ HttpServer::HttpServer(const platform::FilePath& certificate, const platform::Fi
   tls.use_private_key_file(key.string(), asio::ssl::context::pem);
 
   tcp::acceptor& acceptor = _state->acceptor;
-  const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"),
-                               static_cast<unsigned short>(port));
   error_code error;
+  const auto address = asio::ip::make_address(listening.address, error);
+  if (error) {
+    throw std::runtime_error("cannot listen on " + listening.address + ", which is no IP address");
+  }
+  const int port = listening.port;
+  const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
   acceptor.open(endpoint.protocol(), error);
   if (!error) {
     // Lets a restarted server take its port while old connections linger; on Linux two listeners
@@ -376,8 +564,9 @@ HttpServer::HttpServer(const platform::FilePath& certificate, const platform::Fi
     acceptor.listen(asio::socket_base::max_listen_connections, error);
   }
   if (error) {
-    throw std::runtime_error(port != 0 ? platform::concat("cannot listen on port ", port)
-                                       : "cannot listen on the loopback address");
+    throw std::runtime_error(
+        port != 0 ? platform::concat("cannot listen on port ", port, " of ", listening.address)
+                  : "cannot listen on " + listening.address);
   }
 }
 
@@ -396,6 +585,10 @@ int HttpServer::port() const {
 
 int HttpServer::connectionsTaken() const {
   return _state->taken;
+}
+
+int HttpServer::connectionLimit() const {
+  return _state->shared.occupancy.limit();
 }
 
 int HttpServer::sessionsResumed() const {

@@ -1,6 +1,6 @@
 // HTTPS for many clients at once. Connections wait on one thread of their own, and a worker is
-// taken only by a request that has arrived whole; each address may hold a few connections, and one
-// whose request does not arrive in time is closed.
+// taken only by a request that has arrived whole. One whose request does not arrive in time is
+// closed, and where there is no room for a new connection, the one silent longest makes room.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,7 @@ struct HttpRequest {
   std::string path;
   std::string contentType;
   std::string ifNoneMatch;
-  /// The client's IP address.
+  /// The client's IP address: behind the trusted proxy, the one that it forwards.
   std::string client;
   platform::Bytes body;
 };
@@ -27,6 +27,19 @@ struct HttpResponse {
   platform::Bytes body;
   /// None when empty.
   std::string etag;
+};
+
+/// Where the server listens, and for whom.
+struct Listening {
+  /// An IPv4 or IPv6 address of this machine.
+  std::string address = "127.0.0.1";
+  /// 0 picks a free one.
+  int port = 0;
+  /// A reverse proxy whose X-Forwarded-For header names the client. It may hold any number of
+  /// connections. None when empty.
+  std::string trustedProxy;
+  /// Connections in all; 0 for as many as the process's descriptors allow.
+  int connectionLimit = 0;
 };
 
 class HttpServer {
@@ -41,14 +54,17 @@ class HttpServer {
   /// No body longer than this is read at all, whatever the path.
   static constexpr std::size_t largestBody = 4 << 20;
 
-  /// Listens on 127.0.0.1; port 0 picks a free one. Throws std::runtime_error when it cannot.
-  HttpServer(const platform::FilePath& certificate, const platform::FilePath& key, int port);
+  /// Listens. Throws std::runtime_error when it cannot.
+  HttpServer(const platform::FilePath& certificate, const platform::FilePath& key,
+             const Listening& listening);
   /// Drops every connection, and waits for the handlers that run.
   ~HttpServer();
 
   int port() const;
   /// How many connections it has taken.
   int connectionsTaken() const;
+  /// How many it may hold at once.
+  int connectionLimit() const;
   /// How many of their TLS handshakes resumed an earlier session.
   int sessionsResumed() const;
   /// How many times a client opened a TLS handshake: once for each, unless it offered a key for a

@@ -6,6 +6,20 @@
 #include "server/Posts.h"
 
 namespace server {
+namespace {
+
+/// How a client on this machine reaches an address that the server listens on.
+std::string hostOf(const std::string& listened) {
+  if (listened == "0.0.0.0") {
+    return "127.0.0.1";
+  }
+  if (listened == "::") {
+    return "[::1]";
+  }
+  return listened.find(':') != std::string::npos ? "[" + listened + "]" : listened;
+}
+
+}  // namespace
 
 struct LocalServer::State {
   explicit State(Options options) : backend(std::move(options)) {}
@@ -22,8 +36,12 @@ LocalServer::LocalServer(Options given) : _state(std::make_unique<State>(std::mo
   const auto key = options.dataFolder / "key.pem";
   ensureCertificate(certificate(), key);
   backend.sweep();
-  HttpServer& https = _state->https.emplace(certificate(), key, options.port);
-  backend.address = platform::concat("https://127.0.0.1:", https.port());
+  HttpServer& https = _state->https.emplace(certificate(), key,
+                                            Listening{.address = options.listen,
+                                                      .port = options.port,
+                                                      .trustedProxy = options.trustedProxy,
+                                                      .connectionLimit = options.connectionLimit});
+  backend.address = platform::concat("https://", hostOf(options.listen), ':', https.port());
   https.serve({.bodyLimit = bodyLimitOf,
                .answer = [&backend, &api = _state->api](const HttpRequest& request) {
                  if (request.method == "POST") {

@@ -12,8 +12,14 @@ namespace server {
 struct Options {
   platform::FilePath dataFolder;
   platform::FilePath siteFolder = platform::Settings::builtSite();
+  /// Of this machine; loopback unless the server stands behind a reverse proxy.
+  std::string listen = "127.0.0.1";
   /// 0 picks a free one.
   int port = 0;
+  /// The reverse proxy whose X-Forwarded-For header gives the child's address for every limit.
+  std::string trustedProxy;
+  /// Connections at once; 0 for as many as the process's descriptors allow.
+  int connectionLimit = 0;
   platform::Settings settings;
   /// Unix time, asked from any thread; the system's clock when empty.
   std::function<platform::Millis()> clock;

@@ -11,6 +11,7 @@
 
 #include "server/Refusal.h"
 #include "server/Secrets.h"
+#include "server/Workload.h"
 
 namespace server {
 namespace {
@@ -136,14 +137,24 @@ bool syncFolder(const FilePath& folder) {
 
 }  // namespace
 
-std::string Photos::add(std::string_view upload) {
+std::string Photos::add(std::string_view upload, const std::string& who) {
   if (upload.size() > largestFile) {
     throw Refusal(Refusal::BadInput, "头像图片太大了");
   }
   // Only pixels are kept: whatever else the file held, a script in a comment or a page after the
   // picture, is left behind.
   Pixels pixels;
-  switch (decode(upload, pixels)) {
+  Decoding decoding = Decoding::Broken;
+  Bytes encoded;
+  runHeavy(
+      [&] {
+        decoding = decode(upload, pixels);
+        if (decoding == Decoding::Clean) {
+          encoded = encode(pixels);
+        }
+      },
+      who);
+  switch (decoding) {
     case Decoding::Clean:
       break;
     case Decoding::TooLarge:
@@ -153,7 +164,7 @@ std::string Photos::add(std::string_view upload) {
       throw Refusal(Refusal::BadInput, "头像必须是JPEG图片");
   }
   std::string name = randomName() + ".jpg";
-  if (!writeFile(_folder / name, encode(pixels), Readers::OnlyUser) || !syncFolder(_folder)) {
+  if (!writeFile(_folder / name, encoded, Readers::OnlyUser) || !syncFolder(_folder)) {
     throw std::runtime_error("cannot write into " + _folder.string());
   }
   return name;

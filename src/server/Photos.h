@@ -17,8 +17,9 @@ class Photos {
 
   const platform::FilePath& folder() const { return _folder; }
   /// Gives the new file's name once it is on disk. Refuses what does not decode cleanly as a JPEG,
-  /// one without pixels, and too large a one. What is stored is the picture encoded anew.
-  std::string add(std::string_view upload);
+  /// one without pixels, and too large a one. What is stored is the picture encoded anew. `who`
+  /// asks, for the turns of heavy work.
+  std::string add(std::string_view upload, const std::string& who);
   void remove(const std::string& name);
   /// Removes every other file.
   void keepOnly(const std::set<std::string>& names);

@@ -13,9 +13,10 @@ std::size_t bodyLimitOf(std::string_view path) {
 }
 
 HttpResponse servePost(Api& api, const HttpRequest& request) {
-  const auto answer = request.path == photoPath
-                          ? api.uploadPhoto(parseForm(request.contentType, request.body))
-                          : api.answer(request.path, request.body, request.client);
+  const auto answer =
+      request.path == photoPath
+          ? api.uploadPhoto(parseForm(request.contentType, request.body), request.client)
+          : api.answer(request.path, request.body, request.client);
   if (!answer) {
     return {.status = 404};
   }

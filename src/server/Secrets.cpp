@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "server/Workload.h"
+
 namespace server {
 namespace {
 
@@ -16,21 +18,41 @@ void startSodium() {
 
 }  // namespace
 
-std::string hashPassword(std::string_view password, HashCost cost) {
+std::string hashPassword(std::string_view password, HashCost cost, const std::string& who) {
   startSodium();
   const bool isMinimal = cost == HashCost::Minimal;
   const auto passes = isMinimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
   const std::size_t memory = isMinimal ? crypto_pwhash_MEMLIMIT_MIN : 19 << 20;
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0) {
+  int result = 0;
+  runHeavy(
+      [&] { result = crypto_pwhash_str(hash, password.data(), password.size(), passes, memory); },
+      who);
+  if (result != 0) {
     throw std::runtime_error("no memory to hash a password");
   }
   return hash;
 }
 
-bool matchesHash(std::string_view password, const std::string& hash) {
+bool matchesHash(std::string_view password, const std::string& hash, const std::string& who) {
   startSodium();
-  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+  bool matches = false;
+  runHeavy(
+      [&] {
+        matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+      },
+      who);
+  return matches;
+}
+
+const std::string& standInHash(HashCost cost) {
+  // Made when first needed, once, whichever thread asks first.
+  if (cost == HashCost::Interactive) {
+    static const std::string interactive = hashPassword(randomName(), cost);
+    return interactive;
+  }
+  static const std::string minimal = hashPassword(randomName(), cost);
+  return minimal;
 }
 
 std::string randomDigits(int count) {

@@ -1,4 +1,5 @@
-// Password hashes, unguessable texts and their comparison, from libsodium.
+// Password hashes, unguessable texts and their comparison, from libsodium. A hash takes one of
+// the turns of heavy work.
 #pragma once
 
 #include <string>
@@ -13,9 +14,11 @@ enum class HashCost {
   Minimal,
 };
 
-/// Holds its own salt and cost.
-std::string hashPassword(std::string_view password, HashCost cost);
-bool matchesHash(std::string_view password, const std::string& hash);
+/// Holds its own salt and cost. `who` asks, for the turns of heavy work.
+std::string hashPassword(std::string_view password, HashCost cost, const std::string& who = {});
+bool matchesHash(std::string_view password, const std::string& hash, const std::string& who = {});
+/// Of a random password, for checking against where there is no hash to check.
+const std::string& standInHash(HashCost cost);
 
 /// A number of `count` digits, at most nine, the first of which is not 0.
 std::string randomDigits(int count);

@@ -10,9 +10,11 @@ using namespace platform;
 constexpr Millis lifetime = 10 * 60'000;
 constexpr int codeLength = 6;
 constexpr int mostWrongTries = 5;
-constexpr Throttle::Limits toAPhone{.perKey = 5, .window = lifetime};
-constexpr Throttle::Limits forAnAccount{.perKey = 10, .window = lifetime};
-constexpr Throttle::Limits fromAnAddress{.perKey = 10, .window = lifetime};
+constexpr Millis day = 24 * 60 * 60'000;
+constexpr Throttle::Limits gapToAPhone{.perKey = 1, .window = 60'000};
+constexpr Throttle::Limits toAPhone{.perKey = 10, .window = day};
+constexpr Throttle::Limits forAnAccount{.perKey = 10, .window = day};
+constexpr Throttle::Limits fromAnAddress{.perKey = 20, .window = day};
 
 const char* wordingOf(SmsCodes::Purpose purpose) {
   using enum SmsCodes::Purpose;
@@ -27,13 +29,18 @@ const char* wordingOf(SmsCodes::Purpose purpose) {
 
 SmsCodes::SmsCodes(FilePath folder)
     : _folder(std::move(folder)),
+      _gapToAPhone(gapToAPhone),
       _byPhone(toAPhone),
       _byAccount(forAnAccount),
       _byClient(fromAnAddress) {}
 
 void SmsCodes::send(const Claim& claim, const std::string& client, Millis now) {
+  const std::scoped_lock lock(_mutex);
   dropExpired(now);
   const std::string account = concat(claim.account);
+  // A code to bind a phone and then one to reset its password are not kept apart.
+  const std::string phonePurpose = concat(claim.phone, '/', static_cast<int>(claim.purpose));
+  _gapToAPhone.check(phonePurpose, now);
   _byPhone.check(claim.phone, now);
   _byAccount.check(account, now);
   _byClient.check(client, now);
@@ -44,6 +51,7 @@ void SmsCodes::send(const Claim& claim, const std::string& client, Millis now) {
   if (!writeFile(inbox, readFile(inbox).value_or("") + message, Readers::OnlyUser)) {
     throw std::runtime_error("cannot write into " + _folder.string());
   }
+  _gapToAPhone.count(phonePurpose, now);
   _byPhone.count(claim.phone, now);
   _byAccount.count(account, now);
   _byClient.count(client, now);
@@ -51,6 +59,7 @@ void SmsCodes::send(const Claim& claim, const std::string& client, Millis now) {
 }
 
 bool SmsCodes::redeem(const Claim& claim, std::string_view code, Millis now) {
+  const std::scoped_lock lock(_mutex);
   dropExpired(now);
   const auto found = _pending.find(claim);
   if (found == _pending.end()) {

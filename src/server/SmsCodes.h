@@ -1,5 +1,6 @@
 // The codes that prove a phone number. There is no gateway: a text message is a line in
-// FOLDER/PHONE.txt. A code lasts ten minutes, works once, and dies after five wrong tries.
+// FOLDER/PHONE.txt. A code lasts ten minutes, works once, and dies after five wrong tries. For any
+// thread.
 #pragma once
 
 #include <map>
@@ -26,7 +27,9 @@ class SmsCodes {
   explicit SmsCodes(platform::FilePath folder);
 
   /// The new code takes the place of an earlier one. Throws a Refusal when asked too often for the
-  /// phone, the account or by the client's address.
+  /// phone, the account or by the client's address: a phone gets one a minute for each purpose,
+  /// so that a stranger who asks for codes makes its owner wait a moment rather than shuts them
+  /// out, and each of the three a few a day.
   void send(const Claim& claim, const std::string& client, platform::Millis now);
   [[nodiscard]] bool redeem(const Claim& claim, std::string_view code, platform::Millis now);
 
@@ -40,6 +43,8 @@ class SmsCodes {
   void dropExpired(platform::Millis now);
 
   platform::FilePath _folder;
+  std::mutex _mutex;
+  Throttle _gapToAPhone;
   Throttle _byPhone;
   Throttle _byAccount;
   Throttle _byClient;

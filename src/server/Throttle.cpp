@@ -19,7 +19,7 @@ void Throttle::dropPast(std::deque<platform::Millis>& moments, platform::Millis 
                 [&](platform::Millis moment) { return std::abs(now - moment) >= _limits.window; });
 }
 
-void Throttle::check(const std::string& key, platform::Millis now) {
+void Throttle::checkHeld(const std::string& key, platform::Millis now) {
   const auto found = _moments.find(key);
   if (found == _moments.end()) {
     return;
@@ -30,7 +30,7 @@ void Throttle::check(const std::string& key, platform::Millis now) {
   }
 }
 
-void Throttle::count(const std::string& key, platform::Millis now) {
+void Throttle::countHeld(const std::string& key, platform::Millis now) {
   if (_moments.size() >= keysBeforeSweep) {
     for (auto entry = _moments.begin(); entry != _moments.end();) {
       dropPast(entry->second, now);
@@ -38,6 +38,72 @@ void Throttle::count(const std::string& key, platform::Millis now) {
     }
   }
   _moments[key].push_back(now);
+}
+
+void Throttle::check(const std::string& key, platform::Millis now) {
+  const std::scoped_lock lock(_mutex);
+  checkHeld(key, now);
+}
+
+void Throttle::count(const std::string& key, platform::Millis now) {
+  const std::scoped_lock lock(_mutex);
+  countHeld(key, now);
+}
+
+void Throttle::take(const std::string& key, platform::Millis now) {
+  const std::scoped_lock lock(_mutex);
+  checkHeld(key, now);
+  countHeld(key, now);
+}
+
+void Throttle::giveBack(const std::string& key, platform::Millis moment) {
+  const std::scoped_lock lock(_mutex);
+  const auto found = _moments.find(key);
+  if (found == _moments.end()) {
+    return;
+  }
+  const auto at = std::ranges::find(found->second, moment);
+  if (at != found->second.end()) {
+    found->second.erase(at);
+  }
+  if (found->second.empty()) {
+    _moments.erase(found);
+  }
+}
+
+void Throttle::forget(const std::string& key) {
+  const std::scoped_lock lock(_mutex);
+  _moments.erase(key);
+}
+
+LoginThrottle::Try LoginThrottle::admit(const std::string& account, const std::string& address,
+                                        bool isKnownPlace, platform::Millis now) {
+  Try attempt{account, address, isKnownPlace, now};
+  const std::scoped_lock lock(_mutex);
+  _byPair.check(pairOf(attempt), now);
+  if (!isKnownPlace) {
+    _byAccount.check(account, now);
+    _byAddress.check(address, now);
+    _byAccount.count(account, now);
+    _byAddress.count(address, now);
+  }
+  _byPair.count(pairOf(attempt), now);
+  return attempt;
+}
+
+void LoginThrottle::succeeded(const Try& done) {
+  const std::scoped_lock lock(_mutex);
+  _byPair.forget(pairOf(done));
+  if (!done.isKnownPlace) {
+    _byAccount.giveBack(done.account, done.moment);
+    _byAddress.giveBack(done.address, done.moment);
+  }
+}
+
+void LoginThrottle::forgive(const std::string& account, const std::string& address) {
+  const std::scoped_lock lock(_mutex);
+  _byPair.forget(account + '\n' + address);
+  _byAccount.forget(account);
 }
 
 }  // namespace server

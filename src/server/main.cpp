@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
   CLI::App command("The local server of mathladder");
   command.add_option("--data", options.dataFolder, "Folder for accounts and the certificate")
       ->required();
-  command.add_option("--port", options.port, "Port on 127.0.0.1; 0 picks one")
-      ->check(CLI::Range(0, 65535));
+  command.add_option("--listen", options.listen, "IP address to listen on")->capture_default_str();
+  command.add_option("--port", options.port, "Port; 0 picks one")->check(CLI::Range(0, 65535));
+  command.add_option("--trusted-proxy", options.trustedProxy,
+                     "IP address of a reverse proxy whose X-Forwarded-For names the client");
   command.add_option("--site", options.siteFolder, "Folder of the content");
   command.add_option("--settings", settingsFile, "JSON file of settings");
   CLI11_PARSE(command, argc, argv);

@@ -40,6 +40,20 @@ TEST(Kit, NamesWhatIsWrongWithAScene) {
   }
 }
 
+TEST(Kit, ReadsTheNumbersSignsAndWordsOfWhatIsShown) {
+  using Words = std::vector<std::string>;
+  for (const auto& [text, words] : std::vector<std::pair<std::string, Words>>{
+           {"156÷39=4……0.7", {"156", "÷", "39", "=", "4", "……", "0.7"}},
+           {"试商4，余数太大", {"试商", "4", "余数太大"}},
+           {"3.，看成 30？", {"3", ".", "看成", "30", "？"}}}) {
+    EXPECT_EQ(wordsIn(text), words) << text;
+  }
+  // Lettering remembers what it says, through the pictures it is drawn in.
+  const Art card = Art().add(
+      Art().text("12", {}, 40, colors::ink).text("元", {30, 0}, 40, colors::ink), Point{5, 5});
+  EXPECT_EQ(card.texts(), (Words{"12", "元"}));
+}
+
 TEST(Kit, FindsAPictureWithinAnotherHoweverItIsPlaced) {
   const Art snail = picture("snail", 220);
   const Art scene = Art()

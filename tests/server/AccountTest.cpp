@@ -20,7 +20,9 @@ class ServerAccounts : public ServerTest {
     const Bytes inbox = readFile(options.dataFolder / "sms" / (number + ".txt")).value();
     return inbox.substr(inbox.size() - 7, 6);
   }
+  /// Each code a minute after the last, as a phone gets no more.
   Json askToBind(const Login& who, const std::string& number = phone) {
+    now += minute;
     return client->call(who, "/api/Home/SetPhoneNumSendCode", {{"PhoneNumber", number}});
   }
   Json bind(const Login& who, const std::string& code, const std::string& number = phone) {
@@ -32,7 +34,12 @@ class ServerAccounts : public ServerTest {
     ASSERT_EQ(userInfo(child)["Data"]["PhoneNum"], phone);
   }
   Json askToReset() {
+    now += minute;
     return client->open("/api/Account/IfRegister", {{"phonenumber", phone}, {"issms", 1}});
+  }
+  Json askToRelease() {
+    now += minute;
+    return call("/api/Notice/RelievePhoneNumSendCode");
   }
   Json reset(const std::string& password, const std::string& code) {
     return client->open("/api/Account/ForgetPwd",
@@ -43,10 +50,10 @@ class ServerAccounts : public ServerTest {
 TEST_F(ServerAccounts, AVisitorKeepsAProfileOfHerOwnAcrossARestart) {
   const Login other = client->newVisitor();
   EXPECT_THAT(child.name, MatchesRegex("[0-9]{8}"));
-  const std::string name = "');--<";
+  const std::string name = "明');-<";
   // Controls, and characters that turn the text around in other children's rankings, are dropped.
   EXPECT_THAT(call("/api/Home/UpdateSettingInfo",
-                   profileOf("\u202E');\u2066-\x01-\u200F<\u061C\x7F\u0085")),
+                   profileOf("\u202E明');\u2066-\x01\u200F<\u061C\x7F\u0085")),
               IsAccepted());
   EXPECT_THAT(call("/api/Home/UpdateSettingInfo", with(profileOf(name), {{"Birth", "2025-6-2"}})),
               IsAccepted())
@@ -64,6 +71,48 @@ TEST_F(ServerAccounts, AVisitorKeepsAProfileOfHerOwnAcrossARestart) {
                               {"IsPhoneNumberConfirmed", false},
                               {"FaceBig", ""}}));
   EXPECT_EQ(userInfo(other)["Data"]["Name"], "");
+}
+
+TEST_F(ServerAccounts, ABirthdayIsADayInDigitsAndANameHoldsALetterOthersSee) {
+  const std::pair<const char*, const char*> birthdays[] = {
+      {"2020-03-05", "2020-3-5"},  {"1900-1-1", "1900-1-1"}, {"2024-2-29", "2024-2-29"},
+      {"2147483647-1-1", nullptr}, {"2020-03-005", nullptr}, {" 2020- 3 -5 ", nullptr},
+      {"2020-3-5-1", nullptr},     {"+2020-3-5", nullptr},   {"2023-2-29", nullptr},
+      {"1899-12-31", nullptr},     {"2025-6-3", nullptr},    {"２０２０-3-5", nullptr},
+  };
+  for (const auto& [written, stored] : birthdays) {
+    const Json reply =
+        call("/api/Home/UpdateSettingInfo", with(profileOf("小明"), {{"Birth", written}}));
+    if (stored) {
+      EXPECT_THAT(reply, IsAccepted()) << written;
+      EXPECT_EQ(userInfo(child)["Data"]["Birthday"], stored) << written;
+    } else {
+      EXPECT_THAT(reply, IsRefusedAs(BadInput)) << written;
+    }
+  }
+
+  const std::pair<const char*, const char*> names[] = {
+      {"  小明 ", "小明"},
+      {"小明\U000E0041\U000E0042", "小明"},
+      {"小\u00AD明\u180E", "小明"},
+      {"Ann Li", "AnnLi"},
+      {"   ", nullptr},
+      {"\u3164\u3164", nullptr},
+      {"\u2800", nullptr},
+      {"\u180E\u00AD", nullptr},
+      {"\u3000\uFEFF\u200B", nullptr},
+      {"123", nullptr},
+      {"!?", nullptr},
+  };
+  for (const auto& [written, stored] : names) {
+    const Json reply = call("/api/Home/UpdateSettingInfo", profileOf(written));
+    if (stored) {
+      EXPECT_THAT(reply, IsAccepted()) << written;
+      EXPECT_EQ(userInfo(child)["Data"]["Name"], stored) << written;
+    } else {
+      EXPECT_THAT(reply, IsRefusedAs(BadInput)) << written;
+    }
+  }
 }
 
 TEST_F(ServerAccounts, ANewPasswordIsHashedAndEndsTheOtherDevicesTokensOnce) {
@@ -102,7 +151,7 @@ TEST_F(ServerAccounts, ABoundPhoneResetsThePasswordAndEndsEveryToken) {
   EXPECT_EQ(askToReset()["Msg"], "0");
   EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "sms"));
   bindPhone();
-  call("/api/Notice/RelievePhoneNumSendCode");
+  askToRelease();
   EXPECT_THAT(reset("abc", lastCode()), IsRefusedAs(Denied)) << "sent for another purpose";
 
   EXPECT_EQ(askToReset()["Msg"], "验证码已发送");
@@ -127,7 +176,7 @@ TEST_F(ServerAccounts, APhoneBelongsToOneAccountUntilItIsReleased) {
   EXPECT_THAT(bind(other, lastCode()), IsRefusedAs(Denied));
   EXPECT_THAT(askToBind(child, "13900139000"), IsRefusedAs(Denied));
 
-  call("/api/Notice/RelievePhoneNumSendCode");
+  askToRelease();
   const Json wrong = call("/api/Notice/RelievePhoneNum", {{"Code", "0"}});
   EXPECT_THAT(wrong, IsAccepted());
   EXPECT_EQ(wrong["Msg"], wrongCode);
@@ -151,43 +200,102 @@ TEST_F(ServerAccounts, ACodeExpiresAndDiesAfterFiveWrongTries) {
   EXPECT_TRUE(worksAfter(4, 10 * minute - 1));
 }
 
-TEST_F(ServerAccounts, FailedLoginsAndCodeRequestsAreThrottledForAnAccountAPhoneAndAnAddress) {
+TEST_F(ServerAccounts, StrangersFailingToLogInLockNeitherAChildWhereSheLogsInNorOtherChildren) {
+  call("/api/Home/UpdatePwd", {{"Password", "secret"}});
+  ASSERT_THAT(logIn(child.name, "secret"), IsAccepted()) << "at home, 127.0.0.1";
   const Login other = client->newVisitor();
-  for (int count = 0; count < 5; ++count) {
-    EXPECT_THAT(logIn(child.name, "guess"), IsRefusedAs(Denied));
-    EXPECT_THAT(askToBind(child), IsAccepted());
-  }
-  EXPECT_THAT(logIn(child.name, visitorPassword), IsRefusedAs(TooOften));
-  EXPECT_THAT(askToBind(other), IsRefusedAs(TooOften)) << "the same phone";
-  for (int count = 0; count < 10; ++count) {
-    EXPECT_THAT(logIn(other.name, visitorPassword), IsAccepted());
-  }
-  now += 10 * minute;
-  EXPECT_THAT(logIn(child.name, visitorPassword), IsAccepted());
+  const auto from = [this](const std::string& address) {
+    auto device =
+        std::make_unique<drive::ApiClient>(server->address(), server->certificate(), options.clock);
+    device->sendFrom(address);
+    return device;
+  };
+  const auto tryAs = [](drive::ApiClient& device, const std::string& name,
+                        const std::string& password) {
+    return device.open("/api/Account/Login", {{"PassPort", name}, {"PassWord", password}});
+  };
 
-  // Another device tries name after name, and asks for codes to phone after phone.
-  drive::ApiClient stranger(server->address(), server->certificate(), options.clock);
-  stranger.sendFrom("127.0.0.2");
-  const Login own = stranger.newVisitor();
+  // Strangers guess her password from two addresses: each is shut out after five.
+  const auto strangers = std::array{from("127.0.0.2"), from("127.0.0.3"), from("127.0.0.4")};
+  for (int count = 0; count < 5; ++count) {
+    EXPECT_THAT(tryAs(*strangers[0], child.name, "guess"), IsRefusedAs(Denied));
+    EXPECT_THAT(tryAs(*strangers[1], child.name, "guess"), IsRefusedAs(Denied));
+  }
+  EXPECT_THAT(tryAs(*strangers[0], child.name, "secret"), IsRefusedAs(TooOften));
+  EXPECT_THAT(tryAs(*strangers[2], child.name, "secret"), IsRefusedAs(TooOften))
+      << "ten from addresses where she has not logged in";
+  EXPECT_THAT(logIn(child.name, "secret"), IsAccepted()) << "but at home she is let in";
+  EXPECT_THAT(tryAs(*strangers[0], other.name, visitorPassword), IsAccepted())
+      << "one child's failures lock no other behind the same address";
+
+  now += 5 * minute;
+  EXPECT_THAT(tryAs(*strangers[2], child.name, "secret"), IsAccepted()) << "after five minutes";
+
+  // A device tries name after name: after 20 failures it is shut out, but not a child who has
+  // logged in from the same address before.
+  const auto sprayer = from("127.0.0.5");
+  ASSERT_THAT(tryAs(*sprayer, child.name, "secret"), IsAccepted());
   int refused = 0;
-  for (int name = 0; name < 150; ++name) {
-    const Json reply = stranger.open("/api/Account/Login",
-                                     {{"PassPort", concat(10'000'000 + name)}, {"PassWord", "1"}});
+  for (int name = 0; name < 30; ++name) {
+    const Json reply = tryAs(*sprayer, concat(10'000'000 + name), "1");
     refused += field(reply, "Code") == static_cast<int>(TooOften) ? 1 : 0;
   }
-  EXPECT_GE(refused, 100);
-  for (int number = 0; number < 60; ++number) {
-    stranger.call(own, "/api/Notice/FWZApplyPhoneNumSendCode",
-                  {{"phonenumber", concat(13'900'000'000 + number)}});
+  EXPECT_EQ(refused, 10);
+  EXPECT_THAT(tryAs(*sprayer, other.name, visitorPassword), IsRefusedAs(TooOften));
+  EXPECT_THAT(tryAs(*sprayer, child.name, "secret"), IsAccepted());
+}
+
+TEST_F(ServerAccounts, CodesToAPhoneWaitAMinuteAndEachPhoneAccountAndAddressHasADailyLimit) {
+  const auto sendTo = [this](const Login& who, const std::string& number) {
+    return client->call(who, "/api/Notice/FWZApplyPhoneNumSendCode", {{"phonenumber", number}});
+  };
+  EXPECT_THAT(sendTo(child, phone), IsAccepted());
+  EXPECT_THAT(sendTo(child, phone), IsRefusedAs(TooOften)) << "within a minute";
+  EXPECT_THAT(client->call(child, "/api/Home/SetPhoneNumSendCode", {{"PhoneNumber", phone}}),
+              IsAccepted())
+      << "for another purpose";
+  now += minute;
+  EXPECT_THAT(sendTo(child, phone), IsAccepted());
+  for (int count = 0; count < 7; ++count) {
+    now += minute;
+    ASSERT_THAT(sendTo(child, phone), IsAccepted());
   }
-  EXPECT_THAT(
-      stranger.call(own, "/api/Notice/FWZApplyPhoneNumSendCode", {{"phonenumber", "13700137000"}}),
-      IsRefusedAs(TooOften));
-  EXPECT_THAT(logIn(other.name, visitorPassword), IsAccepted());
-  EXPECT_THAT(logIn(child.name, "guess"), IsRefusedAs(Denied));
-  EXPECT_THAT(askToBind(child, "13600136000"), IsAccepted());
-  EXPECT_THAT(bind(child, lastCode("13600136000"), "13600136000"), IsAccepted());
-  EXPECT_EQ(userInfo(child)["Data"]["PhoneNum"], "13600136000");
+  now += minute;
+  EXPECT_THAT(sendTo(client->newVisitor(), phone), IsRefusedAs(TooOften)) << "ten a day";
+  EXPECT_THAT(sendTo(child, "13900139000"), IsRefusedAs(TooOften)) << "ten for an account";
+
+  // One address, account after account: twenty a day.
+  int sent = 10;
+  for (int visitor = 0; visitor < 3; ++visitor) {
+    const Login own = client->newVisitor();
+    for (int number = 0; number < 10; ++number) {
+      sent += sendTo(own, concat(13'700'000'000 + visitor * 10 + number))["Code"] == 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(sent, 20);
+
+  now += 24 * 60 * minute;
+  EXPECT_THAT(sendTo(client->logIn(child.name, visitorPassword), phone), IsAccepted())
+      << "the next day";
+}
+
+TEST_F(ServerAccounts, OneAddressMakesSixtyVisitorsAndAsksAfterSixtyPhonesAnHour) {
+  drive::ApiClient school(server->address(), server->certificate(), options.clock);
+  school.sendFrom("127.0.0.2");
+  const auto askAfter = [](drive::ApiClient& device, int number) {
+    return device.open("/api/Account/IfRegister",
+                       {{"phonenumber", concat(13'500'000'000 + number)}, {"issms", 0}});
+  };
+  for (int count = 0; count < 60; ++count) {
+    ASSERT_EQ(askAfter(school, count)["Msg"], "0");
+    ASSERT_THAT(school.open("/api/Account/GetUserName", Json::object()), IsAccepted());
+  }
+  EXPECT_THAT(askAfter(school, 60), IsRefusedAs(TooOften));
+  EXPECT_THAT(school.open("/api/Account/GetUserName", Json::object()), IsRefusedAs(TooOften));
+  EXPECT_EQ(askAfter(*client, 60)["Msg"], "0") << "from another address";
+  now += 60 * minute;
+  EXPECT_EQ(askAfter(school, 60)["Msg"], "0");
+  EXPECT_THAT(school.open("/api/Account/GetUserName", Json::object()), IsAccepted());
 }
 
 TEST_F(ServerAccounts, AWeChatUserAlwaysGetsTheSameAccount) {

@@ -152,11 +152,12 @@ TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsSharedOutAndHoldsNoToken) {
   for (int count = 0; count < 9; ++count) {
     ASSERT_THAT(report(child, concat("first ", count)), IsAccepted());
   }
-  // Reports from many devices, and a flood from one.
+  ASSERT_THAT(report({}, "before a login"), IsAccepted());
+  // Anonymous reports from many devices, and a flood from one.
   drive::ApiClient other(server->address(), server->certificate(), options.clock);
-  for (int device = 2; device <= 10; ++device) {
+  for (int device = 2; device <= 12; ++device) {
     other.sendFrom(concat("127.0.0.", device));
-    for (int count = 0; count < (device == 10 ? 500 : 50); ++count) {
+    for (int count = 0; count < (device == 12 ? 500 : 50); ++count) {
       const Json envelope =
           other.envelope({}, {{"title", "QB:3.5"}, {"Description", Bytes(2001, 'x')}});
       ASSERT_THAT(other.open(logPath, with(envelope, {{"Salt", Settings().salt}})), IsAccepted());
@@ -165,14 +166,21 @@ TEST_F(ServerRequests, TheErrorLogWorksBeforeALoginIsSharedOutAndHoldsNoToken) {
   report(child, "通讯错误:Login:{\"Code\":0,\"Token\":\"" + child.token);
 
   server::Database database(options.dataFolder);
-  EXPECT_EQ(database.number("SELECT count(*) FROM error_log"), 460);
-  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.10'"), 50);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE account IS NULL"), 250);
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.12'"), 25);
   EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE sender = '127.0.0.1'"), 10)
-      << "the flood pushed out other reports, not these";
+      << "the floods pushed out other anonymous reports, not a child's";
   EXPECT_EQ(database.number("SELECT max(length(description)) FROM error_log"), 2000);
-  auto latest = database.query("SELECT description FROM error_log ORDER BY id DESC");
-  ASSERT_TRUE(latest.next());
-  EXPECT_EQ(latest.text(0), "通讯错误:Login:{\"Code\":0,\"Token\":\"");
+  {
+    auto latest = database.query("SELECT description FROM error_log ORDER BY id DESC");
+    ASSERT_TRUE(latest.next());
+    EXPECT_EQ(latest.text(0), "通讯错误:Login:{\"Code\":0,\"Token\":\"");
+  }
+  for (int count = 0; count < 30; ++count) {
+    report(child, "again");
+  }
+  EXPECT_EQ(database.number("SELECT count(*) FROM error_log WHERE account IS NOT NULL"), 20)
+      << "one child's own";
 }
 
 TEST_F(ServerRequests, APhotoIsASignedJpegOfBoundedSizeThatReplacesTheLast) {

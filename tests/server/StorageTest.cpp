@@ -119,19 +119,28 @@ TEST_F(ServerStorage, ADamagedOrNewerDatabaseStopsTheStartAndIsLeftAlone) {
   }
 }
 
-TEST_F(ServerStorage, ADatabaseOfTheVersionBeforeIsBroughtUpToDate) {
+TEST_F(ServerStorage, ADatabaseOfAnEarlierVersionIsBroughtUpToDate) {
   stop();
   {
     server::Database database(options.dataFolder);
-    database.run("DROP INDEX error_log_by_sender");
-    database.run("ALTER TABLE error_log DROP COLUMN sender");
-    database.run("PRAGMA user_version = 1");
+    for (const char* undo :
+         {"DROP TABLE replays", "DROP TABLE login_places", "DROP INDEX error_log_by_account",
+          "ALTER TABLE error_log DROP COLUMN account", "DROP INDEX error_log_by_sender",
+          "ALTER TABLE error_log DROP COLUMN sender", "PRAGMA user_version = 1"}) {
+      database.run(undo);
+    }
   }
   start();
   EXPECT_THAT(userInfo(child), IsAccepted());
+  EXPECT_THAT(call("/api/Home/UpdatePwd", {{"Password", "secret"}}), IsAccepted());
+  EXPECT_THAT(
+      client->open("/api/Account/Login", {{"PassPort", child.name}, {"PassWord", "secret"}}),
+      IsAccepted());
   server::Database database(options.dataFolder);
-  EXPECT_EQ(database.number("PRAGMA user_version"), 2);
-  EXPECT_EQ(database.number("SELECT count(sender) FROM error_log"), 0);
+  EXPECT_EQ(database.number("PRAGMA user_version"), 3);
+  EXPECT_EQ(database.number("SELECT count(sender) + count(account) FROM error_log"), 0);
+  EXPECT_EQ(database.number("SELECT count(*) FROM replays"), 1);
+  EXPECT_EQ(database.number("SELECT count(*) FROM login_places"), 1);
 }
 
 TEST_F(ServerStorage, AWriteWhoseSyncWaitsIsKeptAndTheNextOneSyncsAgain) {
@@ -152,6 +161,65 @@ TEST_F(ServerStorage, AWriteWhoseSyncWaitsIsKeptAndTheNextOneSyncsAgain) {
   EXPECT_EQ(server::Database(options.dataFolder).number("SELECT count(*) FROM error_log"), 1);
   start();
   EXPECT_THAT(userInfo(child), IsAccepted()) << "the login's token was kept";
+}
+
+TEST_F(ServerStorage, ASignatureAcceptedBeforeARestartIsRefusedAfterIt) {
+  const Json first = client->envelope(child, {{"Password", "first"}});
+  ASSERT_THAT(client->open("/api/Home/UpdatePwd", first), IsAccepted());
+  ASSERT_THAT(call("/api/Home/UpdatePwd", {{"Password", "newer"}}), IsAccepted());
+  start();
+  EXPECT_THAT(client->open("/api/Home/UpdatePwd", first), IsRefusedAs(server::Refusal::Denied));
+  const Json login =
+      client->open("/api/Account/Login", {{"PassPort", child.name}, {"PassWord", "newer"}});
+  EXPECT_THAT(login, IsAccepted());
+
+  // Once its time stamp is too old to be accepted, a signature is forgotten.
+  now += 6 * minute;
+  const Login again{.uid = child.uid, .token = login["Token"]};
+  EXPECT_THAT(client->call(again, "/api/MathGame/FinishedSmallLevel", stagePost(1, 1)),
+              IsAccepted());
+  EXPECT_EQ(server::Database(options.dataFolder).number("SELECT count(*) FROM replays"), 1);
+}
+
+TEST_F(ServerStorage, ADamagedOrMismatchedCertificateStopsTheStartNamingTheFile) {
+  stop();
+  const FilePath certificate = options.dataFolder / "cert.pem";
+  const FilePath key = options.dataFolder / "key.pem";
+  const Bytes goodCertificate = readFile(certificate).value();
+  const Bytes goodKey = readFile(key).value();
+  // The key of another server's pair.
+  TemporaryFolder elsewhere;
+  const Bytes otherKey = [&] {
+    server::Options other = options;
+    other.dataFolder = elsewhere.path();
+    const server::LocalServer another(other);
+    return readFile(elsewhere.path() / "key.pem").value();
+  }();
+
+  const struct {
+    const FilePath& damaged;
+    Bytes content;
+    const FilePath& named;
+  } cases[] = {
+      {certificate, goodCertificate.substr(0, goodCertificate.size() / 2), certificate},
+      {certificate, "", certificate},
+      {key, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n", key},
+      {key, otherKey, key},
+  };
+  for (const auto& [damaged, content, named] : cases) {
+    ASSERT_TRUE(writeFile(damaged, content));
+    EXPECT_THAT([this] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(named.string())));
+    EXPECT_TRUE(readFile(damaged) == content) << "left as it was";
+    ASSERT_TRUE(writeFile(certificate, goodCertificate));
+    ASSERT_TRUE(writeFile(key, goodKey));
+  }
+  std::filesystem::remove(key);
+  EXPECT_THAT([this] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(key.string())))
+      << "one of the two is missing";
+  std::filesystem::remove(certificate);
+  start();
+  EXPECT_TRUE(readFile(certificate) != goodCertificate) << "neither exists: a new pair";
+  EXPECT_THAT(userInfo(child), IsAccepted());
 }
 
 TEST_F(ServerStorage, WhatCannotBeWrittenIsReportedAsSuch) {

@@ -1,12 +1,29 @@
-// The local server's answers over HTTPS on a kept-alive connection, among 10,000 children.
+// The local server's answers over HTTPS on a kept-alive connection, among 10,000 children; and
+// under load from other clients on loopback addresses of their own.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "bench/Bench.h"
 #include "drive/ApiClient.h"
+#include "platform/base/Text.h"
 #include "server/Ranking.h"
 
 namespace bench {
 namespace {
 
 constexpr int childCount = 10'000;
+
+Millis systemTime() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 /// Written straight into the database in one transaction: through the calls it would take minutes.
 void addChildren(const FilePath& serverFolder, Millis now) {
@@ -53,6 +70,217 @@ const Measurement calls("server", [](Run& run) {
   run.calls("ranking among 10,000 children", 300, [&](int) { call("RankingList", practice(1)); });
   run.calls("own three ranks among 10,000 children", 300,
             [&](int) { call("GetMyRanking", practice(1)); });
+});
+
+/// A TCP connection from a loopback address of its own that never says a word, opened again
+/// whenever the server closes it.
+class IdleSocket {
+ public:
+  IdleSocket(std::string from, int port) : _from(std::move(from)), _port(port) { open(); }
+  IdleSocket(const IdleSocket&) = delete;
+  ~IdleSocket() { close(_socket); }
+
+  void keepOpen() {
+    pollfd state{.fd = _socket, .events = POLLIN};
+    if (poll(&state, 1, 0) != 0) {
+      close(_socket);
+      open();
+    }
+  }
+
+ private:
+  void open() {
+    _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, _from.c_str(), &address.sin_addr);
+    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(_port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+
+  std::string _from;
+  int _port;
+  int _socket = -1;
+};
+
+constexpr int flooderCount = 16;
+
+struct Rate {
+  double perSecond;
+  double processors;
+  int count;
+};
+
+/// The processor time of this process's threads so far.
+double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+const std::string password = "right-password";
+
+/// A server of its own with the real cost of a password hash, and children who have passwords.
+struct LoadedServer {
+  LoadedServer() {
+    for (int index = 0; index < flooderCount + 1; ++index) {
+      ApiClient client = newClient();
+      const ApiClient::Login visitor = client.newVisitor();
+      const Json reply = client.call(visitor, "/api/Home/UpdatePwd", {{"Password", password}});
+      if (reply.at("Code") != 0) {
+        throw DriveError(reply.dump());
+      }
+      names.push_back(visitor.name);
+    }
+  }
+
+  ApiClient newClient() const {
+    return {server.address(), server.certificate(), [] { return systemTime(); }};
+  }
+  int port() const { return std::stoi(server.address().substr(server.address().rfind(':') + 1)); }
+
+  /// Runs `work` on a client of its own from each of 16 addresses until `measure` returns, and
+  /// gives how often the work was done.
+  Rate flood(const std::function<void(ApiClient&, int)>& work, const std::function<void()>& measure,
+             Instructions* instructions = nullptr) {
+    std::atomic<bool> isOver = false;
+    std::atomic<int> done = 0;
+    std::vector<std::thread> threads;
+    for (int index = 0; index < flooderCount; ++index) {
+      threads.emplace_back([&, index] {
+        ApiClient own = newClient();
+        own.sendFrom(concat("127.0.2.", 1 + index));
+        while (!isOver) {
+          work(own, index);
+          ++done;
+        }
+      });
+    }
+    while (done < flooderCount) {
+      std::this_thread::yield();
+    }
+    if (instructions) {
+      instructions->begin();
+    }
+    const int before = done;
+    const double processorBefore = processorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    measure();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int count = done - before;
+    const double processors = (processorSeconds() - processorBefore) / seconds;
+    if (instructions) {
+      instructions->end();
+    }
+    isOver = true;
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    return {count / seconds, processors, count};
+  }
+
+  TemporaryFolder folder;
+  server::LocalServer server{{.dataFolder = folder.path() / "server", .siteFolder = folder.path()}};
+  std::vector<std::string> names;
+};
+
+/// With the processors that the whole process (server and clients) kept busy meanwhile: on a
+/// machine that others share, fewer than it may run on.
+void printRate(const char* what, const Rate& rate, Instructions& instructions) {
+  const std::vector<double> counts = instructions.line(what);
+  const std::string each =
+      counts.empty() ? "" : " / " + instructionsText(counts.front() / rate.count) + " instr. each";
+  std::printf("%-46s %8.0f a second%s  on %4.1f processors busy\n", what, rate.perSecond,
+              each.c_str(), rate.processors);
+}
+
+const Measurement load("server under load", [](Run& run) {
+  LoadedServer loaded;
+  const auto logIn = [&](ApiClient& client, int index) {
+    if (client.logIn(loaded.names.at(index), password).token.empty()) {
+      throw DriveError("a right password was refused");
+    }
+  };
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::seconds(3)); };
+  // The instructions of the whole flood, given out over the logins it made.
+  printRate("password logins, 16 clients at once", loaded.flood(logIn, pause, &run.instructions),
+            run.instructions);
+
+  ApiClient child = loaded.newClient();
+  child.sendFrom("127.0.3.1");
+  const auto childLogsIn = [&](int) {
+    const ApiClient::Login who = child.logIn(loaded.names.back(), password);
+    if (who.token.empty() || child.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
+      throw DriveError("the child was refused");
+    }
+  };
+  // Mostly the one hash: what a processor takes for each login.
+  run.calls("a child's login and read alone", 40, childLogsIn);
+  loaded.flood(
+      logIn, [&] { run.calls("a child's login and read beside 16 logging in", 40, childLogsIn); });
+
+  std::vector<ApiClient::Login> posters;
+  for (int index = 0; index < flooderCount; ++index) {
+    posters.push_back(loaded.newClient().logIn(loaded.names.at(index), password));
+  }
+  // Each a better time than the last, so that each changes what is stored.
+  std::atomic<int> posted = 0;
+  const auto post = [&](ApiClient& client, int index) {
+    const Json fields{{"GameId", 1},
+                      {"GameLevel", 1},
+                      {"SmallLevel", 1},
+                      {"IfComplete", true},
+                      {"UseTime", 100'000'000 - ++posted}};
+    if (client.call(posters.at(index), "/api/MathGame/FinishedSmallLevel", fields)["Code"] != 0) {
+      throw DriveError("a post was refused");
+    }
+  };
+  printRate("posts, 16 clients at once", loaded.flood(post, pause, &run.instructions),
+            run.instructions);
+  loaded.flood(post, [&] {
+    run.calls("a child's read beside 16 posting", 100, [&](int) {
+      const ApiClient::Login& who = posters.front();
+      if (child.call(who, "/api/MathGame/GetGamesStatus2", {{"GameId", 1}}).at("Code") != 0) {
+        throw DriveError("the child was refused");
+      }
+    });
+  });
+});
+
+const Measurement crowd("server beside idle sockets", [](Run& run) {
+  constexpr int addressCount = 16, perAddress = 40, tries = 100;
+  LoadedServer loaded;
+  std::vector<std::unique_ptr<IdleSocket>> idle;
+  for (int index = 0; index < addressCount * perAddress; ++index) {
+    idle.push_back(
+        std::make_unique<IdleSocket>(concat("127.0.4.", 1 + index % addressCount), loaded.port()));
+  }
+  std::atomic<bool> isOver = false;
+  std::thread keeper([&] {
+    while (!isOver) {
+      for (auto& socket : idle) {
+        socket->keepOpen();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  int served = 0;
+  run.calls("a new child beside 640 idle sockets", tries, [&](int index) {
+    ApiClient child = loaded.newClient();
+    child.sendFrom(concat("127.0.5.", 1 + index));
+    child.https().set_connection_timeout(std::chrono::seconds(3));
+    child.https().set_read_timeout(std::chrono::seconds(3));
+    try {
+      served += child.logIn(loaded.names.back(), password).token.empty() ? 0 : 1;
+    } catch (const std::runtime_error&) {
+      // Not served.
+    }
+  });
+  isOver = true;
+  keeper.join();
+  std::printf("%-46s %5d of %d served\n", "new children beside 640 idle sockets", served, tries);
 });
 
 }  // namespace

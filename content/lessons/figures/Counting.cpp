@@ -206,11 +206,11 @@ Figure matched(const std::string& upper, int upperCount, const std::string& lowe
   return matched(std::vector(upperCount, upper), std::vector(lowerCount, lower));
 }
 
-Figure looped(const Figure& members, const std::string& name) {
+Figure looped(const Figure& members, const std::string& name, Color color) {
   const Rect loop = members.box().grown(24);
   Art art = members.still().rect(loop, stroke(chalk::pale, 4), 50);
   if (!name.empty()) {
-    art.add(lettering(name, 44, chalk::yellow), Point{loop.centre().x, loop.bottom() + 40});
+    art.add(lettering(name, 44, color), Point{loop.centre().x, loop.bottom() + 40});
   }
   std::string words = name;
   for (const std::string& number : members.numbersShown(static_cast<int>(members.steps().size()))) {
@@ -300,7 +300,8 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
   const Figure sums =
       lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
-  return together(figure, afterCue(afterCue(sums)));
+  // The sum asked for stands from the start, beside the things.
+  return together(figure | line(concat(first, '+', second, "=?"), 60), afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {
@@ -314,7 +315,24 @@ Figure breakTen(const std::string& name, int whole, int taken) {
   for (int index = 0; index < taken; ++index) {
     figure.draw(crossing(inGrid(index, frameColumns)));
   }
-  return figure / line(concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#"));
+  // Taken from the ten as it is crossed out; then what is left of the ten joins the rest.
+  const Figure sums = lines({concat("10-", taken, "=#"),
+                             concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
+                            60);
+  return together(figure | line(concat(whole, '-', taken, "=?"), 60), afterCue(sums));
+}
+
+Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount) {
+  Figure figure;
+  figure.draw(tenFrame());
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize), inGrid(index, frameColumns));
+  }
+  figure.next();
+  for (int index = 0; index < otherCount; ++index) {
+    figure.put(picture(otherName, thingSize), inGrid(index, frameColumns) + Point{besideFrame, 0});
+  }
+  return figure;
 }
 
 Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit) {
@@ -378,6 +396,35 @@ Figure blocks(int number) {
     figure.draw(placeBlock(place).moved(at));
   }
   return figure.write(concat(number), {figure.box().centre().x, 152}, 50);
+}
+
+Figure tensMakingHundreds(int tens) {
+  constexpr double pitch = 26;
+  constexpr double gapAfterTen = 24;
+  const auto rodAt = [&](int index) { return Point{index * pitch + index / 10 * gapAfterTen, 0}; };
+  Figure figure;
+  for (int index = 0; index < tens; ++index) {
+    figure.draw(placeBlock(1).moved(rodAt(index)));
+  }
+  figure.next();
+  const Rect rod = placeBlock(1).bounds();
+  const auto span = [&](int from, int to) {
+    return rod.moved(rodAt(from)).united(rod.moved(rodAt(to - 1))).grown(7);
+  };
+  std::string sum;
+  for (int from = 0; from < tens; from += 10) {
+    const int to = std::min(tens, from + 10);
+    const Rect box = span(from, to);
+    const int value = (to - from) * 10;
+    if (to - from == 10) {
+      figure.draw(Art().rect(box, stroke(chalk::pale, 4), 12));
+    }
+    figure.write(concat(value), {box.centre().x, box.bottom() + 36}, 44);
+    sum += concat(sum.empty() ? "" : "+", value);
+  }
+  const Figure total = line(concat(sum, "=#"), 50);
+  return figure.append(total, {figure.box().centre().x - total.box().centre().x,
+                               figure.box().bottom() + 40 - total.box().y});
 }
 
 Figure takeAway(int number, int taken) {

@@ -36,8 +36,9 @@ Figure paired(const std::string& name, int count);
 /// The upper row; the lower row; lines between partners.
 Figure matched(const std::vector<std::string>& upper, const std::vector<std::string>& lower);
 Figure matched(const std::string& upper, int upperCount, const std::string& lower, int lowerCount);
-/// What the figure shows within a loop, with a name beneath: one step.
-Figure looped(const Figure& members, const std::string& name = {});
+/// What the figure shows within a loop, with a name beneath: one step. A name that states a fact
+/// of a story, not what the lesson stresses, is better white, as answers are yellow.
+Figure looped(const Figure& members, const std::string& name = {}, Color color = chalk::yellow);
 
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
@@ -46,14 +47,20 @@ Figure bond(int whole, int part);
 /// Both addends; the second parts into what fills the frame and the rest; the frame is filled
 /// up to ten, written as a sum; the whole sum.
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
-/// A full frame and the rest; some are taken from the frame; the difference.
+/// A full frame and the rest; some are taken from the frame, written as a difference from ten;
+/// what is left of the ten and the rest, written as a sum.
 Figure breakTen(const std::string& name, int whole, int taken);
+/// A ten frame that holds the first things; the others beside it.
+Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount);
 /// The line from `first` to `last`; then a step for each run of hops from `start`.
 Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
                   int unit = 1);
 
 /// Thousands, hundreds, tens and ones over the number: one step.
 Figure blocks(int number);
+/// That many ten-rods; a ring around each ten of them, with the hundred it makes, and the tens left
+/// over; the hundreds and tens added up.
+Figure tensMakingHundreds(int tens);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
 /// Plates with as many things on each: one step.

@@ -72,6 +72,7 @@ Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>
     for (int step = 0; step < paces; ++step) {
       figure.draw(Art().rect({step * pace + 6, y - 6, pace - 12, 12}, colors::sun, 6));
     }
+    figure.write(concat(paces, "步"), {paces * pace / 2, y - 36}, 40, chalk::pale);
     y += pitch;
   }
   return figure;
@@ -114,7 +115,8 @@ Figure gridWalk(Direction direction, int squares) {
   return figure.next().erase(last).put(picture("gem-stone", 70), square(squares));
 }
 
-Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column) {
+Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column,
+                    Finding finding) {
   constexpr Size cell{140, 92};
   const int rows = static_cast<int>(pictures.size());
   const int columns = static_cast<int>(pictures.front().size());
@@ -134,11 +136,19 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
                {index % columns * cell.width, index / columns * cell.height});
   }
   const Point corner{-cell.width / 2, -cell.height / 2};
-  figure.next().draw(
-      Art().rect({corner + Point{0, (row - 1) * cell.height}, {columns * cell.width, cell.height}},
-                 highlight));
+  // The column first, as a pair of numbers names it.
   figure.next().draw(Art().rect(
       {corner + Point{(column - 1) * cell.width, 0}, {cell.width, rows * cell.height}}, highlight));
+  (finding == Finding::AtOnce ? figure : figure.next())
+      .draw(Art().rect(
+          {corner + Point{0, (row - 1) * cell.height}, {columns * cell.width, cell.height}},
+          highlight));
+  if (finding == Finding::AtOnce) {
+    const Rect found = picture(pictures[row - 1][column - 1], 70)
+                           .bounds()
+                           .moved({(column - 1) * cell.width, (row - 1) * cell.height});
+    return figure.draw(Art().rect(found.grown(11), stroke(colors::orange, 7), 24));
+  }
   return figure.ring((row - 1) * columns + column);
 }
 

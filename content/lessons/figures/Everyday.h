@@ -28,8 +28,15 @@ Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>
 Figure neighbours(const std::string& middle, const std::array<std::string, 4>& around);
 /// 豆豆 on a grid with a compass; the squares that he passes, counted; a gem on the last.
 Figure gridWalk(Direction direction, int squares);
-/// The table with its headings; the row; the column; a ring where they meet.
-Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column);
+enum class Finding {
+  StepByStep,
+  /// As the answer to a question, so that nothing of it shows before.
+  AtOnce
+};
+/// The table with its headings; the column; the row; a ring where they meet. Found at once, the
+/// column, the row and the ring come in one step.
+Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column,
+                    Finding finding = Finding::StepByStep);
 /// Two floors of four numbered rooms below the ground; the floor; a ring around the room.
 Figure cellar(int floor, int room);
 /// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted.

@@ -49,7 +49,11 @@ constexpr double resultRow = 2.2;
 
 Figure setOut(int a, const std::string& sign, int b, int width) {
   Figure figure;
-  figure.draw(digits(a, 0, 0)).draw(digits(b, 0, 1)).write(sign, at(width + 0.1, 1), digitSize);
+  figure.draw(digits(a, 0, 0))
+      .saying(concat(a))
+      .draw(digits(b, 0, 1))
+      .saying(concat(b))
+      .write(sign, at(width + 0.1, 1), digitSize);
   return figure.draw(rule(width + 0.2, ruleRow));
 }
 
@@ -64,22 +68,63 @@ std::string writeTotal(Figure& figure, int total, int place, bool isLast) {
   return concat("，写", total % 10, "进", total / 10, "；");
 }
 
+/// Works the present column out in small writing under the form, as it is spoken, where the
+/// last column's working is rubbed out.
+void workAside(Figure& figure, std::optional<int>& last, const std::string& working, int width) {
+  if (last) {
+    figure.erase(*last);
+  }
+  figure.write(spaced(working), at((width - 1) / 2.0, resultRow + 1.05), 40, chalk::pale);
+  last = figure.latest();
+}
+
 /// Ends the last clause, and sets the equation beside the working as a last step.
-Worked concluded(const std::string& words, const Figure& figure, const std::string& equation) {
+/// Without `aside`, the working of the last column, in the finished working.
+Worked concluded(const std::string& words, const Figure& figure, const std::string& equation,
+                 std::optional<int> aside = {}) {
   const std::string solved = reckoned(equation);
+  Figure working = figure;
+  if (aside) {
+    working.erase(*aside);
+  }
   return {withoutLastCharacter(words) + "。|结果是" + solved.substr(solved.find('=') + 1) + "。",
-          figure | line(equation, 52), figure};
+          figure | line(equation, 52), working};
 }
 
 Worked byTwoDigits(int a, int b) {
   const int width = std::max(lengthOf(a), lengthOf(a * b) - 1);
   const int ones = b % 10;
   const int tens = b / 10;
+  constexpr double secondRow = resultRow + 0.9;
   Figure figure = setOut(a, "×", b, width);
-  figure.next().draw(digits(a * ones, 0, resultRow));
-  figure.next().draw(digits(a * tens, 1, resultRow + 0.9, chalk::pink));
+  // The tens carried in each multiplication, small above the number multiplied; those of the
+  // ones are rubbed out when the tens multiply.
+  const auto writeCarries = [&](int multiplier) {
+    std::vector<int> written;
+    for (int place = 0, carry = 0; place + 1 < lengthOf(a); ++place) {
+      carry = (digitOf(a, place) * multiplier + carry) / 10;
+      if (carry > 0) {
+        figure.write(concat(carry), at(place + 0.55, -0.5), noteSize, chalk::pink);
+        written.push_back(figure.latest());
+      }
+    }
+    return written;
+  };
+  figure.next().draw(digits(a * ones, 0, resultRow)).saying(concat(a * ones));
+  const std::vector<int> onesCarries = writeCarries(ones);
+  figure.next().draw(digits(a * tens, 1, secondRow, chalk::pink)).saying(concat(a * tens));
+  for (const int carry : onesCarries) {
+    figure.erase(carry);
+  }
+  writeCarries(tens);
   figure.next().draw(rule(width + 0.2, resultRow + 1.45));
-  figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow));
+  for (int place = 0, carry = 0; place < width; ++place) {
+    carry = (digitOf(a * ones, place) + digitOf(a * tens * 10, place) + carry) / 10;
+    if (carry > 0 && place + 1 < lengthOf(a * b)) {
+      figure.write(concat(carry), at(place + 0.55, secondRow + 0.36), noteSize, chalk::pink);
+    }
+  }
+  figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow)).saying(concat(a * b));
   return concluded(concat("|先用个位的", ones, "去乘，得", a * ones, "；|再用十位的", tens,
                           "去乘，得", a * tens, "个十，末位对齐十位；|最后把两次的积加起来；"),
                    figure, concat(a, "×", b, "=#"));
@@ -92,23 +137,31 @@ Worked columnSum(int a, int b, int decimals) {
   Figure figure = setOut(a, "+", b, width);
   figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, 1));
   std::string words;
+  std::optional<int> aside;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) + digitOf(b, place) + carry;
-    words +=
-        concat('|', placeName(place - decimals), digitOf(a, place),
-               place < lengthOf(b) ? concat('+', digitOf(b, place)) : "", carry > 0 ? "+1" : "",
-               '=', total, writeTotal(figure.next(), total, place, place + 1 == width));
+    const std::string sum =
+        concat(digitOf(a, place), place < lengthOf(b) ? concat('+', digitOf(b, place)) : "",
+               carry > 0 ? "+1" : "", '=', total);
+    words += concat('|', placeName(place - decimals), sum,
+                    writeTotal(figure.next(), total, place, place + 1 == width));
+    if (place + 1 == width) {
+      // The digits stand apart, but they read as one number.
+      figure.saying(concat((a + b) / std::pow(10, decimals)));
+    }
+    workAside(figure, aside, sum, width);
     carry = total / 10;
   }
   figure.draw(decimalPoint(decimals, resultRow));
   const double unit = std::pow(10, decimals);
-  return concluded(words, figure, concat(a / unit, '+', b / unit, "=#"));
+  return concluded(words, figure, concat(a / unit, '+', b / unit, "=#"), aside);
 }
 
 Worked columnDifference(int a, int b) {
   const int width = lengthOf(a);
   Figure figure = setOut(a, "–", b, width);
   std::string words;
+  std::optional<int> aside;
   for (int place = 0, lent = 0; place < width; ++place) {
     const int top = digitOf(a, place) - lent;
     const int taken = digitOf(b, place);
@@ -116,7 +169,7 @@ Worked columnDifference(int a, int b) {
     const int from = borrows ? top + 10 : top;
     const std::string remark =
         top < 0    ? "退位后是9，"
-        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，退1，")
+        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，退一，")
         : lent > 0 ? concat("剩", top, "，")
                    : "";
     words += concat('|', placeName(place), remark, from, '-', taken, "=#；");
@@ -130,9 +183,13 @@ Worked columnDifference(int a, int b) {
     if (place < lengthOf(a - b)) {
       figure.draw(digits(from - taken, place, resultRow, chalk::yellow));
     }
+    if (place + 1 == lengthOf(a - b)) {
+      figure.saying(concat(a - b));
+    }
+    workAside(figure, aside, concat(from, '-', taken, '=', from - taken), width);
     lent = borrows ? 1 : 0;
   }
-  return concluded(words, figure, concat(a, '-', b, "=#"));
+  return concluded(words, figure, concat(a, '-', b, "=#"), aside);
 }
 
 Worked columnProduct(int a, int b) {
@@ -142,29 +199,46 @@ Worked columnProduct(int a, int b) {
   const int width = lengthOf(a);
   Figure figure = setOut(a, "×", b, width);
   std::string words;
+  std::optional<int> aside;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) * b + carry;
-    words += concat('|', placeName(place), digitOf(a, place), "×", b,
-                    carry > 0 ? concat('+', carry) : "", '=', total,
+    const std::string product =
+        concat(digitOf(a, place), "×", b, carry > 0 ? concat('+', carry) : "", '=', total);
+    words += concat('|', placeName(place), product,
                     writeTotal(figure.next(), total, place, place + 1 == width));
+    if (place + 1 == width) {
+      figure.saying(concat(a * b));
+    }
+    workAside(figure, aside, product, width);
     carry = total / 10;
   }
-  return concluded(words, figure, concat(a, "×", b, "=#"));
+  return concluded(words, figure, concat(a, "×", b, "=#"), aside);
 }
 
-Worked longDivision(int dividend, int divisor, int decimals) {
+namespace {
+
+/// The long division, with `wait` steps after it is set out that leave room for working beside.
+Worked divided(int dividend, int divisor, int decimals, int wait) {
   constexpr double lineHeight = 0.84;
   const int width = lengthOf(dividend);
   const Point corner = at(width - 0.35, -0.48);
   Figure figure;
-  figure.draw(digits(dividend, 0, 0)).draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)));
+  figure.draw(digits(dividend, 0, 0))
+      .draw(decimalPoint(decimals, 0))
+      .saying(concat(dividend / std::pow(10, decimals)))
+      .draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)))
+      .saying(concat(divisor));
   figure.draw(Art()
                   .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),
                         stroke(chalk::white, 4))
                   .moved(corner));
+  for (int step = 0; step < wait; ++step) {
+    figure.next();
+  }
   std::string words;
   double row = 0;
   int part = 0;
+  bool pointPlaced = decimals == 0;
   for (int place = width - 1; place >= 0; --place) {
     const int digit = digitOf(dividend, place);
     part = part * 10 + digit;
@@ -174,27 +248,95 @@ Worked longDivision(int dividend, int divisor, int decimals) {
     const int quotient = part / divisor;
     const int rest = part % divisor;
     figure.next();
+    if (!pointPlaced && place < decimals) {
+      // Before the first digit past the point, the quotient takes its point over that of the
+      // dividend.
+      figure.draw(decimalPoint(decimals, -1));
+      pointPlaced = true;
+    }
+    if (words.empty() && place > 0) {
+      // The first digits that are divided, underlined: "57" of 576.
+      figure.draw(Art().line(at(width - 0.6, 0.45), at(place - 0.4, 0.45), stroke(chalk::pink, 3)))
+          .saying(concat(part));
+    }
     if (!words.empty() && (part > 0 || place == 0)) {
-      figure.draw(digits(digit, place, row));
+      // The digit brought down stands beside what was left, and the two read as one number.
+      figure.draw(digits(digit, place, row)).saying(concat(part));
+    }
+    figure.draw(digits(quotient, place, -1, chalk::yellow));
+    if (part == 0 && place > 0) {
+      // Nothing is left and the digit is 0: nothing is brought down.
+      words += concat('|', placeName(place), "是0，商0占位；");
+      continue;
     }
     words += concat('|', words.empty() ? "" : concat("落下", digit, "，"), part, "除以", divisor);
-    figure.draw(digits(quotient, place, -1, chalk::yellow));
     if (quotient == 0) {
       words += concat(part > 0 ? "不够商1，" : "，", "商0占位；");
       continue;
     }
     words += concat("，商", quotient, "，", rest > 0 ? concat("余", rest) : "正好除完", "；");
-    figure.draw(digits(quotient * divisor, place, row + lineHeight));
+    figure.draw(digits(quotient * divisor, place, row + lineHeight))
+        .saying(concat(quotient * divisor));
     figure.draw(rule(width - 1, row + lineHeight * 1.55));
     row += lineHeight * 2.1;
     if (rest > 0 || place == 0) {
-      figure.draw(digits(rest, place, row, place == 0 ? chalk::pink : chalk::white));
+      figure.draw(digits(rest, place, row, place == 0 ? chalk::pink : chalk::white))
+          .saying(concat(rest));
     }
     part = rest;
   }
-  figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, -1));
+  if (!pointPlaced) {
+    figure.draw(decimalPoint(decimals, -1));
+  }
   return concluded(words, figure,
                    concat(dividend / std::pow(10, decimals), "÷", divisor, part > 0 ? "=%" : "=#"));
+}
+
+}  // namespace
+
+Worked longDivision(int dividend, int divisor, int decimals) {
+  return divided(dividend, divisor, decimals, 0);
+}
+
+Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) {
+  const int quotient = dividend / divisor;
+  if (quotient >= 10 || divisor < 10) {
+    throw BuildError("a trial quotient is tried for one digit and a divisor of two");
+  }
+  const int rounded = (divisor + 5) / 10 * 10;
+  constexpr double size = 50;
+  constexpr double leading = size * 1.55;
+  Figure side = line(concat(divisor, "看成*", rounded, '*'), size);
+  double y = 0;
+  std::string words;
+  for (const int trial : trials) {
+    const int product = divisor * trial;
+    const int rest = dividend - product;
+    if (trial == quotient || (product <= dividend && rest < divisor)) {
+      throw BuildError(trial, " is the right quotient of ", dividend, "÷", divisor);
+    }
+    // What was tried stays written, and the reason why it will not do.
+    const bool isLarge = product > dividend;
+    std::vector<std::string> working{concat("试", trial, "：", divisor, "×", trial, '=', product)};
+    if (!isLarge) {
+      working.push_back(concat(dividend, '-', product, '=', rest));
+    }
+    working.push_back(isLarge ? concat(product, ">", dividend, "，", trial, "大了")
+                              : concat(rest, ">", divisor, "，", trial, "小了"));
+    Figure tried = line(working.front(), size);
+    for (std::size_t index = 1; index < working.size(); ++index) {
+      tried.overlay(line(working[index], size), {0, leading * static_cast<double>(index)});
+    }
+    side.append(tried, {0, y + leading});
+    y += leading * static_cast<double>(working.size());
+    words += isLarge ? concat("|试商", trial, "，", divisor, "×", trial, '=', product, "，太大；")
+                     : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
+  }
+  const Worked form = divided(dividend, divisor, 0, static_cast<int>(trials.size()));
+  const Figure working = beside(form.working, side);
+  return {words + form.words,
+          working | line(concat(dividend, "÷", divisor, dividend % divisor > 0 ? "=%" : "=#"), 52),
+          working};
 }
 
 Worked inTwoSteps(const std::string& expression) {
@@ -226,7 +368,7 @@ Worked inTwoSteps(const std::string& expression) {
   return {concat("|先算", bare, "=#；|再算", second, "=#。"), figure, figure};
 }
 
-Figure movingPoint(const std::string& number, int places) {
+Figure movingPoint(const std::string& number, int places, int wait) {
   constexpr double size = 100;
   constexpr double stride = 92;
   constexpr double baseline = 34;
@@ -236,10 +378,16 @@ Figure movingPoint(const std::string& number, int places) {
   const int to = from + places;
   const auto gap = [&](int before) { return Point{(before - 0.5) * stride, baseline}; };
   Figure figure;
+  std::vector<int> written;
   for (int index = 0; index < count; ++index) {
-    figure.write(bare.substr(index, 1), {index * stride, 0}, size);
+    // The digits read as the number, which the point says.
+    figure.draw(lettering(bare.substr(index, 1), size).moved({index * stride, 0})).saying(" ");
+    written.push_back(figure.latest());
   }
-  figure.put(Art().circle({}, 10, chalk::pink), gap(from));
+  figure.put(Art().circle({}, 10, chalk::pink), gap(from)).saying(number);
+  for (int step = 0; step < wait; ++step) {
+    figure.next();
+  }
   figure.next().send(count, gap(to));
   const int direction = places > 0 ? 1 : -1;
   for (int place = from; place != to; place += direction) {
@@ -248,13 +396,23 @@ Figure movingPoint(const std::string& number, int places) {
   }
   for (int index = std::min(to - 1, 0); index < to || index < 0; ++index) {
     if (index < 0 || index >= count) {
-      figure.write("0", {index * stride, 0}, size, chalk::yellow);
+      figure.draw(lettering("0", size, chalk::yellow).moved({index * stride, 0})).saying(" ");
     }
   }
-  return figure;
+  // A 0 that no longer stands before the point's last whole digit goes, as 0.7 becomes 7.
+  std::string moved = concat(std::string(std::max(0, -to + 1), '0'), bare,
+                             std::string(std::max(0, to - count), '0'));
+  const int point = std::max(1, to);
+  moved = moved.substr(0, point) + (point < static_cast<int>(moved.size()) ? "." : "") +
+          moved.substr(point);
+  for (int index = 0; index + 1 < std::min(to, count) && bare[index] == '0'; ++index) {
+    figure.erase(written[index]);
+    moved.erase(0, 1);
+  }
+  return figure.saying(moved);
 }
 
-Figure placeTable(const std::string& number) {
+Figure placeTable(const std::string& number, Color digitColor) {
   constexpr Size box{140, 84};
   const std::string bare = replaceAll(number, ".", "");
   const int wholeDigits = static_cast<int>(std::min(number.find('.'), number.size()));
@@ -264,7 +422,7 @@ Figure placeTable(const std::string& number) {
     column.rect(Rect::around({}, box), stroke(chalk::pale, 3));
     column.rect(Rect::around({0, box.height}, box), stroke(chalk::pale, 3));
     column.add(lettering(placeName(wholeDigits - 1 - index), 40));
-    column.add(lettering(bare.substr(index, 1), digitSize, chalk::yellow), Point{0, box.height});
+    column.add(lettering(bare.substr(index, 1), digitSize, digitColor), Point{0, box.height});
     if (index == wholeDigits) {
       column.circle({-box.width / 2, box.height + 22}, 9, chalk::pink);
     }

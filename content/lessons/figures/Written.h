@@ -20,6 +20,10 @@ Worked columnDifference(int a, int b);
 Worked columnProduct(int a, int b);
 /// With `decimals`, the dividend counts tenths or hundredths and must leave no remainder.
 Worked longDivision(int dividend, int divisor, int decimals = 0);
+/// A divisor of two digits, seen as the nearest ten, and a quotient of one digit: each of
+/// `trials` is tried beside the long division and fails, too large or too small, before the
+/// quotient is written.
+Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials);
 /// An expression with two operators, line by line in the order of working.
 Worked inTwoSteps(const std::string& expression);
 
@@ -28,9 +32,10 @@ inline Figure once(const Worked& worked) {
   return worked.working.atOnce();
 }
 
-/// The number; its decimal point hops by `places`, to the right when positive.
-Figure movingPoint(const std::string& number, int places);
+/// The number; after `wait` more steps, its decimal point hops by `places`, to the right when
+/// positive, and a 0 in front that no longer counts goes.
+Figure movingPoint(const std::string& number, int places, int wait = 0);
 /// Each digit under the name of its place: one step.
-Figure placeTable(const std::string& number);
+Figure placeTable(const std::string& number, Color digitColor = chalk::yellow);
 
 }  // namespace kit::lessons

@@ -55,7 +55,7 @@ const Level level4(4, [](Lesson& lesson) {
                     picture("horse", 190),
                     {picture("dog", 110), "最矮"}}));
   lesson.teach("记一记", "排好以后，从左往右看一遍。|一个比一个矮，像下楼梯，就是从高到矮。",
-               lineUp({tree(270), tree(210), tree(150), tree(90)}) / line("一个比一个*矮*", 54));
+               lineUp({tree(270), tree(210), tree(150), tree(90)}) / line("一个比一个矮", 54));
 });
 
 const Level level18(18, [](Lesson& lesson) {
@@ -163,7 +163,7 @@ const Level level36(36, [](Lesson& lesson) {
 
 const Level level37(37, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "monkey",
-               lineUp({"tangerine", "tangerine", "banana", "tangerine"}).ring(3),
+               lineUp({"basket", "tangerine", "tangerine", "banana", "tangerine"}).ring(4),
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
                "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",

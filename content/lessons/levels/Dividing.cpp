@@ -4,10 +4,19 @@
 namespace kit::lessons {
 namespace {
 
+/// The table of `number` with, in one more step, a ring around the row of `factor`, where the
+/// voice finds it.
+Figure ringedRow(Figure table, int factor, int number) {
+  const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
+  const Point at{(factor - 1) / perColumn * 540.0, (factor - 1) % perColumn * 72.0};
+  return table.next().draw(
+      Art().rect({at.x - 14, at.y - 33, 500, 66}, stroke(colors::orange, 5), 18));
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
-               "豆豆有12个桃子，要分给3只小猴，每只一样多。该怎么分呢？",
-               "想口诀：@34。|每只小猴分到[12÷3]个桃子，大家都满意！"});
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
+               "想口诀：@34。|每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
@@ -25,18 +34,20 @@ const Level level60(60, [](Lesson& lesson) {
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
                things("triangular-flag", 21, 7) / (line("21÷7=#", 58) | line("21÷3=#", 58)));
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
-               once(timesTable(8)) / line("48÷8=#", 56));
+               together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
                lines({"63÷9=?", "@79", "63÷9=#"}, 64));
   lesson.teach("记一记",
-               "做除法，想乘法：@89，72÷8=#。|一个数除以1，还是它自己。|两个相同的数相除，商是1。",
-               lines({"72÷8=#", "7÷1=#", "9÷9=#"}, 64));
+               "做除法，想乘法：@89，72÷8=#。|一个数除以1，还是它自己。|"
+               "两个相同的数相除，商是1，可0不能作除数。",
+               lines({"72÷8=#", "7÷1=#", "9÷9=#（0不能作除数）"}, 56));
 });
 
 const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
-       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份")) / ask("12÷3+2=#"),
+       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
+           ask("12÷3+2=#"),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
        "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
   lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
@@ -48,12 +59,13 @@ const Level level66(66, [](Lesson& lesson) {
 
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) / ask("52÷4=#"),
+               lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
+                   together(ask("52÷4=#"), afterCue(line("40÷4=#，12÷4=#", 48))),
                "豆豆要把52支铅笔平均分给4个小组。口诀不够用了，怎么办？",
-               "先分整十的，再分剩下的。|每组[52÷4]支铅笔，正好分完！"});
+               "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach("先分十，再分一",
-               "把46平均分成2份。|先分4个十，每份20；|再分6个一，每份3；|每份一共[46÷2]。",
-               blocks(46) | lines({"40÷2=#", "6÷2=#", "20+3=#"}, 58));
+               "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
+               beside(blocks(46), lines({"46÷2=?", "40÷2=#", "6÷2=#", "20+3=#"}, 54)));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
   lesson.teach("记一记", "除法竖式有四步：|先商，|再乘，|再减，|然后落下一位接着除。",
@@ -62,8 +74,8 @@ const Level level77(77, [](Lesson& lesson) {
 
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
-               "豆豆把14颗草莓平均分给4个朋友。咦，怎么分不完呢？",
-               "每人分3颗，分掉12颗。|还剩2颗，这就是余数，留给豆豆吧！"});
+               "豆豆把14颗草莓平均放进4个盘子。咦，怎么分不完呢？",
+               "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。", longDivision(23, 5));
@@ -75,12 +87,14 @@ const Level level78(78, [](Lesson& lesson) {
 
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
-               (lineUp({{"peanuts", "375颗"}}) | looped(things("shopping-bags", 3, 3), "3个口袋")) /
+               (lineUp({{"peanuts", "375颗"}}) |
+                looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
                    ask("375÷3=#"),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
-  lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一，每份是[246÷2]。",
-               blocks(246) | lines({"200÷2=#", "40÷2=#", "6÷2=#"}, 58));
+  lesson.teach(
+      "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
+      beside(blocks(246), lines({"246÷2=?", "200÷2=#", "40÷2=#", "6÷2=#", "100+20+3=#"}, 50)));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
@@ -93,21 +107,24 @@ const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
        lineUp({{"seedling", "200棵"}, {"school", "2个班"}, {"busts-in-silhouette", "每班5组"}}) /
-           ask("200÷2÷5=#"),
-       "200棵树苗平均分给2个班，每班5个组。豆豆那组能分几棵？",
-       "先算每班[200÷2]棵，再除以5。|每组[200÷2÷5]棵，去种树喽！"});
+           together(ask("200÷2÷5=#"), afterCue(line("200÷2=#，100÷5=#", 48))),
+       "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
+       "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
   lesson.teach(
-      "分了再分", "400本书平均放进2个书架，|每个书架有5层。|先除以2，再除以5，这就是连除。",
-      (lineUp({{"books", "400本"}}) | once(lines({"*2*个书架", "每个*5*层"}))) / line("400÷2÷5=?"));
+      "分了再分",
+      "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
+      "每层放几本？先除以2，再除以5，这就是连除。",
+      (lineUp({{"books", "400本"}}) | once(lines({"2个书架", "每个5层"}))) / line("400÷2÷5=?"));
   lesson.teach("从左往右算", "连除要从左往右算。", inTwoSteps("400÷2÷5"));
   lesson.teach("算一算", "用第一步的商，接着除。", inTwoSteps("700÷5÷4"));
   lesson.teach("巧算", "连除两个数，等于除以它们的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
-               lines({"900÷*5*÷*2*", "5×2=#", "900÷10=#"}, 62));
+               lines({"900÷5÷2", "5×2=#", "900÷10=#"}, 62));
 });
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               (lineUp({{"dumpling", "306个"}}) | looped(things("pot-of-food", 3, 3), "3锅")) /
+               (lineUp({{"dumpling", "306个"}}) |
+                looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
                    ask("306÷3=#"),
                "过年啦！306个饺子要平均分3锅煮。豆豆想：中间的0怎么除？",
                "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
@@ -123,43 +140,44 @@ const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
                lineUp({{"red-paper-lantern", "80盏"}, {"houses", "每条街20盏"}}) / ask("80÷20=#"),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
-               "8个十里面有4个20。|可以挂满[80÷20]条街，真漂亮！"});
+               "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
-               line("60÷20") / (blocks(20) | blocks(20) | blocks(20)));
+               together(answeredIn(3, "60÷20=#"), afterCue(blocks(20) | blocks(20) | blocks(20))));
   lesson.teach("看成几个十", "60是6个十，20是2个十。|6÷2=#，|所以60÷20=#。",
-               lines({"6个十÷2个十", "6÷2=#", "60÷20=#"}, 62));
+               lines({"60÷20，就是6个十÷2个十", "6÷2=#", "60÷20=#"}, 56));
   lesson.teach("算一算", "算90÷30，想9÷3=#。|再用乘法检查：30×3=#，|所以商是3。",
-               lines({"9÷3=#", "30×3=#", "90÷30=#"}, 62));
+               lines({"90÷30，想9÷3=#", "30×3=#", "90÷30=#"}, 62));
   lesson.teach("记一记", "被除数和除数同时去掉一个0，|商不变。|商的后面不用再添0。",
-               lines({"4*0*÷1*0*", "4÷1=#", "40÷10=#"}, 62));
+               lines({"4~0~÷1~0~", "4÷1=#", "40÷10=#"}, 62));
 });
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
-                   ask("240÷40=#"),
+                   together(ask("240÷40=#"), afterCue(line("想：24÷4=#", 52))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
-               "24个十除以4个十，@46。|开[240÷40]次，人人都能坐上！"});
+               "被除数和除数同时去掉一个0来想。|@46，开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
                numberLine(0, 120, 0, {120}, 30) / line("120÷30=#"));
   lesson.teach("同时去掉一个0", "120是12个十，30是3个十。|12÷3=#，|所以120÷30=#。",
-               lines({"12*0*÷3*0*", "12÷3=#", "120÷30=#"}, 62));
+               lines({"12~0~÷3~0~", "12÷3=#", "120÷30=#"}, 62));
   lesson.teach("算一算", "算560÷70，先想56÷7。|@78，|所以商是[560÷70]。",
-               lines({"56*0*÷7*0*", "@78", "560÷70=#"}, 62));
+               lines({"56~0~÷7~0~", "@78", "560÷70=#"}, 62));
   lesson.teach("只去掉一个0",
                "算400÷50，除数只有一个0，两边就各去掉一个。|40÷5=#，|商就是[400÷50]。",
-               lines({"40*0*÷5*0*", "40÷5=#", "400÷50=#"}, 62));
+               lines({"40~0~÷5~0~", "40÷5=#", "400÷50=#"}, 62));
 });
 
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
-               lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) / ask("178÷30=%"),
+               lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
+                   together(ask("178÷30=%"), afterCue(line("30×5=#", 52))),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
-               "5个30是150，最接近178。|装满[150÷30]车，还剩[178-150]捆！"});
+               "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
-               numberLine(0, 160, 0, {120}, 40) / line("135÷40=%"));
-  lesson.teach("前两位不够除", "13比40小，就看前三位，商写在个位上。", longDivision(135, 40));
+               together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40)));
+  lesson.teach("前两位不够除", "前两位不够除，就看前三位，商写在个位上。", longDivision(135, 40));
   lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
   lesson.teach(
       "记一记", "除数是整十数，|先看前两位，|不够再看前三位。|余数一定要比除数小。",
@@ -168,29 +186,30 @@ const Level level91(91, [](Lesson& lesson) {
 
 const Level level92(92, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "flamingo",
-               lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) / ask("84÷21=#"),
+               lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) /
+                   together(ask("84÷21=#"), afterCue(line("21×4=#", 52))),
                "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
-               "把21看成20，试商4，21×4=#。|正好扎[84÷21]束！"});
+               "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
-               lineUp({{"open-book", "21元"}}) | lines({"21接近*20*", "20×3=#，试商*3*"}, 56));
-  lesson.teach("列竖式", "用3乘21，得[21×3]，没有超过65。", longDivision(65, 21));
-  lesson.teach("商大了就调小", "算72÷14，把14看成10，试商7和6都太大，改成5。",
-               longDivision(72, 14));
+               lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
+                   lines({"21接近*20*", "20×3=#，试商*3*"}, 56));
+  lesson.teach("列竖式", "65里面最多有几个21？", longDivision(65, 21));
+  lesson.teach("商大了就调小", "把14看成10来试商。", trialDivision(72, 14, {7, 6}));
   lesson.teach("记一记",
                "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
                once(longDivision(76, 19)) | lines({"积太大，商*调小*", "余数太大，商*调大*"}));
 });
 
 const Level level93(93, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Pond, "turtle",
-       lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) / ask("196÷28=#"),
-       "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
-       "把28看成30，试商6小了，改成7。|租[196÷28]条船，正好！"});
+  lesson.tell({Backdrop::Pond, "turtle",
+               lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) /
+                   together(ask("196÷28=#"), afterCue(line("28×7=#", 52))),
+               "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
+               "几个28是196呢？|28×7=[28×7]，租[196÷28]条船，正好坐满！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));
-  lesson.teach("商是一位数", "把39看成40，试商4，余数太大，改成5。", longDivision(197, 39));
+  lesson.teach("商是一位数", "把39看成40来试商。", trialDivision(197, 39, {4}));
   lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(576, 18));
   lesson.teach("记一记",
                "除数是两位数，|先看前两位，不够看三位；|除到哪位，商就写在哪位；|余数要比除数小。",

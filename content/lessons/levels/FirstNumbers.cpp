@@ -4,14 +4,135 @@
 namespace kit::lessons {
 namespace {
 
+constexpr double pitch = 84;
+
+Point inRows(int index, int perRow) {
+  return {index % perRow * pitch, index / perRow * pitch};
+}
+
+/// The things; a loop around those already counted, if any, with their number, and the numbers of
+/// the others, one by one.
+Figure countedOn(const std::string& name, int counted, int more, int perRow) {
+  Figure figure;
+  for (int index = 0; index < counted + more; ++index) {
+    figure.put(picture(name, 80), inRows(index, perRow));
+  }
+  figure.next(Pace::Spoken);
+  if (counted > 0) {
+    const Point last = inRows(counted - 1, perRow);
+    const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
+    figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
+    figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56, chalk::yellow);
+  }
+  for (int index = counted; index < counted + more; ++index) {
+    figure.write(concat(index + 1), inRows(index, perRow) + Point{0, 70}, 44);
+  }
+  return figure;
+}
+
+/// Apples come one by one, then many more; all gather into one heap inside a loop.
+Figure gathering(int count) {
+  constexpr int perRow = 6;
+  const Point spread{125, 100};
+  Figure figure(Pace::Quick);
+  for (int index = 0; index < count; ++index) {
+    if (index > 0 && index < 4) {
+      figure.next(index == 3 ? Pace::Spoken : Pace::Quick);
+    }
+    // Scattered over the board, row by row, each a little off its neighbour.
+    const Point at{(index % 6 - 2.5) * spread.x,
+                   (index / 6 - 0.5) * spread.y * 1.8 + (index % 2 == 0 ? -30 : 30)};
+    figure.put(picture("red-apple", 80), at);
+  }
+  figure.next();
+  const Point origin{-(perRow - 1) * pitch / 2, -pitch / 2};
+  for (int index = 0; index < count; ++index) {
+    figure.send(index, origin + inRows(index, perRow));
+  }
+  const Rect loop =
+      Rect::around({}, {perRow * pitch + 24, (count + perRow - 1) / perRow * pitch + 24});
+  figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 50));
+  figure.write("许多", {0, loop.bottom() + 50}, 56, chalk::yellow);
+  return figure;
+}
+
+/// Ten little squares apart; they join into one ten; one more beside it.
+Figure tenJoined() {
+  constexpr double side = 40;
+  const Art square = Art().rect(Rect::around({}, {side, side}),
+                                Style(colors::sun).outlined(colors::sun.darker(0.3), 2));
+  Figure figure;
+  for (int index = 0; index < 10; ++index) {
+    figure.put(square, {(index - 4.5) * side * 1.9, -side * 3});
+  }
+  figure.next();
+  for (int index = 0; index < 10; ++index) {
+    figure.send(index, {0, (index - 4.5) * side});
+  }
+  figure.draw(
+      Art().rect(Rect::around({}, {side + 8, side * 10 + 8}), stroke(colors::orange, 5), 6));
+  figure.write("1个十", {0, side * 5 + 54}, 52, chalk::yellow);
+  figure.next();
+  figure.put(square, {side * 2.5, side * 4.5});
+  figure.write("11", {side * 5, side * 4.5}, 72, chalk::yellow);
+  return figure;
+}
+
+/// The number's blocks, with how many tens and ones they are written beneath: one step.
+Figure inTensAndOnes(int number) {
+  const int ones = number % 10;
+  return once(blocks(number) /
+              line(concat(number / 10, "个十", ones > 0 ? concat(ones, "个一") : ""), 36));
+}
+
+/// Three houses, 豆豆's with biscuits at its door; the neighbours' numbers, unknown, then found.
+Figure neighbourhood() {
+  const auto house = [](int number) {
+    Art art = picture("house", 150);
+    if (number == 5) {
+      art.add(picture("cookie", 60), Point{62, 52});
+    }
+    return Item(art, number == 5 ? "5号" : number < 0 ? "?号" : concat(number, "号"));
+  };
+  return replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
+}
+
+/// The queue, facing right; then, counting from the left, "第1" and on up to the one ringed.
+Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
+  constexpr double spacing = 150;
+  constexpr double size = 120;
+  Figure figure;
+  for (int index = 0; const std::string& name : names) {
+    figure.put(picture(name, size).mirrored(), {spacing * index++, 0});
+  }
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < upTo; ++index) {
+    figure.write(concat("第", index + 1), {spacing * index, size / 2 + 36}, 44);
+  }
+  figure.draw(Art().rect(Rect::around({spacing * (upTo - 1), 0}, {size + 24, size + 24}),
+                         stroke(colors::orange, 7), 24));
+  return figure;
+}
+
+/// The digit's loop circled: 6 and 9 side by side.
+Figure loopsOfSixAndNine() {
+  constexpr double size = 170;
+  Figure figure;
+  for (const auto& [digit, x, loopY] : {std::tuple{"6", 0.0, 0.18}, {"9", 170.0, -0.16}}) {
+    figure.write(digit, {x, 0}, size, chalk::white);
+    figure.draw(Art().circle({x, loopY * size}, size * 0.3, stroke(chalk::yellow, 5)));
+  }
+  return figure;
+}
+
 const Level level1(1, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "crab", things("spiral-shell", 5) / ask("*5*个"),
+  lesson.tell({Backdrop::Beach, "crab", together(countedOn("spiral-shell", 0, 5, 5), ask("*5*个")),
                "豆豆在海边捡贝壳。小螃蟹问：你捡了几个呀？豆豆还不会数{shu3}呢。",
-               "豆豆指着贝壳数{shu3}：1、2、3、4、5。|一共5个！小螃蟹真高兴。"});
+               "豆豆指着贝壳数{shu3}：|1、2、3、4、5，一共5个！小螃蟹真高兴。"});
   lesson.teach("数一数", "1个太阳，用1表示。|2只小鸭，用2表示。|3个气球，用3表示。",
                once(things("sun", 1) / cards({1})) | once(things("duck", 2) / cards({2})) |
                    once(things("balloon", 3) / cards({3})));
-  lesson.teach("1、2、3、4、5", "添上1个，就是下一个数。跟我读：|1，2，3，4，5。",
+  lesson.teach("1、2、3、4、5", "每次添上一个，就是下一个数。跟我读：|1，2，3，4，5。",
                afterCue(towers("red-apple", 1, 5)));
   lesson.teach("有几条小鱼",
                "从左边起，指一条，数{shu3}一条：|1，2，3，4。|最后数到4，就是4条小鱼。",
@@ -22,9 +143,10 @@ const Level level1(1, [](Lesson& lesson) {
 });
 
 const Level level2(2, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sea, "spouting-whale", things("tropical-fish", 8) / ask("*8*条"),
+  lesson.tell({Backdrop::Sea, "spouting-whale",
+               together(countedOn("tropical-fish", 5, 3, 5), ask("*8*条")),
                "游来一群小鱼，比5条还要多。豆豆数到5，就不会数{shu3}了。",
-               "5的后面是6、7、8。|一共8条小鱼，豆豆全都数{shu3}清啦！"});
+               "豆豆接着数{shu3}：|5的后面是6、7、8。一共8条小鱼，豆豆全都数{shu3}清啦！"});
   lesson.teach("比5还多", "这里有5朵花。|再添1朵，就是6朵。|5的后面是6。",
                changing("tulip", 5, {1}) / line("5添上1是*6*"));
   lesson.teach("6、7、8、9、10", "每次添上1个，跟我读：|6，7，8，9，10。|10要用1和0两个数字来写。",
@@ -32,20 +154,23 @@ const Level level2(2, [](Lesson& lesson) {
   lesson.teach("有几只小鸡",
                "上面一排是5只，下面还有，一起数{shu3}：|1，2，3，4，5，6，7。|一共7只小鸡。",
                counted("baby-chick", 7) | line("*7*只"));
-  lesson.teach("记一记",
-               "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
-               afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))).ring({6, 9}));
+  lesson.teach(
+      "记一记", "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
+      afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());
 });
 
 const Level level5(5, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lady-beetle",
-               (looped(things("ant", 1)) | looped(things("ant", 9, 3))).ring(2),
-               "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
-               "1只蚂蚁搬不动。|许多只蚂蚁一起搬，饼干就搬回家啦！"});
+  lesson.tell(
+      {Backdrop::Meadow, "lady-beetle",
+       (looped(things("ant", 1)) | looped(things("ant", 9, 3)) | lineUp({picture("cookie", 260)}))
+           .ring(2),
+       "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
+       "1只蚂蚁搬不动。|许多只蚂蚁一起搬，饼干就搬回家啦！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
                looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
-  lesson.teach("合起来是许多", "1个苹果，|又1个，|又1个，|又1个。1个1个合起来，就成了许多。",
-               row({"red-apple", "red-apple", "red-apple", "red-apple"}));
+  lesson.teach("合起来是许多",
+               "1个苹果，|又1个，|又1个，|又来了好多个。|1个1个合起来，就成了许多。",
+               gathering(12));
   lesson.teach("找一找", "这边有许多本书，|那边只有1本书。哪边是1本呢？|对了，是这一边。",
                (looped(things("closed-book", 8, 4)) | looped(things("closed-book", 1))).ring(2));
   lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。许多里面，有好多个1。",
@@ -53,15 +178,15 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus", lineUp({"cat", "dog", "rabbit", "pig", "duck"}).ring(3),
+  lesson.tell({Backdrop::Street, "bus", countedInQueue({"cat", "dog", "rabbit", "pig", "duck"}, 3),
                "小动物排队上车。从左边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
-               "第1是小猫，第2是小狗。|第3是小兔！豆豆把车票送给了它。"});
+               "从左边数{shu3}：|第1是小猫，第2是小狗，第3是小兔！豆豆把车票送给了它。"});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
                ranked({"monkey-face", "bear", "tiger-face", "frog", "cow-face"}).ring(4));
   lesson.teach("3个和第3个", "3个，说的是一共有多少。|第3个，说的只是排在第3的那一个。",
-               once(things("red-apple", 5).ring({1, 2, 3}) | line("3个")) /
+               once(looped(things("red-apple", 3)) | things("red-apple", 2) | line("3个")) /
                    once(things("red-apple", 5).ring(3) | line("第3个")));
   lesson.teach(
       "记一记",
@@ -74,7 +199,7 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(3),
                "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
-               "第6，第7，第8，|就是这个按钮！电梯把小猪送到了家。"});
+               "要去第8层，就按写着8的按钮。|就是这个！电梯把小猪送到了家。"});
   lesson.teach(
       "更长的队伍",
       "队伍变长{chang2}了，接着往后数{shu3}：|第1，第2，第3，第4，第5，第6，第7，第8，第9，第10。",
@@ -85,13 +210,13 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.teach("坐电梯", "电梯的按钮上写着楼层。|要去第9层，就按9。",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(4));
   lesson.teach("记一记", "第5的后面是：|第6，第7，第8，第9，第10。|最后数到第几，它就排第几。",
-               afterCue(cards({6, 7, 8, 9, 10})) / line("数到第几，就排*第几*", 56));
+               afterCue(cards({6, 7, 8, 9, 10})) / line("数到第几，就排第几", 56));
 });
 
 const Level level16(16, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "dog", cards({4, 5, 6}).ring({1, 3}),
+  lesson.tell({Backdrop::Street, "dog", neighbourhood(),
                "豆豆住在5号，他想给两边的邻居送饼干。邻居是几号呢？",
-               "5的前面是4，后面是6。|4号和6号，都收到饼干啦！"});
+               "5的前面是4，后面是6，|4号和6号都收到饼干啦！"});
   lesson.teach("数也有邻居", "1、2、3排成一排。|紧挨着2的是1和3，它们是2的相邻数。",
                cards({1, 2, 3}).ring({1, 3}));
   lesson.teach(
@@ -105,7 +230,8 @@ const Level level16(16, [](Lesson& lesson) {
 });
 
 const Level level17(17, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Snow, "polar-bear", paired("penguin", 7),
+  // The line under them keeps the card behind all seven, so that it gives no pairing away.
+  lesson.tell({Backdrop::Snow, "polar-bear", together(paired("penguin", 7), ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
                "两只两只圈起来，|还剩下1只。原来7是单数，豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
@@ -120,15 +246,15 @@ const Level level17(17, [](Lesson& lesson) {
 });
 
 const Level level29(29, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "goat", things("blossom", 13, 10) / ask("*13*朵"),
+  lesson.tell({Backdrop::Meadow, "goat", together(countedOn("blossom", 10, 3, 5), ask("*13*朵")),
                "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
-               "先数出10朵，再接着数：11，12，13。|一共13朵花！"});
-  lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。",
-               things("orange-square", 10) | blocks(10) | blocks(11));
+               "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，再接着数：11，12，13。一共13朵花！"});
+  lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。", tenJoined());
   lesson.teach("十几", "1个十和2个一，是12。|1个十和5个一，是15。|2个十，是20。",
-               blocks(12) | blocks(15) | blocks(20));
-  lesson.teach("有几只小蜜蜂", "先数出10只，|再接着数：11，12，13，14。|10和4合起来是14。",
-               (looped(things("honeybee", 10)) | things("honeybee", 4, 2)) / line("10+4=#", 56));
+               inTensAndOnes(12) | inTensAndOnes(15) | inTensAndOnes(20));
+  lesson.teach("有几只小蜜蜂",
+               "这里有几只小蜜蜂？|先数出10只，再接着数：11，12，13，14。|10和4合起来是14。",
+               countedOn("honeybee", 10, 4, 5) / line("10+4=#", 56));
   lesson.teach("记一记", "像尺子一样，从10往后数{shu3}：|11，12，13，14，15，16，17，18，19，20。",
                numberLine(10, 20, 10, {10}));
 });

@@ -25,14 +25,75 @@ Figure askedFraction(int shaded, int parts) {
   return pie | answer;
 }
 
+/// The shape folded along its upright middle: the right half turns over onto the left, where the
+/// two halves lie as one; then it opens again, and the fold stays dashed.
+Figure foldedInHalf(const Art& shape) {
+  const Art whole = shape.centred();
+  const Rect box = whole.bounds();
+  const Rect left{box.x, box.y, box.width / 2, box.height};
+  const Rect right{box.centre().x, box.y, box.width / 2, box.height};
+  Figure figure;
+  figure.put(whole.cropped(left), {}).put(whole.cropped(right), {});
+  const int rightHalf = figure.latest();
+  figure.next(Pace::Spoken).erase(rightHalf).put(whole.mirrored().cropped(left), {});
+  const int turned = figure.latest();
+  figure.next().erase(turned).put(whole.cropped(right), {});
+  return figure.draw(Art().line({box.centre().x, box.y - 22}, {box.centre().x, box.bottom() + 22},
+                                stroke(chalk::yellow, 5).dashed(12)));
+}
+
+/// Paper folded in two with half of the shape drawn on it, to be cut out; then the shape, opened,
+/// with its fold dashed.
+Figure cutFromFoldedPaper(const Art& shape) {
+  const Art whole = shape.centred();
+  const Rect box = whole.bounds();
+  const Rect paper = Rect{box.x, box.y, box.width / 2, box.height}.grown(18);
+  Figure figure;
+  figure.put(Art()
+                 .rect(paper, Style(0xDCEBFF).outlined(0x7FA6D6, 3), 6)
+                 .line({paper.right(), paper.y}, {paper.right(), paper.bottom()},
+                       stroke(0x7FA6D6, 4).dashed(10)),
+             {});
+  const int sheet = figure.latest();
+  figure.put(whole.cropped({box.x, box.y, box.width / 2, box.height}), {});
+  const int half = figure.latest();
+  figure.next().erase(sheet).erase(half).put(whole, {});
+  return figure.draw(Art().line({box.centre().x, box.y - 22}, {box.centre().x, box.bottom() + 22},
+                                stroke(chalk::yellow, 5).dashed(12)));
+}
+
+/// A rectangle with the little square of a right angle in each corner.
+Art withRightAngles(Size size, Color color) {
+  constexpr double mark = 30;
+  Art art = filled(oblong(size), color);
+  for (const double x : {-1.0, 1.0}) {
+    for (const double y : {-1.0, 1.0}) {
+      const Point corner{x * size.width / 2, y * size.height / 2};
+      art.polyline({corner - Point{x * mark, 0}, corner - Point{x * mark, y * mark},
+                    corner - Point{0, y * mark}},
+                   stroke(chalk::pink, 5));
+    }
+  }
+  return art;
+}
+
+/// What stands from step `step` on.
+Figure from(int step, const Figure& figure) {
+  Figure waiting;
+  for (int wait = 1; wait < step; ++wait) {
+    waiting.next();
+  }
+  return waiting.append(figure);
+}
+
 const Level level99(99, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "panda", shows(picture("pizza", 150)) | askedFraction(1, 4),
-               "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。这是多少个比萨呢？",
-               "平均分成4份，取其中的1份，|就是1/4个比萨！"});
+               "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
+               "平均分成4份，吃了其中的1份，|就是这个比萨的1/4！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂出其中的1份，|就是它的二分之一。",
                fractionOfPie(1, 2));
   lesson.teach("分母和分子",
-               "平均分成8份，分母是8，写在下面；|涂了3份，分子是3，写在上面；|读作八分之三。",
+               "把饼平均分成8份，|涂上其中的3份，|就是八分之三。分母8写在下面，分子3写在上面。",
                fractionOfPie(3, 8));
   lesson.teach("涂色的和没涂色的",
                "纸条平均分成5份，|涂色的2份是五分之二，|没涂色的3份是五分之三。",
@@ -45,17 +106,19 @@ const Level level99(99, [](Lesson& lesson) {
 });
 
 const Level level100(100, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "ewe", shows(tiled({"####", "####"})) / ask("一圈是[(4+2)×2]米"),
+  lesson.tell({Backdrop::Farm, "ewe",
+               beside(shows(tiled({"####", "####"})), line("每格边长{chang2}1米", 44)) /
+                   ask("一圈是[(4+2)×2]米"),
                "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
                "沿着边数{shu3}一圈，|周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
   lesson.teach("周长{chang2}",
                "绕图形一圈的长{chang2}度叫周长{chang2}，每格边长{chang2}1厘米。|"
                "沿着外面的边，一段一段数{shu3}一圈，|周长{chang2}是[(3+2)×2]厘米。",
-               perimeter({"###", "###"}));
+               together(perimeter({"###", "###"}), line("每格边长{chang2}1厘米", 44)));
   lesson.teach(
       "面积",
       "图形的大小叫面积，一个小方格是1平方厘米。|数一数里面有几个方格，|面积是[3×2]平方厘米。",
-      area({"###", "###"}));
+      together(area({"###", "###"}), line("每格1平方厘米", 44)));
   lesson.teach("拐弯的图形",
                "凹进去的边也要数{shu3}，|一段一段走一圈，不漏也不重{chong2}复。|它有6个方格，周长{"
                "chang2}却是12厘米。",
@@ -68,27 +131,32 @@ const Level level100(100, [](Lesson& lesson) {
 });
 
 const Level level101(101, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "honeybee",
-               together(folds(picture("butterfly", 320), {0}), ask("*1*条对称{chen4}轴")),
-               "豆豆先把纸对折再剪，剪出一只蝴蝶。它有几条对称{chen4}轴呢？",
-               "沿着折痕对折，两边完全重{chong2}合。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
+  lesson.tell(
+      {Backdrop::Meadow, "honeybee",
+       together(cutFromFoldedPaper(picture("butterfly", 320)),
+                replaced(Figure(line("*?*条对称{chen4}轴")).next(), line("*1*条对称{chen4}轴"))),
+       "豆豆先把纸对折再剪，剪出一只蝴蝶。它有几条对称{chen4}轴呢？",
+       "沿着折痕对折，两边完全重{chong2}合。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
   lesson.teach(
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
-      row({{angle(90, 200), "直角"}, {filled(oblong({320, 190}), colors::blue), "4个直角"}}));
+      row({{angle(90, 200), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
   lesson.teach("和直角比一比",
-               "比直角小的是锐角，|这是直角。|比直角大的是钝角，|两条边成一条直线的是平角。",
+               "比直角小的是锐角，|这是直角。|两条边成一条直线的是平角，|"
+               "比直角大、比平角小的是钝角。",
                row({{angle(45), "锐角"},
                     {angle(90), "直角"},
-                    {angle(130), "钝角"},
-                    {angle(180, 120), "平角"}}));
+                    {angle(180, 120), "平角"},
+                    {angle(130), "钝角"}}));
   lesson.teach("轴对称{chen4}图形",
-               "把蝴蝶对折，两边能完全重{chong2}合，它是轴对称{chen4}图形。|这条折痕叫对称{chen4}"
-               "轴，两边像照镜子。",
-               folds(picture("butterfly", 300), {0}));
+               "把蝴蝶沿着中间对折，|两边完全重{chong2}合，它是轴对称{chen4}图形。|"
+               "打开来，这条折痕叫对称{chen4}轴。",
+               foldedInHalf(picture("butterfly", 300)));
   lesson.teach("有几条对称{chen4}轴",
                "长方形|能横着折、竖着折，有2条对称{chen4}轴。|正方形|还能斜着折，一共有4条。",
-               folds(filled(oblong({340, 190}), colors::blue), {90, 0}) |
-                   folds(filled(oblong({220, 220}), colors::red), {90, 0, 45, 135}));
+               together(folds(filled(oblong({340, 190}), colors::blue), {90, 0}),
+                        from(1, line("2条对称{chen4}轴", 46))) |
+                   together(folds(filled(oblong({220, 220}), colors::red), {90, 0, 45, 135}),
+                            from(1, line("4条对称{chen4}轴", 46))));
 });
 
 }  // namespace

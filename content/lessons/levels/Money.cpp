@@ -6,15 +6,18 @@ namespace kit::lessons {
 namespace {
 
 const Level level33(33, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "pig", money({5 * fen, 2 * fen, 1 * fen}) / ask("一共[5+2+1]分"),
-               "小猪从存钱罐里倒{dao4}出3枚硬币。它问豆豆：一共是几分钱？",
-               "5分加2分，再加1分。|一共[5+2+1]分，小猪又存了回去。"});
+  lesson.tell(
+      {Backdrop::Room, "pig",
+       money({5 * fen, 2 * fen, 1 * fen}) / besideLast(ask("一共[5+2+1]分"), line("5+2+1=#", 56)),
+       "小猪从存钱罐里倒{dao4}出3枚硬币。它问豆豆：一共是几分钱？",
+       "5分加2分，再加1分。|一共[5+2+1]分，小猪又存了回去。"});
   lesson.teach(
       "认识分币", "分是最小的钱。看看硬币上的数：这是1分，|这是2分，|这是5分。",
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
   lesson.teach("凑一凑",
                "要拿3分钱，可是没有3分的硬币。拿一个1分，|再拿一个2分，|合起来就是[1+2]分。",
-               (money({1 * fen}) | money({2 * fen})) / line("1分+2分=[1+2]分"));
+               (together(line("要拿3分", 56), money({1 * fen})) | money({2 * fen})) /
+                   line("1分+2分=[1+2]分"));
   lesson.teach("买东西", "一颗糖的价钱是6分。|拿一个5分和一个1分，|5+1=#，正好够。",
                (lineUp({priced("candy", 6 * fen)}) | money({5 * fen, 1 * fen})) /
                    line("5分+1分=[5+1]分", 56));
@@ -24,18 +27,24 @@ const Level level33(33, [](Lesson& lesson) {
 
 const Level level34(34, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "rabbit",
-               once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})) / ask("还差[7-5]角"),
+               once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})) /
+                   besideLast(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56)),
                "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
-               "5角再添2角，就是7角。|再拿[7-5]角，铅笔买到啦！"});
+               "5角再添几角，就是7角？|5角添[7-5]角是7角，再拿[7-5]角，铅笔买到啦！"});
   lesson.teach("认识角", "角比分大。这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",
                row({{coin(1 * jiao, 160), "1角"},
                     {coin(5 * jiao, 175), "5角"},
                     {banknote(2 * jiao, 320), "2角"}}));
   lesson.teach("1角是10分", "两个5分合起来是10分，|正好换一个1角。|1角等于10分。",
-               (money({5 * fen, 5 * fen}) | money({1 * jiao})) / line("1角=*10分*"));
-  lesson.teach("付8角钱", "一个气球8角。|先拿5角，再一角一角地{de0}添：6角，7角，8角。|正好够了。",
-               (lineUp({priced("balloon", 8 * jiao)}) | money({5 * jiao, jiao, jiao, jiao})) /
-                   line("5+1+1+1=#", 56));
+               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) | money({1 * jiao})) /
+                   line("1角=*10分*"));
+  lesson.teach(
+      "付8角钱",
+      "一个气球8角。|先拿5角，|再添1角，是6角；|再添1角，是7角；|再添1角，是8角，正好够了。",
+      lineUp({priced("balloon", 8 * jiao)}) | row({{coin(5 * jiao, 120), "5角"},
+                                                   {coin(jiao, 110), "共6角"},
+                                                   {coin(jiao, 110), "共7角"},
+                                                   {coin(jiao, 110), "共8角"}}));
   lesson.teach("记一记", "先看清是角还是分，|再把几角和几角加起来。5角加1角，是[5+1]角。",
                money({5 * jiao, 1 * jiao}) / line("5角+1角=[5+1]角"));
 });
@@ -50,12 +59,13 @@ const Level level35(35, [](Lesson& lesson) {
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
   lesson.teach("1元是10角",
                "两个5角合起来是10角，|正好换1元，可以是硬币，也可以是纸币。|1元等于10角。",
-               (money({5 * jiao, 5 * jiao}) | lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
+               (once(money({5 * jiao, 5 * jiao}) / line("5角+5角=[5+5]角", 50)) |
+                lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
                    line("1元=*10角*"));
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",
                once(money({yuan, 5 * jiao}) | line("1元5*角*")) /
                    once(money({yuan, 5 * fen}) | line("1元5*分*")));
-  lesson.teach("记一记", "买东西，先看价签上的数和单位。|元最大，角第二，分最小。",
+  lesson.teach("记一记", "买东西，先看价签上的数和单位。|元最大，分最小，角在中间。",
                lineUp({priced("automobile", 8 * yuan), priced("lollipop", 8 * jiao),
                        priced("candy", 8 * fen)}) /
                    line("元>角>分", 56));

@@ -64,7 +64,9 @@ const Level level11(11, [](Lesson& lesson) {
 });
 
 const Level level12(12, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "deer", lineUp({"rabbit", "turtle", "snail"}).ring(1),
+  // All run to the left, as the turtle and the snail face.
+  lesson.tell({Backdrop::Meadow, "deer",
+               lineUp({picture("rabbit", 150).mirrored(), "turtle", "snail"}).ring(1),
                "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
                "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
   lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
@@ -121,9 +123,9 @@ const Level level13(13, [](Lesson& lesson) {
 
 const Level level27(27, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
-               once(neighbours("tent", {"palm-tree", "hut", "rock", "mountain"})).ring(1),
+               once(neighbours("tent", {"droplet", "hut", "rock", "mountain"})).ring(1),
                "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
-               "上北下南，左西右东。|北面是那棵椰子树，找到水啦！"});
+               "上北下南，左西右东。|北面就是水源，找到水啦！"});
   lesson.teach("四个方向",
                "早晨，太阳从东方升起。|在地图上，上面是北，下面是南，左面是西，右面是东。",
                lineUp({{"sunrise", "东方"}}) | Figure().put(compassRose(320), {}));
@@ -132,7 +134,7 @@ const Level level27(27, [](Lesson& lesson) {
   lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
                gridWalk(Direction::East, 4));
   lesson.teach("记一记", "看地图，先找到中间的学校，再念口诀：|上北，|下南，|左西，|右东。",
-               neighbours("school", {"hospital", "house", "convenience-store", "post-office"}));
+               neighbours("school", {"hospital", "house", "fountain", "post-office"}));
 });
 
 const Level level28(28, [](Lesson& lesson) {
@@ -154,18 +156,20 @@ const Level level28(28, [](Lesson& lesson) {
 
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3),
-               "豆豆的票上写着第2行第3列。他的座位在哪里呢？",
-               "横着找第2行，竖着找第3列。|交叉的地方，就是豆豆的座位！"});
+               lineUp({{picture("ticket", 150), "第3列第2行"}}) |
+                   rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3,
+                                Finding::AtOnce),
+               "豆豆的票上写着第3列第2行。他的座位在哪里呢？",
+               "看看票上的字。|竖着找第3列，横着找第2行，交叉的地方就是豆豆的座位！"});
   lesson.teach("行和列",
-               "东西排得{de0}整整齐齐。|横着的一排叫行{hang2}，从上往下数；|"
-               "竖着的一排叫列，从左往右数。|苹果在第1行第1列。",
+               "东西排得{de0}整整齐齐。|竖着的一排叫列，从左往右数；|"
+               "横着的一排叫行{hang2}，从上往下数。|苹果在第1列第1行。",
                rowAndColumn(fruit, 1, 1));
-  lesson.teach("第2行第3列", "找第2行第3列的水果。|先找到第2行，|再找到第3列，|交叉的地方是桃子。",
+  lesson.teach("第3列第2行", "找第3列第2行的水果。|先找到第3列，|再找到第2行，|交叉的地方是桃子。",
                rowAndColumn(fruit, 2, 3));
   lesson.teach("地下的房间", "找地下2层的3号房间。|从地面往下数到第2层，|再从左往右找到3号。",
                cellar(2, 3));
-  lesson.teach("记一记", "找位置要用两个数。|先找行{hang2}，|再找列，|第3行第2列，就是熊猫。",
+  lesson.teach("记一记", "找位置要用两个数。|先找列，|再找行{hang2}，|第2列第3行，就是熊猫。",
                rowAndColumn({{"cat-face", "dog-face", "pig-face", "frog"},
                              {"bear", "rabbit-face", "fox", "lion"},
                              {"cow-face", "panda", "koala", "tiger-face"}},
@@ -181,8 +185,8 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("数一数拐了几个弯",
                "用手指沿着路走，每换一次方向就数{shu3}一下：|1，2，3，4，5。一共拐了5个弯。",
                route("RUURRDRRU", "school"));
-  lesson.teach("按顺序走", "豆豆先经过大树，|再经过商店，|最后到学校。看路线图，顺序不能乱。",
-               row({{"deciduous-tree", "先"}, {"convenience-store", "再"}, {"school", "最后"}}));
+  lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
+               row({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
   lesson.teach("记一记",
                "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它一直走，就能找到终点。",
                route("RRDRRUR", "hospital", colors::purple));

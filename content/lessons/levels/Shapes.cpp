@@ -23,11 +23,96 @@ Art cuboid(Size front, Color color) {
   return Block{front, 80}.art(color);
 }
 
+constexpr Color wood = 0xB5773E;
+constexpr Color wall = 0xF3D9A4;
+/// The outline of a part that is missing.
+Style gap() {
+  return stroke(0x8A7A66, 4).dashed(10);
+}
+
+/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
+/// standing on its ground to its right; the right one moves into its place.
+Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right) {
+  constexpr double spacing = 60;
+  const Rect box = scene.bounds();
+  Figure figure;
+  figure.draw(scene);
+  double x = box.right() + spacing * 2;
+  int moving = 0;
+  for (int index = 0; const Art& choice : choices) {
+    const Rect size = choice.bounds();
+    figure.put(choice, {x - size.x, box.bottom() - size.bottom()});
+    moving = index++ == right ? figure.latest() : moving;
+    x += size.width + spacing;
+  }
+  figure.next().send(moving, slot);
+  return figure;
+}
+
+/// Two steps of blocks, the upper one missing at the origin.
+Art stepsWithoutTop(double edge) {
+  const Art block = cube(edge, colors::sun);
+  const Rect place = block.bounds();
+  return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).rect(place, gap());
+}
+
+/// An engine with no carriage behind it; the carriage's place is at the origin.
+Art engineAlone(const Art& carriage) {
+  const Art engine = picture("locomotive", 260).mirrored();
+  const Rect place = carriage.bounds();
+  const Rect body = engine.bounds();
+  return Art()
+      .add(engine, Point{place.x - 12 - body.right(), place.bottom() - body.bottom()})
+      .rect(place, gap());
+}
+
+/// A boat with a bare mast; the sail's place is at the origin.
+Art boat() {
+  return Art()
+      .rect({-5, -110, 10, 175}, wood.darker(0.2))
+      .polygon({{-150, 60}, {150, 60}, {110, 120}, {-110, 120}}, wood);
+}
+
+/// A car with its front wheel; the rear wheel's place is at the origin.
+Art carWithoutWheel() {
+  return Art()
+      .rect({-300, -160, 240, 90}, colors::blue.lighter(), 24)
+      .rect({-410, -90, 450, 90}, colors::blue, 20)
+      .add(disk(140, colors::orange), Point{-330, 0})
+      .circle({}, 70, gap());
+}
+
+/// A path of stones with one missing at the origin.
+Art pathWithGap() {
+  Art art;
+  for (const double x : {-150.0, 150.0}) {
+    art.add(square(135, 0xC9B79C), Point{x, 0});
+  }
+  return art.rect(Rect::around({}, {135, 135}), gap());
+}
+
+/// A house without its door, whose place is at the origin.
+Art houseWithoutDoor() {
+  return Art()
+      .polygon({{-240, -205}, {0, -335}, {240, -205}}, colors::red)
+      .rect({-200, -205, 400, 320}, wall)
+      .rect(Rect::around({}, {120, 230}), Style(wall.darker(0.15)).outlined(0x8A7A66, 4));
+}
+
+/// A house without its roof, whose place is at the origin.
+Art houseWithoutRoof() {
+  return Art()
+      .polygon(trapezoid(110, 220, 120), gap())
+      .rect({-100, 60, 200, 160}, wall)
+      .rect({-25, 130, 50, 90}, wood);
+}
+
 const Level level6(6, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "crab",
-               lineUp({disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
-                       square(130, colors::blue)})
-                   .ring(2),
+               fitInto(boat(), {0, -30},
+                       {disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
+                        square(130, colors::blue)},
+                       1),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，小船出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
@@ -37,7 +122,7 @@ const Level level6(6, [](Lesson& lesson) {
                     {filled(triangle({170, 150}), colors::orange), "三角形"}}));
   lesson.teach("3条边，3个角", "数一数直直的边：|1，2，3。再数尖尖的角：|1，2，3。",
                sidesAndCorners(triangle({320, 260}), colors::blue));
-  lesson.teach("哪个是三角形", "圆圆的没有角，方方的有4个角。|这个有3条边、3个角，它是三角形。",
+  lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
                lineUp({disk(160, colors::red), square(150, colors::purple),
                        filled(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
@@ -49,9 +134,10 @@ const Level level6(6, [](Lesson& lesson) {
 
 const Level level7(7, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "dog",
-               lineUp({square(130, colors::purple), filled(triangle(small), colors::green),
-                       disk(140, colors::orange)})
-                   .ring(3),
+               fitInto(carWithoutWheel(), {},
+                       {square(130, colors::purple), filled(triangle(small), colors::green),
+                        disk(140, colors::orange)},
+                       2),
                "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
                "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车跑起来啦！"});
   lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
@@ -69,32 +155,36 @@ const Level level7(7, [](Lesson& lesson) {
 });
 
 const Level level8(8, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "koala",
-               lineUp({filled(triangle(small), colors::red), square(135, colors::blue),
-                       disk(135, colors::sun)})
-                   .ring(2),
-               "地上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
-               "4条边一样长，方方正正的，|就是它！地板补好啦。"});
+  // The room's window is square too.
+  lesson.tell({Backdrop::Meadow, "koala",
+               fitInto(pathWithGap(), {},
+                       {filled(triangle(small), colors::red), square(135, colors::blue),
+                        disk(135, colors::sun)},
+                       1),
+               "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
+               "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
                row({"window", "framed-picture", {square(140, colors::orange), "正方形"}}));
   lesson.teach("4条边，4个角", "正方形的边一样长：|1，2，3，4。角也一样大：|1，2，3，4。",
                sidesAndCorners(oblong({240, 240}), colors::blue));
   lesson.teach("哪个是正方形",
                "这几个都有4条边，再看看边是不是一样长。|只有它的4条边一样长，它是正方形。",
-               lineUp({filled(oblong({240, 110}), colors::green), square(160, colors::red),
-                       filled(trapezoid(90, 210, 130), colors::purple)})
+               lineUp({{filled(oblong({240, 110}), colors::green), "4条边"},
+                       {square(160, colors::red), "4条边"},
+                       {filled(trapezoid(90, 210, 130), colors::purple), "4条边"}})
                    .ring(2));
   lesson.teach("记一记",
-               "大的，|小的，|转{zhuan4}一转{zhuan4}，还是正方形。4条边一样长，4个角方方正正。",
+               "大的，|小的，|转{zhuan4}一转{zhuan4}，还是正方形。边都一样长，角都方方正正。",
                row({square(220, colors::sun), square(100, colors::red),
                     square(150, colors::blue).turned(20)}));
 });
 
 const Level level22(22, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "bear",
-               lineUp({square(130, colors::green), disk(130, colors::red),
-                       filled(oblong({120, 230}), colors::orange)})
-                   .ring(3),
+               fitInto(houseWithoutDoor(), {},
+                       {square(130, colors::green), disk(130, colors::red),
+                        filled(oblong({120, 230}), colors::orange)},
+                       2),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
                "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。"});
   lesson.teach("找找长方形", "大门、|信封、|手机，|它们的样子都像长方形。",
@@ -106,12 +196,12 @@ const Level level22(22, [](Lesson& lesson) {
                "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
                sidesAndCorners(oblong({420, 210}), colors::blue));
   lesson.teach("哪个是长方形",
-               "正方形的4条边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+               "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
                lineUp({square(150, colors::purple), filled(triangle({170, 150}), colors::green),
                        filled(oblong({290, 140}), colors::red)})
                    .ring(3));
   lesson.teach(
-      "记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，4个角方方正正。",
+      "记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
       row({filled(oblong({320, 150}), colors::sun), filled(oblong({130, 270}), colors::blue)}));
 });
 
@@ -139,9 +229,10 @@ const Level level23(23, [](Lesson& lesson) {
 
 const Level level24(24, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "horse",
-               lineUp({filled(trapezoid(110, 220, 120), colors::red), square(120, colors::blue),
-                       filled(triangle(small), colors::green)})
-                   .ring(1),
+               fitInto(houseWithoutRoof(), {},
+                       {filled(trapezoid(110, 220, 120), colors::red), square(120, colors::blue),
+                        filled(triangle(small), colors::green)},
+                       0),
                "小马想盖一个梯形的屋顶。豆豆该选哪一块木板呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
@@ -167,9 +258,10 @@ const Level level24(24, [](Lesson& lesson) {
 
 const Level level38(38, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "polar-bear",
-               lineUp({sphere(140, colors::red), cube(120, colors::blue),
-                       cylinder({110, 160}, colors::green)})
-                   .ring(2),
+               fitInto(stepsWithoutTop(120), {},
+                       {sphere(140, colors::red), cube(120, colors::blue),
+                        cylinder({110, 160}, colors::green)},
+                       1),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|礼物盒，|它们四四方方的，都是正方体。",
@@ -182,20 +274,23 @@ const Level level38(38, [](Lesson& lesson) {
                lineUp({sphere(160, colors::red), cuboid({250, 100}, colors::green),
                        cube(140, colors::purple)})
                    .ring(3));
-  lesson.teach("记一记", "正方形是平平的一片。|正方体是鼓鼓的一块，有6个一样的面，怎么放都很稳。",
-               row({{square(180, colors::sun), "正方形"}, {cube(180, colors::sun), "正方体"}}));
+  lesson.teach(
+      "记一记",
+      "正方形是平平的一片。|正方体是实实在在的一块，每个面都是一样大的正方形，怎么放都很稳。",
+      row({{square(180, colors::sun), "正方形"}, {cube(180, colors::sun), "正方体"}}));
 });
 
 const Level level39(39, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               lineUp({cube(100, colors::purple), sphere(120, colors::sun),
-                       cuboid({220, 100}, colors::red)})
-                   .ring(3),
+               fitInto(engineAlone(cuboid({220, 100}, colors::red)), {},
+                       {cube(100, colors::purple), sphere(120, colors::sun),
+                        cuboid({220, 100}, colors::red)},
+                       2),
                "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-               "长{chang2}长{chang2}方方，有6个面，|这个就是长方体！小火车开动啦。"});
+               "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
-               row({cuboid({170, 56}, colors::red),
-                    cuboid({50, 170}, colors::blue),
+               row({{cuboid({170, 56}, colors::red), "砖头"},
+                    {cuboid({50, 170}, colors::blue), "饼干盒"},
                     {cuboid({230, 100}, colors::orange), "长方体"}}));
   lesson.teach("6个面",
                "长方体也有6个面：|前面，后面，上面，下面，左面，右面。面对面的两个一样大。",
@@ -205,7 +300,7 @@ const Level level39(39, [](Lesson& lesson) {
                lineUp({cube(130, colors::green), cuboid({270, 110}, colors::red),
                        cylinder({120, 180}, colors::purple)})
                    .ring(2));
-  lesson.teach("记一记", "躺着放，|站着放，都是长方体。它有6个平平的面，能找到长方形的面。",
+  lesson.teach("记一记", "躺着放，|站着放，都是长方体。它的面都是平平的，能找到长方形的面。",
                row({cuboid({320, 110}, colors::sun), cuboid({110, 260}, colors::blue)}));
 });
 

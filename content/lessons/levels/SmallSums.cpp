@@ -4,6 +4,16 @@
 namespace kit::lessons {
 namespace {
 
+/// The story's things over its question; the working appears with the answer.
+Figure solvedBelow(const Figure& things, const std::string& question,
+                   const std::vector<std::string>& working) {
+  Figure steps;
+  for (std::size_t step = 1; step < things.steps().size(); ++step) {
+    steps.next();
+  }
+  return together(things / ask(question), steps.next().append(once(lines(working, 54))));
+}
+
 const Level level30(30, [](Lesson& lesson) {
   lesson.tell({Backdrop::Pond, "frog", changing("duck", 3, {2}) / ask("3+2=#"),
                "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
@@ -14,14 +24,14 @@ const Level level30(30, [](Lesson& lesson) {
                changing("cookie", 5, {-2}) / line("5-2=#"));
   lesson.teach("5的分与合", "5可以分成1和4，|也可以分成2和3。|所以2+3=#，|5-1=#。",
                once(bond(5, 1)) | once(bond(5, 2)) | lines({"2+3=#", "5-1=#"}, 60));
-  lesson.teach(
-      "0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
-      changing("fish", 3, {-3}) / once(line("3-3=#", 54) | line("4+0=#", 54) | line("4-0=#", 54)));
+  lesson.teach("0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
+               together(changing("fish", 3, {-3}), afterCue(line("3-3=#", 54))) /
+                   once(line("4+0=#", 54) | line("4-0=#", 54)));
 });
 
 const Level level31(31, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "rabbit", changing("strawberry", 8, {-3}) / ask("8-3=#"),
-               "豆豆摘了8颗草莓，送给小兔3颗。篮子里还剩几颗呢？",
+               "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
                "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
                changing("butterfly", 4, {3}) / line("4+3=#"));
@@ -34,13 +44,16 @@ const Level level31(31, [](Lesson& lesson) {
 });
 
 const Level level32(32, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "panda", changing("balloon", 12, {4}) / ask("12+4=#"),
+  lesson.tell({Backdrop::Street, "panda",
+               solvedBelow(things("balloon", 12, 10) | things("balloon", 4, 2), "12+4=#",
+                           {"2+4=#", "10+6=#"}),
                "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
-               "先算2+4=#，再加上10。|一共[12+4]个气球，生日会真热闹！"});
+               "12是10和2。|先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
-               (once(blocks(13)) | blocks(2)) / line("13+2=#"));
+               (once(blocks(13) / line("1个十和3个一", 40)) | blocks(2)) /
+                   once(lines({"3+2=#", "10+5=#"}, 60)));
   lesson.teach("十几减几", "算17-4，把17分成|10和7。|先算7-4=#，|再算10+3=#。",
-               bond(17, 10) | lines({"7-4=#", "10+3=#"}, 64));
+               together(line("17-4=?", 60), bond(17, 10) | lines({"7-4=#", "10+3=#"}, 64)));
   lesson.teach("过了10的加法",
                "算8+5，先凑成10。|把5分成2和3，|2个放进格子，8+2=#。|再加剩下的3，10+3=#。",
                makeTen("peach", "pear", 8, 5));
@@ -51,26 +64,28 @@ const Level level32(32, [](Lesson& lesson) {
 
 const Level level46(46, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "hedgehog",
-               (things("red-apple", 8, 4) | things("green-apple", 5, 3)) / ask("8+5=#"),
+               solvedBelow(things("red-apple", 8, 4) | things("green-apple", 5, 3), "8+5=#",
+                           {"5=2+3", "8+2=#", "10+3=#"}),
                "豆豆摘了8个红苹果，小刺猬摘了5个青苹果。一共有几个呢？",
-               "把5分成2和3，8和2凑成10，再加3。|一共[8+5]个苹果，大家一起吃！"});
-  lesson.teach("一共有几个", "盒子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
-               (things("red-apple", 9) | things("green-apple", 4, 2)) / line("9+4=?"));
+               "先凑成10。|把5分成2和3，8和2凑成10，再加3。一共[8+5]个苹果，大家一起吃！"});
+  lesson.teach("一共有几个", "格子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
+               inFrame("red-apple", 9, "green-apple", 4) / line("9+4=?"));
   lesson.teach("凑十法",
-               "9个再添1个，盒子就满了。|把4分成1和3，|1个放进盒子，9+1=#。|再加剩下的3，10+3=#。",
+               "9个再添1个，格子就满了。|把4分成1和3，|1个放进格子，9+1=#。|再加剩下的3，10+3=#。",
                makeTen("red-apple", "green-apple", 9, 4));
   lesson.teach("算一算",
                "算7+5，想：7和3凑成10。|把5分成3和2，|先把3给7，7+3=#。|再算10+2=#，所以7+5=#。",
                makeTen("tangerine", "lemon", 7, 5));
   lesson.teach("记一记", "9和1，|8和2，|7和3，|6和4，都能凑成10。|看大数，分小数，凑成十，加剩数。",
                (once(bond(10, 9)) | once(bond(10, 8)) | once(bond(10, 7)) | once(bond(10, 6))) /
-                   line("看大数，分小数，*凑成十*，加剩数", 50));
+                   line("看大数，分小数，凑成十，加剩数", 50));
 });
 
 const Level level47(47, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "rabbit", changing("carrot", 13, {-8}) / ask("13-8=#"),
+  lesson.tell({Backdrop::Farm, "rabbit",
+               solvedBelow(changing("carrot", 13, {-8}), "13-8=#", {"10-8=#", "2+3=#"}),
                "豆豆拔了13根胡萝卜，小兔拿走8根。还剩几根呢？",
-               "先算10-8=#，再加上3。|还剩[13-8]根，正好做胡萝卜汤！"});
+               "用破十法。|把13分成10和3，10-8=#，2+3=#，还剩[13-8]根，正好做胡萝卜汤！"});
   lesson.teach("还剩几个", "有15个气球，|卖出了9个。|个位的5不够减9，该怎么办呢？",
                changing("balloon", 15, {-9}) / line("15-9=?"));
   lesson.teach("破十法", "把15分成10和5。|先从10里减去9，还剩1。|再把1和5合起来，得[15-9]。",
@@ -82,34 +97,39 @@ const Level level47(47, [](Lesson& lesson) {
 });
 
 const Level level48(48, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken", changing("baby-chick", 4, {6, 3}) / ask("4+6+3=#"),
+  lesson.tell({Backdrop::Farm, "chicken",
+               solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=#", "10+3=#"}),
                "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-               "4+6=#，10再加3。|一共[4+6+3]只，小鸡都吃饱啦！"});
+               "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
   lesson.teach("加了又加", "花上有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
   lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
-  lesson.teach("先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
-               cards({3, 8, 7}).ring({1, 3}) / line("3+8+7=10+8=#"));
+  lesson.teach(
+      "先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
+      together(cards({3, 8, 7}).ring({1, 3}), afterCue(line("3+7=#", 56))) / line("3+8+7=10+8=#"));
 });
 
 const Level level49(49, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "monkey", changing("banana", 14, {-4, -3}) / ask("14-4-3=#"),
+  lesson.tell({Backdrop::Forest, "monkey",
+               solvedBelow(changing("banana", 14, {-4, -3}), "14-4-3=#", {"14-4=#", "10-3=#"}),
                "有14根香蕉，小猴吃了4根，豆豆吃了3根。还剩几根？",
-               "14-4=#，10再减3。|还剩[14-4-3]根，留着明天吃。"});
+               "从左往右算。|14-4=#，10再减3，还剩[14-4-3]根，留着明天吃。"});
   lesson.teach("减了又减", "树上有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
                changing("bird", 12, {-2, -4}) / line("12-2-4=?"));
   lesson.teach("从左往右算", "连减要从左往右，一步一步算。", inTwoSteps("12-2-4"));
   lesson.teach("算一算", "算17-9-5，用第一步的得数接着减。", inTwoSteps("17-9-5"));
   lesson.teach("记一记",
                "从15开始，|先往回跳3格，到12；|再从12往回跳4格，到8。|第二步要从剩下的数里减。",
-               numberLine(6, 16, 15, {-3, -4}) / line("15-3-4=#"));
+               together(numberLine(6, 16, 15, {-3, -4}), afterCue(lines({"15-3=#", "12-4=#"}))) /
+                   line("15-3-4=#"));
 });
 
 const Level level50(50, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus", changing("cat-face", 9, {4, -5}) / ask("9+4-5=#"),
+  lesson.tell({Backdrop::Street, "bus",
+               solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=#", "13-5=#"}),
                "车上有9只小猫，上来4只，又下去5只。豆豆司机算不清啦！",
-               "9+4=#，13再减5。|车上还有[9+4-5]只小猫，开车啦！"});
+               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，开车啦！"});
   lesson.teach("有加又有减", "湖里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
   lesson.teach("先加后减", "加号在前面，就先算加法。", inTwoSteps("7+5-3"));
@@ -117,22 +137,24 @@ const Level level50(50, [](Lesson& lesson) {
   lesson.teach(
       "记一记",
       "加减混合，从左往右算。从8开始，|加6，往前跳到14；|减4，往回跳到10。|看清符号，就不会错。",
-      numberLine(6, 16, 8, {6, -4}) / line("8+6-4=#"));
+      together(numberLine(6, 16, 8, {6, -4}), afterCue(lines({"8+6=#", "14-4=#"}))) /
+          line("8+6-4=#"));
 });
 
 const Level level58(58, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "bear", changing("cupcake", 12, {-3, -4}) / ask("12-(3+4)=#"),
-               "有12个蛋糕，豆豆吃3个，小熊吃4个。能先算一共吃了几个吗？",
-               "用上小括号，先算3+4=#。|还剩[12-(3+4)]个蛋糕！"});
+  lesson.tell({Backdrop::Room, "bear",
+               solvedBelow(changing("cupcake", 12, {-3, -4}), "12-(3+4)=#", {"3+4=#", "12-7=#"}),
+               "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
+               "先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
   lesson.teach("认识小括号",
                "有10颗星星，|先剪掉2颗，|又剪掉3颗。|想先算一共剪掉几颗，就给2+3加上小括号。",
-               changing("star", 10, {-2, -3}) / line("10-*(2+3)*"));
+               changing("star", 10, {-2, -3}) / line("10-(2+3)"));
   lesson.teach("括号里的先算", "小括号说：先算我里面的！", inTwoSteps("10-(2+3)"));
   lesson.teach("算一算", "括号里是减法，也要先算。", inTwoSteps("16-(9-4)"));
   lesson.teach("比一比",
                "没有括号，从左往右算，得[15-6+3]。|有了括号，先算6+3，得[15-(6+3)]。|"
                "顺序不同，得数也可能不同。",
-               lines({"15-6+3=9+3=#", "15-(6+3)=15-9=#", "有括号，*先算括号里的*"}, 60));
+               lines({"15-6+3=9+3=#", "15-(6+3)=15-9=#", "有括号，先算括号里的"}, 60));
 });
 
 }  // namespace

@@ -6,28 +6,31 @@ namespace {
 
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
-               (lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}})) / ask("36+27=#"),
+               besideLast(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
+                          once(columnSum(36, 27))),
                "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
-               "个位满十，向十位进1。|一共[36+27]棵，蜜蜂可以来采蜜啦！"});
+               "列竖式，从个位加起。|个位满十，向十位进1，一共[36+27]棵，蜜蜂可以来采蜜啦！"});
   lesson.teach("十和十加，一和一加",
-               "23是2个十和3个一，|14是1个十和4个一。|合起来是3个十和7个一，就是[23+14]。",
+               "23是两个十和三个一，|14是一个十和四个一。|合起来是三个十和七个一，就是[23+14]。",
                (blocks(23) | blocks(14)) / line("23+14=#"));
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位加起。", columnSum(23, 14));
-  lesson.teach("满十进1", "个位加起来满10，就向十位进1。", columnSum(38, 25));
+  lesson.teach("满十进1", "个位加起来满十，就向十位进一。", columnSum(38, 25));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位加起，|个位满十就进1。",
                once(columnSum(47, 6)) | lines({"相同数位*对齐*", "从*个位*加起", "满十*进1*"}));
 });
 
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "fox",
-               lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
-               "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-               "个位不够减，从十位退1。|还剩[52-27]颗糖，豆豆记好账啦！"});
+  lesson.tell(
+      {Backdrop::Shop, "fox",
+       besideLast(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+                  once(columnDifference(52, 27))),
+       "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
+       "列竖式，从个位减起。|个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
-               "36是3个十和6个一，|去掉2个十和3个一。|还剩1个十和3个一，就是[36-23]。",
+               "36是三个十和六个一，|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位减起。", columnDifference(36, 23));
-  lesson.teach("退1当10", "个位不够减，就从十位退1，当作10。", columnDifference(51, 36));
+  lesson.teach("退1当10", "个位不够减，就从十位退一，当作十。", columnDifference(51, 36));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位减起。|不够减就退1，十位别忘了少1。",
                once(columnDifference(70, 24)) |
                    lines({"相同数位*对齐*", "从*个位*减起", "不够减，*退1当10*"}));
@@ -36,12 +39,15 @@ const Level level52(52, [](Lesson& lesson) {
 const Level level53(53, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cow",
                lineUp({{"ear-of-corn", "24根"}, {"ear-of-corn", "18根"}, {"ear-of-corn", "30根"}}) /
-                   ask("24+18+30=#"),
+                   besideLast(ask("24+18+30=#"), lines({"24+18=#", concat(24 + 18, "+30=#")})),
                "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
-               "先算24+18=#，再加30。|一共[24+18+30]根，大丰收！"});
+               "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
                "第一组摘了28个西瓜，|第二组34个，|第三组22个。|求一共多少个，用连加。",
-               (blocks(28) | blocks(34) | blocks(22)) / line("28+34+22=?"));
+               row({{"watermelon", "第一组28个"},
+                    {"watermelon", "第二组34个"},
+                    {"watermelon", "第三组22个"}}) /
+                   line("28+34+22=?"));
   lesson.teach("先加前两个数", "先算28+34。", columnSum(28, 34));
   lesson.teach("再加第三个数", "用刚才的得数[28+34]，再加22。", columnSum(28 + 34, 22));
   lesson.teach("记一记", "连加从左往右算，每一步都别忘了进位。", inTwoSteps("17+35+29"));
@@ -50,11 +56,14 @@ const Level level53(53, [](Lesson& lesson) {
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "pig",
                lineUp({{"doughnut", "烤了80个"}, {"sun", "上午卖25个"}, {"sunset", "下午卖30个"}}) /
-                   ask("80-25-30=#"),
+                   besideLast(ask("80-25-30=#"), lines({"80-25=#", concat(80 - 25, "-30=#")})),
                "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
-               "先算80-25=#，再减30。|还剩[80-25-30]个，小猪全买啦！"});
+               "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
-               (blocks(85) | line("-27") | line("-36")) / line("85-27-36=?"));
+               row({{"page-facing-up", "彩纸85张"},
+                    {"sailboat", "纸船用27张"},
+                    {"small-airplane", "飞机用36张"}}) /
+                   line("85-27-36=?"));
   lesson.teach("先减第一个数", "先算85-27。", columnDifference(85, 27));
   lesson.teach("再减第二个数", "用剩下的[85-27]，再减36。", columnDifference(85 - 27, 36));
   lesson.teach("记一记", "连减从左往右算，用第一步的得数接着减。", inTwoSteps("90-34-18"));
@@ -65,12 +74,11 @@ const Level level55(55, [](Lesson& lesson) {
                lineUp({{"locomotive", "车上56人"},
                        {"busts-in-silhouette", "下去19人"},
                        {"busts-in-silhouette", "上来24人"}}) /
-                   ask("56-19+24=#"),
+                   besideLast(ask("56-19+24=#"), lines({"56-19=#", concat(56 - 19, "+24=#")})),
                "小火车上有56人，下去19人，又上来24人。现在有多少人？",
-               "先算56-19=#，再加24。|现在有[56-19+24]人，出发！"});
-  lesson.teach(
-      "下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
-      (lineUp({{"bus", "67人"}}) | lines({"下去*25*人", "上来*28*人"})) / line("67-25+28=?"));
+               "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
+  lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
+               (lineUp({{"bus", "67人"}}) | lines({"下去25人", "上来28人"})) / line("67-25+28=?"));
   lesson.teach("先算前一步", "减法在前面，先算67-25。", columnDifference(67, 25));
   lesson.teach("再算后一步", "用得数[67-25]，再加28。", columnSum(67 - 25, 28));
   lesson.teach("记一记", "加减混合，谁在前面就先算谁。", inTwoSteps("46+38-57"));

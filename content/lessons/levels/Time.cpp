@@ -27,6 +27,30 @@ Art asleep() {
   return courses::painted({TimeOfDay::Night, courses::mascotAsleep(), true}).fitted({300, 300});
 }
 
+/// One on the ground and others flying above it, standing on the origin, at that time of day.
+Art animalsAt(TimeOfDay time, const std::string& walker, const std::vector<std::string>& flyers) {
+  Art art = picture(walker, 170).standing().moved({50, 0});
+  for (int index = 0; const std::string& flyer : flyers) {
+    art.add(picture(flyer, 90), Point{-95, -230 + index * 110.0});
+    ++index;
+  }
+  return at(time, art);
+}
+
+/// A friend in bed at night, only the head above the quilt.
+Art friendAsleep(const std::string& face) {
+  constexpr Color wood = 0xC98A4B;
+  const Art bed = Art()
+                      .rect({-140, -150, 22, 150}, wood, 10)
+                      .rect({126, -100, 22, 100}, wood, 10)
+                      .rect({-126, -54, 260, 36}, colors::white, 8)
+                      .ellipse({-70, -70}, {46, 22}, colors::white)
+                      .add(picture(face, 96), Point{-66, -100})
+                      .rect({-20, -124, 154, 86}, colors::blue, 30)
+                      .text("Z z z", {-40, -206}, 40, colors::white, Face::Bold);
+  return courses::painted({TimeOfDay::Night, bed, true}).fitted({300, 300});
+}
+
 /// Three days in a row with a picture for each: a step for each.
 Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
   return row({{yesterday, "昨天"}, {now, "今天"}, {tomorrow, "明天"}});
@@ -41,7 +65,8 @@ Figure season(int firstMonth, const Item& weather, const Item& plant, const Item
 
 const Level level9(9, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "owl",
-               lineUp({mascotWith(TimeOfDay::Day, "soccer-ball"), asleep()}).ring(2),
+               lineUp({at(TimeOfDay::Night, picture("soccer-ball", 160).standing())}) |
+                   lineUp({friendAsleep("rabbit-face"), friendAsleep("cat-face")}),
                "月亮出来了，豆豆还想找朋友踢球。咦，大家都去哪儿了？",
                "原来黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
   lesson.teach("白天", "太阳出来，天亮了，这是白天。|白天，我们上学、做游戏。",
@@ -61,9 +86,9 @@ const Level level9(9, [](Lesson& lesson) {
                    .draw(Art().path("M0 -123A123 123 0 0 1 0 123Z", Color{0x10163A, 0.7}))
                    .write("黑夜", {80, 170}, 48));
   lesson.teach("动物的白天和黑夜", "公鸡、蜜蜂和蝴蝶，白天出来。|猫头鹰、|蝙蝠和刺猬，夜里才出来。",
-               row({{animalAt(TimeOfDay::Day, "rooster"), "白天"},
+               row({{animalsAt(TimeOfDay::Day, "rooster", {"butterfly", "honeybee"}), "白天"},
                     {animalAt(TimeOfDay::Night, "owl"), "黑夜"},
-                    {animalAt(TimeOfDay::Night, "hedgehog"), "黑夜"}}));
+                    {animalsAt(TimeOfDay::Night, "hedgehog", {"bat"}), "黑夜"}}));
 });
 
 const Level level10(10, [](Lesson& lesson) {
@@ -131,14 +156,16 @@ const Level level41(41, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
                "下雪的季节是冬天，|要穿厚厚的大衣。豆豆去堆雪人啦！"});
-  lesson.teach("春天", "3月、4月、5月是春天。|天气暖和，花儿{er0}开了，|燕子和蝴蝶飞来了。",
+  lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
                season(3, {"seedling", "发芽"}, {"cherry-blossom", "开花"}, {"butterfly", "蝴蝶"}));
   lesson.teach("夏天", "6月、7月、8月是夏天。|太阳火辣辣，荷花开了，|青蛙呱呱叫。",
                season(6, {"sun", "炎热"}, {"lotus", "荷花"}, {"frog", "青蛙"}));
   lesson.teach("秋天", "9月、10月、11月是秋天。|树叶落了，稻子熟了，|松鼠忙着存果子。",
                season(9, {"fallen-leaf", "落叶"}, {"sheaf-of-rice", "丰收"}, {"chipmunk", "松鼠"}));
-  lesson.teach("冬天", "12月、1月、2月是冬天。|天冷了，下雪了，|企鹅最不怕冷。冬天过去，又是春天。",
-               season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"penguin", "企鹅"}));
+  lesson.teach(
+      "冬天",
+      "12月、1月、2月是冬天。|天冷了，下雪了，可以堆雪人，|出门要围上围巾。冬天过去，又是春天。",
+      season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}));
 });
 
 const Level level42(42, [](Lesson& lesson) {

@@ -27,6 +27,17 @@ Timeline roundClip(Round round, const std::string& recording) {
   if (round.choices.size() != 4 || wrong.size() != 3) {
     throw BuildError(recording, ": a round needs one right and three wrong answers");
   }
+  // The question stands over its picture, and the answers beneath, as it is read out.
+  std::vector<std::string> words = wordsIn(shown(round.question));
+  for (const std::string& text : round.figure.texts()) {
+    std::ranges::copy(wordsIn(text), std::back_inserter(words));
+  }
+  for (const Choice& choice : round.choices) {
+    for (const std::string& text : choice.picture.texts()) {
+      std::ranges::copy(wordsIn(text), std::back_inserter(words));
+    }
+  }
+  noteScreen(recording, round.question, words);
   Timeline clip;
   clip.add("mc1", questionPicture(round, recording));
   for (int number = 2; const Choice& choice : round.choices) {

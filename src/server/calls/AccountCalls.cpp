@@ -9,16 +9,15 @@ using namespace platform;
 
 constexpr int longestChildName = 6;
 
-Reply loggedIn(const Call& call, const Account& account) {
+Reply loggedIn(const Account& account, const std::string& token) {
   return {.message = "登录成功",
-          .topLevel = {{"Status", 0},
-                       {"Uid", account.uid},
-                       {"UserName", account.login},
-                       {"Token", call.backend.accounts.addToken(account.id)}}};
+          .topLevel = {
+              {"Status", 0}, {"Uid", account.uid}, {"UserName", account.login}, {"Token", token}}};
 }
 
 Reply newVisitor(const Call& call) {
-  return {call.backend.accounts.addVisitor().login};
+  call.backend.registrations.take(call.client, call.now);
+  return {call.store.accounts.addVisitor().login};
 }
 
 std::optional<Account> accountToLogIn(Accounts& accounts, const std::string& passport) {
@@ -30,21 +29,28 @@ std::optional<Account> accountToLogIn(Accounts& accounts, const std::string& pas
   return account && !account->passwordHash.empty() ? account : std::nullopt;
 }
 
+// Heavy work: the account is read, the password checked without a transaction, and only the token
+// written in one.
 Reply logIn(const Call& call) {
   const std::string passport = call.fields.text("PassPort");
   const std::string password = call.fields.text("PassWord");
-  Backend& backend = call.backend;
-  backend.failedLoginsFrom.check(call.client, call.now);
-  const auto account = accountToLogIn(backend.accounts, passport);
-  const std::string& target = account ? account->login : passport;
-  backend.failedLogins.check(target, call.now);
-  if (!backend.accounts.hasPassword(account, password)) {
-    backend.failedLogins.count(target, call.now);
-    backend.failedLoginsFrom.count(call.client, call.now);
+  Accounts& accounts = call.store.accounts;
+  const auto account = accountToLogIn(accounts, passport);
+  const bool isKnownPlace = account && accounts.isKnownAt(account->id, call.client, call.now);
+  const auto attempt = call.backend.failedLogins.admit(account ? account->login : passport,
+                                                       call.client, isKnownPlace, call.now);
+  if (!accounts.hasPassword(account, password, call.client)) {
     throw Refusal(Refusal::Denied, "账号或密码不正确");
   }
-  backend.failedLogins.forget(target);
-  return loggedIn(call, *account);
+  std::string token;
+  call.write([&](Store& writer) {
+    token = writer.accounts.addToken(account->id);
+    if (!account->passwordHash.empty()) {
+      writer.accounts.loggedInAt(account->id, call.client, call.now);
+    }
+  });
+  call.backend.failedLogins.succeeded(attempt);
+  return loggedIn(*account, token);
 }
 
 Reply logInByWeChat(const Call& call) {
@@ -57,13 +63,17 @@ Reply logInByWeChat(const Call& call) {
   if (!user) {
     throw Refusal(Refusal::Denied, "微信授权已失效，请重试");
   }
-  return loggedIn(call, call.backend.accounts.ofWeChatUser(*user));
+  const Account account = call.store.accounts.ofWeChatUser(*user);
+  return loggedIn(account, call.store.accounts.addToken(account.id));
 }
 
 Reply changePassword(const Call& call) {
+  const std::string hash =
+      call.store.accounts.hashOf(call.fields.newPassword("Password"), call.client);
   // The device that changes the password goes on with its token.
-  call.backend.accounts.setPassword(call.account().id, call.fields.newPassword("Password"),
-                                    call.signer->token);
+  call.write([&](Store& writer) {
+    writer.accounts.setPassword(call.account().id, hash, call.signer->token);
+  });
   return {.message = "修改成功！"};
 }
 
@@ -84,17 +94,81 @@ Reply userInfo(const Call& call) {
            {"CoinNum", 0}}};
 }
 
-/// A day of the calendar, year, month and day joined by "-", that is not after `today`.
-bool isPastDate(const std::string& text, Millis today) {
+/// A day of the calendar from 1900 to `today`: year, month and day in digits joined by "-", of
+/// at most four, two and two digits. In the one form that is stored, such as 2020-3-5.
+std::optional<std::string> pastDate(const std::string& text, Millis today) {
   using namespace std::chrono;
   const auto parts = split(text, '-');
-  const auto number = [&parts](std::size_t index) {
-    return parts.size() == 3 ? parseInteger(parts[index]).value_or(0) : 0;
-  };
-  const year_month_day date{year(number(0)), month(number(1)), day(number(2))};
-  const int written = number(0) * 10'000 + number(1) * 100 + number(2);
-  return date.ok() && number(0) >= 1900 &&
-         written <= parseInteger(dateText(today, "%Y%m%d")).value_or(0);
+  constexpr std::array<std::size_t, 3> widest{4, 2, 2};
+  std::array<int, 3> numbers{};
+  if (parts.size() != widest.size()) {
+    return {};
+  }
+  for (std::size_t index = 0; index < widest.size(); ++index) {
+    const std::string& part = parts[index];
+    if (part.empty() || part.size() > widest[index] ||
+        part.find_first_not_of("0123456789") != std::string::npos) {
+      return {};
+    }
+    numbers[index] = parseInteger(part).value_or(0);
+  }
+  const auto [year, month, day] = numbers;
+  const year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                            std::chrono::day(day)};
+  if (!date.ok() || year < 1900 ||
+      year * 10'000 + month * 100 + day > parseInteger(dateText(today, "%Y%m%d")).value_or(0)) {
+    return {};
+  }
+  return concat(year, '-', month, '-', day);
+}
+
+/// Characters that show nothing or nearly so: controls, spaces, those that format, turn or hide
+/// text, and fillers that stand for a blank.
+bool isUnseen(char32_t character) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 27> ranges{{
+      {0x00, 0x20},       {0x7F, 0xA0},       {0xAD, 0xAD},       {0x034F, 0x034F},
+      {0x061C, 0x061C},   {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
+      {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},
+      {0x2800, 0x2800},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+      {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x1BCA0, 0x1BCA3},
+      {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0x0600, 0x0605},   {0x06DD, 0x06DD},
+      {0x070F, 0x070F},   {0x08E2, 0x08E2},   {0x110BD, 0x110BD},
+  }};
+  return std::ranges::any_of(ranges, [character](const auto& range) {
+    return character >= range.first && character <= range.second;
+  });
+}
+
+/// Letters of the scripts that a child's name is written in, and Han characters.
+bool isLetter(char32_t character) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 14> ranges{{
+      {U'A', U'Z'},
+      {U'a', U'z'},
+      {0xC0, 0x24F},     // Latin, but for × and ÷ below
+      {0x370, 0x3FF},    // Greek
+      {0x400, 0x4FF},    // Cyrillic
+      {0x3041, 0x30FF},  // kana
+      {0x3105, 0x312F},  // bopomofo
+      {0x3400, 0x4DBF},  // Han
+      {0x4E00, 0x9FFF},
+      {0xF900, 0xFAFF},
+      {0xAC00, 0xD7A3},  // Hangul
+      {0xFF21, 0xFF3A},  // full-width Latin
+      {0xFF41, 0xFF5A},
+      {0x20000, 0x3134F},
+  }};
+  return character != 0xD7 && character != 0xF7 &&
+         std::ranges::any_of(ranges, [character](const auto& range) {
+           return character >= range.first && character <= range.second;
+         });
+}
+
+/// A child's name as others will see it: without what shows nothing; empty unless a letter is
+/// left, so that no name of blanks, nor a copy of another child's with hidden characters, is kept.
+std::string visibleName(const std::string& text) {
+  std::u32string characters = decodeUtf8(text);
+  std::erase_if(characters, isUnseen);
+  return std::ranges::any_of(characters, isLetter) ? encodeUtf8(characters) : "";
 }
 
 /// Without the characters that other children would not see as written: controls, and those that
@@ -112,9 +186,10 @@ std::string shown(std::string text) {
 
 Reply saveProfile(const Call& call) {
   const Fields& fields = call.fields;
-  const Profile profile{.name = shown(fields.text("Name")),
+  const auto birthday = pastDate(fields.text("Birth"), call.now);
+  const Profile profile{.name = visibleName(fields.text("Name")),
                         .sex = fields.text("Sex"),
-                        .birthday = fields.text("Birth"),
+                        .birthday = birthday.value_or(""),
                         .province = shown(fields.text("UserProvince")),
                         .city = shown(fields.text("UserCity")),
                         .town = shown(fields.text("UserTown"))};
@@ -127,10 +202,10 @@ Reply saveProfile(const Call& call) {
   if (profile.sex != "男" && profile.sex != "女") {
     Fields::refuse("Sex");
   }
-  if (!isPastDate(profile.birthday, call.now)) {
+  if (!birthday) {
     throw Refusal(Refusal::BadInput, "请输入有效的生日");
   }
-  call.backend.accounts.setProfile(call.account().id, profile);
+  call.store.accounts.setProfile(call.account().id, profile);
   return {.message = "保存成功"};
 }
 
@@ -144,9 +219,10 @@ Routes accountRoutes() {
       {.path = "/api/Account/Login",
        .answer = logIn,
        .access = Access::Open,
-       .durability = Database::Durability::Deferred},
+       .durability = Database::Durability::Deferred,
+       .work = Work::Heavy},
       {"/api/weixin/login", logInByWeChat, Access::Open},
-      {"/api/Home/UpdatePwd", changePassword},
+      {.path = "/api/Home/UpdatePwd", .answer = changePassword, .work = Work::Heavy},
       {.path = "/api/Home/GetUserInfo", .answer = userInfo, .effect = Effect::ReadsOnly},
       {"/api/Home/UpdateSettingInfo", saveProfile},
   };

@@ -4,6 +4,17 @@
 
 namespace server {
 
+void Call::write(const std::function<void(Store&)>& change) const {
+  const Stores::Lease writer = backend.stores.writer();
+  Database::Transaction transaction(writer->database, durability);
+  if (signature) {
+    backend.replays.admit(writer->database, signature->digest, signature->timestamp, now);
+  }
+  change(*writer);
+  transaction.commit();
+  backend.replays.committed();
+}
+
 std::string dateText(platform::Millis moment, const char* pattern) {
   const std::time_t seconds = moment / 1000;
   std::tm local{};

@@ -10,13 +10,21 @@ namespace server {
 struct Call {
   /// The signer's account.
   const Account& account() const { return signer.value().account; }
+  /// For a call of heavy work: runs `change` on the store that writes, in a transaction of its
+  /// own, which refuses a signature accepted before.
+  void write(const std::function<void(Store&)>& change) const;
 
   Backend& backend;
+  /// For a call of heavy work, a store that only reads.
+  Store& store;
   platform::Millis now;
   Fields fields;
   /// The sender's address.
   std::string client;
   std::optional<Signer> signer;
+  /// Of a call of heavy work that changes something, which `write` guards against a replay.
+  std::optional<Signature> signature;
+  Database::Durability durability = Database::Durability::Synced;
 };
 
 /// An accepted reply. A call refuses by throwing a Refusal.
@@ -48,6 +56,14 @@ enum class Effect {
   ReadsOnly,
 };
 
+enum class Work {
+  /// Carried out within one transaction, which Api opens: a few milliseconds at most.
+  Light,
+  /// Hashes a password. Api opens no transaction, so that the hash holds up no other call: the
+  /// call reads outside one, hashes, and then changes what it changes through `Call::write`.
+  Heavy,
+};
+
 struct Route {
   std::string_view path;
   Reply (*answer)(const Call&);
@@ -55,6 +71,7 @@ struct Route {
   Format format = Format::Json;
   Effect effect = Effect::Changes;
   Database::Durability durability = Database::Durability::Synced;
+  Work work = Work::Light;
 };
 
 using Routes = std::vector<Route>;

@@ -15,11 +15,11 @@ constexpr int largestNumber = std::numeric_limits<int>::max();
 constexpr const char* day = "%F";
 
 Ranking paperRanking(const Call& call, const char* name) {
-  return Ranking::ofPaper(call.backend.database, call.fields.integer(name, 1, lastPaper));
+  return Ranking::ofPaper(call.store.database, call.fields.integer(name, 1, lastPaper));
 }
 
 Ranking gameRanking(const Call& call) {
-  return Ranking::ofGame(call.backend.database, call.fields.integer("Gameid", firstGame, lastGame));
+  return Ranking::ofGame(call.store.database, call.fields.integer("Gameid", firstGame, lastGame));
 }
 
 /// The two boards differ in what they call the number of pages and a row's result.

@@ -18,7 +18,7 @@ int levelOf(const Call& call) {
 
 Reply status(const Call& call) {
   checkGame(call);
-  const auto position = call.backend.progress.furthest(call.account().id);
+  const auto position = call.store.progress.furthest(call.account().id);
   if (!position) {
     return {};
   }
@@ -26,12 +26,12 @@ Reply status(const Call& call) {
 }
 
 Reply levelsPassed(const Call& call) {
-  const Json entry{{"HavePassed", call.backend.progress.levelsPassed(call.account().id)}};
+  const Json entry{{"HavePassed", call.store.progress.levelsPassed(call.account().id)}};
   return {Json::array({entry})};
 }
 
 Reply restartLevel(const Call& call) {
-  if (!call.backend.progress.restart(call.account().id, levelOf(call))) {
+  if (!call.store.progress.restart(call.account().id, levelOf(call))) {
     throw Refusal(Refusal::Denied, "只能重新开始正在学习的这一关");
   }
   return {};
@@ -46,11 +46,11 @@ Reply finishStage(const Call& call) {
   if (!call.fields.flag("IfComplete")) {
     return {};
   }
-  call.backend.progress.finish(call.account().id, position);
+  call.store.progress.finish(call.account().id, position);
   const bool isPractice =
       position.stage >= Position::firstPractice && position.stage <= Position::lastPractice;
   if (isPractice && time > 0) {
-    Ranking::ofPractice(call.backend.database, position).enter(call.account().id, time, call.now);
+    Ranking::ofPractice(call.store.database, position).enter(call.account().id, time, call.now);
   }
   return {};
 }
@@ -60,7 +60,7 @@ Reply practiceRanking(const Call& call) {
   const Position practice{levelOf(call), call.fields.integer("SmallLevel", Position::firstPractice,
                                                              Position::lastPractice)};
   Json rows = Json::array();
-  for (const auto& entry : Ranking::ofPractice(call.backend.database, practice).listed()) {
+  for (const auto& entry : Ranking::ofPractice(call.store.database, practice).listed()) {
     rows.push_back({{"Name", entry.name},
                     {"UseTime", entry.result},
                     {"FinishTime", dateText(entry.moment, "%FT%T")}});
@@ -73,7 +73,7 @@ Reply ownRanks(const Call& call) {
   checkGame(call);
   Json rows = Json::array();
   for (int stage = Position::firstPractice; stage <= Position::lastPractice; ++stage) {
-    auto ranking = Ranking::ofPractice(call.backend.database, {levelOf(call), stage});
+    auto ranking = Ranking::ofPractice(call.store.database, {levelOf(call), stage});
     const auto own = ranking.standing(call.account().id).value_or(Ranking::Standing{});
     rows.push_back({{"Rows", own.rank}, {"UseTime", own.result}});
   }

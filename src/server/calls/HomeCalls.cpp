@@ -8,10 +8,30 @@ namespace {
 using namespace platform;
 
 constexpr int anyLength = std::numeric_limits<int>::max();
-constexpr int mostLogEntries = 500;
-/// Of those, what one address may hold, so that nobody can push the others' reports out.
-constexpr int mostLogEntriesFromOne = 50;
 constexpr int longestLogText = 2000;
+
+/// The error log keeps the latest reports of each share, so that nobody can push the others'
+/// out: those of children who have signed in apart from those sent before any login, and within
+/// each, what one address (and one child) may hold.
+struct LogShare {
+  /// SQL that picks the share's rows.
+  const char* rows;
+  int inAll;
+  int fromOneAddress;
+};
+constexpr LogShare signedInShare{"account IS NOT NULL", 500, 100};
+constexpr LogShare anonymousShare{"account IS NULL", 250, 25};
+constexpr int mostLogEntriesOfOneChild = 20;
+
+/// Of the rows that `where` picks, keeps the latest `count`.
+void keepLatest(Database& database, const std::string& where, Database::Values values, int count) {
+  const std::string sql =
+      concat("DELETE FROM error_log WHERE id IN (SELECT id FROM error_log WHERE ", where,
+             " ORDER BY id DESC LIMIT -1 OFFSET ?)");
+  std::vector<Database::Value> bound(values);
+  bound.emplace_back(std::int64_t{count});
+  database.runWith(sql.c_str(), bound);
+}
 
 Reply notices(const Call& call) {
   call.fields.integer("ModuleID", 0, std::numeric_limits<int>::max());
@@ -41,17 +61,18 @@ Reply logError(const Call& call) {
   const auto logged = [&call](const char* name) {
     return withoutToken(characters(call.fields.text(name, anyLength), 0, longestLogText));
   };
-  Database& database = call.backend.database;
+  Database& database = call.store.database;
+  const Database::Value account =
+      call.signer ? Database::Value(call.account().id) : Database::Value(nullptr);
   database.run(
-      "DELETE FROM error_log WHERE id IN "
-      "(SELECT id FROM error_log WHERE sender = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-      {call.client, mostLogEntriesFromOne - 1});
-  database.run("INSERT INTO error_log (moment, title, description, sender) VALUES (?, ?, ?, ?)",
-               {call.now, logged("title"), logged("Description"), call.client});
-  database.run(
-      "DELETE FROM error_log WHERE id IN "
-      "(SELECT id FROM error_log ORDER BY id DESC LIMIT -1 OFFSET ?)",
-      {mostLogEntries});
+      "INSERT INTO error_log (moment, title, description, sender, account) VALUES (?, ?, ?, ?, ?)",
+      {call.now, logged("title"), logged("Description"), call.client, account});
+  const LogShare& share = call.signer ? signedInShare : anonymousShare;
+  if (call.signer) {
+    keepLatest(database, "account = ?", {account}, mostLogEntriesOfOneChild);
+  }
+  keepLatest(database, concat(share.rows, " AND sender = ?"), {call.client}, share.fromOneAddress);
+  keepLatest(database, share.rows, {}, share.inAll);
   return {};
 }
 

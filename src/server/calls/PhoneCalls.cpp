@@ -23,14 +23,16 @@ bool hasRightCode(const Call& call, const SmsCodes::Claim& claim) {
 
 Reply sendResetCode(const Call& call) {
   const std::string phone = call.fields.phone("phonenumber");
+  call.backend.phoneQuestions.take(call.client, call.now);
   const bool wantsCode = call.fields.integer("issms", 0, 1) == 1;
-  const auto account = call.backend.accounts.withPhone(phone);
+  const auto account = call.store.accounts.withPhone(phone);
   if (!account) {
     return {.message = notRegistered};
   }
   return wantsCode ? sendCode(call, {ResetPassword, account->id, phone}) : Reply{};
 }
 
+// Heavy work: the code is checked before the new password is hashed, outside a transaction.
 Reply resetPassword(const Call& call) {
   const std::string phone = call.fields.phone("Login");
   const std::string password = call.fields.newPassword("Pwd");
@@ -38,12 +40,13 @@ Reply resetPassword(const Call& call) {
     // The phone number could not log in with it.
     throw Refusal(Refusal::Denied, "新密码不能和初始密码相同");
   }
-  const auto account = call.backend.accounts.withPhone(phone);
+  const auto account = call.store.accounts.withPhone(phone);
   if (!account || !hasRightCode(call, {ResetPassword, account->id, phone})) {
     throw Refusal(Refusal::Denied, wrongCode);
   }
-  call.backend.accounts.setPassword(account->id, password);
-  call.backend.failedLogins.forget(account->login);
+  const std::string hash = call.store.accounts.hashOf(password, call.client);
+  call.write([&](Store& writer) { writer.accounts.setPassword(account->id, hash); });
+  call.backend.failedLogins.forgive(account->login, call.client);
   return {.message = passwordChanged};
 }
 
@@ -52,7 +55,7 @@ SmsCodes::Claim claimToBind(const Call& call) {
   if (!call.account().phone.empty()) {
     throw Refusal(Refusal::Denied, "该账号已绑定手机号，请先解除绑定");
   }
-  if (call.backend.accounts.withPhone(phone)) {
+  if (call.store.accounts.withPhone(phone)) {
     throw Refusal(Refusal::Denied, "该手机号已绑定其他账号");
   }
   return {BindPhone, call.account().id, phone};
@@ -74,7 +77,7 @@ Reply bindPhone(const Call& call) {
   if (!hasRightCode(call, claim)) {
     return {.message = wrongCode};
   }
-  call.backend.accounts.setPhone(claim.account, claim.phone);
+  call.store.accounts.setPhone(claim.account, claim.phone);
   return {.message = "绑定手机号成功"};
 }
 
@@ -86,7 +89,7 @@ Reply releasePhone(const Call& call) {
   if (!hasRightCode(call, claimToRelease(call))) {
     return {.message = wrongCode};
   }
-  call.backend.accounts.setPhone(call.account().id, "");
+  call.store.accounts.setPhone(call.account().id, "");
   return {.message = "解除绑定手机号成功"};
 }
 
@@ -99,7 +102,7 @@ Reply applyAsPartner(const Call& call) {
   const Fields& fields = call.fields;
   const SmsCodes::Claim claim{ApplyAsPartner, call.account().id, fields.phone("Iphone")};
   // Stored first, so that a bad field does not use the code up; a wrong code undoes it.
-  call.backend.database.run(
+  call.store.database.run(
       "INSERT INTO partner_applications "
       "(account, phone, name, detail, province, city, town, moment) VALUES (?, ?, ?, ?, ?, ?, ?, "
       "?)",
@@ -116,7 +119,10 @@ Reply applyAsPartner(const Call& call) {
 Routes phoneRoutes() {
   return {
       {"/api/Account/IfRegister", sendResetCode, Access::Open},
-      {"/api/Account/ForgetPwd", resetPassword, Access::Open},
+      {.path = "/api/Account/ForgetPwd",
+       .answer = resetPassword,
+       .access = Access::Open,
+       .work = Work::Heavy},
       {"/api/Home/SetPhoneNumSendCode", sendBindCode},
       {"/api/Home/SetPhoneNum", bindPhone},
       {"/api/Notice/RelievePhoneNumSendCode", sendReleaseCode},
