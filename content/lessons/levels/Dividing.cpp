@@ -195,9 +195,10 @@ const Level level92(92, [](Lesson& lesson) {
                    lines({"21接近*20*", "20×3=#，试商*3*"}, 56));
   lesson.teach("列竖式", "65里面最多有几个21？", longDivision(65, 21));
   lesson.teach("商大了就调小", "把14看成10来试商。", trialDivision(72, 14, {7, 6}));
-  lesson.teach("记一记",
-               "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
-               once(longDivision(76, 19)) | lines({"积太大，商*调小*", "余数太大，商*调大*"}));
+  lesson.teach(
+      "记一记", "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
+      afterCue(together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56))) |
+          together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56)));
 });
 
 const Level level93(93, [](Lesson& lesson) {
