@@ -14,9 +14,11 @@ Figure ringedRow(Figure table, int factor, int number) {
 }
 
 const Level level59(59, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
-               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
-               "想口诀：@34。|每盘放[12÷3]个桃子，小猴们都满意！"});
+  lesson.tell(
+      {Backdrop::Forest, "monkey",
+       beside(together(shared("peach", 12, 3), ask("12÷3=#")), line("@34", 52), Comes::withLast),
+       "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
+       "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
@@ -28,9 +30,11 @@ const Level level59(59, [](Lesson& lesson) {
 });
 
 const Level level60(60, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "rabbit", together(shared("moon-cake", 56, 7), ask("56÷7=#")),
+  lesson.tell({Backdrop::Night, "rabbit",
+               beside(together(shared("moon-cake", 56, 7), ask("56÷7=#")), line("@78", 52),
+                      Comes::withLast),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-               "想口诀：@78。|每盒装[56÷7]个月饼，一起赏月吧！"});
+               "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
                things("triangular-flag", 21, 7) /
                    together(line("21÷7=#", 58) | line("21÷3=#", 58), afterCue(line("@37", 52))));
