@@ -68,7 +68,7 @@ const Level level64(64, [](Lesson& lesson) {
        beside(lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
                   ask("5000-2000=#"),
               lines({"5个千-2个千", "=*3个千*"}, 50), Comes::withLast),
-       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多高？",
+       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
        "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
@@ -135,7 +135,7 @@ const Level level70(70, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "owl",
                beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
                       once(columnSum(276, 158)), Comes::withLast),
-               "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
+               "图书角有276本书，又买来158本。现在一共有多少本？",
                "列竖式，数位对齐。|满十进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
