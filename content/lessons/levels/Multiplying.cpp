@@ -71,7 +71,7 @@ const Level level75(75, [](Lesson& lesson) {
                        looped(things("ticket", 3, 3), "3张", chalk::white)) /
                           ask("205×3=#"),
                       once(columnProduct(205, 3)), Comes::withLast),
-               "一张火车票205元，豆豆要买3张。中间的0该怎么乘呢？",
+               "一张火车票205元，豆豆要买3张。一共要多少元？",
                "中间的0也要乘。|0乘3得0，再加上个位进来的1，一共[205×3]元，坐火车去喽！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
                groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
