@@ -66,7 +66,7 @@ const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
                lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
                    together(ask("52÷4=#"), afterCue(line("40÷4=#，12÷4=#", 48))),
-               "豆豆要把52支铅笔平均分给4个小组。口诀不够用了，怎么办？",
+               "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach("先分十，再分一",
                "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
