@@ -207,7 +207,7 @@ const Level level86(86, [](Lesson& lesson) {
                "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
-               placeTable("2135") / blocks(2135));
+               placeTable("2135", chalk::white) / blocks(2135));
   lesson.teach("四位数加法", "从个位加起。", columnSum(2135, 1462));
   lesson.teach("连续进位", "满十就进一。", columnSum(4270, 2850));
   lesson.teach("记一记",
@@ -224,7 +224,7 @@ const Level level87(87, [](Lesson& lesson) {
                "列竖式，数位对齐。|不够减就退1，还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
-               placeTable("3254") / blocks(3254));
+               placeTable("3254", chalk::white) / blocks(3254));
   lesson.teach("四位数减法", "从个位减起。", columnDifference(3254, 1123));
   lesson.teach("退位", "不够减就退一。", columnDifference(6270, 2540));
   lesson.teach("记一记",
