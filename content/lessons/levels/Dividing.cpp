@@ -147,7 +147,8 @@ const Level level89(89, [](Lesson& lesson) {
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
-               together(answeredIn(3, "60÷20=#"), afterCue(blocks(20) | blocks(20) | blocks(20))));
+               together(answeredIn(3, "60÷20=#"),
+                        replaced(blocks(60), blocks(20) | blocks(20) | blocks(20))));
   lesson.teach("看成几个十", "60是6个十，20是2个十。|6÷2=#，|所以60÷20=#。",
                lines({"60÷20，就是6个十÷2个十", "6÷2=#", "60÷20=#"}, 56));
   lesson.teach("算一算", "算90÷30，想9÷3=#。|再用乘法检查：30×3=#，|所以商是3。",
