@@ -11,10 +11,14 @@ constexpr int shardCount = 9;
 
 class Practices : public Journey, public testing::WithParamInterface<int> {
  protected:
-  /// The file must be what the voice makes of the sentence.
+  /// The file must be what the voice makes of the sentence: noted now, and compared once the
+  /// practices are over, since the voice takes long enough to let transfers under way time out.
   void expectSays(const std::string& path, const std::string& sentence) {
-    if (_checked.emplace(path, sentence).second) {
-      const std::string file = path.substr(path.find(kit::libraryRoot));
+    _checked.emplace(path.substr(path.find(kit::libraryRoot)), sentence);
+  }
+
+  void compareSayings() {
+    for (const auto& [file, sentence] : _checked) {
       EXPECT_TRUE(readFile(Settings::builtSite() / file) == kit::narration(file, sentence).mp3())
           << file << " does not say " << sentence;
     }
@@ -91,6 +95,7 @@ TEST_P(Practices, FailWithAWrongAnswerOnEachSideAndPassAtTheSecondTry) {
       EXPECT_THAT(problems(), testing::IsEmpty());
     }
   }
+  compareSayings();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNinthCourse, Practices, testing::Range(0, shardCount));

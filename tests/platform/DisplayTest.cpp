@@ -19,6 +19,21 @@ class Display : public PlatformTest {
     return group;
   }
   std::string nameAt(Point point) { return stage.objectAt(point).name(); }
+  /// How many pixels of two pictures of one size differ by more than rounding in some colour.
+  static int pixelsApart(const Picture& a, const Picture& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        const auto one = a.pixel(x, y);
+        const auto other = b.pixel(x, y);
+        const auto differs = [&](int shift) {
+          return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) > 8;
+        };
+        apart += differs(0) || differs(8) || differs(16);
+      }
+    }
+    return apart;
+  }
 };
 
 TEST_F(Display, APressMeetsTheDeepestObjectThatTakesInput) {
@@ -145,16 +160,7 @@ TEST_F(Display, RepaintingOnlyTheChangesGivesTheSameImageAsPaintingAfresh) {
     running.paint(stage);
     FrameBuffer fresh;
     fresh.paint(stage);
-    const auto a = running.picture();
-    const auto b = fresh.picture();
-    int different = 0;
-    for (int at = 0; at < 160 * 120; ++at) {
-      const auto green = [at](const Picture& picture) {
-        return int(picture.pixel(at % 160, at / 160) >> 8 & 0xFF);
-      };
-      different += std::abs(green(*a) - green(*b)) > 8;
-    }
-    ASSERT_EQ(different, 0) << "step " << step;
+    ASSERT_EQ(pixelsApart(*running.picture(), *fresh.picture()), 0) << "step " << step;
   }
   EXPECT_FALSE(running.paint(stage));
 }
@@ -194,19 +200,9 @@ TEST_F(Display, TheRendererShowsWhatPaintingEveryItemBackToFrontShows) {
   FrameBuffer running;
   const auto expectPlain = [&](int step) {
     running.paint(stage);
-    const auto painted = running.picture();
-    const auto plain = stage.snapshot(stage, stage.color());
-    int different = 0;
-    for (int at = 0; at < 160 * 120; ++at) {
-      const auto a = painted->pixel(at % 160, at / 160);
-      const auto b = plain->pixel(at % 160, at / 160);
-      const auto apart = [&](int shift) {
-        return std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 8;
-      };
-      different += apart(0) || apart(8) || apart(16);
-    }
-    EXPECT_EQ(different, 0) << "step " << step;
-    return different == 0;
+    const int apart = pixelsApart(*running.picture(), *stage.snapshot(stage, stage.color()));
+    EXPECT_EQ(apart, 0) << "step " << step;
+    return apart == 0;
   };
   // A picture on a solid ground, faded, over a speck that moves beneath it.
   shown[0]->setPosition({50, 40});

@@ -16,12 +16,17 @@ std::string numbered(int level) {
   return concat(level < 100 ? "0" : "", level < 10 ? "0" : "", level);
 }
 
-void showParagraphs(Visit& visit, int level) {
+/// Where a paragraph stands on the teaching room's blackboard.
+Clip& paragraphPlace(Visit& visit) {
   Movie& room = visit.driver.showMovie("lib/qb/qbmodule/newCourses/teaching");
   const auto blackboard = load("blackboard/0_0");
   blackboard->setPose({.scaleY = 0.9});
   room.addChild(blackboard);
-  Clip& place = blackboard->clip("mc/show_mc");
+  return blackboard->clip("mc/show_mc");
+}
+
+void showParagraphs(Visit& visit, int level) {
+  Clip& place = paragraphPlace(visit);
   for (int number = 1; number <= 4; ++number) {
     const auto paragraph = load(concat("courses_jiao/course", level, "/d", number));
     place.addChild(paragraph);
@@ -82,11 +87,7 @@ void shootStory(Visit& visit, int level, char half) {
 
 void showSentences(Visit& visit, int level) {
   shootStory(visit, level, 'A');
-  Movie& room = visit.driver.showMovie("lib/qb/qbmodule/newCourses/teaching");
-  const auto blackboard = load("blackboard/0_0");
-  blackboard->setPose({.scaleY = 0.9});
-  room.addChild(blackboard);
-  Clip& place = blackboard->clip("mc/show_mc");
+  Clip& place = paragraphPlace(visit);
   for (int number = 1; number <= 4; ++number) {
     const auto paragraph = load(concat("courses_jiao/course", level, "/d", number));
     place.addChild(paragraph);

@@ -1,6 +1,9 @@
 #include "kit/sound/Figures.h"
 
+#include <algorithm>
 #include <atomic>
+#include <numeric>
+#include <span>
 #include <thread>
 
 #include "kit/sound/Pitch.h"
