@@ -1,4 +1,6 @@
 // What the early courses' own round logics do beyond judging an answer.
+#include <set>
+
 #include "app/com/conf/GlobalConfig.h"
 #include "app/loaderItems/DecryptItem.h"
 #include "platform/movie/Archive.h"
@@ -34,7 +36,7 @@ class EarlyPractices : public Journey {
     return names;
   }
   int numberHeard() { return std::stoi(FilePath(heard().back()).stem()); }
-  /// From now on, the movie whose address ends so comes without that child.
+  /// From now on, the movie whose address ends so comes without any child of that name.
   void lacking(std::string movie, std::string child) {
     tamper = [=](const Request& request, Response& response) {
       if (request.address.ends_with(movie) && response.succeeded()) {
@@ -42,9 +44,15 @@ class EarlyPractices : public Journey {
                                                                     app::GlobalConfig().movieMask);
         Archive entries = readArchive(plain.value());
         std::string& scene = entries.at("movie.xml");
-        const auto found = scene.find(concat("name=\"", child, '"'));
-        const auto start = scene.rfind('<', found);
-        scene.erase(start, scene.find('>', found) + 1 - start);
+        const std::string named = concat("name=\"", child, '"');
+        for (auto found = scene.find(named); found != std::string::npos;
+             found = scene.find(named)) {
+          const auto start = scene.rfind("<child ", found);
+          const auto tagEnd = scene.find('>', found);
+          const bool hasBody = scene[tagEnd - 1] != '/';
+          const auto end = hasBody ? scene.find("</child>", tagEnd) + 8 : tagEnd + 1;
+          scene.erase(start, end - start);
+        }
         response.body = writeArchive(entries);
       }
       return 0;
@@ -75,42 +83,97 @@ TEST_F(EarlyPractices, NumbersAreSpokenAfterThePromptOnceEachAndAgainOnRequest) 
   EXPECT_THAT(asked, UnorderedElementsAre(6, 7, 8, 9, 10));
 }
 
-TEST_F(EarlyPractices, AMovieThatLacksAStoneStillPlaysEveryRound) {
-  lacking("course2/practiceB.movie", "m7");
-  start(2, 2);
-  EXPECT_FALSE(sees("m7"));
-  for (int round = 1; round <= 5; ++round) {
-    awaitInput();
-    const int number = numberHeard();
-    tap(concat('s', number));
-    wait(500);
-    if (number != 7) {
-      EXPECT_GT(frameOf(concat('m', number)), 1);
+struct MissingChild {
+  int course;
+  /// 1 counts, 2 hears, 3 pairs.
+  int stage;
+  const char* child;
+  /// Whether what is left still lets every round be answered right.
+  bool canWin = true;
+};
+
+class AMissingChild : public EarlyPractices, public testing::WithParamInterface<MissingChild> {
+ protected:
+  /// Answers the round right where the screen shows how; gives whether it could.
+  bool answerRound(const MissingChild& missing) {
+    const int first = missing.course == 1 ? 1 : 6;
+    switch (missing.stage) {
+      case 1:
+        for (int count = 1; count <= 5; ++count) {
+          const bool shown = missing.course == 1 ? sees(concat("effect", count))
+                                                 : sees("fish") && frameOf("fish") == count;
+          if (shown) {
+            tap(concat('s', count));
+            return true;
+          }
+        }
+        tap("s1");
+        return false;
+      case 2:
+        tap(concat('s', numberHeard()));
+        return true;
+      default:
+        for (int picture = first; picture < first + 5; ++picture) {
+          const std::string button = concat('t', picture);
+          const std::string card = concat(missing.course == 1 ? "tp" : "", picture);
+          if (_paired.contains(button) || !canReach(button)) {
+            continue;
+          }
+          const int count = missing.course == 1 ? frameOf(card) : picture;
+          for (int number = first; number < first + 5; ++number) {
+            const std::string holder = concat("sz", number);
+            if (sees(holder) && frameOf(holder) + first - 1 == count &&
+                canReach(concat(holder, "/s", number))) {
+              tap(button);
+              tap(concat(holder, "/s", number));
+              _paired.insert(button);
+              return true;
+            }
+          }
+        }
+        return false;
     }
   }
-  waitFor("GameSuccessUI");
-  EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr(R"(has no clip "m7")")));
+  std::set<std::string> _paired;
+};
+
+TEST_P(AMissingChild, IsLeftOutAndThePracticePlaysToTheEnd) {
+  const MissingChild& missing = GetParam();
+  lacking(concat("course", missing.course, "/practice", "ABC"[missing.stage - 1], ".movie"),
+          missing.child);
+  start(missing.course, missing.stage);
+  bool allRight = true;
+  while (!sees("GameSuccessUI") && !sees("GameFailUI")) {
+    awaitInput();
+    allRight = answerRound(missing) && allRight;
+    waitUntil(
+        [this] { return sees("GameSuccessUI") || sees("GameFailUI") || !canReach("exit_btn"); });
+    waitUntil(
+        [this] { return sees("GameSuccessUI") || sees("GameFailUI") || canReach("exit_btn"); });
+  }
+  EXPECT_EQ(sees("GameSuccessUI"), missing.canWin);
+  EXPECT_EQ(allRight, missing.canWin);
+  // Each part that lacks it is named once, and so is an action of the movie's that acts on it.
+  const std::vector<std::string> logged = problems();
+  EXPECT_THAT(logged, testing::Not(IsEmpty()));
+  EXPECT_THAT(logged, testing::Each(testing::HasSubstr(missing.child)));
+  EXPECT_EQ(std::set(logged.begin(), logged.end()).size(), logged.size());
 }
 
-TEST_F(EarlyPractices, AMovieThatLacksAScenePlaysFiveRoundsOfTheOthers) {
-  lacking("course1/practiceA.movie", "effect3");
-  start(1, 1);
-  std::vector<int> shown;
-  for (int round = 1; round <= 5; ++round) {
-    awaitInput();
-    int count = 1;
-    while (count <= 5 && !sees(concat("effect", count))) {
-      ++count;
-    }
-    ASSERT_LE(count, 5);
-    shown.push_back(count);
-    tap(concat('s', count));
-    wait(4000);
-  }
-  waitFor("GameSuccessUI");
-  EXPECT_THAT(shown, testing::Not(testing::Contains(3)));
-  EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr(R"(has no clip "effect3")")));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Children, AMissingChild,
+    testing::Values(MissingChild{1, 1, "effect3"}, MissingChild{1, 1, "s2"},
+                    MissingChild{2, 1, "fish", false}, MissingChild{2, 1, "effect"},
+                    MissingChild{2, 1, "s4"}, MissingChild{1, 2, "effect"},
+                    MissingChild{1, 2, "s5"}, MissingChild{2, 2, "m7"}, MissingChild{2, 2, "s8"},
+                    MissingChild{1, 3, "tp2"}, MissingChild{1, 3, "sz4"}, MissingChild{1, 3, "t3"},
+                    MissingChild{1, 3, "gouzi"}, MissingChild{1, 3, "effect"},
+                    MissingChild{2, 3, "t7"}, MissingChild{2, 3, "s9"}, MissingChild{2, 3, "k8"},
+                    MissingChild{2, 3, "effect"}),
+    [](const auto& info) {
+      const MissingChild& missing = info.param;
+      return concat("Course", missing.course, "ABC"[missing.stage - 1], "Without", missing.child);
+    });
 
 TEST_F(EarlyPractices, AnInterruptedOrMissingOpeningPromptCountsAsFinished) {
   start(1, 2);

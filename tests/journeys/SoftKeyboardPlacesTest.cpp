@@ -1,8 +1,8 @@
 // Every input that raises the device's keyboard, on every screen that opens by name and in the
 // column drill, at two stage sizes: the keyboard leaves each button and input that a finger could
-// reach uncovered, and rings the input that it types into. The forms whose controls fill the
-// screen leave no room for a keyboard of letters: there it keeps the input clear and covers as
-// few controls as it can.
+// reach uncovered, and rings the input that it types into. Where the screen's controls leave it no
+// room, the screen moves up above it, the input in sight and nothing of it under the keyboard,
+// and moves back when the keyboard goes.
 #include "platform/device/SoftKeyboard.h"
 #include "support/Journey.h"
 
@@ -49,6 +49,10 @@ class SoftKeyboardPlaces : public Journey, public testing::WithParamInterface<Si
     for (const auto& input : reachable(raisesKeyboard)) {
       std::vector<Ptr<DisplayObject>> controls = reachable(isControl);
       std::erase(controls, input);
+      std::vector<Rect> resting;
+      for (const auto& control : controls) {
+        resting.push_back(control->stageBounds());
+      }
       tap(*input);
       const SoftKeyboard& keyboard = *runtime().softKeyboard;
       if (!keyboard.isUp()) {
@@ -58,14 +62,20 @@ class SoftKeyboardPlaces : public Journey, public testing::WithParamInterface<Si
       const Rect board = keyboard.stageBounds();
       EXPECT_TRUE(stage().localBounds().contains(board)) << screen;
       EXPECT_FALSE(board.overlaps(input->stageBounds())) << screen << " " << input->path();
-      const bool hasRoom =
-          !std::set<std::string>{"ReviseInfo", "SettingView", "WantJoining"}.contains(screen);
-      for (const auto& control : controls) {
-        EXPECT_FALSE(hasRoom && board.overlaps(control->stageBounds()))
+      EXPECT_TRUE(reach(*input)) << screen << " " << input->path();
+      // With the screen where it rests, every control stays clear; lifted, those still in sight.
+      const auto inSight = stage().isContentLifted() ? reachable(isControl) : controls;
+      for (const auto& control : inSight) {
+        EXPECT_FALSE(control != input && board.overlaps(control->stageBounds()))
             << screen << ": typing into " << input->path() << " covers " << control->path();
       }
       EXPECT_TRUE(sees("softKeyboardMark")) << screen << " " << input->path();
       act([&] { stage().setFocus(nullptr); });
+      EXPECT_FALSE(stage().isContentLifted()) << screen;
+      for (std::size_t index = 0; index < controls.size(); ++index) {
+        EXPECT_TRUE(reach(*controls[index]) && controls[index]->stageBounds() == resting[index])
+            << screen << " " << controls[index]->path();
+      }
     }
     return raised;
   }

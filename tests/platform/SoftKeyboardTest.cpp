@@ -173,5 +173,39 @@ TEST_F(SoftKeys, LiesClearOfTheInputWithKeysAFingerCanHit) {
   EXPECT_TRUE(keyboard().isUp()) << "a stage smaller than the keyboard still has it";
 }
 
+TEST_F(SoftKeys, LiftsAScreenThatLeavesItNoRoomAboveItAndLowersItAfter) {
+  stage.resize({1280, 800});
+  auto& screen = stage.add<Container>();
+  // Rows of inputs from top to bottom, and one low at the side, beside where the keys go.
+  const auto row = [&](Rect box) -> TextField& {
+    TextField& field = input(box);
+    screen.addChild(share(field));
+    return field;
+  };
+  std::vector<TextField*> rows;
+  for (double y = 20; y + 70 <= 800; y += 100) {
+    rows.push_back(&row({400, y, 480, 70}));
+  }
+  TextField& side = row({1150, 720, 120, 70});
+  TextField& typed = *rows.at(rows.size() - 2);
+  const Rect resting = typed.stageBounds();
+  tapOn(typed);
+  ASSERT_TRUE(stage.isContentLifted());
+  const Rect board = keyboard().stageBounds();
+  EXPECT_TRUE(keepsClear(typed));
+  EXPECT_LT(typed.stageBounds().y, resting.y);
+  EXPECT_EQ(&stage.objectAt(typed.stageBounds().centre()), &typed);
+  EXPECT_NE(&stage.objectAt(side.stageBounds().centre()), &side) << "nothing shows under the keys";
+  for (const TextField* field : rows) {
+    const Rect box = field->stageBounds();
+    EXPECT_TRUE(box.bottom() <= board.y || box.y >= board.y) << "no input is cut in two";
+  }
+
+  press("enter");
+  EXPECT_FALSE(stage.isContentLifted());
+  EXPECT_EQ(typed.stageBounds(), resting);
+  EXPECT_EQ(&stage.objectAt(side.stageBounds().centre()), &side);
+}
+
 }  // namespace
 }  // namespace support

@@ -119,10 +119,9 @@ bool isClear(Rect place, Rect input, const std::vector<Rect>& controls, Size sta
          std::ranges::none_of(controls, [&](Rect control) { return place.overlaps(control); });
 }
 
-/// Where the keyboard leaves `input` clear, and the screen's own controls too where the stage has
-/// room for that.
-Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input,
-              const std::vector<Rect>& controls, Size stage) {
+/// Where the keyboard leaves `input` and the screen's own controls clear, if the stage has room.
+std::optional<Rect> clearPlaceFor(SoftKeyboard::Layout layout, Size panel, Rect input,
+                                  const std::vector<Rect>& controls, Size stage) {
   // On a stage too small for the panel it starts at the margins and runs off the far edges.
   const double left = edgeMargin;
   const double right = std::max(left, stage.width - edgeMargin - panel.width);
@@ -144,38 +143,39 @@ Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input,
   candidates.insert(candidates.end(), nearInput.begin(), nearInput.end());
   for (const Point origin : candidates) {
     if (isClear({origin, panel}, input, controls, stage)) {
-      return {origin, panel};
+      return Rect{origin, panel};
     }
   }
-  // Else, on a grid, the place that covers the fewest controls, and of those the nearest to the
-  // first choice.
-  constexpr double step = 8;
-  const Point first = candidates.front();
-  std::optional<Rect> best;
-  std::pair<std::ptrdiff_t, double> bestScore;
-  for (double y = top; y <= bottom; y += step) {
-    for (double x = left; x <= right; x += step) {
-      const Rect place{{x, y}, panel};
-      if (place.overlaps(input.grown(inputMargin))) {
-        continue;
-      }
-      const std::pair score{
-          std::ranges::count_if(controls, [&](Rect control) { return place.overlaps(control); }),
-          std::hypot(x - first.x, y - first.y)};
-      if (!best || score < bestScore) {
-        best = place;
-        bestScore = score;
+  return {};
+}
+
+/// Where the keyboard lies when the screen leaves it no clear place: along the bottom, as on a
+/// tablet, with the screen lifted above it.
+Rect bottomPlaceFor(SoftKeyboard::Layout layout, Size panel, Size stage) {
+  const double x = layout == SoftKeyboard::Layout::NumberPad
+                       ? stage.width - edgeMargin - panel.width
+                       : (stage.width - panel.width) / 2;
+  return {{std::max(edgeMargin, x), std::max(edgeMargin, stage.height - edgeMargin - panel.height)},
+          panel};
+}
+
+/// How far the screen moves up above a keyboard whose top is at `edge`: far enough that the input
+/// lies clear above it, and further where that leaves no control cut in two by the edge, as long
+/// as the input stays in sight below the stage's top.
+double liftFor(double edge, Rect input, const std::vector<Rect>& controls) {
+  double lift = std::max(0.0, input.bottom() + inputMargin - edge);
+  const double most = std::max(lift, input.y - edgeMargin);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Rect control : controls) {
+      const bool isCut = control.y - lift < edge && control.bottom() - lift > edge;
+      if (isCut && control.bottom() - edge <= most) {
+        lift = control.bottom() - edge;
+        moved = true;
       }
     }
   }
-  if (best) {
-    return *best;
-  }
-  // An input that fills the screen: the keyboard takes the half that it fills less.
-  const bool upperIsFuller = input.centre().y < stage.height / 2;
-  return {
-      {layout == SoftKeyboard::Layout::NumberPad ? right : centre, upperIsFuller ? bottom : top},
-      panel};
+  return lift;
 }
 
 }  // namespace
@@ -185,6 +185,7 @@ Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
   stage.deviceLayer().addChild(keyboard);
   // Beneath the keyboard, around the input that it types into.
   stage.deviceLayer().addChildAt(keyboard->_markShape, 0);
+  stage.deviceLayer().addChildAt(keyboard->_shelfShape, 0);
   stage.onSoftKeyboardRequest = [&keyboard = *keyboard] { keyboard.show(); };
   stage.on(events::focusChanged, *keyboard, &SoftKeyboard::follow);
   stage.on(events::resized, *keyboard, &SoftKeyboard::follow);
@@ -198,6 +199,8 @@ SoftKeyboard::SoftKeyboard(Stage& stage) : _stage(stage) {
   _mark.setName("softKeyboardMark");
   _mark.setVisible(false);
   _mark.setTouchable(false);
+  _shelf.setVisible(false);
+  _shelf.setTouchable(false);
   // What the keys are pressed with is the keyboard's business, not the application's.
   for (const auto type : {events::press, events::release, events::click}) {
     on(type, *this, [](PointerEvent& event) { event.stopPropagation(); });
@@ -213,6 +216,8 @@ void SoftKeyboard::show() {
 
 void SoftKeyboard::hide() {
   Loop::current().off(events::frame, *this);
+  _stage.lowerContent();
+  _shelf.setVisible(false);
   _mark.setVisible(false);
   _input.reset();
   removeChildren();
@@ -237,10 +242,30 @@ void SoftKeyboard::follow() {
 
 void SoftKeyboard::place() {
   const auto input = _input.lock();
-  // Out of the way of the search for the controls that it must leave free.
+  // Out of the way of the search for the controls that it must leave free, and with the screen
+  // where it rests.
   setVisible(false);
+  _stage.lowerContent();
+  _shelf.setVisible(false);
+  if (input) {
+    _inputBox = input->stageBounds();
+  }
   const std::vector<Rect> controls = input ? controlsOn(_stage, *input) : std::vector<Rect>{};
-  setPosition(placeFor(_layout, _panel, _inputBox, controls, _stageSize).origin());
+  Rect board;
+  if (const auto clear = clearPlaceFor(_layout, _panel, _inputBox, controls, _stageSize)) {
+    board = *clear;
+  } else {
+    board = bottomPlaceFor(_layout, _panel, _stageSize);
+    _stage.liftContent(liftFor(board.y, _inputBox, controls), board.y);
+    if (input) {
+      _inputBox = input->stageBounds();
+    }
+    const Rect foot{0, board.y, _stageSize.width, _stageSize.height - board.y};
+    _shelf.clear();
+    _shelf.fill(Path::rect(foot), Fill{cream, sun.lighter(0.5), foot});
+    _shelf.setVisible(true);
+  }
+  setPosition(board.origin());
   setVisible(true);
   _mark.clear();
   _mark.stroke(Path::rect(_inputBox.grown(markWidth), markWidth * 2), Stroke{orange, markWidth});

@@ -42,6 +42,9 @@ class SoftKeyboard final : public Container {
   Stage& _stage;
   Ptr<Shape> _markShape = std::make_shared<Shape>();
   Shape& _mark = *_markShape;
+  /// Fills the foot of the glass that a lifted screen leaves, behind the keys.
+  Ptr<Shape> _shelfShape = std::make_shared<Shape>();
+  Shape& _shelf = *_shelfShape;
   std::weak_ptr<TextField> _input;
   Layout _layout = Layout::Letters;
   Rect _inputBox;

@@ -28,6 +28,40 @@ void Stage::removeOwnChildren() {
   }
 }
 
+void Stage::liftContent(double lift, double bottom) {
+  lowerContent();
+  for (const auto& child : children()) {
+    if (child == _deviceLayer) {
+      continue;
+    }
+    auto* container = child->as<Container>();
+    _lifted.push_back(
+        {child, child->position(), container ? container->mask() : std::optional<Rect>{}});
+    child->setPosition(child->position() - Point{0, lift});
+    if (container) {
+      // The band above the keyboard, in the child's own units; screens are scaled, not turned.
+      const Point top = child->fromStage({0, 0});
+      const Point end = child->fromStage({_size.width, bottom});
+      Rect band{top.x, top.y, end.x - top.x, end.y - top.y};
+      if (const auto& own = _lifted.back().mask) {
+        band = band.intersected(*own);
+      }
+      container->setMask(band);
+    }
+  }
+}
+
+void Stage::lowerContent() {
+  for (const Lifted& lifted : std::exchange(_lifted, {})) {
+    if (const auto child = lifted.child.lock()) {
+      child->setPosition(lifted.position);
+      if (auto* container = child->as<Container>()) {
+        container->setMask(lifted.mask);
+      }
+    }
+  }
+}
+
 Ptr<const Picture> Stage::snapshot(const DisplayObject& object, Color background) const {
   return Picture::capture(object, _size, object.stageTransform(), background, _density);
 }

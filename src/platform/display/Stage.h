@@ -56,6 +56,14 @@ class Stage final : public Container, public Current<Stage> {
   Container& deviceLayer() { return *_deviceLayer; }
   /// Takes off everything but the three layers.
   void removeOwnChildren();
+  /// While the device's keyboard takes the bottom of the glass, what the application shows moves up
+  /// by `lift` and is cut off at `bottom` (in stage units), as a window that the keyboard shortens:
+  /// nothing of it lies under the keyboard, to be seen or pressed. A child added later stays as it
+  /// is. Lifting again starts from where the children rest.
+  void liftContent(double lift, double bottom);
+  /// Puts back what `liftContent` moved.
+  void lowerContent();
+  bool isContentLifted() const { return !_lifted.empty(); }
   /// A stage-size picture of `object` as it stands on the stage, on an opaque background.
   Ptr<const Picture> snapshot(const DisplayObject& object, Color background) const;
 
@@ -100,8 +108,15 @@ class Stage final : public Container, public Current<Stage> {
   }
   void hover(DisplayObject* object);
 
+  struct Lifted {
+    std::weak_ptr<DisplayObject> child;
+    Point position;
+    std::optional<Rect> mask;
+  };
+
   Size _size;
   double _density = 1;
+  std::vector<Lifted> _lifted;
   Color _color = 0xFFFFFF;
   Ptr<Container> _windowLayer;
   Ptr<Container> _overlay;

@@ -252,8 +252,14 @@ void Clip::perform(const ClipAction& action) {
     target.remove_prefix(std::min<std::size_t>(3, target.size()));
   }
   auto* clip = !from ? nullptr : target.empty() ? from->as<Clip>() : from->find<Clip>(target);
+  // What the movie does by itself is not worth its screen: an action on a child that the movie
+  // lacks is told of once and left undone, and the screen's code decides whether it can go on.
   if (!clip) {
-    throw ContentError(concat('"', path(), "\" acts on \"", action.target, "\", which is missing"));
+    if (!std::exchange(_toldOfMissingTarget, true)) {
+      Loop::current().report(ContentError(
+          concat('"', path(), "\" acts on \"", action.target, "\", which is missing")));
+    }
+    return;
   }
   switch (action.kind) {
     case ClipAction::Kind::Stop:

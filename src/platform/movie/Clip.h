@@ -86,6 +86,8 @@ class Clip : public Container {
   unsigned _entries = 0;
   bool _playing = true;
   bool _started = false;
+  /// An action on a child that the movie lacks has been reported; it is not reported again.
+  bool _toldOfMissingTarget = false;
 };
 
 /// A clip that is one object to the pointer and sinks when it is pressed.

@@ -54,8 +54,8 @@ void AbstractPractice::addScriptToEffect(Clip& effect) {
     }
     addScript(effect, *frame - 1, std::move(script));
   };
-  onLabel("rightOver", [this, &effect] { endRound(effect); });
-  onLabel("wrongOver", [this, &effect] { endRound(effect); });
+  onLabel("rightOver", [this, &effect] { endRound(&effect); });
+  onLabel("wrongOver", [this, &effect] { endRound(&effect); });
   if (effect.frameOf("normalOver")) {
     onLabel("normalOver", [&effect] { effect.playFrom("normal"); });
   } else {
@@ -65,23 +65,36 @@ void AbstractPractice::addScriptToEffect(Clip& effect) {
 }
 
 void AbstractPractice::right(Clip& effect) {
-  giveFeedback(_rightSounds, effect, "right");
-  _score += totalScore / _totalRoundNum;
-  showTime(_score);
+  judge(true, &effect);
 }
 
 void AbstractPractice::wrong(Clip& effect) {
-  giveFeedback(_wrongSounds, effect, "wrong");
+  judge(false, &effect);
 }
 
-void AbstractPractice::giveFeedback(const std::vector<std::string>& soundIds, Clip& effect,
+void AbstractPractice::judge(bool isRight, Clip* effect) {
+  giveFeedback(isRight ? _rightSounds : _wrongSounds, effect, isRight ? "right" : "wrong");
+  if (isRight) {
+    _score += totalScore / _totalRoundNum;
+    showTime(_score);
+  }
+}
+
+void AbstractPractice::giveFeedback(const std::vector<std::string>& soundIds, Clip* effect,
                                     const char* label) {
+  // As long as the feedback that a clip plays; the round ends with its listeners, so never after
+  // the practice has been left.
+  constexpr Millis feedbackWithoutClip = 1500;
   _ui->setInput(false);
   _feedbackSound.stop();
   const int last = static_cast<int>(soundIds.size()) - 1;
   _feedbackSound = SoundUnit(_loader->getSound(soundIds.at(UtilHelp::getRounded(last))));
   _feedbackSound.play();
-  effect.playFrom(label);
+  if (effect) {
+    effect->playFrom(label);
+  } else {
+    Loop::current().after(feedbackWithoutClip, untilListenersGo(), [this] { endRound(nullptr); });
+  }
 }
 
 void AbstractPractice::drawUnlikeShown(const std::function<std::string()>& draw) {
@@ -116,9 +129,11 @@ void AbstractPractice::stopTip() {
   }
 }
 
-void AbstractPractice::endRound(Clip& effect) {
+void AbstractPractice::endRound(Clip* effect) {
   stopTip();
-  effect.playFrom("normal");
+  if (effect) {
+    effect->playFrom("normal");
+  }
   _ui->setInput(true);
   if (++_currentRoundNum <= _totalRoundNum) {
     AbstractPracticeStart();

@@ -46,6 +46,9 @@ class AbstractPractice : public core::Math_core::AbstractIndeGUI {
   void right(Clip& effect);
   void wrong(Clip& effect);
   void judge(bool isRight, Clip& effect) { isRight ? right(effect) : wrong(effect); }
+  /// As above; without a feedback clip the sound alone is the feedback, and the round ends a
+  /// moment after it has begun.
+  void judge(bool isRight, Clip* effect);
   /// Registers a feedback clip, once: its "rightOver" and "wrongOver" end the round.
   void addScriptToEffect(Clip& effect);
 
@@ -81,8 +84,8 @@ class AbstractPractice : public core::Math_core::AbstractIndeGUI {
   /// Gives the ids of what it has queued.
   std::vector<std::string> queueFeedback(const std::string& kind, int count,
                                          const std::optional<std::string>& url);
-  void giveFeedback(const std::vector<std::string>& soundIds, Clip& effect, const char* label);
-  void endRound(Clip& effect);
+  void giveFeedback(const std::vector<std::string>& soundIds, Clip* effect, const char* label);
+  void endRound(Clip* effect);
   void stopTip();
   void leave();
 

@@ -10,7 +10,7 @@ namespace app::module_Math::GamemodelUI::courses {
 namespace course1 {
 
 /// Count the shells. Each scene is also the feedback clip of its round. A scene that the movie
-/// lacks is left out, and another comes twice.
+/// lacks, or whose number it has no button for, is left out, and another comes twice.
 class PracticeAUI final : public CoursePractice {
  public:
   PracticeAUI() : CoursePractice({1, Practice::A}, wording::practiceA) {}
@@ -20,15 +20,18 @@ class PracticeAUI final : public CoursePractice {
     prepareRounds(5);
     _scenes.clear();
     _shown = nullptr;
+    const std::vector<int> answers = answerable(_frames);
     for (const int count : std::vector<int>(_frames)) {
       Clip* scene = partOf(concat("effect", count));
-      if (!scene) {
+      if (scene) {
+        scene->removeFromParent();
+      }
+      if (!scene || std::ranges::find(answers, count) == answers.end()) {
         std::erase(_frames, count);
         continue;
       }
       addScriptToEffect(*scene);
       _scenes[count] = share(*scene);
-      scene->removeFromParent();
     }
     if (_scenes.empty()) {
       throw ContentError(concat(_ui->name(), " has none of its scenes"));
@@ -41,10 +44,7 @@ class PracticeAUI final : public CoursePractice {
     if (_shown) {
       _shown->removeFromParent();
     }
-    if (_frames.empty()) {
-      _frames = _present;
-    }
-    _count = UtilHelp::takeRandom(_frames);
+    _count = drawAgainFrom(_frames, _present);
     _shown = _scenes.at(_count);
     _ui->addChild(_shown);
   }
@@ -83,11 +83,19 @@ class PracticeCUI final : public PictureNumberPairing {
     PictureNumberPairing::AbstractPracticeInit();
     whitenPrompt(30);
   }
-  PictureCard preparePicture(int number) override {
-    Clip& card = _ui->clip(concat("tp", number));
-    const int count = drawFrame(card);
-    return {count, share(card.clip("kuang")), share(card.clip("gouzi")),
-            share(card.child(concat('t', number)))};
+  std::optional<PictureCard> preparePicture(int number) override {
+    const std::string name = concat("tp", number);
+    Clip* card = partOf(name);
+    if (!card) {
+      return {};
+    }
+    const int count = drawFrame(*card);
+    auto* button = partOf<DisplayObject>(concat(name, "/t", number));
+    if (!button) {
+      return {};
+    }
+    return PictureCard{count, sharedPart(concat(name, "/kuang")),
+                       sharedPart(concat(name, "/gouzi")), share(*button)};
   }
 };
 

@@ -8,7 +8,8 @@
 namespace app::module_Math::GamemodelUI::courses {
 namespace course2 {
 
-/// Count the fish. The buttons are named after the frames, not after their numerals.
+/// Count the fish. The buttons are named after the frames, not after their numerals. A frame
+/// whose button the movie lacks is left out, and another comes twice.
 class PracticeAUI final : public CoursePractice {
  public:
   PracticeAUI() : CoursePractice({2, Practice::A}, wording::practiceA) {}
@@ -16,15 +17,28 @@ class PracticeAUI final : public CoursePractice {
  private:
   void AbstractPracticeInit() override {
     prepareRounds(5);
-    addScriptToEffect(effect());
+    _effect = feedback();
+    _fish = sharedPart("fish");
+    _frames = _present = answerable(_frames);
     announce(_prompts.front());
   }
-  void AbstractPracticeStart() override { drawFrame(_ui->clip("fish")); }
-  void AbstractClickEvent(PointerEvent& event) override {
-    if (const auto frame = numberIn(event.object(), "s")) {
-      judge(frame == _ui->clip("fish").frame(), effect());
+  void AbstractPracticeStart() override {
+    _shown = drawAgainFrom(_frames, _present);
+    if (_fish) {
+      _fish->stopAt(_shown);
     }
   }
+  void AbstractClickEvent(PointerEvent& event) override {
+    if (const auto frame = numberIn(event.object(), "s")) {
+      judge(frame == _shown, _effect.get());
+    }
+  }
+
+  Ptr<Clip> _effect;
+  Ptr<Clip> _fish;
+  std::vector<int> _present;
+  /// The frame of the fish that this round shows.
+  int _shown = 0;
 };
 
 /// Press the stone with the number that was said.
@@ -55,9 +69,13 @@ class PracticeCUI final : public PictureNumberPairing {
   PracticeCUI() : PictureNumberPairing({2, Practice::C}, wording::practiceC, 6) {}
 
  private:
-  PictureCard preparePicture(int number) override {
-    return {number, share(_ui->clip(concat('k', number))), share(_ui->clip(concat('g', number))),
-            share(_ui->child(concat('t', number)))};
+  std::optional<PictureCard> preparePicture(int number) override {
+    auto* button = partOf<DisplayObject>(concat('t', number));
+    if (!button) {
+      return {};
+    }
+    return PictureCard{number, sharedPart(concat('k', number)), sharedPart(concat('g', number)),
+                       share(*button)};
   }
 };
 

@@ -1,5 +1,6 @@
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
 
+#include "app/com/utils/UtilRandom.h"
 #include "app/com/utils/utils_math/Util.h"
 
 namespace app::module_Math::GamemodelUI::courses {
@@ -33,13 +34,36 @@ Clip& CoursePractice::holderOf(const DisplayObject& pressed) {
   return *holder;
 }
 
-Clip* CoursePractice::partOf(const std::string& name) {
-  Clip* part = _ui->find<Clip>(name);
-  if (!part && _missingParts.insert(name).second) {
-    Loop::current().report(ContentError(
-        concat(_files.moviePath(), " has no clip \"", name, "\"; its part is left out")));
+void CoursePractice::reportMissing(const std::string& path) {
+  if (_missingParts.insert(path).second) {
+    Loop::current().report(
+        ContentError(concat(_files.moviePath(), " has no \"", path, "\"; its part is left out")));
   }
-  return part;
+}
+
+Ptr<Clip> CoursePractice::feedback() {
+  Ptr<Clip> effect = sharedPart("effect");
+  if (effect) {
+    addScriptToEffect(*effect);
+  }
+  return effect;
+}
+
+std::vector<int> CoursePractice::answerable(const std::vector<int>& numbers) {
+  std::vector<int> found;
+  for (const int number : numbers) {
+    if (partOf<DisplayObject>(concat('s', number))) {
+      found.push_back(number);
+    }
+  }
+  return found;
+}
+
+int CoursePractice::drawAgainFrom(std::vector<int>& pool, const std::vector<int>& all) {
+  if (pool.empty()) {
+    pool = all;
+  }
+  return UtilHelp::takeRandom(pool);
 }
 
 void CoursePractice::whitenPrompt(double size) {

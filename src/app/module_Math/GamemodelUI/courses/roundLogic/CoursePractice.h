@@ -25,15 +25,36 @@ class CoursePractice : public PracticeTemplate {
   static Clip& holderOf(const DisplayObject& pressed);
   /// Sets the present prompt in white, at that size.
   void whitenPrompt(double size);
-  /// The movie's clip of that name, or none: a practice skips the part of a clip that its movie
-  /// lacks, which is logged once, and goes on.
-  Clip* partOf(const std::string& name);
+  /// The movie's object at that path, or none: a practice skips the part of a child that its
+  /// movie lacks, which is logged once, and goes on.
+  template <class T = Clip>
+  T* partOf(const std::string& path) {
+    T* part = _ui->find<T>(path);
+    if (!part) {
+      reportMissing(path);
+    }
+    return part;
+  }
+  template <class T = Clip>
+  Ptr<T> sharedPart(const std::string& path) {
+    T* part = partOf<T>(path);
+    return part ? share(*part) : nullptr;
+  }
+  /// The feedback clip `effect`, hooked; none when the movie lacks it.
+  Ptr<Clip> feedback();
+  /// Of `numbers`, those whose answer button "s" and the number the movie has.
+  std::vector<int> answerable(const std::vector<int>& numbers);
+  /// Takes one from `pool` without repeat; an empty pool is filled again from `all` first, so
+  /// that a practice short of a part shows another one twice.
+  static int drawAgainFrom(std::vector<int>& pool, const std::vector<int>& all);
 
   const Prompts _prompts;
   const std::vector<int> _spokenNumbers;
 
  private:
   void AbstractAdd() final;
+
+  void reportMissing(const std::string& path);
 
   PracticeFiles _files;
   std::set<std::string, std::less<>> _missingParts;

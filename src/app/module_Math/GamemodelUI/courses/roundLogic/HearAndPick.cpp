@@ -1,14 +1,12 @@
 #include "app/module_Math/GamemodelUI/courses/roundLogic/HearAndPick.h"
 
-#include "app/com/utils/UtilRandom.h"
-
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace roundLogic {
 
 void HearAndPick::AbstractPracticeInit() {
   prepareRounds(5);
-  addScriptToEffect(effect());
-  _nums = _spokenNumbers;
+  _effect = feedback();
+  _nums = _answerable = answerable(_spokenNumbers);
   _ui->setInput(false);
   showPrompt(_prompts.front());
   // Were a prompt that is cut off not to count, the input would stay off for good.
@@ -27,7 +25,7 @@ void HearAndPick::AbstractPracticeStart() {
   if (!_ui->areChildrenTouchable()) {
     return;
   }
-  _destNum = UtilHelp::takeRandom(_nums);
+  _destNum = drawAgainFrom(_nums, _answerable);
   _numberSound = SoundUnit(_loader->getSound(concat(_destNum, "Sound")));
   speakNumber();
 }
@@ -35,14 +33,16 @@ void HearAndPick::AbstractPracticeStart() {
 void HearAndPick::speakNumber() {
   _numberSound.stop();
   _numberSound.play();
-  effect().playFrom(2);
+  if (_effect) {
+    _effect->playFrom(2);
+  }
 }
 
 void HearAndPick::AbstractClickEvent(PointerEvent& event) {
   if (event.object().name() == "listenAgain_btn") {
     speakNumber();
   } else if (const auto number = numberIn(event.object(), "s")) {
-    judge(number == _destNum, effect());
+    judge(number == _destNum, _effect.get());
     if (number == _destNum) {
       onRightAnswer(_destNum);
     }

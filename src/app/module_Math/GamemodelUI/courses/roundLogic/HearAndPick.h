@@ -1,5 +1,6 @@
 // Five numbers are spoken, one in each round, and the child presses "s" and the number. The movie
-// takes no input until the opening prompt is over.
+// takes no input until the opening prompt is over. A number whose button the movie lacks is not
+// asked, and another is asked twice.
 #pragma once
 
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
@@ -21,8 +22,10 @@ class HearAndPick : public CoursePractice {
   void onPromptOver();
   void speakNumber();
 
-  /// The numbers not yet asked.
+  /// The numbers not yet asked, and those that can be answered.
   std::vector<int> _nums;
+  std::vector<int> _answerable;
+  Ptr<Clip> _effect;
   int _destNum = 0;
   SoundUnit _numberSound;
 };

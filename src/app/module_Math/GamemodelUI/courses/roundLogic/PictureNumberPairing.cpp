@@ -7,24 +7,43 @@ inline namespace roundLogic {
 
 void PictureNumberPairing::AbstractPracticeInit() {
   prepareRounds(cardCount);
-  addScriptToEffect(effect());
+  _effect = feedback();
   _selectedPicture = nullptr;
   _selectedNumber = nullptr;
   _pictures.clear();
+  _numberCards.clear();
   for (int number = _firstNumber; number < _firstNumber + cardCount; ++number) {
-    const PictureCard& picture = _pictures.emplace_back(preparePicture(number));
-    picture.button->setTouchable(true);
-    picture.outline->stopAt(1);
-    picture.tick->stopAt(1);
-    _ui->clip(concat("sz", number, "/kuang")).stopAt(1);
+    if (auto picture = preparePicture(number)) {
+      picture->button->setTouchable(true);
+      show(picture->outline.get(), 1);
+      show(picture->tick.get(), 1);
+      _pictures.push_back(std::move(*picture));
+    }
+    const std::string name = concat("sz", number);
+    if (Ptr<Clip> card = sharedPart(name);
+        card && partOf<DisplayObject>(concat(name, "/s", number))) {
+      show(partOf(concat(name, "/kuang")), 1);
+      _numberCards.push_back(std::move(card));
+    }
+  }
+  // A picture that was paired right is out, so there are no more rounds than pairs.
+  _totalRoundNum = static_cast<int>(std::min(_pictures.size(), _numberCards.size()));
+  if (_totalRoundNum == 0) {
+    throw ContentError(concat(_ui->name(), " has no pair to make"));
   }
   announce(_prompts.front());
 }
 
 void PictureNumberPairing::AbstractPracticeStart() {
   std::vector<int> frames = numbersFrom(1, cardCount);
-  for (int number = _firstNumber; !frames.empty(); ++number) {
-    _ui->clip(concat("sz", number)).stopAt(UtilHelp::takeRandom(frames));
+  for (const auto& card : _numberCards) {
+    card->stopAt(UtilHelp::takeRandom(frames));
+  }
+}
+
+void PictureNumberPairing::show(Clip* mark, int frame) {
+  if (mark) {
+    mark->stopAt(frame);
   }
 }
 
@@ -43,31 +62,31 @@ void PictureNumberPairing::AbstractClickEvent(PointerEvent& event) {
 
 void PictureNumberPairing::selectPicture(const PictureCard* picture) {
   if (_selectedPicture) {
-    _selectedPicture->outline->stopAt(1);
+    show(_selectedPicture->outline.get(), 1);
   }
   _selectedPicture = picture;
   if (picture) {
-    picture->outline->stopAt(2);
+    show(picture->outline.get(), 2);
   }
 }
 
 void PictureNumberPairing::selectNumber(Ptr<Clip> card) {
   if (_selectedNumber) {
-    _selectedNumber->clip("kuang").stopAt(1);
+    show(_selectedNumber->find<Clip>("kuang"), 1);
   }
   _selectedNumber = std::move(card);
   if (_selectedNumber) {
-    _selectedNumber->clip("kuang").stopAt(2);
+    show(_selectedNumber->find<Clip>("kuang"), 2);
   }
 }
 
 void PictureNumberPairing::judgePair() {
   const bool isRight = _selectedPicture->count == _firstNumber + _selectedNumber->frame() - 1;
   if (isRight) {
-    _selectedPicture->tick->stopAt(2);
+    show(_selectedPicture->tick.get(), 2);
     _selectedPicture->button->setTouchable(false);
   }
-  judge(isRight, effect());
+  judge(isRight, _effect.get());
   selectPicture(nullptr);
   selectNumber(nullptr);
 }
