@@ -266,18 +266,6 @@ Figure together(const Figure& upper, const Figure& lower) {
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
-Figure besideLast(const Figure& figure, const Figure& working) {
-  Figure delayed;
-  for (std::size_t step = 2; step < figure.steps().size(); ++step) {
-    delayed.next();
-  }
-  delayed.append(working.atOnce());
-  const Rect first = figure.box();
-  const Rect second = working.box();
-  return Figure(figure).overlay(delayed, {first.right() + gapBetweenColumns - second.x,
-                                          first.centre().y - second.centre().y});
-}
-
 Figure replaced(const Figure& before, const Figure& after) {
   Figure figure = before;
   const int steps = static_cast<int>(before.steps().size());
@@ -293,11 +281,19 @@ Figure replaced(const Figure& before, const Figure& after) {
   return figure.overlay(waiting.append(after), before.box().centre() - after.box().centre());
 }
 
-Figure beside(const Figure& left, const Figure& right) {
+Figure beside(const Figure& left, const Figure& right, Comes comes) {
+  Figure coming = right;
+  if (comes == Comes::withLast) {
+    coming = Figure();
+    for (std::size_t step = 2; step < left.steps().size(); ++step) {
+      coming.next();
+    }
+    coming.append(right.atOnce());
+  }
   const Rect first = left.box();
   const Rect second = right.box();
   return Figure(left).overlay(
-      right, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
+      coming, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
 }
 
 Figure answeredIn(int step, const std::string& text, double size) {

@@ -99,8 +99,11 @@ Figure operator/(const Figure& upper, const Figure& lower);
 Figure operator|(const Figure& left, const Figure& right);
 /// One over the other, their steps taken together: the lower's first with the upper's first.
 Figure together(const Figure& upper, const Figure& lower);
-/// One beside the other, their steps taken together.
-Figure beside(const Figure& left, const Figure& right);
+/// How the right one of two figures side by side comes in.
+enum class Comes { stepByStep, withLast };
+/// One beside the other: their steps taken together or, `withLast`, the right one coming in whole
+/// with the left's last step, as the steps of a story's solution come in with it.
+Figure beside(const Figure& left, const Figure& right, Comes comes = Comes::stepByStep);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }
@@ -108,10 +111,6 @@ inline Figure once(const Figure& figure) {
 inline Figure afterCue(const Figure& figure) {
   return Figure().append(figure);
 }
-
-/// `working` to the right of `figure`, coming in with its last step, as the steps of a story's
-/// solution come in with it.
-Figure besideLast(const Figure& figure, const Figure& working);
 
 /// What `before` shows, which `after` then takes the place of, as a jumble gives way to a sorted
 /// row.

@@ -9,7 +9,7 @@ const Level level94(94, [](Lesson& lesson) {
       {Backdrop::Shop, "cat",
        (lineUp({{"ribbon", "每个2.4元"}}) | looped(things("ribbon", 3, 3), "3个", chalk::white)) /
            together(ask("2.4×3=#"), afterCue(line("24×3=#", 52))),
-       "一个蝴蝶结2.4元，豆豆要买3个。带小数点的数怎么乘呢？",
+       "一个蝴蝶结2.4元，豆豆要买3个。一共要多少元？",
        "先当成整数来乘。|24×3=[24×3]，再点上小数点，一共[2.4×3]元，买到啦！"});
   lesson.teach("认识小数",
                "3元5角写成3.5元，5在十分位上，是5角。|3个3.5元，就是3个35角，|一共[3.5×3]元。",
@@ -34,7 +34,7 @@ const Level level95(95, [](Lesson& lesson) {
                (lineUp({{"honey-pot", "每罐1.5千克"}}) |
                 looped(things("honey-pot", 20, 10), "20罐", chalk::white)) /
                    together(ask("1.5×20=#"), afterCue(line("1.5×10=#，15×2=#", 48))),
-               "一罐蜂蜜重1.5千克，小熊有20罐。豆豆来算算一共有多重{zhong4}。",
+               "一罐蜂蜜重1.5千克，小熊有20罐。一共有多少千克？",
                "先乘10，再乘2。|1.5×10=[1.5×10]，15×2=[15×2]，一共30千克，够吃一冬天啦！"});
   lesson.teach("乘10", "一支笔2.6元，买10支。|乘10，小数点向右移一位，|是[2.6×10]元。",
                together(answeredIn(2, "2.6×10=#"), movingPoint("2.6", 1)));

@@ -14,9 +14,11 @@ Figure ringedRow(Figure table, int factor, int number) {
 }
 
 const Level level59(59, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "monkey", together(shared("peach", 12, 3), ask("12÷3=#")),
-               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
-               "想口诀：@34。|每盘放[12÷3]个桃子，小猴们都满意！"});
+  lesson.tell(
+      {Backdrop::Forest, "monkey",
+       beside(together(shared("peach", 12, 3), ask("12÷3=#")), line("@34", 52), Comes::withLast),
+       "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
+       "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
@@ -28,19 +30,22 @@ const Level level59(59, [](Lesson& lesson) {
 });
 
 const Level level60(60, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "rabbit", together(shared("moon-cake", 56, 7), ask("56÷7=#")),
+  lesson.tell({Backdrop::Night, "rabbit",
+               beside(together(shared("moon-cake", 56, 7), ask("56÷7=#")), line("@78", 52),
+                      Comes::withLast),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-               "想口诀：@78。|每盒装[56÷7]个月饼，一起赏月吧！"});
+               "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
-               things("triangular-flag", 21, 7) / (line("21÷7=#", 58) | line("21÷3=#", 58)));
+               things("triangular-flag", 21, 7) /
+                   together(line("21÷7=#", 58) | line("21÷3=#", 58), afterCue(line("@37", 52))));
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
                together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
                lines({"63÷9=?", "@79", "63÷9=#"}, 64));
   lesson.teach("记一记",
                "做除法，想乘法：@89，72÷8=#。|一个数除以1，还是它自己。|"
-               "两个相同的数相除，商是1，可0不能作除数。",
-               lines({"72÷8=#", "7÷1=#", "9÷9=#（0不能作除数）"}, 56));
+               "两个相同的数相除，商是1，但是0不能作除数。",
+               lines({"@89  72÷8=#", "7÷1=#", "9÷9=#（0不能作除数）"}, 56));
 });
 
 const Level level66(66, [](Lesson& lesson) {
@@ -61,7 +66,7 @@ const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
                lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
                    together(ask("52÷4=#"), afterCue(line("40÷4=#，12÷4=#", 48))),
-               "豆豆要把52支铅笔平均分给4个小组。口诀不够用了，怎么办？",
+               "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach("先分十，再分一",
                "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
@@ -74,7 +79,7 @@ const Level level77(77, [](Lesson& lesson) {
 
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
-               "豆豆把14颗草莓平均放进4个盘子。咦，怎么分不完呢？",
+               "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
                "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
@@ -126,7 +131,7 @@ const Level level85(85, [](Lesson& lesson) {
                (lineUp({{"dumpling", "306个"}}) |
                 looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
                    ask("306÷3=#"),
-               "过年啦！306个饺子要平均分3锅煮。豆豆想：中间的0怎么除？",
+               "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
                "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
   lesson.teach("0除以一个数",
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",
@@ -142,7 +147,8 @@ const Level level89(89, [](Lesson& lesson) {
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
-               together(answeredIn(3, "60÷20=#"), afterCue(blocks(20) | blocks(20) | blocks(20))));
+               together(answeredIn(3, "60÷20=#"),
+                        replaced(blocks(60), blocks(20) | blocks(20) | blocks(20))));
   lesson.teach("看成几个十", "60是6个十，20是2个十。|6÷2=#，|所以60÷20=#。",
                lines({"60÷20，就是6个十÷2个十", "6÷2=#", "60÷20=#"}, 56));
   lesson.teach("算一算", "算90÷30，想9÷3=#。|再用乘法检查：30×3=#，|所以商是3。",
@@ -195,9 +201,10 @@ const Level level92(92, [](Lesson& lesson) {
                    lines({"21接近*20*", "20×3=#，试商*3*"}, 56));
   lesson.teach("列竖式", "65里面最多有几个21？", longDivision(65, 21));
   lesson.teach("商大了就调小", "把14看成10来试商。", trialDivision(72, 14, {7, 6}));
-  lesson.teach("记一记",
-               "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
-               once(longDivision(76, 19)) | lines({"积太大，商*调小*", "余数太大，商*调大*"}));
+  lesson.teach(
+      "记一记", "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
+      afterCue(together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56))) |
+          together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56)));
 });
 
 const Level level93(93, [](Lesson& lesson) {

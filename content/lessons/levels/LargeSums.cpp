@@ -7,9 +7,9 @@ namespace {
 const Level level61(61, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "bear",
-       besideLast(lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
-                  lines({"4个百+3个百", "=*7个百*"}, 50)),
-       "一群蜜蜂有400只，另一群有300只。豆豆数{shu3}也数{shu3}不完！",
+       beside(lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
+              lines({"4个百+3个百", "=*7个百*"}, 50), Comes::withLast),
+       "一群蜜蜂有400只，另一群有300只。一共有多少只呢？",
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
                "一块板有一百个小方块，两块就是200。|再拿来三块，是300。|合起来有多少呢？",
@@ -27,8 +27,8 @@ const Level level61(61, [](Lesson& lesson) {
 const Level level62(62, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "chipmunk",
-       besideLast(lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
-                  lines({"9个百-4个百", "=*5个百*"}, 50)),
+       beside(lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
+              lines({"9个百-4个百", "=*5个百*"}, 50), Comes::withLast),
        "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
        "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
   lesson.teach("拿走几个百", "这里有五个百，是500。|拿走两个百，还剩多少呢？",
@@ -43,13 +43,12 @@ const Level level62(62, [](Lesson& lesson) {
 });
 
 const Level level63(63, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Farm, "deer",
-       besideLast(lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
-                      ask("3000+4000=#"),
-                  lines({"3个千+4个千", "=*7个千*"}, 50)),
-       "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
-       "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
+  lesson.tell({Backdrop::Farm, "deer",
+               beside(lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
+                          ask("3000+4000=#"),
+                      lines({"3个千+4个千", "=*7个千*"}, 50), Comes::withLast),
+               "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
+               "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是一千，两个就是2000。|再拿来三个，是3000。|合起来有多少呢？",
                (blocks(2000) | blocks(3000)) / line("2000+3000=?"));
@@ -66,10 +65,10 @@ const Level level63(63, [](Lesson& lesson) {
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "goat",
-       besideLast(lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
-                      ask("5000-2000=#"),
-                  lines({"5个千-2个千", "=*3个千*"}, 50)),
-       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多高？",
+       beside(lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
+                  ask("5000-2000=#"),
+              lines({"5个千-2个千", "=*3个千*"}, 50), Comes::withLast),
+       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
        "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
@@ -84,9 +83,9 @@ const Level level64(64, [](Lesson& lesson) {
 
 const Level level67(67, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "horse",
-               besideLast(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
-                              ask("260+380=#"),
-                          lines({"26个十+38个十", "=[26+38]个十"}, 50)),
+               beside(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
+                          ask("260+380=#"),
+                      lines({"26个十+38个十", "=[26+38]个十"}, 50), Comes::withLast),
                "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
                "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
@@ -100,11 +99,12 @@ const Level level67(67, [](Lesson& lesson) {
 });
 
 const Level level68(68, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "eagle",
-               lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
-                   besideLast(ask("420-170=#"), lines({"42个十-17个十", "=[42-17]个十"}, 50)),
-               "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
-               "先不看末尾的0。|42个十减17个十是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
+  lesson.tell(
+      {Backdrop::Sky, "eagle",
+       lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
+           beside(ask("420-170=#"), lines({"42个十-17个十", "=[42-17]个十"}, 50), Comes::withLast),
+       "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
+       "先不看末尾的0。|42个十减17个十是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
                "350是三个百和五个十，|去掉一个百和两个十。|还剩两个百和三个十，是[350-120]。",
                takeAway(350, 120) / line("350-120=#"));
@@ -116,12 +116,12 @@ const Level level68(68, [](Lesson& lesson) {
 });
 
 const Level level69(69, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Beach, "dolphin",
-       lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
-           besideLast(ask("350+240-180=#"), lines({"350+240=#", concat(350 + 240, "-180=#")})),
-       "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
-       "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
+  lesson.tell({Backdrop::Beach, "dolphin",
+               lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
+                   beside(ask("350+240-180=#"), lines({"350+240=#", concat(350 + 240, "-180=#")}),
+                          Comes::withLast),
+               "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
+               "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
                (lineUp({{"delivery-truck", "460袋"}}) | lines({"运来230袋", "运走150袋"})) /
                    line("460+230-150=?"));
@@ -132,12 +132,11 @@ const Level level69(69, [](Lesson& lesson) {
 });
 
 const Level level70(70, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Classroom, "owl",
-       besideLast(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
-                  once(columnSum(276, 158))),
-       "图书角有276本书，又买来158本。豆豆要算算一共多少本。",
-       "列竖式，数位对齐。|满十进1，一共[276+158]本书，可以看好久啦！"});
+  lesson.tell({Backdrop::Classroom, "owl",
+               beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
+                      once(columnSum(276, 158)), Comes::withLast),
+               "图书角有276本书，又买来158本。现在一共有多少本？",
+               "列竖式，数位对齐。|满十进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
@@ -150,8 +149,8 @@ const Level level70(70, [](Lesson& lesson) {
 
 const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken",
-               besideLast(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
-                          once(columnDifference(532, 178))),
+               beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+                      once(columnDifference(532, 178)), Comes::withLast),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
                "列竖式，从个位减起。|不够减，就向前一位退1，还剩[532-178]个鸡蛋，算对啦！"});
   lesson.teach("百、十、一{yi1}分别减",
@@ -166,8 +165,8 @@ const Level level71(71, [](Lesson& lesson) {
 const Level level72(72, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "cat",
-       besideLast(lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
-                  once(columnDifference(500, 268))),
+       beside(lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
+              once(columnDifference(500, 268)), Comes::withLast),
        "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
        "个位和十位都是0，要从百位借。|退1后，十位变成9，个位变成10，找回[500-268]元！"});
   lesson.teach("个位向谁借", "300只有三个百，十位和个位都是0。|要减去126，个位向谁借呢？",
@@ -187,7 +186,8 @@ const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "dove",
        lineUp({{"airplane", "有325个"}, {"luggage", "运走148个"}, {"luggage", "送来206个"}}) /
-           besideLast(ask("325-148+206=#"), lines({"325-148=#", concat(325 - 148, "+206=#")})),
+           beside(ask("325-148+206=#"), lines({"325-148=#", concat(325 - 148, "+206=#")}),
+                  Comes::withLast),
        "机场有325个箱子，运走148个，又送来206个。还有多少个？",
        "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
@@ -200,14 +200,14 @@ const Level level73(73, [](Lesson& lesson) {
 
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
-               besideLast(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
-                              ask("3650+2780=#"),
-                          once(columnSum(3650, 2780))),
+               beside(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
+                          ask("3650+2780=#"),
+                      once(columnSum(3650, 2780)), Comes::withLast),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
                "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
-               placeTable("2135") / blocks(2135));
+               placeTable("2135", chalk::white) / blocks(2135));
   lesson.teach("四位数加法", "从个位加起。", columnSum(2135, 1462));
   lesson.teach("连续进位", "满十就进一。", columnSum(4270, 2850));
   lesson.teach("记一记",
@@ -217,14 +217,14 @@ const Level level86(86, [](Lesson& lesson) {
 
 const Level level87(87, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
-               besideLast(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
-                              ask("4200-1650=#"),
-                          once(columnDifference(4200, 1650))),
+               beside(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
+                          ask("4200-1650=#"),
+                      once(columnDifference(4200, 1650)), Comes::withLast),
                "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
                "列竖式，数位对齐。|不够减就退1，还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
-               placeTable("3254") / blocks(3254));
+               placeTable("3254", chalk::white) / blocks(3254));
   lesson.teach("四位数减法", "从个位减起。", columnDifference(3254, 1123));
   lesson.teach("退位", "不够减就退一。", columnDifference(6270, 2540));
   lesson.teach("记一记",

@@ -1,4 +1,7 @@
 // Fractions of a shape, perimeter and area, angles and symmetry.
+#include <cmath>
+#include <numbers>
+
 #include "lessons/Lesson.h"
 #include "lessons/figures/Geometry.h"
 
@@ -9,19 +12,55 @@ Figure shows(const Art& art) {
   return Figure().put(art.centred(), {});
 }
 
-/// The pie in its parts; the eaten part is coloured beside a question mark; the fraction answers
-/// it.
-Figure askedFraction(int shaded, int parts) {
+/// A pizza cut into equal slices, of which the first `eaten` are gone: only their places are
+/// dashed.
+Art pizza(int eaten, int slices, double diameter) {
+  constexpr Color cheese = 0xFFD66B;
+  constexpr Color crust = 0xE39A45;
+  constexpr Color sausage = 0xE5484D;
+  constexpr double crustWidth = 16;
+  constexpr double sausageRadius = 12;
+  const double radius = diameter / 2;
+  const auto toward = [](double degrees, double length) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return Point{std::sin(radians), -std::cos(radians)} * length;
+  };
+  const auto arc = [](Point from, Point to, double r) {
+    return concat(decimal(from.x), ' ', decimal(from.y), 'A', r, ' ', r, " 0 0 1 ", decimal(to.x),
+                  ' ', decimal(to.y));
+  };
+  Art art;
+  for (int slice = 0; slice < slices; ++slice) {
+    const double start = 360.0 * slice / slices;
+    const double end = 360.0 * (slice + 1) / slices;
+    const std::string wedge =
+        concat("M0 0L", arc(toward(start, radius), toward(end, radius), radius), 'Z');
+    if (slice < eaten) {
+      art.path(wedge, stroke(colors::ink, 3).dashed(12));
+      continue;
+    }
+    art.path(wedge, Style(cheese).outlined(colors::ink, 3));
+    const double inner = radius - crustWidth / 2;
+    art.path(concat('M', arc(toward(start, inner), toward(end, inner), inner)),
+             stroke(crust, crustWidth));
+    const double middle = (start + end) / 2;
+    const double spread = (end - start) / 5;
+    art.circle(toward(middle - spread, radius * 0.62), sausageRadius, sausage)
+        .circle(toward(middle + spread, radius * 0.62), sausageRadius, sausage)
+        .circle(toward(middle, radius * 0.32), sausageRadius, sausage);
+  }
+  return art;
+}
+
+/// The pizza in its slices, the eaten ones gone, beside a question mark; the fraction answers it.
+Figure askedFraction(int eaten, int slices) {
   constexpr double diameter = 260;
   Figure pie;
-  pie.draw(kit::lessons::pie(0, parts, diameter))
-      .saying(concat(parts))
-      .next()
-      .draw(kit::lessons::pie(shaded, parts, diameter));
+  pie.draw(pizza(eaten, slices, diameter)).saying(concat(slices, ' ', eaten));
   Figure answer;
   answer.write("?", {}, 90, chalk::yellow);
   const int question = answer.latest();
-  answer.next().erase(question).draw(fraction(shaded, parts));
+  answer.next().erase(question).draw(fraction(eaten, slices));
   return pie | answer;
 }
 
@@ -87,7 +126,7 @@ Figure from(int step, const Figure& figure) {
 }
 
 const Level level99(99, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "panda", shows(picture("pizza", 150)) | askedFraction(1, 4),
+  lesson.tell({Backdrop::Room, "panda", askedFraction(1, 4),
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
                "平均分成4份，吃了其中的1份，|就是这个比萨的1/4！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂出其中的1份，|就是它的二分之一。",

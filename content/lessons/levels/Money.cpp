@@ -6,11 +6,11 @@ namespace kit::lessons {
 namespace {
 
 const Level level33(33, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Room, "pig",
-       money({5 * fen, 2 * fen, 1 * fen}) / besideLast(ask("一共[5+2+1]分"), line("5+2+1=#", 56)),
-       "小猪从存钱罐里倒{dao4}出3枚硬币。它问豆豆：一共是几分钱？",
-       "5分加2分，再加1分。|一共[5+2+1]分，小猪又存了回去。"});
+  lesson.tell({Backdrop::Room, "pig",
+               money({5 * fen, 2 * fen, 1 * fen}) /
+                   beside(ask("一共[5+2+1]分"), line("5+2+1=#", 56), Comes::withLast),
+               "小猪拿出3枚硬币。它问豆豆：一共是几分钱？",
+               "5分加2分，再加1分。|一共[5+2+1]分，小猪把它们收好啦。"});
   lesson.teach(
       "认识分币", "分是最小的钱。看看硬币上的数：这是1分，|这是2分，|这是5分。",
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
@@ -28,7 +28,7 @@ const Level level33(33, [](Lesson& lesson) {
 const Level level34(34, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "rabbit",
                once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})) /
-                   besideLast(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56)),
+                   beside(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56), Comes::withLast),
                "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
                "5角再添几角，就是7角？|5角添[7-5]角是7角，再拿[7-5]角，铅笔买到啦！"});
   lesson.teach("认识角", "角比分大。这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",

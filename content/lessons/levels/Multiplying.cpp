@@ -7,7 +7,7 @@ namespace {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               besideLast(groups("cherries", 4, 3) / ask("3×4=#"), line("@34")),
+               beside(groups("cherries", 4, 3) / ask("3×4=#"), line("@34"), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
@@ -22,7 +22,8 @@ const Level level56(56, [](Lesson& lesson) {
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
-               besideLast(looped(things("octopus", 6, 6), "每只8条腿") / ask("8×6=#"), line("@68")),
+               beside(looped(things("octopus", 6, 6), "每只8条腿", chalk::white) / ask("8×6=#"),
+                      line("@68"), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
@@ -36,9 +37,10 @@ const Level level57(57, [](Lesson& lesson) {
 });
 
 const Level level65(65, [](Lesson& lesson) {
+  const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
   lesson.tell({Backdrop::Meadow, "butterfly",
-               besideLast((groups("tulip", 3, 4) | things("tulip", 2, 1)) / ask("4×3+2=#"),
-                          lines({"4×3=#", "12+2=#"})),
+               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) / ask("4×3+2=#"),
+                      lines({"4×3=#", "12+2=#"}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
                "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
   lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
@@ -49,11 +51,12 @@ const Level level65(65, [](Lesson& lesson) {
 });
 
 const Level level74(74, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "koala",
-               (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒")) /
-                   besideLast(ask("24×4=#"), lines({"20×4=#", "4×4=#", "80+16=#"})),
-               "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
-               "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
+  lesson.tell(
+      {Backdrop::Classroom, "koala",
+       (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒", chalk::white)) /
+           beside(ask("24×4=#"), lines({"20×4=#", "4×4=#", "80+16=#"}), Comes::withLast),
+       "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
+       "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
   lesson.teach("分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
                once(blocks(12) | blocks(12) | blocks(12)) | lines({"10×3=#", "2×3=#", "30+6=#"}));
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
@@ -63,13 +66,13 @@ const Level level74(74, [](Lesson& lesson) {
 });
 
 const Level level75(75, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Street, "giraffe",
-       besideLast((lineUp({{"ticket", "每张205元"}}) | looped(things("ticket", 3, 3), "3张")) /
-                      ask("205×3=#"),
-                  once(columnProduct(205, 3))),
-       "一张火车票205元，豆豆要买3张。中间的0该怎么乘呢？",
-       "中间的0也要乘。|0乘3得0，再加上个位进来的1，一共[205×3]元，坐火车去喽！"});
+  lesson.tell({Backdrop::Street, "giraffe",
+               beside((lineUp({{"ticket", "每张205元"}}) |
+                       looped(things("ticket", 3, 3), "3张", chalk::white)) /
+                          ask("205×3=#"),
+                      once(columnProduct(205, 3)), Comes::withLast),
+               "一张火车票205元，豆豆要买3张。一共要多少元？",
+               "中间的0也要乘。|0乘3得0，再加上个位进来的1，一共[205×3]元，坐火车去喽！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
                groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
   lesson.teach("0要占位", "十位是0，也要乘。", columnProduct(302, 3));
@@ -81,10 +84,10 @@ const Level level75(75, [](Lesson& lesson) {
 
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               besideLast((lineUp({{"delivery-truck", "每辆236箱"}}) |
-                           looped(things("delivery-truck", 4, 4), "4辆")) /
-                              ask("236×4=#"),
-                          once(columnProduct(236, 4))),
+               beside((lineUp({{"delivery-truck", "每辆236箱"}}) |
+                       looped(things("delivery-truck", 4, 4), "4辆", chalk::white)) /
+                          ask("236×4=#"),
+                      once(columnProduct(236, 4)), Comes::withLast),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
                "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
@@ -108,8 +111,8 @@ Art basketOfTomatoes() {
 const Level level80(80, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "donkey",
                (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
-                looped(things(basketOfTomatoes(), 20, 10), "20筐")) /
-                   besideLast(ask("24×20=#"), line("24×2=#", 56)),
+                looped(things(basketOfTomatoes(), 20, 10), "20筐", chalk::white)) /
+                   beside(ask("24×20=#"), line("24×2=#", 56), Comes::withLast),
                "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
                "先不看20末尾的0。|24×2=#，再添一个0，一共[24×20]个，运到集市去！"});
   lesson.teach("乘10，添个0",
@@ -120,16 +123,18 @@ const Level level80(80, [](Lesson& lesson) {
                lines({"12×30=?", "12×3=#", "12×30=#"}, 62));
   lesson.teach("算一算", "算40×56，先不看0。|列竖式算出56×4=#，|再添一个0，得[40×56]。",
                line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
-  lesson.teach("记一记", "先乘0前面的数，再添0。|两个数都是整十数，就添两个0。|0乘任何数，还是0。",
-               lines({"7×60=#", "30×80=#", "50×0=#"}, 62));
+  lesson.teach("记一记",
+               "先乘0前面的数，再添0。|两个数都是整十数，就添两个0。|0和任何数相乘，都得0。",
+               lines({"7×6=[7×6]，7×60=[7×60]", "3×8=[3×8]，30×80=[30×80]", "50×0=#"}, 62));
 });
 
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "seal",
-               lineUp({{"circus-tent", "14排"}, {"admission-tickets", "每排26个"}}) /
-                   besideLast(ask("26×14=#"), lines({"26×4=#", "26×10=#", "104+260=#"})),
-               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell(
+      {Backdrop::Night, "seal",
+       lineUp({{"circus-tent", "14排"}, {"admission-tickets", "每排26个"}}) /
+           beside(ask("26×14=#"), lines({"26×4=#", "26×10=#", "104+260=#"}), Comes::withLast),
+       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
@@ -143,9 +148,10 @@ const Level level81(81, [](Lesson& lesson) {
 
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
-               (lineUp({{"package", "每箱300张"}}) | looped(things("package", 20, 10), "20箱")) /
-                   besideLast(ask("300×20=#"), line("3×2=#  @23", 56)),
-               "每箱装300张贺卡，袋鼠要送20箱。豆豆来算算一共多少张。",
+               (lineUp({{"package", "每箱300张"}}) |
+                looped(things("package", 20, 10), "20箱", chalk::white)) /
+                   beside(ask("300×20=#"), line("3×2=#  @23", 56), Comes::withLast),
+               "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
       "10个百是一千", "100的10倍是1000。|200的10倍，就是两个千。",
@@ -162,7 +168,7 @@ const Level level82(82, [](Lesson& lesson) {
 const Level level83(83, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cow",
                (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-                   besideLast(ask("12×4×3=#"), lines({"12×4=#", "48×3=#"})),
+                   beside(ask("12×4×3=#"), lines({"12×4=#", "48×3=#"}), Comes::withLast),
                "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
                "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
@@ -177,7 +183,7 @@ const Level level83(83, [](Lesson& lesson) {
 const Level level88(88, [](Lesson& lesson) {
   lesson.tell({Backdrop::Space, "flying-saucer",
                lineUp({{"satellite", "一圈114分钟"}, {"globe-showing-asia-australia", "绕21圈"}}) /
-                   besideLast(ask("114×21=#"), lines({"114×20=#", "2280+114=#"})),
+                   beside(ask("114×21=#"), lines({"114×20=#", "2280+114=#"}), Comes::withLast),
                "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",

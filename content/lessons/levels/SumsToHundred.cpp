@@ -6,8 +6,8 @@ namespace {
 
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
-               besideLast(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
-                          once(columnSum(36, 27))),
+               beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
+                      once(columnSum(36, 27)), Comes::withLast),
                "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
                "列竖式，从个位加起。|个位满十，向十位进1，一共[36+27]棵，蜜蜂可以来采蜜啦！"});
   lesson.teach("十和十加，一和一加",
@@ -20,12 +20,11 @@ const Level level51(51, [](Lesson& lesson) {
 });
 
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "fox",
-       besideLast(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
-                  once(columnDifference(52, 27))),
-       "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-       "列竖式，从个位减起。|个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
+  lesson.tell({Backdrop::Shop, "fox",
+               beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+                      once(columnDifference(52, 27)), Comes::withLast),
+               "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
+               "列竖式，从个位减起。|个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一，|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
@@ -37,11 +36,12 @@ const Level level52(52, [](Lesson& lesson) {
 });
 
 const Level level53(53, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow",
-               lineUp({{"ear-of-corn", "24根"}, {"ear-of-corn", "18根"}, {"ear-of-corn", "30根"}}) /
-                   besideLast(ask("24+18+30=#"), lines({"24+18=#", concat(24 + 18, "+30=#")})),
-               "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
-               "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       lineUp({{"ear-of-corn", "24根"}, {"ear-of-corn", "18根"}, {"ear-of-corn", "30根"}}) /
+           beside(ask("24+18+30=#"), lines({"24+18=#", concat(24 + 18, "+30=#")}), Comes::withLast),
+       "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
+       "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
                "第一组摘了28个西瓜，|第二组34个，|第三组22个。|求一共多少个，用连加。",
                row({{"watermelon", "第一组28个"},
@@ -54,11 +54,12 @@ const Level level53(53, [](Lesson& lesson) {
 });
 
 const Level level54(54, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "pig",
-               lineUp({{"doughnut", "烤了80个"}, {"sun", "上午卖25个"}, {"sunset", "下午卖30个"}}) /
-                   besideLast(ask("80-25-30=#"), lines({"80-25=#", concat(80 - 25, "-30=#")})),
-               "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
-               "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
+  lesson.tell(
+      {Backdrop::Shop, "pig",
+       lineUp({{"doughnut", "烤了80个"}, {"sun", "上午卖25个"}, {"sunset", "下午卖30个"}}) /
+           beside(ask("80-25-30=#"), lines({"80-25=#", concat(80 - 25, "-30=#")}), Comes::withLast),
+       "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
+       "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
                row({{"page-facing-up", "彩纸85张"},
                     {"sailboat", "纸船用27张"},
@@ -70,13 +71,14 @@ const Level level54(54, [](Lesson& lesson) {
 });
 
 const Level level55(55, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Snow, "penguin",
-               lineUp({{"locomotive", "车上56人"},
-                       {"busts-in-silhouette", "下去19人"},
-                       {"busts-in-silhouette", "上来24人"}}) /
-                   besideLast(ask("56-19+24=#"), lines({"56-19=#", concat(56 - 19, "+24=#")})),
-               "小火车上有56人，下去19人，又上来24人。现在有多少人？",
-               "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
+  lesson.tell(
+      {Backdrop::Snow, "penguin",
+       lineUp({{"locomotive", "车上56人"},
+               {"busts-in-silhouette", "下去19人"},
+               {"busts-in-silhouette", "上来24人"}}) /
+           beside(ask("56-19+24=#"), lines({"56-19=#", concat(56 - 19, "+24=#")}), Comes::withLast),
+       "小火车上有56人，下去19人，又上来24人。现在有多少人？",
+       "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
                (lineUp({{"bus", "67人"}}) | lines({"下去25人", "上来28人"})) / line("67-25+28=?"));
   lesson.teach("先算前一步", "减法在前面，先算67-25。", columnDifference(67, 25));
