@@ -31,6 +31,11 @@ struct Toolkit::State {
 
 namespace {
 
+/// On the virtual clock the only server is this process's own, and how long one of its replies
+/// stays silent depends on the load of the machine, not on a network: a test waits for it, and a
+/// server that hangs still fails the test well within the test's own time.
+constexpr Millis lockstepSilenceLimit = 300'000;
+
 /// The system's dialogs speak the application's language, whatever the user's computer does.
 void speakChinese(QTranslator& translator) {
   const QLocale chinese(QLocale::Chinese, QLocale::China);
@@ -118,6 +123,8 @@ Runtime::Runtime(const Options& options)
       device(options.folders),
       mixer(options.virtualEpoch ? nullptr : AudioOutput::forDevice()),
       http({.trustedCertificates = options.trustedCertificates,
+            .silenceLimit =
+                options.virtualEpoch ? lockstepSilenceLimit : Http::Options{}.silenceLimit,
             .inLockstep = options.virtualEpoch.has_value()}),
       stage(Stage::make(options.stageSize)),
       softKeyboard(SoftKeyboard::install(*stage)),
