@@ -251,6 +251,19 @@ Figure changing(const std::string& name, int count, const std::vector<int>& chan
   return figure;
 }
 
+Figure goingAway(const std::string& name, int count, int gone) {
+  constexpr double journey = cell * 5;
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize + 6), {index * cell, 0});
+  }
+  figure.next();
+  for (int index = count - 1; index >= count - gone; --index) {
+    figure.send(index, {index * cell + journey, 0}).erase(index);
+  }
+  return figure;
+}
+
 Figure bond(int whole, int part) {
   constexpr Point branch{62, 140};
   Figure figure;

@@ -175,8 +175,9 @@ Figure cellar(int floor, int room) {
   return figure.ring((floor - 1) * rooms + room);
 }
 
-Figure route(const std::string& stretches, const std::string& goal, Color color) {
+Figure route(const std::string& stretches, const std::string& goal, Color color, RouteStart start) {
   constexpr double stretch = 110;
+  constexpr Point underStart{0, 48};
   const std::map<char, Direction> ways{{'U', Direction::North},
                                        {'D', Direction::South},
                                        {'L', Direction::West},
@@ -187,7 +188,11 @@ Figure route(const std::string& stretches, const std::string& goal, Color color)
   }
   Figure figure;
   figure.draw(Art().polyline(road, stroke(color, 20)));
-  figure.draw(mascot(Mood::Resting, 110).centred().moved({-56, -10}));
+  if (start == RouteStart::Walker) {
+    figure.draw(mascot(Mood::Resting, 110).centred().moved({-56, -10}));
+  } else {
+    figure.write("起点", underStart, 36);
+  }
   figure.put(picture(goal, 110), road.back() + stepTo(ways.at(stretches.back())) * 66);
   figure.next(Pace::Spoken);
   for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {

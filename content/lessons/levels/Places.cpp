@@ -177,7 +177,8 @@ const Level level44(44, [](Lesson& lesson) {
 });
 
 const Level level45(45, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "fox", route("RRUURR", "house-with-garden"),
+  lesson.tell({Backdrop::Forest, "fox",
+               route("RRUURR", "house-with-garden", colors::sun, RouteStart::Marked),
                "狐狸说：去我家的路要拐两个弯。豆豆走的这条路对不对呢？",
                "沿着路走，数一数：|1个弯，2个弯。走对了，狐狸家到啦！"});
   lesson.teach("直路和弯路", "这条路直直的，不用拐弯。|这条路要换一次方向，|就是拐了1个弯。",

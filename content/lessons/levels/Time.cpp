@@ -45,7 +45,7 @@ Art friendAsleep(const std::string& face) {
                       .rect({126, -100, 22, 100}, wood, 10)
                       .rect({-126, -54, 260, 36}, colors::white, 8)
                       .ellipse({-70, -70}, {46, 22}, colors::white)
-                      .add(picture(face, 96), Point{-66, -100})
+                      .add(picture(face, 124), Point{-72, -106})
                       .rect({-20, -124, 154, 86}, colors::blue, 30)
                       .text("Z z z", {-40, -206}, 40, colors::white, Face::Bold);
   return courses::painted({TimeOfDay::Night, bed, true}).fitted({300, 300});
@@ -65,7 +65,7 @@ Figure season(int firstMonth, const Item& weather, const Item& plant, const Item
 
 const Level level9(9, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "owl",
-               lineUp({at(TimeOfDay::Night, picture("soccer-ball", 160).standing())}) |
+               lineUp({at(TimeOfDay::Night, picture("soccer-ball", 220).standing())}) |
                    lineUp({friendAsleep("rabbit-face"), friendAsleep("cat-face")}),
                "月亮出来了，豆豆还想找朋友踢球。咦，大家都去哪儿了？",
                "原来黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
@@ -180,8 +180,8 @@ const Level level42(42, [](Lesson& lesson) {
   lesson.teach(
       "看课程表", "星期几上美术课？先找到画画的调{tiao2}色盘，|再看它上面写的字，是星期四。",
       week({"abacus", "open-book", "soccer-ball", "artist-palette", "musical-notes"}).ring(4));
-  lesson.teach("记一记", "星期六的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
-               week().ring(7).ring(1));
+  lesson.teach("记一记", "星期六|的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
+               week().ring(6).ring(7).ring(1));
 });
 
 const Level level43(43, [](Lesson& lesson) {
