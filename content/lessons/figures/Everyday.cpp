@@ -205,7 +205,7 @@ Figure route(const std::string& stretches, const std::string& goal, Color color,
   return figure;
 }
 
-Figure month(int year, int number, const std::vector<int>& days) {
+Figure month(int year, int number, const std::vector<int>& days, int given) {
   const MonthSheet sheet{year, number, {0, 0, 520, 380}};
   Figure figure;
   figure.draw(sheet.art()).saying(concat(number, "月"));
@@ -213,8 +213,9 @@ Figure month(int year, int number, const std::vector<int>& days) {
   for (unsigned day = 1; day <= static_cast<unsigned>(last.day()); ++day) {
     figure.saying(concat(' ', day));
   }
-  for (const int day : days) {
-    figure.next().draw(Art().rect(sheet.cellOf(day).grown(-3), stroke(colors::orange, 6), 16));
+  for (int index = 0; const int day : days) {
+    const Color ring = index++ < given ? colors::blue : colors::orange;
+    figure.next().draw(Art().rect(sheet.cellOf(day).grown(-3), stroke(ring, 6), 16));
   }
   return figure;
 }

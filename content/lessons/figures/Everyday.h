@@ -46,7 +46,9 @@ Figure route(const std::string& stretches, const std::string& goal, Color color 
              RouteStart start = RouteStart::Walker);
 
 /// The month; then a step that rings each of the days.
-Figure month(int year, int number, const std::vector<int>& days = {});
+/// The first `given` of the days are what the child is told, not what she finds: they are ringed
+/// in blue, and the others in the answers' orange.
+Figure month(int year, int number, const std::vector<int>& days = {}, int given = 0);
 /// The twelve months with their days, one by one: one step.
 Figure year(int number);
 /// The days from Monday on, each over its picture if there are any, one by one: one step.

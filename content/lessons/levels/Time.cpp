@@ -137,13 +137,13 @@ const Level level25(25, [](Lesson& lesson) {
 });
 
 const Level level26(26, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}),
+  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}, 1),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
                "后一天，日子就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
                Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
   lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
-               month(2012, 8, {15, 14, 16}));
+               month(2012, 8, {15, 14, 16}, 1));
   lesson.teach("一年有12个月",
                "从1月到12月，一年有12个月。|1、3、5、7、8、10、12月是大月，都有31天。",
                year(2011).ring({1, 3, 5, 7, 8, 10, 12}));
