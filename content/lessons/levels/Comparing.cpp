@@ -171,7 +171,7 @@ const Level level37(37, [](Lesson& lesson) {
                looped(things("tangerine", 6, 3), "橘子的集合") |
                    looped(things("pig-face", 4, 2), "小猪的集合"));
   lesson.teach("属于，不属于",
-               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于。",
+               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于交通工具。",
                looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
                    lineUp({{"teddy-bear", "不属于"}}));
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",

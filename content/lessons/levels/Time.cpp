@@ -190,7 +190,7 @@ const Level level43(43, [](Lesson& lesson) {
     dial.saying(concat(hour, ' '));
   }
   lesson.tell({Backdrop::Room, "cat", dial / ask("*8*点"),
-               "豆豆8点要去上学。他看着钟表发愁：现在是几点呢？",
+               "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
                "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
