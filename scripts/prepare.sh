@@ -13,6 +13,21 @@ build_packages=(
 
 step() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 
+# What the package manager, npm and CMake say goes here, one log each; only a failure shows it.
+logs=build/logs
+
+# quietly LOG COMMAND...: runs the command with its output in the log, which it names on a failure.
+quietly() {
+  local log=$logs/$1
+  shift
+  mkdir -p "$logs"
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 15 "$log" >&2
+    printf 'That failed; all it said is in %s\n' "$log" >&2
+    return 1
+  fi
+}
+
 # Installs those of the named Debian packages that are not there yet.
 install_packages() {
   local installed missing=() package as_root=()
@@ -21,10 +36,14 @@ install_packages() {
     [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  step "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  step "Installing from Debian: ${missing[*]}"
+  if ((EUID != 0)); then
+    as_root=(sudo)
+    # Asks for the password here, where it can be seen, and not in the middle of the log.
+    sudo -v
+  fi
+  quietly apt-update.log "${as_root[@]}" apt-get update
+  quietly apt-install.log "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
@@ -35,7 +54,7 @@ install_everything() {
   install_packages "${build_packages[@]}" "${node[@]}" "$@"
   if ! cmp -s content/package-lock.json content/node_modules/.installed-lock; then
     step "Installing the pictures and readings"
-    (cd content && npm ci --no-audit --no-fund --ignore-scripts)
+    quietly npm.log env -C content npm ci --no-audit --no-fund --ignore-scripts
     cp content/package-lock.json content/node_modules/.installed-lock
   fi
 }
@@ -46,8 +65,11 @@ build() {
   shift
   if [[ ! -f build/$preset/build.ninja ]]; then
     step "Configuring the $preset build (the first build takes some minutes)"
-    cmake --preset "$preset" >&2
+    quietly "configure-$preset.log" cmake --preset "$preset"
   fi
   [[ -d build/site ]] || rm -f build/release/content/site.stamp
-  ninja -C "build/$preset" -j "$(nproc)" "$@" >&2
+  # On a terminal the progress stays on one line; elsewhere it would be a line for every file.
+  local quiet=()
+  [[ -t 2 ]] || quiet=(--quiet)
+  ninja -C "build/$preset" -j "$(nproc)" "${quiet[@]}" "$@" >&2
 }

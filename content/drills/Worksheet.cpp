@@ -5,28 +5,18 @@
 namespace kit::drills {
 namespace {
 
-/// The application hangs the questions from (694, 173) of the panel, which is moved so that they
-/// stand in the middle of the paper and clear of the keypad.
+/// The application scrolls the questions over the paper, which the panel's origin puts between the
+/// toolbar and the keypad.
 constexpr Point panelOrigin{-54, -59};
 constexpr Rect paper{24, 102, 1232, app::module_Math::keypad::area.y - 102 - 8};
-constexpr double rowPitch = 58.75;
 constexpr double toolbarY = 52;
-
-Art ruledPaper() {
-  Art art = Art().rect(paper, colors::cream, 24);
-  for (int row = 1; row < 10; row += 2) {
-    const double top = paper.y - 3 + row * rowPitch;
-    art.rect({paper.x + 14, top, paper.width - 28, row < 9 ? rowPitch : 50},
-             colors::sand.withAlpha(0.28), 14);
-  }
-  return art;
-}
 
 Timeline sheetPanel() {
   constexpr Size key{176, 76};
   Timeline layer;
   layer.add(sky());
-  layer.add(ruledPaper());
+  // The application stripes every other row on the sheet itself, which scrolls.
+  layer.add(Art().rect(paper, colors::cream, 24));
   layer.add("exit_btn", roundButton(Glyph::Back, colors::orange, 80),
             {leaveButtonPlace.x, toolbarY});
   addClock(layer, "time", Rect::around({272, toolbarY}, {250, 64}));

@@ -118,8 +118,8 @@ class Package {
   Package& add(std::string name, Thing item);
   Archive archive() const;
 
-  /// No button may be smaller than this, either way.
-  double smallestTarget = 48;
+  /// No button or input may be smaller than this, either way.
+  double smallestTarget = 64;
 
  private:
   std::string _name;

@@ -129,7 +129,7 @@ void requireApart(const std::vector<Target>& some, const std::vector<Target>& ot
 void requireSize(const std::vector<Target>& targets, double smallest) {
   for (const auto& [name, box] : targets) {
     if (std::min(box.width, box.height) < smallest - 0.5) {
-      throw BuildError("the button \"", name, "\" is ", std::round(box.width), " x ",
+      throw BuildError("the target \"", name, "\" is ", std::round(box.width), " x ",
                        std::round(box.height), ", less than ", smallest, " each way");
     }
   }
@@ -171,7 +171,12 @@ Text& Text::touchable() {
   return *this;
 }
 
+std::vector<Target> Text::targets() const {
+  return _isInput ? std::vector<Target>{{"", bounds()}} : std::vector<Target>{};
+}
+
 Text& Text::input(int maxCharacters, std::string allowed) {
+  _isInput = true;
   _extras.flag("editable", true).number("max", maxCharacters).text("allowed", allowed);
   return *this;
 }

@@ -109,9 +109,12 @@ class Text final : public Source {
   std::string write(Writer& writer) const override;
   Rect bounds() const override { return {{}, _box.size()}; }
   Point origin() const override { return _box.origin(); }
+  /// An input is a target for a finger, as a button is.
+  std::vector<Target> targets() const override;
 
  private:
   std::vector<std::string> _texts;
+  bool _isInput = false;
   Rect _box;
   TextFormat _format;
   VerticalAlign _vertical = VerticalAlign::Middle;

@@ -59,7 +59,7 @@ Package controlSampler() {
   window.add(widgets::inputWell({300, 160, 400, 64}));
   window.add("input", widgets::inputText({300, 160, 400, 64}, "请输入名字").input(6));
   window.add("combo", widgets::comboBox({730, 160, 250, 64}));
-  window.add("slider", widgets::slider({300, 260, 400, 56}, 0, 100, 50));
+  window.add("slider", widgets::slider({300, 260, 400, 64}, 0, 100, 50));
   window.add("progress", widgets::progressBar({300, 350, 400, 36}));
   window.add("portrait",
              Component::image({300, 430, 160, 160}, Fit::Fill, backdrop(Backdrop::Beach), 80));

@@ -3,6 +3,8 @@
 #include "app/Navigation.h"
 #include "app/com/conf/Global.h"
 #include "app/com/data/LibBase.h"
+#include "app/core/Cache/Cache.h"
+#include "app/loaderItems/ByteArrayItem.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Root.h"
@@ -11,22 +13,36 @@ namespace app {
 
 void Game::start() {
   Global().TipSound = Http::current().streamSound(LibBase::getUIPath("Poptip.mp3"));
-  Http::current().send(LibBase::getUIPath("Public.zip"), *this,
-                       [this](Response& response) { onPackage(response); });
+  // Kept like a window's package, so that the application starts without the server once it has
+  // started with it.
+  const std::string address = LibBase::getUIPath("Public.zip");
+  _queue = std::make_unique<LoadQueue>();
+  _queue->onItemFinished = [this](LoadItem& item) { onPackage(item); };
+  _queue->add(std::make_shared<loaderItems::ByteArrayItem>(
+      address, core::Cache::Inst().getLocalFullPath(address), ItemType::Binary, "Public.zip"));
+  _queue->start();
 }
 
-void Game::onPackage(Response& response) {
+void Game::onPackage(const LoadItem& item) {
   // The page of a failed start stays up while it tries again, so that the screen is never blank.
   if (auto* failure = Global().MainStage.find<ui::Graph>("startFailure")) {
     failure->dispose();
   }
+  const std::string& address = item.request().address;
+  const Bytes* bytes = std::get_if<Bytes>(&item.content());
+  const bool arrived = !item.hasFailed() || item.isBroken();
   try {
-    _public = ui::Package::add(LibBase::getUIPath("Public.zip"), response.body);
+    if (!bytes) {
+      throw ContentError(item.error());
+    }
+    _public = ui::Package::add(address, *bytes);
   } catch (const ContentError& error) {
-    const bool arrived = response.succeeded();
+    if (arrived) {
+      core::Cache::Inst().remove(address);
+    }
     Loop::current().report(
         ContentError("Public.zip" + (arrived ? concat(" is broken: ", error.what())
-                                             : concat(" did not come: ", response.error))));
+                                             : concat(" did not come: ", item.error()))));
     showStartFailure(arrived ? "程序的文件坏了\n请稍后点一下屏幕再试一次"
                              : "暂时连不上服务器\n请检查网络，然后点一下屏幕再试一次",
                      [this] { start(); });

@@ -4,6 +4,7 @@
 
 #include "app/Namespaces.h"
 #include "platform/net/Http.h"
+#include "platform/net/LoadQueue.h"
 #include "platform/ui/Package.h"
 
 namespace app {
@@ -13,8 +14,10 @@ class Game : public Owner {
   void start();
 
  private:
-  void onPackage(Response& response);
+  void onPackage(const LoadItem& item);
 
+  /// Made anew at each try, which happens at a tap, never within the queue's own report.
+  std::unique_ptr<LoadQueue> _queue;
   Ptr<const ui::Package> _public;
 };
 

@@ -1,6 +1,7 @@
 // Answers the calls, from any thread, many at a time. Each is a transaction, or for heavy work a
-// read, the heavy step outside any, and one transaction that writes: a refused call changes
-// nothing, and an accepted one is on disk before its reply.
+// read, the heavy step outside any, and one transaction that writes. A refused call changes no
+// account, progress or post, though the throttles count it (a wrong password counts as a failed
+// login); an accepted one is on disk before its reply.
 #pragma once
 
 #include "server/Form.h"

@@ -31,8 +31,9 @@ using tcp = asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
 
-/// The application opens up to six; the rest are for the other devices behind one router. Past
-/// this, the address's own connection that has been silent longest makes room.
+/// The application keeps one connection to a server on its own machine, and up to six to a server
+/// elsewhere, the toolkit's limit for one host; the rest are for the other devices behind one
+/// router. Past this, the address's own connection that has been silent longest makes room.
 constexpr int connectionsPerAddress = 128;
 /// Descriptors kept for what is not a connection: the database, photos and site files.
 constexpr int descriptorsForFiles = 256;

@@ -113,7 +113,7 @@ TEST_F(Loaders, TheDebugTraceNamesEachReplyThatIsRead) {
 }
 
 TEST_F(Loaders, ACachedCopyServesOnlyWhileItIsUnchangedAndWhole) {
-  const std::string address = LibBase::getUIPath("Public.zip");
+  const std::string address = LibBase::getUIPath("LoginUI.zip");
   const auto bytesDownloaded = [&] {
     std::size_t downloaded = 0;
     tamper = [&](const Request&, Response& response) {
@@ -125,7 +125,7 @@ TEST_F(Loaders, ACachedCopyServesOnlyWhileItIsUnchangedAndWhole) {
     });
     tamper = {};
     EXPECT_EQ(loader->getLoader().get<Bytes>("id", true),
-              readFile(Settings::builtSite() / "lib/qb/Public.zip"));
+              readFile(Settings::builtSite() / "lib/qb/LoginUI.zip"));
     return downloaded;
   };
   const FilePath copy = core::Cache::Inst().getLocalFullPath(address);

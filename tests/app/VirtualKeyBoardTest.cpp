@@ -97,5 +97,27 @@ TEST_F(OnScreenKeyboard, PhysicalKeysSteerAHighlightThatNeverWraps) {
   EXPECT_FALSE(sees("keyboard"));
 }
 
+TEST_F(OnScreenKeyboard, APhysicalKeyboardTypesThroughTheKeysOfTheirOwnWithinReach) {
+  openOn("Input_Pwd");
+  type("Ab3 .x");
+  EXPECT_EQ(text("Input_Pwd"), "Ab3 .x");
+  EXPECT_EQ(text("keyboard/fieldName"), "请输入您的密码");
+  send({keys::backspace, keys::backspace});
+  EXPECT_EQ(text("Input_Pwd"), "Ab3 ");
+  // The highlight goes on from the last key typed, which the arrows and Enter still press.
+  send({keys::left, keys::enter});
+  EXPECT_EQ(text("Input_Pwd"), "Ab3 m");
+  EXPECT_THROW(type("豆"), drive::DriveError) << "no key types it";
+  press({"enter"});
+  wait(550);
+
+  open("ForgetPwdUI");
+  openOn("Input_Code");
+  type("12a3");
+  send({keys::backspace});
+  EXPECT_EQ(text("Input_Code"), "12");
+  EXPECT_EQ(text("keyboard/fieldName"), "请输入您的验证码");
+}
+
 }  // namespace
 }  // namespace support

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/Kit.h"
+#include "kit/sound/Figures.h"
 #include "kit/sound/Pitch.h"
 
 namespace kit {
@@ -31,6 +32,12 @@ TEST(Kit, NamesWhatIsWrongWithAScene) {
            {"less than 64",
             [&] {
               withButtons({120, 50}, {300, 0});
+            }},
+           {"/box\" is 120 x 40, less than 64",
+            [] {
+              Component window({0, 0, 400, 300});
+              window.add("box", Text("", {0, 0, 120, 40}, 30, colors::ink).input());
+              Package("p", window).archive();
             }},
            {"overflows", [&] { withText("豆豆豆豆"); }},
            {"font lacks", [&] { withText("🙂"); }},
@@ -143,7 +150,15 @@ TEST(Voice, ReadsNumbersSignsAndToneChanges) {
            {"0乘3得0", "ling2 cheng2 san1 de2 ling2"},
            {"上排行榜啦", "shang4 pai2 hang2 bang3 la5"},
            {"就当9来减", "jiu4 dang4 jiu3 lai2 jian3"},
-           {"数{shu3}绿的", "shu3 lv4 de5"}}) {
+           {"数{shu3}绿的", "shu3 lv4 de5"},
+           // Neutral where the dictionary has a full tone: 哪个 as 这个.
+           {"哪个太阳", "na3 ge5 tai4 yang5"},
+           {"那个月饼", "na4 ge5 yue4 bing5"},
+           // 儿 after a word colours its syllable.
+           {"去哪儿了", "qu4 nar3 le5"},
+           {"花儿{er0}开了", "huar1 kai1 le5"},
+           {"快一点儿", "kuai4 yi4 dianr3"},
+           {"女儿", "nv3 er2"}}) {
     EXPECT_EQ(pinyinOf(syllablesOf(sentence)), expected) << sentence;
   }
   for (const auto& [pinyin, zhuyin] : {std::pair{"shi", "ㄕ"},
@@ -156,6 +171,52 @@ TEST(Voice, ReadsNumbersSignsAndToneChanges) {
                                        {"wei", "ㄨㄟ"}}) {
     EXPECT_EQ(zhuyinOf(pinyin), zhuyin);
   }
+}
+
+TEST(Voice, CutsNumbersWithTheirUnitsAndPlacesAsWords) {
+  for (const auto& [sentence, expected] : std::vector<std::pair<const char*, const char*>>{
+           {"3.7米", "san1 dian3 qi1 mi3"},
+           {"1.5", "yi1 dian2 wu3"},
+           {"268元", "er4 bai3 liu4 shi2 ba1 yuan2"},
+           {"0.6千克葡萄", "ling2 dian3 liu4 qian1 ke4|pu2 tao5"},
+           {"个位上是几", "ge4 wei4|shang4|shi4|ji3"},
+           {"5个位置", "wu3 ge4|wei4 zhi5"},
+           // A mend of our own: 六合 is no word here.
+           {"8和6合起来", "ba1|he2|liu4|he2 qi3 lai2"}}) {
+    std::string words;
+    for (const Syllable& syllable : syllablesOf(sentence)) {
+      words += concat(words.empty()         ? ""
+                      : syllable.startsWord ? "|"
+                                            : " ",
+                      syllable.sound, syllable.tone == 0 ? 5 : syllable.tone);
+    }
+    EXPECT_EQ(words, expected) << sentence;
+  }
+}
+
+TEST(Voice, RunsOnThroughAPhraseInTune) {
+  // Joins into syllables that begin voiced, and 一 re-pitched from a recording that begins in a
+  // creak, where the pitch used to be followed an octave low.
+  SpeechFigures all;
+  for (const char* sentence :
+       {"妈妈每天陪我玩游戏。", "你要哪个圆形的？", "1+1=2，六个人又来了。"}) {
+    const Utterance utterance = planned(syllablesOf(sentence));
+    const SpeechFigures figures = measured(sentence, rendered(utterance), utterance);
+    all.voicedJoins += figures.voicedJoins;
+    all.dippedJoins += figures.dippedJoins;
+    all.keptVoicing += figures.keptVoicing;
+    all.octaveOff += figures.octaveOff;
+    all.wordJoinJumps.insert(all.wordJoinJumps.end(), figures.wordJoinJumps.begin(),
+                             figures.wordJoinJumps.end());
+    EXPECT_NEAR(figures.level, voiceLevel, 1) << sentence;
+  }
+  ASSERT_GT(all.voicedJoins, 12);
+  EXPECT_EQ(all.dippedJoins, 0);
+  EXPECT_GE(all.keptVoicing * 10, all.voicedJoins * 7);
+  EXPECT_EQ(all.octaveOff, 0);
+  ASSERT_FALSE(all.wordJoinJumps.empty());
+  std::ranges::sort(all.wordJoinJumps);
+  EXPECT_LT(all.wordJoinJumps[all.wordJoinJumps.size() / 2], 2);
 }
 
 TEST(Voice, ASecondToneThatWasNotRecordedRises) {

@@ -137,6 +137,38 @@ TEST_F(BrokenFiles, ABrokenKeptCopyIsDroppedAndTheFileFetchedAgain) {
   EXPECT_TRUE(sees("Input_Login"));
 }
 
+TEST_F(BrokenFiles, AKeptWindowOpensWithoutTheServerAndAKeptCopyThatDoesNotReadGoes) {
+  tap("Btn_Login");
+  ASSERT_TRUE(sees("Input_Login"));
+  const FilePath start = keptCopy("LoginView.zip");
+  const FilePath login = keptCopy("LoginUI.zip");
+  const Bytes good = readFile(login).value();
+
+  fail(".zip");
+  restart();
+  EXPECT_TRUE(sees("LoginView/Btn_Login")) << "the start screen from its kept copy";
+  tap("Btn_Login");
+  EXPECT_TRUE(sees("Input_Login"));
+  EXPECT_FALSE(sees("poptip"));
+  EXPECT_TRUE(exists(start));
+  EXPECT_EQ(readFile(login), good);
+
+  // Offline, a copy that does not read cannot serve: it goes, and the window says nothing came.
+  ASSERT_TRUE(writeFile(login, cut(good)));
+  restart();
+  tap("Btn_Login");
+  EXPECT_EQ(text("poptip/title"), "获取数据失败！");
+  EXPECT_THAT(problems(), testing::ElementsAre(HasSubstr("the kept copy"),
+                                               HasSubstr("LoginUI.zip did not come")));
+  EXPECT_FALSE(exists(login));
+  EXPECT_TRUE(exists(start));
+  dismiss();
+  fail("");
+  tap("Btn_Login");
+  EXPECT_TRUE(sees("Input_Login")) << "fetched again once the server answers";
+  EXPECT_EQ(readFile(login), good);
+}
+
 TEST_F(BrokenFiles, ABrokenMenuTwiceLeavesTheStartScreenWaiting) {
   damage("menu(3.3).zip", garble);
   login();
@@ -171,6 +203,7 @@ TEST_F(BrokenFiles, ABrokenStartScreenTwiceLeavesAPageThatTriesAgain) {
 
 TEST_F(BrokenFiles, ABrokenSharedPackageIsSaidSoAndTheDriverRefusesWhatNeedsIt) {
   damage("Public.zip", cut);
+  std::filesystem::remove(keptCopy("Public.zip"));
   restart();
   EXPECT_THAT(text("startFailure/message"), HasSubstr("程序的文件坏了"));
   const Json answer = drive::runCommand(*this, "login 1 2");

@@ -1,4 +1,7 @@
 // What the early courses' own round logics do beyond judging an answer.
+#include "app/com/conf/GlobalConfig.h"
+#include "app/loaderItems/DecryptItem.h"
+#include "platform/movie/Archive.h"
 #include "support/Journey.h"
 
 namespace support {
@@ -31,6 +34,22 @@ class EarlyPractices : public Journey {
     return names;
   }
   int numberHeard() { return std::stoi(FilePath(heard().back()).stem()); }
+  /// From now on, the movie whose address ends so comes without that child.
+  void lacking(std::string movie, std::string child) {
+    tamper = [=](const Request& request, Response& response) {
+      if (request.address.ends_with(movie) && response.succeeded()) {
+        const auto plain = app::loaderItems::DecryptItem::unprotect(std::move(response.body),
+                                                                    app::GlobalConfig().movieMask);
+        Archive entries = readArchive(plain.value());
+        std::string& scene = entries.at("movie.xml");
+        const auto found = scene.find(concat("name=\"", child, '"'));
+        const auto start = scene.rfind('<', found);
+        scene.erase(start, scene.find('>', found) + 1 - start);
+        response.body = writeArchive(entries);
+      }
+      return 0;
+    };
+  }
 };
 
 TEST_F(EarlyPractices, NumbersAreSpokenAfterThePromptOnceEachAndAgainOnRequest) {
@@ -54,6 +73,43 @@ TEST_F(EarlyPractices, NumbersAreSpokenAfterThePromptOnceEachAndAgainOnRequest) 
     EXPECT_EQ(frameOf(concat('m', number)) > 1, isRight);
   }
   EXPECT_THAT(asked, UnorderedElementsAre(6, 7, 8, 9, 10));
+}
+
+TEST_F(EarlyPractices, AMovieThatLacksAStoneStillPlaysEveryRound) {
+  lacking("course2/practiceB.movie", "m7");
+  start(2, 2);
+  EXPECT_FALSE(sees("m7"));
+  for (int round = 1; round <= 5; ++round) {
+    awaitInput();
+    const int number = numberHeard();
+    tap(concat('s', number));
+    wait(500);
+    if (number != 7) {
+      EXPECT_GT(frameOf(concat('m', number)), 1);
+    }
+  }
+  waitFor("GameSuccessUI");
+  EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr(R"(has no clip "m7")")));
+}
+
+TEST_F(EarlyPractices, AMovieThatLacksAScenePlaysFiveRoundsOfTheOthers) {
+  lacking("course1/practiceA.movie", "effect3");
+  start(1, 1);
+  std::vector<int> shown;
+  for (int round = 1; round <= 5; ++round) {
+    awaitInput();
+    int count = 1;
+    while (count <= 5 && !sees(concat("effect", count))) {
+      ++count;
+    }
+    ASSERT_LE(count, 5);
+    shown.push_back(count);
+    tap(concat('s', count));
+    wait(4000);
+  }
+  waitFor("GameSuccessUI");
+  EXPECT_THAT(shown, testing::Not(testing::Contains(3)));
+  EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr(R"(has no clip "effect3")")));
 }
 
 TEST_F(EarlyPractices, AnInterruptedOrMissingOpeningPromptCountsAsFinished) {

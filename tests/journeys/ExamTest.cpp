@@ -84,6 +84,17 @@ TEST_P(ExamAtSize, WrongAnswerKeySecondAttemptAndRanking) {
 }
 INSTANTIATE_TEST_SUITE_P(BothStageSizes, ExamAtSize, testing::Bool());
 
+TEST_F(Exam, TheMouseWheelScrollsThePaperBetweenItsEnds) {
+  login();
+  ExamPlayer player(*this, 46);
+  const TextField& first = *player.paper.blanks[0].field;
+  const double top = first.stageBounds().y;
+  turnWheel(first.stageBounds().centre(), -2);
+  EXPECT_DOUBLE_EQ(first.stageBounds().y, top - 240);
+  turnWheel(first.stageBounds().centre(), 5);
+  EXPECT_DOUBLE_EQ(first.stageBounds().y, top) << "no further than the top";
+}
+
 TEST_F(Exam, TheAnswerKeyWaitsForTheHandInAndTheKeysForAField) {
   login();
   ExamPlayer player(*this, 1);

@@ -18,8 +18,10 @@ class Settings : public AccountJourney {
     tapWhenReady(tab);
   }
   std::string shown(std::string_view combo) { return get<ui::ComboBox>(combo).title(); }
-  /// Drags the combo's list until a finger reaches the entry, and taps it.
-  void choose(std::string_view combo, const std::string& entry) {
+  enum class Scroll { Drag, Wheel };
+  /// Drags the combo's list, or turns the mouse wheel over it, until a finger reaches the entry,
+  /// and taps it.
+  void choose(std::string_view combo, const std::string& entry, Scroll scroll = Scroll::Drag) {
     const auto& items = get<ui::ComboBox>(combo).items();
     const int index = static_cast<int>(std::ranges::find(items, entry) - items.begin());
     ASSERT_LT(index, std::ssize(items)) << entry;
@@ -29,8 +31,12 @@ class Settings : public AccountJourney {
     EXPECT_GE(box.y, 0);
     EXPECT_LE(box.bottom(), 800);
     for (int drags = 0; drags < 30 && !reach(*list.itemAt(index)); ++drags) {
-      const Point step{0, index < list.firstItemInView() ? 100.0 : -100.0};
-      drag(box.centre(), box.centre() + step, 1000);
+      const bool up = index < list.firstItemInView();
+      if (scroll == Scroll::Wheel) {
+        turnWheel(box.centre(), up ? 1 : -1);
+        continue;
+      }
+      drag(box.centre(), box.centre() + Point{0, up ? 100.0 : -100.0}, 1000);
       wait(1000);
     }
     tap(*list.itemAt(index));
@@ -61,7 +67,7 @@ TEST_F(Settings, ASavedProfileIsThereAfterARestart) {
   const int thisYear = parseInteger(shown("Comb_Year")).value();
   const int leapYear = thisYear / 4 * 4 - 4;
   choose("Comb_Year", concat(leapYear + 1));
-  choose("Comb_Day", "31");
+  choose("Comb_Day", "31", Scroll::Wheel);
   choose("Comb_Month", "4");
   EXPECT_EQ(shown("Comb_Day"), "30");
   choose("Comb_Year", concat(leapYear));

@@ -90,6 +90,8 @@ TEST_F(SpokenDrills, EveryTypeIsSaidAsItIsShownAndCounted) {
 TEST_F(SpokenDrills, WrongAnswerIsPutRightAndEnterAnswersOnce) {
   open("YuYinKouSuanUI");
   tap("btn5");
+  tap("answer_txt");
+  EXPECT_FALSE(sees("softKeyboard/0")) << "the screen's own keypad is the one pad";
   press("0567");
   EXPECT_EQ(text("answer_txt"), "56");
   tap("cancel_btn");

@@ -1,4 +1,6 @@
 #include "app/com/conf/Global.h"
+#include "app/com/data/LibBase.h"
+#include "app/core/Cache/Cache.h"
 #include "app/core/UIEvent.h"
 #include "drive/Commands.h"
 #include "platform/ui/Root.h"
@@ -10,7 +12,10 @@ namespace {
 using Start = Journey;
 
 TEST_F(Start, WithoutTheSharedPackageAMessageShowsAndATapTriesAgain) {
+  // Once kept, the package serves without the server; the first start has no copy.
   fail("Public.zip");
+  std::filesystem::remove(
+      app::core::Cache::Inst().getLocalFullPath(app::com::data::LibBase::getUIPath("Public.zip")));
   restart();
   tap("startFailure");
   EXPECT_THAT(text("message"), testing::HasSubstr("再试一次"));

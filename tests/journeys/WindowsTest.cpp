@@ -177,8 +177,8 @@ TEST_F(Windows, OneWhosePackageFailsSaysSoAndLeavesWhatLayBeneathOrANewStartScre
 
   open("LoadApk");
   EXPECT_THAT(dismiss(), HasSubstr(noConnection));
+  EXPECT_TRUE(reach(get("Btn_Login"))) << "a new start screen, from its kept package";
   fail("");
-  EXPECT_THAT(dismiss(), HasSubstr(noConnection)) << "the start screen's own package";
   tap("Btn_Login");
   EXPECT_TRUE(sees("Input_Login"));
   EXPECT_EQ(stats().screens, 2);

@@ -21,7 +21,16 @@ class Worksheet : public Journey {
     return question.substr(question.rfind(' ') + 1);
   }
 
+  /// Turns the mouse wheel over the sheet until a finger reaches the box.
+  void bringIntoView(const std::string& box) {
+    for (int turns = 0; turns < 20 && !reach(get(box)); ++turns) {
+      const Rect view = get("sheetView").stageBounds();
+      turnWheel(view.centre(), get(box).stageBounds().y < view.y ? 1 : -1);
+    }
+  }
+
   void enter(const std::string& box, const std::string& answer) {
+    bringIntoView(box);
     tap(box);
     for (const char character : answer) {
       tap(concat(std::ranges::find(keypad::keys, character, &keypad::Key::character)->word,
@@ -90,6 +99,36 @@ TEST_F(Worksheet, NoAnswerIsLongerThanTheKeypadAllows) {
           << question.formula;
     }
   }
+}
+
+TEST_F(Worksheet, EveryBoxIsAFingertipAndTheSheetScrollsToTheLast) {
+  openTopic(1);
+  for (int number = 1; number <= 20; ++number) {
+    const Rect box = get(concat("answerBox", number)).stageBounds();
+    EXPECT_GE(std::min(box.width, box.height), 64) << number;
+  }
+  EXPECT_FALSE(reach(get("answerBox20")));
+  bringIntoView("answerBox20");
+  enter("answerBox20", "7");
+  EXPECT_EQ(text("answerBox20"), "7");
+  const Rect view = get("sheetView").stageBounds();
+  drag(view.centre() - Point{0, 150}, view.centre() + Point{0, 250}, 1000);
+  wait(1000);
+  EXPECT_TRUE(reach(get("answerBox1"))) << "dragged back to the top";
+}
+
+TEST_F(Worksheet, APhysicalKeyboardTypesThroughTheKeypadWithinItsLimits) {
+  openTopic(1);
+  tap("answerBox1");
+  type("7a.9");
+  EXPECT_EQ(text("answerBox1"), "7A.9");
+  key(keys::backspace);
+  EXPECT_EQ(text("answerBox1"), "7A.");
+  EXPECT_THROW(type("x"), drive::DriveError);
+  type("1234567890");
+  EXPECT_THAT(text("answerBox1"),
+              testing::AllOf(StartsWith("7A.1"), testing::SizeIs(testing::Lt(8))))
+      << "no longer than the keypad allows";
 }
 
 TEST_F(Worksheet, HubLeadsFromTheMenuToEachDrillAndBack) {

@@ -167,6 +167,10 @@ TEST_F(SoftKeys, LiesClearOfTheInputWithKeysAFingerCanHit) {
   moving.setPosition(keyboard().stageBounds().centre());
   frames(1);
   EXPECT_TRUE(keepsClear(moving)) << "an input that moves is followed";
+
+  stage.resize({320, 240});
+  frames(1);
+  EXPECT_TRUE(keyboard().isUp()) << "a stage smaller than the keyboard still has it";
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Widgets, PagesTurnBySwipeWithoutAClickAndItemsAreReused) {
   EXPECT_EQ(first->stageBounds().x, 0);
 }
 
-TEST_F(Widgets, ALongComboListStaysOnScreenAndScrollsByTouch) {
+TEST_F(Widgets, ALongComboListStaysOnScreenAndScrollsByTouchAndWheel) {
   window.add("combo", kit::widgets::comboBox({100, 600, 240, 64}));
   auto& combo = show(window).child<ui::ComboBox>("combo");
   combo.on(events::changed, *this, [&] { note(combo.title())(); });
@@ -101,22 +101,35 @@ TEST_F(Widgets, ALongComboListStaysOnScreenAndScrollsByTouch) {
   tapOn(combo);
   const Rect list = root.popups().child("dropdown/list").stageBounds();
   EXPECT_TRUE(stage.localBounds().contains(list));
+  stage.turnWheel(list.centre(), -40);
+  tapOn(root.popups().child("dropdown/list/item30"));
+  tapOn(combo);
+  drag(list.centre(), list.centre() + Point{0, 3000});
+  runtime.wait(600);
+  tapOn(root.popups().child("dropdown/list/item0"));
+  tapOn(combo);
   drag(list.centre(), list.centre() - Point{0, 3000});
   runtime.wait(600);
-  tapOn(root.popups().child("dropdown/list/item30"));
-  EXPECT_EQ(log, "31");
+  stage.turnWheel(list.centre(), 1);
+  EXPECT_FALSE(root.popups()
+                   .child("dropdown/list")
+                   .stageBounds()
+                   .contains(root.popups().child("dropdown/list/item30").stageBounds()))
+      << "a notch up brings the last item out of view";
+  tapOn(root.popups().child("dropdown/list/item28"));
+  EXPECT_EQ(log, "31 1 29");
   EXPECT_EQ(root.popups().childCount(), 0);
   combo.setItems({"1"});
   EXPECT_EQ(combo.selectedIndex(), -1);
 }
 
 TEST_F(Widgets, ASliderFollowsTheFingerBeyondItsEnds) {
-  window.add("slider", kit::widgets::slider({100, 100, 456, 56}, 0, 200, 50));
+  window.add("slider", kit::widgets::slider({100, 100, 456, 64}, 0, 200, 50));
   auto& slider = show(window).child<ui::Slider>("slider");
   slider.on(events::changed, *this, [&] { note(concat(slider.value()))(); });
   drag(slider.stageBounds().centre(), {1200, 700});
   EXPECT_EQ(log, "100 200");
-  EXPECT_NEAR(slider.child("grip").stageBounds().centre().x, 528, 0.01);
+  EXPECT_NEAR(slider.child("grip").stageBounds().centre().x, 524, 0.01);
 }
 
 }  // namespace

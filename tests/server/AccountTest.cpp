@@ -228,8 +228,12 @@ TEST_F(ServerAccounts, StrangersFailingToLogInLockNeitherAChildWhereSheLogsInNor
   EXPECT_THAT(tryAs(*strangers[0], other.name, visitorPassword), IsAccepted())
       << "one child's failures lock no other behind the same address";
 
-  now += 5 * minute;
+  // Each throttle lets go when its window has passed, and not a second before.
+  now += 5 * minute - 1000;
+  EXPECT_THAT(tryAs(*strangers[0], child.name, "secret"), IsRefusedAs(TooOften));
+  now += 1000;
   EXPECT_THAT(tryAs(*strangers[2], child.name, "secret"), IsAccepted()) << "after five minutes";
+  EXPECT_THAT(tryAs(*strangers[0], child.name, "secret"), IsAccepted());
 
   // A device tries name after name: after 20 failures it is shut out, but not a child who has
   // logged in from the same address before.
@@ -243,6 +247,10 @@ TEST_F(ServerAccounts, StrangersFailingToLogInLockNeitherAChildWhereSheLogsInNor
   EXPECT_EQ(refused, 10);
   EXPECT_THAT(tryAs(*sprayer, other.name, visitorPassword), IsRefusedAs(TooOften));
   EXPECT_THAT(tryAs(*sprayer, child.name, "secret"), IsAccepted());
+  now += 5 * minute - 1000;
+  EXPECT_THAT(tryAs(*sprayer, other.name, visitorPassword), IsRefusedAs(TooOften));
+  now += 1000;
+  EXPECT_THAT(tryAs(*sprayer, other.name, visitorPassword), IsAccepted());
 }
 
 TEST_F(ServerAccounts, CodesToAPhoneWaitAMinuteAndEachPhoneAccountAndAddressHasADailyLimit) {

@@ -116,6 +116,11 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"tap", [](Call& call) { call.driver.tap(call.rest()); }},
     {"press", [](Call& call) { call.driver.press(call.point()); }},
     {"move", [](Call& call) { call.driver.move(call.point()); }},
+    {"wheel",
+     [](Call& call) {
+       const Point at = call.point();
+       call.driver.turnWheel(at, call.number());
+     }},
     {"release", [](Call& call) { call.driver.release(call.point()); }},
     {"key", [](Call& call) { call.driver.key(call.integer()); }},
     {"type", [](Call& call) { call.driver.type(call.rest()); }},

@@ -203,6 +203,13 @@ void Driver::press(Point position) {
   act([&] { stage().pressPointer(position); });
 }
 
+void Driver::turnWheel(Point position, double notches) {
+  act([&] {
+    stage().movePointer(position);
+    stage().turnWheel(position, notches);
+  });
+}
+
 void Driver::move(Point position) {
   act([&] { stage().movePointer(position); });
 }
@@ -226,10 +233,11 @@ void Driver::key(int code) {
 }
 
 void Driver::type(std::string_view text) {
-  if (!stage().focusedInput()) {
+  bool taken = false;
+  act([&] { taken = stage().typeText(text); });
+  if (!taken) {
     throw DriveError("no text input has the focus");
   }
-  act([&] { stage().typeText(text); });
 }
 
 void Driver::resize(Size size) {

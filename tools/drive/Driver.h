@@ -91,6 +91,8 @@ class Driver {
   void press(Point position);
   void move(Point position);
   void release(Point position);
+  /// Notches of the mouse wheel there; positive turns it away, as to scroll up.
+  void turnWheel(Point position, double notches);
   /// Presses, moves in steps over `duration`, and lets go.
   void drag(Point from, Point to, Millis duration = 300);
   void key(int code);

@@ -1,5 +1,8 @@
 #include "kit/sound/Figures.h"
 
+#include <atomic>
+#include <thread>
+
 #include "kit/sound/Pitch.h"
 
 namespace kit {
@@ -8,6 +11,16 @@ namespace {
 constexpr double step = 0.005;
 /// A stretch under this is silent: 30 dB beneath the voice.
 constexpr double silence = -50;
+/// A silence or a break in the voicing this long is heard.
+constexpr std::size_t breakSteps = 4;
+/// How far either side of a join its silence and voicing are looked for, and where the pitch is
+/// taken either side of it.
+constexpr double joinReach = 0.06;
+constexpr double pitchNearJoin = 0.015;
+constexpr double pitchFarFromJoin = 0.05;
+constexpr double offPlanSemitones = 4;
+/// Nearer an octave than the plan: half or twice the pitch given.
+constexpr double octaveOffSemitones = 9;
 
 double decibels(double rms) {
   return 20 * std::log10(std::max(rms, 1e-9));
@@ -90,6 +103,22 @@ double pitchOf(const Samples& samples, const Placed& placed) {
   return median(pitches);
 }
 
+/// The same where it is steady: half the steps within 2 semitones of it. A creak gives steps
+/// at the pitch, at half of it and at one and a half times it, and no pitch to speak of.
+double steadyPitchOf(const Samples& samples, const Placed& placed) {
+  std::vector<double> pitches;
+  for (double at = placed.start + placed.length / 4; at < placed.start + placed.length * 3 / 4;
+       at += step) {
+    if (const double pitch = pitchAt(samples, samplesIn(at)); pitch > 0) {
+      pitches.push_back(pitch);
+    }
+  }
+  const double middle = median(pitches);
+  const auto near = std::ranges::count_if(
+      pitches, [&](double pitch) { return std::abs(12 * std::log2(pitch / middle)) <= 2; });
+  return pitches.empty() || near * 2 < std::ssize(pitches) ? 0 : middle;
+}
+
 double semitones(double pitch) {
   return 12 * std::log2(pitch / 100);
 }
@@ -109,6 +138,62 @@ double slopeOf(const std::vector<std::pair<double, double>>& points) {
     square += (x - meanX) * (x - meanX);
   }
   return square > 0 ? product / square : 0;
+}
+
+std::size_t longestRun(const std::vector<bool>& marks) {
+  std::size_t run = 0;
+  std::size_t longest = 0;
+  for (const bool mark : marks) {
+    run = mark ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+/// The median pitch of the steps from `from` to `to` seconds; 0 where fewer than two have one.
+double pitchBetween(const Samples& samples, double from, double to) {
+  std::vector<double> pitches;
+  for (double at = from; at <= to; at += step) {
+    if (const double pitch = at > 0 ? pitchAt(samples, samplesIn(at)) : 0; pitch > 0) {
+      pitches.push_back(pitch);
+    }
+  }
+  return pitches.size() < 2 ? 0 : median(pitches);
+}
+
+/// Where the sound passes from `first` to `second`: halfway between the start of the second and
+/// the end of the first.
+void measureJoin(SpeechFigures& figures, const Samples& samples, const Placed& first,
+                 const Placed& second) {
+  const double join = (second.start + first.start + first.length) / 2;
+  const double from = std::max(join - joinReach, first.start + first.length / 2);
+  const double to = std::min(join + joinReach, second.start + second.length / 2);
+  // The silence finely: the loudness of each 5 ms, a millisecond apart.
+  std::vector<bool> quiet;
+  for (double at = from; at < to; at += 0.001) {
+    const std::size_t centre = std::min(samplesIn(at), samples.size());
+    const std::size_t half = samplesIn(0.0025);
+    double sum = 0;
+    for (std::size_t index = centre - std::min(centre, half);
+         index < std::min(samples.size(), centre + half); ++index) {
+      sum += static_cast<double>(samples[index]) * samples[index];
+    }
+    quiet.push_back(decibels(std::sqrt(sum / static_cast<double>(2 * half))) <= silence);
+  }
+  std::vector<bool> unvoiced;
+  for (double at = from; at < to; at += step) {
+    unvoiced.push_back(pitchAt(samples, samplesIn(at)) == 0);
+  }
+  ++figures.voicedJoins;
+  figures.dippedJoins += longestRun(quiet) >= 20;
+  figures.keptVoicing += longestRun(unvoiced) < breakSteps;
+  if (!second.syllable.startsWord) {
+    const double before = pitchBetween(samples, join - pitchFarFromJoin, join - pitchNearJoin);
+    const double after = pitchBetween(samples, join + pitchNearJoin, join + pitchFarFromJoin);
+    if (before > 0 && after > 0) {
+      figures.wordJoinJumps.push_back(std::abs(12 * std::log2(after / before)));
+    }
+  }
 }
 
 void measurePhrase(SpeechFigures& figures, const std::vector<double>& levels,
@@ -185,7 +270,24 @@ SpeechFigures measured(std::string_view sentence, const Samples& samples,
   std::size_t sentenceStart = 0;
   for (std::size_t index = 0; index < placed.size(); ++index) {
     const Syllable& syllable = placed[index].syllable;
+    if (const double plan = plannedPitch(placed[index]); plan > 0) {
+      if (const double pitch = steadyPitchOf(samples, placed[index]); pitch == 0) {
+        ++figures.unsteadySyllables;
+      } else {
+        ++figures.pitchedSyllables;
+        const double off = std::abs(12 * std::log2(pitch / plan));
+        figures.octaveOff += off > octaveOffSemitones;
+        if (off > offPlanSemitones) {
+          figures.offPlan.push_back(concat(syllable.sound, syllable.tone, " in \"", sentence,
+                                           "\": ", std::lround(pitch), " Hz, given ",
+                                           std::lround(plan), " Hz"));
+        }
+      }
+    }
     if (index > 0 && placed[index - 1].syllable.pause == 0) {
+      if (beginsVoiced(syllable.sound)) {
+        measureJoin(figures, samples, placed[index - 1], placed[index]);
+      }
       const double quiet = longestSilence(levels, placed[index - 1], placed[index]);
       figures.longestSilenceInPhrase = std::max(figures.longestSilenceInPhrase, quiet);
       if (!syllable.startsWord) {
@@ -212,14 +314,36 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
       "syllables/s\tdBFS\tpeak\tclipped\tsilence in word ms\tin phrase "
       "ms\tlast/median\tneutral/median\t"
       "statement st/syllable\tquestion rise st\tsentence\n";
+  // Each sentence is made and measured on its own, so they are shared among the cores.
+  std::vector<SpeechFigures> each(sentences.size());
+  {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned count = std::max(1U, std::thread::hardware_concurrency()); count > 0; --count) {
+      workers.emplace_back([&] {
+        for (std::size_t index = next++; index < sentences.size(); index = next++) {
+          const Utterance utterance = planned(syllablesOf(sentences[index]));
+          each[index] = measured(sentences[index], rendered(utterance), utterance);
+        }
+      });
+    }
+  }
   SpeechFigures all;
   std::vector<double> rates;
   std::vector<double> levels;
   std::vector<double> silences;
   std::vector<double> phraseSilences;
-  for (const std::string& sentence : sentences) {
-    const Utterance utterance = planned(syllablesOf(sentence));
-    const SpeechFigures figures = measured(sentence, rendered(utterance), utterance);
+  for (const SpeechFigures& figures : each) {
+    const std::string& sentence = figures.sentence;
+    all.voicedJoins += figures.voicedJoins;
+    all.dippedJoins += figures.dippedJoins;
+    all.keptVoicing += figures.keptVoicing;
+    all.pitchedSyllables += figures.pitchedSyllables;
+    all.octaveOff += figures.octaveOff;
+    all.unsteadySyllables += figures.unsteadySyllables;
+    all.wordJoinJumps.insert(all.wordJoinJumps.end(), figures.wordJoinJumps.begin(),
+                             figures.wordJoinJumps.end());
+    all.offPlan.insert(all.offPlan.end(), figures.offPlan.begin(), figures.offPlan.end());
     rates.push_back(figures.syllableCount / figures.seconds);
     levels.push_back(figures.level);
     silences.push_back(figures.longestSilenceInWord);
@@ -246,6 +370,23 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
                    medianText(all.questionRises), '\t', sentences.size(),
                    " sentences; longest silence in a word ", std::ranges::max(silences),
                    " ms, in a phrase ", std::ranges::max(phraseSilences), " ms\n");
+  const auto share = [](int part, int whole) {
+    return concat(std::round(1000.0 * part / std::max(whole, 1)) / 10, '%');
+  };
+  std::vector<double> jumps = all.wordJoinJumps;
+  std::ranges::sort(jumps);
+  report += concat(
+      all.voicedJoins, " voiced joins inside phrases: ", share(all.dippedJoins, all.voicedJoins),
+      " fall silent for 20 ms, ", share(all.keptVoicing, all.voicedJoins),
+      " keep their voicing; pitch jump at ", jumps.size(), " voiced joins inside words: median ",
+      medianText(jumps), " st, 90th percentile ",
+      jumps.empty() ? "-" : medianText({jumps[jumps.size() * 9 / 10]}), " st; ", all.offPlan.size(),
+      " of ", all.pitchedSyllables, " syllables off their pitch by more than 4 semitones, ",
+      all.octaveOff, " nearer an octave; ", all.unsteadySyllables,
+      " syllables with no steady pitch\n");
+  for (const std::string& line : all.offPlan) {
+    report += concat("off pitch: ", line, '\n');
+  }
   return report;
 }
 

@@ -27,6 +27,20 @@ struct SpeechFigures {
   /// question stands above the rest of it.
   std::vector<double> statementSlopes;
   std::vector<double> questionRises;
+  /// Joins inside a phrase into a syllable that begins voiced; those that fall silent for 20 ms or
+  /// more, and those whose voicing carries on with no break of 20 ms.
+  int voicedJoins = 0;
+  int dippedJoins = 0;
+  int keptVoicing = 0;
+  /// Semitones between the pitch just before and just after each voiced join inside a word.
+  std::vector<double> wordJoinJumps;
+  /// A line for each syllable whose pitch is off the one it was given by more than 4 semitones,
+  /// among those that have a steady pitch, and the count of those that have none, as in a creak.
+  std::vector<std::string> offPlan;
+  int pitchedSyllables = 0;
+  int unsteadySyllables = 0;
+  /// Those off by more than 9 semitones: at about half or twice the pitch given.
+  int octaveOff = 0;
 };
 
 SpeechFigures measured(std::string_view sentence, const Samples& samples,

@@ -28,9 +28,9 @@ struct Periods {
   std::vector<Pulse> pulses;
 };
 Periods periodsOf(Samples samples);
-/// Cut before a stretch without pitch in its last three fifths: the creak that ends a third tone,
-/// on which no other pitch can be laid.
-Samples withoutCreak(Samples samples);
+/// Cut before a stretch without pitch that comes after `keptShare` of it: the creak that ends a
+/// third tone, on which no other pitch can be laid, or a syllable said alone.
+Samples withoutCreak(Samples samples, double keptShare = 0.4);
 
 /// The same sound at the same speed, its voiced part at the pitch that `course` gives. Each period
 /// is cut out and laid down again at the new spacing, which keeps the vowel.

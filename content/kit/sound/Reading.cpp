@@ -170,6 +170,102 @@ void lookUp(std::vector<Character>& characters, std::string_view sentence) {
   }
 }
 
+/// Gives the characters new words from `from` to `to`, one for each of `parts`: the number of
+/// characters and the part of speech. The words after them are counted on.
+void recut(std::vector<Character>& characters, std::size_t from,
+           const std::vector<std::pair<std::size_t, std::string>>& parts) {
+  int word = from == 0 ? 0 : characters[from - 1].word + 1;
+  std::size_t at = from;
+  for (const auto& [length, partOfSpeech] : parts) {
+    for (std::size_t index = 0; index < length; ++index, ++at) {
+      characters[at].word = word;
+      characters[at].inWord = static_cast<int>(index);
+      characters[at].wordLength = static_cast<int>(length);
+      characters[at].partOfSpeech = partOfSpeech;
+    }
+    ++word;
+  }
+  for (int last = at > 0 ? characters[at - 1].word : 0, before = -1; at < characters.size(); ++at) {
+    const int old = characters[at].word;
+    if (old != before) {
+      ++last;
+      before = old;
+    }
+    characters[at].word = last;
+  }
+}
+
+/// Where the segmentation library is wrong for us, each part with its part of speech.
+const std::vector<std::vector<std::pair<std::u32string_view, std::string_view>>> mends{
+    {{U"六", "m"}, {U"合起来", "v"}},
+};
+
+/// The character after the word that `at` belongs to.
+std::size_t wordEnd(const std::vector<Character>& characters, std::size_t at) {
+  return at + characters[at].wordLength - characters[at].inWord;
+}
+
+/// Mends the words of the segmentation library: a number in digits, with its decimal point and
+/// its measure word or unit, is one word; so are the places of a digit, 个位 as 十位; and the
+/// phrases of `mends` are cut as they say.
+void mendWords(std::vector<Character>& characters) {
+  const auto isMeasure = [&](std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to; ++at) {
+      if (!isAmong(characters[at].glyph, measureWords)) {
+        return false;
+      }
+    }
+    return from < to;
+  };
+  for (std::size_t at = 0; at < characters.size();) {
+    if (!characters[at].isFromDigits || characters[at].inWord != 0) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < characters.size() && characters[end].isFromDigits) {
+      ++end;
+    }
+    // The last word of the number may carry its unit, as 八元; or the unit is a word of its own.
+    const std::size_t last = wordEnd(characters, end - 1);
+    if (last > end && isMeasure(end, last)) {
+      end = last;
+    } else if (last == end && end < characters.size() &&
+               (characters[end].partOfSpeech == "q" || isMeasure(end, wordEnd(characters, end)))) {
+      end = wordEnd(characters, end);
+    }
+    if (wordEnd(characters, at) < end &&
+        (end == characters.size() || characters[end].inWord == 0)) {
+      recut(characters, at, {{end - at, "m"}});
+    }
+    at = std::max(end, at + 1);
+  }
+  for (std::size_t at = 0; at + 1 < characters.size(); ++at) {
+    if (characters[at].glyph == U'个' && characters[at + 1].glyph == U'位' &&
+        characters[at].wordLength == 1 && characters[at + 1].wordLength == 1) {
+      recut(characters, at, {{2, "m"}});
+    }
+  }
+  std::u32string text;
+  for (const Character& character : characters) {
+    text += character.glyph;
+  }
+  for (const auto& mend : mends) {
+    std::u32string whole;
+    for (const auto& [part, partOfSpeech] : mend) {
+      whole += part;
+    }
+    for (auto found = text.find(whole); found != std::u32string::npos;
+         found = text.find(whole, found + 1)) {
+      std::vector<std::pair<std::size_t, std::string>> parts;
+      for (const auto& [part, partOfSpeech] : mend) {
+        parts.emplace_back(part.size(), partOfSpeech);
+      }
+      recut(characters, found, parts);
+    }
+  }
+}
+
 }  // namespace
 
 std::string shown(std::string_view sentence) {
@@ -193,11 +289,20 @@ std::vector<Syllable> syllablesOf(std::string_view sentence) {
   const auto [text, fromDigits] = writtenOutMarked(sentence);
   std::vector<Character> characters = takeApart(text, fromDigits);
   lookUp(characters, sentence);
+  mendWords(characters);
   applyToneRules(characters);
   std::vector<Syllable> syllables;
   int lastWord = -1;
   std::size_t sentenceStart = 0;
-  for (const Character& character : characters) {
+  for (std::size_t at = 0; at < characters.size(); ++at) {
+    const Character& character = characters[at];
+    // 儿 after a word is no syllable of its own but colours the one before: 哪儿 is "nar".
+    if (character.glyph == U'儿' && character.spokenTone == 0 && at > 0 &&
+        !characters[at - 1].sound.empty() && characters[at - 1].sound != "er" &&
+        !syllables.empty()) {
+      syllables.back().sound += 'r';
+      continue;
+    }
     if (!character.sound.empty()) {
       syllables.push_back(
           {character.sound, character.spokenTone, 0,

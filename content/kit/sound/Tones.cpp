@@ -23,7 +23,7 @@ const std::set<std::u32string_view> neutralEndings{
     U"里边", U"外边", U"前边", U"后边", U"这边", U"那边", U"钥匙", U"石榴",   U"核桃", U"樱桃",
     U"芝麻", U"喇叭", U"风筝", U"灯笼", U"口袋", U"指甲", U"头发", U"衣裳",   U"老实", U"结实",
     U"厉害", U"便宜", U"力气", U"名字", U"生意", U"大夫", U"姑娘", U"小伙子", U"故事", U"帐篷",
-    U"翅膀", U"多少"};
+    U"翅膀", U"多少", U"太阳", U"月饼", U"早晨", U"位置", U"螃蟹", U"生日",   U"哪个"};
 /// Words ending in 子 in which it keeps its tone.
 const std::set<std::u32string_view> fullZi{U"分子", U"原子", U"电子", U"因子", U"瓜子", U"莲子",
                                            U"男子", U"女子", U"王子", U"弟子", U"孔子", U"君子",

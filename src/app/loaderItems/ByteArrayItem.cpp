@@ -11,7 +11,28 @@ using core::Cache;
 void ByteArrayItem::load() {
   Request conditional = request();
   conditional.knownTag = Cache::Inst().tagOf(request().address);
-  download(conditional, [this](Response& response) { onReply(response); });
+  download(
+      conditional, [this](Response& response) { onReply(response); },
+      [this](Response& response) { onFailure(response); });
+}
+
+void ByteArrayItem::onFailure(Response& response) {
+  // Without the server the kept copy serves as it is; only a copy that does not read goes.
+  std::optional<Bytes> kept = readFile(_localFile);
+  if (!kept) {
+    fail(response.error);
+    return;
+  }
+  _sourceBytes = std::move(*kept);
+  if (auto content = tryDecode()) {
+    complete(std::move(*content));
+    return;
+  }
+  Cache::Inst().remove(request().address);
+  Loop::current().report(
+      ContentError(concat("the kept copy ", _localFile.string(), " is broken: ", _whyBroken)));
+  _sourceBytes.clear();
+  fail(response.error);
 }
 
 void ByteArrayItem::onReply(Response& response) {

@@ -1,5 +1,5 @@
-// Loads a file from its local copy while the server says that it is unchanged, and keeps a copy of
-// what it downloads.
+// Loads a file from its local copy while the server says that it is unchanged or cannot be reached,
+// and keeps a copy of what it downloads.
 #pragma once
 
 #include "app/Namespaces.h"
@@ -18,6 +18,7 @@ class ByteArrayItem final : public LoadItem {
  private:
   void load() override;
   void onReply(Response& response);
+  void onFailure(Response& response);
   /// Nothing when the bytes are not what the address promises; `_whyBroken` then says why.
   std::optional<Content> tryDecode();
 

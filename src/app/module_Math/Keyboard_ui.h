@@ -25,6 +25,8 @@ class Keyboard_ui final : public core::Math_core::AbstractIndeGUI {
   void AbstractAdd() override { addScreenMovie("/keyboard"); }
   void AbstractIndeControl() override;
   void onClick(PointerEvent& event);
+  /// The key of that word, as a tap on it; `currentText` must be set.
+  void press(std::string_view word);
 };
 
 }  // namespace app::module_Math

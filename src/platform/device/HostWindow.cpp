@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <csignal>
 #include <optional>
@@ -112,6 +113,9 @@ class HostWindow final : public QWindow {
       case QEvent::MouseButtonRelease:
         onPointer(static_cast<QMouseEvent&>(*event));
         return true;
+      case QEvent::Wheel:
+        onWheel(static_cast<QWheelEvent&>(*event));
+        return true;
       case QEvent::KeyPress:
         onKey(static_cast<QKeyEvent&>(*event));
         return true;
@@ -157,6 +161,17 @@ class HostWindow final : public QWindow {
       if (event.deviceType() == QInputDevice::DeviceType::TouchScreen) {
         send([&] { _stage.removePointer(); });
       }
+    }
+  }
+
+  void onWheel(const QWheelEvent& event) {
+    const Point at{event.position().x(), event.position().y()};
+    // A notch is 120 eighths of a degree; a touchpad sends parts of one.
+    constexpr double eighthsPerNotch = 120;
+    const QPoint turned = event.angleDelta();
+    const double notches = (turned.y() != 0 ? turned.y() : turned.x()) / eighthsPerNotch;
+    if (notches != 0) {
+      send([&] { _stage.turnWheel(at, notches); });
     }
   }
 

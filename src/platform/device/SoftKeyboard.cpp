@@ -1,5 +1,7 @@
 #include "platform/device/SoftKeyboard.h"
 
+#include <functional>
+
 #include "platform/base/Loop.h"
 #include "platform/base/Text.h"
 #include "platform/display/Shape.h"
@@ -16,6 +18,8 @@ constexpr Color green = 0x4CC26B;
 /// From the stage's edges, and between the keyboard and the input it leaves clear.
 constexpr double edgeMargin = 16;
 constexpr double inputMargin = 12;
+/// The ring that marks the input being typed into, within the margin that is kept clear.
+constexpr double markWidth = 4;
 /// Keys are never smaller than a child's fingertip needs, nor larger than looks like a toy.
 constexpr double smallestKey = 64;
 constexpr double padKeyShare = 0.1;
@@ -83,25 +87,47 @@ Path enterIcon(Rect box) {
       .lineTo({middle.x + 2.6 * unit, middle.y - 1.8 * unit});
 }
 
-/// The first place in `candidates` that lies on the stage and keeps clear of the input.
-std::optional<Rect> firstClear(const std::vector<Point>& candidates, Size panel, Rect input,
-                               Size stage) {
-  const Rect screen{{}, stage};
-  for (const Point origin : candidates) {
-    const Rect place{origin, panel};
-    if (screen.contains(place) && !place.overlaps(input.grown(inputMargin))) {
-      return place;
+/// What a finger may want while the keyboard is up: the buttons and inputs that a press would
+/// reach, the input being typed into aside.
+std::vector<Rect> controlsOn(Stage& stage, const DisplayObject& input) {
+  std::vector<Rect> controls;
+  const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+    if (!object.isVisible() || &object == &stage.deviceLayer() || &object == &input) {
+      return;
     }
-  }
-  return {};
+    const auto* field = object.as<TextField>();
+    if (object.isButton() || (field && field->isEditable())) {
+      const Rect box = object.stageBounds().intersected(stage.localBounds());
+      const DisplayObject& hit = stage.objectAt(box.centre());
+      if (box.width > 0 && box.height > 0 && (&hit == &object || hit.isWithin(object))) {
+        controls.push_back(box);
+      }
+      return;
+    }
+    if (const auto* container = object.as<Container>()) {
+      for (const auto& child : container->children()) {
+        visit(*child);
+      }
+    }
+  };
+  visit(stage);
+  return controls;
 }
 
-/// Where the keyboard leaves `input` clear.
-Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
+bool isClear(Rect place, Rect input, const std::vector<Rect>& controls, Size stage) {
+  return Rect{{}, stage}.contains(place) && !place.overlaps(input.grown(inputMargin)) &&
+         std::ranges::none_of(controls, [&](Rect control) { return place.overlaps(control); });
+}
+
+/// Where the keyboard leaves `input` clear, and the screen's own controls too where the stage has
+/// room for that.
+Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input,
+              const std::vector<Rect>& controls, Size stage) {
+  // On a stage too small for the panel it starts at the margins and runs off the far edges.
   const double left = edgeMargin;
-  const double right = stage.width - edgeMargin - panel.width;
+  const double right = std::max(left, stage.width - edgeMargin - panel.width);
   const double top = edgeMargin;
-  const double bottom = stage.height - edgeMargin - panel.height;
+  const double bottom = std::max(top, stage.height - edgeMargin - panel.height);
   const double centre = (stage.width - panel.width) / 2;
   const double besideY = std::clamp(input.centre().y - panel.height / 2, top, bottom);
   const double aboveOrBelowX = std::clamp(input.centre().x - panel.width / 2, left, right);
@@ -116,8 +142,34 @@ Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
                                      {aboveOrBelowX, input.bottom() + inputMargin},
                                      {aboveOrBelowX, input.y - inputMargin - panel.height}};
   candidates.insert(candidates.end(), nearInput.begin(), nearInput.end());
-  if (const auto place = firstClear(candidates, panel, input, stage)) {
-    return *place;
+  for (const Point origin : candidates) {
+    if (isClear({origin, panel}, input, controls, stage)) {
+      return {origin, panel};
+    }
+  }
+  // Else, on a grid, the place that covers the fewest controls, and of those the nearest to the
+  // first choice.
+  constexpr double step = 8;
+  const Point first = candidates.front();
+  std::optional<Rect> best;
+  std::pair<std::ptrdiff_t, double> bestScore;
+  for (double y = top; y <= bottom; y += step) {
+    for (double x = left; x <= right; x += step) {
+      const Rect place{{x, y}, panel};
+      if (place.overlaps(input.grown(inputMargin))) {
+        continue;
+      }
+      const std::pair score{
+          std::ranges::count_if(controls, [&](Rect control) { return place.overlaps(control); }),
+          std::hypot(x - first.x, y - first.y)};
+      if (!best || score < bestScore) {
+        best = place;
+        bestScore = score;
+      }
+    }
+  }
+  if (best) {
+    return *best;
   }
   // An input that fills the screen: the keyboard takes the half that it fills less.
   const bool upperIsFuller = input.centre().y < stage.height / 2;
@@ -131,6 +183,8 @@ Rect placeFor(SoftKeyboard::Layout layout, Size panel, Rect input, Size stage) {
 Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
   auto keyboard = std::make_shared<SoftKeyboard>(stage);
   stage.deviceLayer().addChild(keyboard);
+  // Beneath the keyboard, around the input that it types into.
+  stage.deviceLayer().addChildAt(keyboard->_markShape, 0);
   stage.onSoftKeyboardRequest = [&keyboard = *keyboard] { keyboard.show(); };
   stage.on(events::focusChanged, *keyboard, &SoftKeyboard::follow);
   stage.on(events::resized, *keyboard, &SoftKeyboard::follow);
@@ -141,6 +195,9 @@ Ptr<SoftKeyboard> SoftKeyboard::install(Stage& stage) {
 SoftKeyboard::SoftKeyboard(Stage& stage) : _stage(stage) {
   setName("softKeyboard");
   setVisible(false);
+  _mark.setName("softKeyboardMark");
+  _mark.setVisible(false);
+  _mark.setTouchable(false);
   // What the keys are pressed with is the keyboard's business, not the application's.
   for (const auto type : {events::press, events::release, events::click}) {
     on(type, *this, [](PointerEvent& event) { event.stopPropagation(); });
@@ -156,6 +213,7 @@ void SoftKeyboard::show() {
 
 void SoftKeyboard::hide() {
   Loop::current().off(events::frame, *this);
+  _mark.setVisible(false);
   _input.reset();
   removeChildren();
   setVisible(false);
@@ -167,14 +225,26 @@ void SoftKeyboard::follow() {
   }
   const auto input = _input.lock();
   const auto focused = _stage.focusedInput();
-  if (!focused) {
+  if (!focused || !focused->raisesSoftKeyboard()) {
     hide();
   } else if (focused != input || _stage.size() != _stageSize) {
     build(focused);
   } else if (focused->stageBounds() != _inputBox) {
     _inputBox = focused->stageBounds();
-    setPosition(placeFor(_layout, _panel, _inputBox, _stageSize).origin());
+    place();
   }
+}
+
+void SoftKeyboard::place() {
+  const auto input = _input.lock();
+  // Out of the way of the search for the controls that it must leave free.
+  setVisible(false);
+  const std::vector<Rect> controls = input ? controlsOn(_stage, *input) : std::vector<Rect>{};
+  setPosition(placeFor(_layout, _panel, _inputBox, controls, _stageSize).origin());
+  setVisible(true);
+  _mark.clear();
+  _mark.stroke(Path::rect(_inputBox.grown(markWidth), markWidth * 2), Stroke{orange, markWidth});
+  _mark.setVisible(true);
 }
 
 void SoftKeyboard::onKeyHandled(Event& event) {
@@ -252,8 +322,7 @@ void SoftKeyboard::build(const Ptr<TextField>& field) {
     }
     ++rowIndex;
   }
-  setPosition(placeFor(_layout, _panel, _inputBox, _stageSize).origin());
-  setVisible(true);
+  place();
 }
 
 void SoftKeyboard::addKey(const std::string& name, Rect box, int style) {

@@ -5,6 +5,7 @@
 // does.
 #pragma once
 
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -33,10 +34,14 @@ class SoftKeyboard final : public Container {
   void typeKey(const std::string& name);
   /// Keeps up with the input: it may have moved, lost the focus or left the stage.
   void follow();
+  /// Where it leaves the input and the screen's controls clear; marks the input.
+  void place();
   /// One who types on a keyboard of their own needs this one no longer.
   void onKeyHandled(Event& event);
 
   Stage& _stage;
+  Ptr<Shape> _markShape = std::make_shared<Shape>();
+  Shape& _mark = *_markShape;
   std::weak_ptr<TextField> _input;
   Layout _layout = Layout::Letters;
   Rect _inputBox;

@@ -194,6 +194,14 @@ struct PointerEvent : Event {
   Point stagePosition;
 };
 
+/// A turn of the mouse wheel over the object, in notches: positive away from the user, which
+/// brings what lies above into view.
+struct WheelEvent : PointerEvent {
+  WheelEvent(Point stagePosition, double notches)
+      : PointerEvent("wheel", stagePosition), notches(notches) {}
+  double notches;
+};
+
 struct KeyEvent : Event {
   explicit KeyEvent(int code) : Event("keyDown", {}, true), code(code) {}
   int code;
@@ -206,6 +214,7 @@ inline constexpr int backspace = 8, tab = 9, enter = 13, escape = 27, end = 35, 
 
 namespace events {
 inline constexpr EventType<PointerEvent> press{"press"}, release{"release"}, move{"move"};
+inline constexpr EventType<WheelEvent> wheel{"wheel"};
 /// Pressed and released on the same object.
 inline constexpr EventType<PointerEvent> click{"click"};
 /// The object under the pointer has changed; these bubble.

@@ -92,7 +92,8 @@ Ptr<TextField> Stage::focusedInput() const {
 }
 
 void Stage::requestSoftKeyboard() const {
-  if (onSoftKeyboardRequest && focusedInput()) {
+  const auto input = focusedInput();
+  if (onSoftKeyboardRequest && input && input->raisesSoftKeyboard()) {
     onSoftKeyboardRequest();
   }
 }
@@ -171,6 +172,11 @@ void Stage::pressPointer(Point position) {
   target->dispatch(PointerEvent(events::press, position));
 }
 
+void Stage::turnWheel(Point position, double notches) {
+  const auto target = share(objectAt(position));
+  target->dispatch(WheelEvent(position, notches));
+}
+
 void Stage::releasePointer(Point position) {
   if (position != _pointer) {
     movePointer(position);
@@ -199,13 +205,20 @@ void Stage::pressKey(int code) {
   raise(events::keyHandled, code);
 }
 
-void Stage::typeText(std::string_view text) {
+bool Stage::typeText(std::string_view text) {
+  bool taken = false;
   if (const auto input = focusedInput()) {
     input->insert(text);
+    taken = true;
+  } else if (!text.empty()) {
+    TextEvent typed{std::string(text)};
+    dispatch(typed);
+    taken = typed.taken;
   }
   if (!text.empty()) {
     raise(events::keyHandled, 0);
   }
+  return taken;
 }
 
 }  // namespace platform

@@ -20,6 +20,19 @@ inline constexpr EventType<> focusChanged{"focusChanged"};
 inline constexpr EventType<> keyHandled{"keyHandled"};
 }  // namespace events
 
+/// A text from the device's keyboard while no text input has the focus, for a keyboard of the
+/// application's own that stands in for one.
+struct TextEvent : Event {
+  explicit TextEvent(std::string text) : Event("textTyped"), text(std::move(text)) {}
+  std::string text;
+  /// Set by the listener that typed it.
+  bool taken = false;
+};
+
+namespace events {
+inline constexpr EventType<TextEvent> textTyped{"textTyped"};
+}  // namespace events
+
 enum class Cursor { Arrow, Hand, Text, Hidden };
 
 class Stage final : public Container, public Current<Stage> {
@@ -72,10 +85,13 @@ class Stage final : public Container, public Current<Stage> {
   void movePointer(Point position);
   void pressPointer(Point position);
   void releasePointer(Point position);
+  /// Sends `events::wheel` to what lies under the position, whence it bubbles up.
+  void turnWheel(Point position, double notches);
   /// The mouse has left the window, or the finger the glass.
   void removePointer();
   void pressKey(int code);
-  void typeText(std::string_view text);
+  /// Into the focused input, or else as `events::textTyped`; false when nobody took the text.
+  bool typeText(std::string_view text);
   Action onSoftKeyboardRequest;
 
  private:

@@ -41,6 +41,9 @@ class TextField : public DisplayObject {
   /// An editable field takes the focus and raises the device's keyboard when it is pressed.
   bool isEditable() const { return _editable; }
   void setEditable(bool editable);
+  /// Off for a field whose screen has keys of its own for it: the device's keyboard stays down.
+  bool raisesSoftKeyboard() const { return _raisesSoftKeyboard; }
+  void setRaisesSoftKeyboard(bool raises) { _raisesSoftKeyboard = raises; }
   bool isPassword() const { return _password; }
   void setPassword(bool password);
   /// Shown faintly while the field is empty.
@@ -83,6 +86,7 @@ class TextField : public DisplayObject {
   int _maxCharacters = 0;
   int _caret = 0;
   bool _editable = false;
+  bool _raisesSoftKeyboard = true;
   bool _password = false;
   bool _focused = false;
   bool _caretIsLit = false;

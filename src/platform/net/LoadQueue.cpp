@@ -25,12 +25,14 @@ void LoadItem::load() {
   download(_request, [this](Response& response) { completeWith(std::move(response.body)); });
 }
 
-void LoadItem::download(const Request& request, Http::Done done) {
+void LoadItem::download(const Request& request, Http::Done done, Http::Done failed) {
   Http::current().send(
       request, *this,
-      [this, done = std::move(done)](Response& response) {
+      [this, done = std::move(done), failed = std::move(failed)](Response& response) {
         if (response.succeeded()) {
           done(response);
+        } else if (failed) {
+          failed(response);
         } else {
           fail(response.error);
         }

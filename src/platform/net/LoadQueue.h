@@ -39,8 +39,9 @@ class LoadItem : public Owner {
  protected:
   /// Must lead to one `complete` or `fail`, and not within this call.
   virtual void load();
-  /// Sends a request whose progress counts as the item's. A failed transfer fails the item.
-  void download(const Request& request, Http::Done done);
+  /// Sends a request whose progress counts as the item's. A failed transfer fails the item, unless
+  /// `failed` is given: it then has the failed reply, and must itself complete or fail the item.
+  void download(const Request& request, Http::Done done, Http::Done failed = {});
   /// Throws ContentError when the bytes are not of the item's type.
   Content decode(Bytes bytes) const;
   void complete(Content content);

@@ -21,6 +21,7 @@ List::List(Layout layout, Size gap, Ptr<const Symbol> pooledItem)
   _content.setPartOfParent(true);
   setSolid(true);
   on(events::press, *this, &List::onPress);
+  on(events::wheel, *this, &List::onWheel);
   on(events::click, *this, &List::onClick);
 }
 
@@ -156,6 +157,23 @@ void List::onPress(PointerEvent& event) {
       letGo(dragged(), Loop::current().now() - start);
     }
   });
+}
+
+void List::onWheel(WheelEvent& event) {
+  if (_contentLength <= viewLength()) {
+    return;
+  }
+  event.stopPropagation();
+  if (_layout == Layout::Pages) {
+    const int step = event.notches > 0 ? -1 : 1;
+    scrollTo(std::clamp(_page + step, 0, std::max(0, itemCount() - 1)), Motion::Animated);
+    return;
+  }
+  // Three lines of text a notch, as desktops scroll, but never more than most of the view.
+  constexpr double notchLength = 120;
+  const double step = std::min(notchLength, viewLength() * 0.8);
+  _gliding.reset();
+  setOffset(offset() - event.notches * step);
 }
 
 void List::letGo(double dragged, Millis duration) {

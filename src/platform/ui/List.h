@@ -49,6 +49,7 @@ class List final : public Widget {
   void setOffset(double offset);
   void glideTo(double offset);
   void onPress(PointerEvent& event);
+  void onWheel(WheelEvent& event);
   void letGo(double dragged, Millis duration);
   void onClick(PointerEvent& event);
 

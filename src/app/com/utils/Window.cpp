@@ -154,7 +154,12 @@ bool Window::recover(const ContentError& error) {
   using core::BatchLoader;
   Loop::current().report(error);
   if (!std::exchange(_failed, true)) {
-    core::Cache::Inst().remove(LibBase::getUIPath(b_PackFile));
+    const bool came = dynamic_cast<const MissingFile*>(&error) == nullptr;
+    // A package that did not come may still lie whole on the device; only one that came broken
+    // goes.
+    if (came) {
+      core::Cache::Inst().remove(LibBase::getUIPath(b_PackFile));
+    }
     const bool failedBefore = !failedWindows().insert(b_PackFile).second;
     const auto drop = [this, failedBefore] {
       dispose();
@@ -162,7 +167,6 @@ bool Window::recover(const ContentError& error) {
         showAfterFailure(failedBefore, isStartScreen());
       }
     };
-    const bool came = dynamic_cast<const MissingFile*>(&error) == nullptr;
     PopTip::make(*this, {}, drop)
         ->Show(came ? BatchLoader::brokenFile : BatchLoader::communicationError,
                came ? BatchLoader::brokenFileTitle : BatchLoader::communicationErrorTitle);

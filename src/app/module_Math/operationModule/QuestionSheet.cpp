@@ -24,7 +24,7 @@ bool holds(const TextField& box, double expected) {
 
 AnswerBox::AnswerBox()
     : TextField({}, sheetFormat(),
-                {.size = {3 * QuestionSheet::fontSize, QuestionSheet::fontSize + 4},
+                {.size = {3 * QuestionSheet::fontSize, QuestionSheet::boxHeight},
                  .verticalAlign = VerticalAlign::Middle,
                  .shrinks = true,
                  .border = Color{0x4A3728},
@@ -34,7 +34,9 @@ AnswerBox::AnswerBox()
 }
 
 bool AnswerBox::covers(Point point) const {
-  return localBounds().grown(QuestionSheet::rowSpacing / 2).contains(point);
+  return localBounds()
+      .grown((QuestionSheet::rowPitch - QuestionSheet::boxHeight) / 2)
+      .contains(point);
 }
 
 QuestionSheet::QuestionSheet(const TopicInfo& topicInfo, const Movie& movie) {
@@ -48,14 +50,15 @@ void QuestionSheet::addQuestion(const SheetQuestion& question, const Ptr<Clip>& 
   const int index = static_cast<int>(_results.size());
   const int number = index + 1;
   const int row = index / columns;
-  Point at{index % columns * twoColStartX,
-           row * (measureText("0", sheetFormat()).height + rowSpacing)};
+  Point at{index % columns * twoColStartX, row * rowPitch};
+  // The texts stand in the middle of the row, beside the boxes.
+  const double textTop = (boxHeight - measureText("0", sheetFormat()).height) / 2;
   const auto addText = [&](const char* name, const std::string& text, double gap,
                            Color color = 0x000000) -> TextField& {
     auto& field = add<TextField>(text, sheetFormat(color));
     field.setName(concat(name, number));
     field.setTouchable(false);
-    field.setPosition(at);
+    field.setPosition(at + Point{0, textTop});
     at.x += field.textWidth() + gap;
     return field;
   };

@@ -8,7 +8,8 @@
 
 namespace app::module_Math::operationModule {
 
-/// A box that only the keypad writes into. It is small for a finger, so it takes near misses too.
+/// A box that only the keypad writes into, as high as a fingertip needs. It takes near misses too,
+/// up to half the way to the next row.
 class AnswerBox final : public TextField {
  public:
   AnswerBox();
@@ -21,6 +22,9 @@ class QuestionSheet final : public Container {
   static constexpr const char* fontStyle = "宋体";
   static constexpr double rowSpacing = 30;
   static constexpr double twoColStartX = 576;
+  /// A fingertip's size: the box is this high, and a row this high with the gap below it.
+  static constexpr double boxHeight = 64;
+  static constexpr double rowPitch = boxHeight + 16;
 
   /// The marks come from `movie`.
   QuestionSheet(const TopicInfo& topicInfo, const Movie& movie);

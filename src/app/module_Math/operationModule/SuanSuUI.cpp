@@ -4,6 +4,7 @@
 #include "app/com/utils/PopTip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
+#include "platform/display/Shape.h"
 
 namespace app::module_Math::operationModule {
 
@@ -13,8 +14,11 @@ using com::event::UIEvent;
 
 constexpr int longestAnswer = 5;
 constexpr double caretOutOfSight = -20;
-// The middles of the sheets' upper edges.
-constexpr Point sheetTop{694, 173};
+// Where the questions scroll, in the panel: the paper of the movie, less its rounded edges.
+constexpr Rect sheetView{92, 169, 1204, 566};
+constexpr double sheetMargin = 8;
+constexpr Color stripeColor = Color{0xF2E2BE}.withAlpha(0.5);
+// The middle of the print sheet's upper edge.
 constexpr Point printSheetTop{153, 75};
 
 void hang(const Ptr<Container>& sheet, Container& parent, Point top) {
@@ -36,6 +40,7 @@ void SuanSuUI::AbstractControl() {
   addEvent(*keyboard_ui, Keyboard_ui::CURSOR_UPDATE, [this] { moveCaret(2); });
   addEvent(_ui->child("lianxi"), events::click, &SuanSuUI::onPanelClick);
   addEvent(_ui->child("dayin"), events::click, &SuanSuUI::onPrintPageClick);
+  _caret = share(_ui->child("cursor_mc"));
   deselect();
   newSheet();
 }
@@ -58,10 +63,31 @@ void SuanSuUI::newSheet() {
   Clip& panel = _ui->clip("lianxi");
   if (_sprite) {
     removeEvent(*_sprite, events::click);
-    _sprite->removeFromParent();
+    _view->removeFromParent();
   }
   _sprite = std::make_shared<QuestionSheet>(_topicInfo, *_ui);
-  hang(_sprite, panel, sheetTop);
+  // Rows high enough for a finger take more than the paper's height, so the sheet scrolls, with
+  // the stripes of every other row and the caret.
+  _view = std::make_shared<com::utils::utils_math::ScrollableContainer>();
+  _view->setName("sheetView");
+  _view->setPosition(sheetView.origin());
+  _view->setSize(sheetView.size());
+  _view->setHorizontalScrollEnabled(false);
+  auto stripes = std::make_shared<Shape>();
+  // The whole sheet takes the press that starts a drag, between the rows too.
+  const double sheetHeight =
+      2 * sheetMargin + 9 * QuestionSheet::rowPitch + QuestionSheet::boxHeight;
+  stripes->fill(Path::rect({0, 0, sheetView.width, sheetHeight}), Fill{stripeColor.withAlpha(0)});
+  for (int row = 1; row < 10; row += 2) {
+    const double top = sheetMargin + row * QuestionSheet::rowPitch - 8;
+    stripes->fill(Path::rect({0, top, sheetView.width, QuestionSheet::rowPitch}, 14),
+                  Fill{stripeColor});
+  }
+  _view->addChild(stripes);
+  _sprite->setPosition({(sheetView.width - _sprite->width()) / 2, sheetMargin});
+  _view->addChild(_sprite);
+  _view->addChild(_caret);
+  panel.addChild(_view);
   addEvent(*_sprite, events::click, &SuanSuUI::onSheetClick);
   panel.child<Button>("ok_btn").setEnabled(true);
   panel.text("scores").setText({});
@@ -78,12 +104,13 @@ void SuanSuUI::onSheetClick(PointerEvent& event) {
 
 void SuanSuUI::moveCaret(double gap) {
   const TextField& box = *keyboard_ui->currentText;
-  _ui->child("cursor_mc").setPosition(_ui->fromStage(box.toStage({box.textWidth() + gap, 0})));
+  const double top = (box.height() - _caret->height()) / 2;
+  _caret->setPosition(_caret->parent()->fromStage(box.toStage({box.textWidth() + gap, top})));
 }
 
 void SuanSuUI::deselect() {
   keyboard_ui->currentText = nullptr;
-  _ui->child("cursor_mc").setX(caretOutOfSight);
+  _caret->setX(caretOutOfSight);
 }
 
 void SuanSuUI::onPanelClick(PointerEvent& event) {

@@ -2,6 +2,7 @@
 // in for a score, or printed.
 #pragma once
 
+#include "app/com/utils/utils_math/ScrollableContainer.h"
 #include "app/module_Math/Keyboard_ui.h"
 #include "app/module_Math/operationModule/DrillClock.h"
 #include "app/module_Math/operationModule/QuestionSheet.h"
@@ -36,6 +37,10 @@ class SuanSuUI final : public core::Math_core::AbstractGUI {
   std::string _topicTitle;
   DrillClock _clock;
   Ptr<QuestionSheet> _sprite;
+  /// Scrolls the sheet.
+  Ptr<com::utils::utils_math::ScrollableContainer> _view;
+  /// Moves with the sheet, in the view.
+  Ptr<DisplayObject> _caret;
   /// The print sheet.
   Ptr<Container> _sprite2;
   Ptr<Keyboard_ui> keyboard_ui;

@@ -101,6 +101,14 @@ void VirtualKeyBoard::holdInput(bool held) {
   if (held) {
     _stage->on(events::resized, _listening, [this] { VKBoardResize(); });
     _stage->on(events::keyDown, _listening, [this](KeyEvent& event) { keyboard->KeyEvent(event); });
+    // A character from a physical keyboard types through the key of its own, as that key would.
+    _stage->on(events::textTyped, _listening, [this](TextEvent& event) {
+      for (const char32_t character : decodeUtf8(event.text)) {
+        if (character >= U' ' || character == U'\t') {
+          event.taken = keyboard->typeCharacter(encodeUtf8({&character, 1})) || event.taken;
+        }
+      }
+    });
     _stage->on(events::click, _listening, [this](PointerEvent& event) { onMouseClick(event); });
   }
 }

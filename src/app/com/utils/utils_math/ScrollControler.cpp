@@ -28,6 +28,7 @@ ScrollControler::ScrollControler(DisplayObject& contentGroup, DisplayObject& par
                                  ScrollBar& scrollBarRef, const ScrollLayout& layout)
     : _contentGroup(contentGroup), _parent(parent), _scrollBarRef(scrollBarRef), _layout(layout) {
   contentGroup.on(events::press, *this, &ScrollControler::onPress);
+  parent.on(events::wheel, *this, &ScrollControler::onWheel);
   contentGroup.on(events::removedFromStage, *this, [this] {
     _motion.reset();
     _scrollBarRef.Shape::clear();
@@ -51,6 +52,22 @@ void ScrollControler::onPress() {
   Loop::current().on(events::frame, _motion, [this] { follow(); });
   Stage::current().on(events::release, _motion, [this] { onRelease(); });
   Stage::current().on(events::pointerLeft, _motion, [this] { letGo({}); });
+}
+
+void ScrollControler::onWheel(WheelEvent& event) {
+  // A notch moves as far as a desktop's three lines, across where only that way scrolls.
+  constexpr double notchLength = 120;
+  const double step = event.notches * notchLength;
+  const Point before = _contentGroup.position();
+  _motion.reset();
+  moveTo(before + (_layout.verticalScrollEnabled ? Point{0, step} : Point{step, 0}));
+  clamp();
+  if (_contentGroup.position() != before) {
+    event.stopPropagation();
+    _scrollBarRef.update(_contentGroup.x(), _contentGroup.y());
+    // Comes to rest at once, which takes the bar away again.
+    letGo({});
+  }
 }
 
 void ScrollControler::follow() {

@@ -1,5 +1,5 @@
 // Moves the content of a `ScrollableContainer`: by dragging, with inertia and hard stops at both
-// ends, and by buttons.
+// ends, by buttons and by the mouse wheel.
 #pragma once
 
 #include "app/com/utils/utils_math/ScrollBar.h"
@@ -25,6 +25,7 @@ class ScrollControler final : public Owner {
   void attach(DisplayObject& button, int speed);
   Point pointer() const;
   void onPress();
+  void onWheel(WheelEvent& event);
   void follow();
   void onRelease();
   void letGo(Point speed);

@@ -16,6 +16,7 @@ class PracticeFiles {
       : _paths{course, practice}, _binding(binding) {}
 
   void queueMovie(Loader& loader) const;
+  std::string moviePath() const { return _paths.movie(); }
   /// "$tipSound".
   void queuePrompt(Loader& loader) const;
   /// "$tipSound" from the one file of the whole course.

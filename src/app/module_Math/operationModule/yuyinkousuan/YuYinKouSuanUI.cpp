@@ -33,6 +33,8 @@ void YuYinKouSuanUI::AbstractAdd() {
 
 void YuYinKouSuanUI::AbstractControl() {
   answerField().setAllowedCharacters("0-9");
+  // The screen's own keypad, with its 清除 and 确定, is the one to type on.
+  answerField().setRaisesSoftKeyboard(false);
   for (const char* label : {"rightOver", "wrongOver"}) {
     addScript(effect(), UtilHelp::getFrameFromLable(effect(), label) - 1, [this] { chuti(); });
   }

@@ -1,5 +1,8 @@
 #include "app/ui/controls/vkb/KeyBoardUI.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/ui/controls/vkb/KeyFactory.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
@@ -80,15 +83,75 @@ void KeyBoardUI::KeyEvent(const platform::KeyEvent& event) {
     }
     return;
   }
+  if (event.code == keys::backspace) {
+    typeCharacter(functionKeys::erase);
+    return;
+  }
+  const bool isArrow = event.code == keys::left || event.code == keys::right ||
+                       event.code == keys::up || event.code == keys::down;
+  if (!isArrow) {
+    return;
+  }
   _row += (event.code == keys::down ? 1 : 0) - (event.code == keys::up ? 1 : 0);
   _column += (event.code == keys::right ? 1 : 0) - (event.code == keys::left ? 1 : 0);
   _row = std::clamp(_row, 0, static_cast<int>(_AllKey.size()) - 1);
-  _column = std::clamp(_column, 0, static_cast<int>(_AllKey[_row].size()) - 1);
+  highlight(_row, _column);
+}
+
+void KeyBoardUI::highlight(int row, int column) {
+  _row = row;
+  _column = std::clamp(column, 0, static_cast<int>(_AllKey[_row].size()) - 1);
   if (_LastKey) {
     point(*_LastKey, events::out);
   }
   _LastKey = _AllKey[_row][_column];
   point(*_LastKey, events::over);
+}
+
+bool KeyBoardUI::findKey(std::string_view text, int& row, int& column) const {
+  for (std::size_t r = 0; r < _AllKey.size(); ++r) {
+    for (std::size_t c = 0; c < _AllKey[r].size(); ++c) {
+      if (_AllKey[r][c]->kid == text) {
+        row = static_cast<int>(r);
+        column = static_cast<int>(c);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool KeyBoardUI::typeCharacter(std::string_view character) {
+  const std::string_view text = character == " "    ? functionKeys::space
+                                : character == "\t" ? functionKeys::tab
+                                                    : character;
+  int row = 0;
+  int column = 0;
+  if (!findKey(text, row, column)) {
+    // The layouts that the keyboard's own keys lead to; the number pad leads nowhere.
+    if (currentType == KeyBoardTypes::NUMBER_PAD) {
+      return false;
+    }
+    const auto holds = [&](const char* layout) {
+      return std::ranges::any_of(layoutNamed(layout), [&](const KeyRow& keys) {
+        return std::ranges::any_of(keys, [&](const KeyRecord& key) { return key.c == text; });
+      });
+    };
+    static constexpr std::array reachable{KeyBoardTypes::ALPHABETS_LOWER,
+                                          KeyBoardTypes::ALPHABETS_UPPER, KeyBoardTypes::NUMERIC,
+                                          KeyBoardTypes::NUMERIC_ALT};
+    const auto* layout = std::ranges::find_if(reachable, holds);
+    if (layout == reachable.end()) {
+      return false;
+    }
+    build(*layout);
+    findKey(text, row, column);
+  }
+  highlight(row, column);
+  // At once rather than a millisecond later as a tap: the key stays on the panel, and the next
+  // character may come within the same handling.
+  changeLayout(_LastKey->kid);
+  return true;
 }
 
 }  // namespace app::controls::vkb

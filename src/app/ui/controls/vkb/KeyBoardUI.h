@@ -19,13 +19,20 @@ class KeyBoardUI final : public Container {
   /// Without a name, builds the current layout again.
   void build(const std::string& layout = {});
   void changeLayout(const std::string& keyText);
-  /// A physical key moves the highlight, or presses the key that has it.
+  /// An arrow moves the highlight and Enter presses the key that has it; backspace presses
+  /// "{del}". Other keys type through `typeCharacter`, from the text that they give.
   void KeyEvent(const platform::KeyEvent& event);
+  /// Presses the key that types this character, switching to the layout that has it when the
+  /// keyboard offers one; false when no layout within reach has it.
+  bool typeCharacter(std::string_view character);
 
   InputArea& inputArea = add<InputArea>();
 
  private:
   void buildRow(const KeyRow& records, double top, double stageWidth);
+  /// Moves the highlight to the key at that row and column.
+  void highlight(int row, int column);
+  bool findKey(std::string_view text, int& row, int& column) const;
 
   std::string currentType = KeyBoardTypes::ALPHABETS_LOWER;
   // The keyboard's own names for its rows and its last key, reserved though they are.

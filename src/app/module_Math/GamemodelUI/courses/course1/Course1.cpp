@@ -9,7 +9,8 @@
 namespace app::module_Math::GamemodelUI::courses {
 namespace course1 {
 
-/// Count the shells. Each scene is also the feedback clip of its round.
+/// Count the shells. Each scene is also the feedback clip of its round. A scene that the movie
+/// lacks is left out, and another comes twice.
 class PracticeAUI final : public CoursePractice {
  public:
   PracticeAUI() : CoursePractice({1, Practice::A}, wording::practiceA) {}
@@ -17,27 +18,46 @@ class PracticeAUI final : public CoursePractice {
  private:
   void AbstractPracticeInit() override {
     prepareRounds(5);
-    for (const int count : _frames) {
-      addScriptToEffect(shells(count));
-      shells(count).removeFromParent();
+    _scenes.clear();
+    _shown = nullptr;
+    for (const int count : std::vector<int>(_frames)) {
+      Clip* scene = partOf(concat("effect", count));
+      if (!scene) {
+        std::erase(_frames, count);
+        continue;
+      }
+      addScriptToEffect(*scene);
+      _scenes[count] = share(*scene);
+      scene->removeFromParent();
     }
+    if (_scenes.empty()) {
+      throw ContentError(concat(_ui->name(), " has none of its scenes"));
+    }
+    _present = _frames;
     announce(_prompts.front());
     whitenPrompt(35);
   }
   void AbstractPracticeStart() override {
-    if (_currentRoundNum > 1) {
-      shells(_count).removeFromParent();
+    if (_shown) {
+      _shown->removeFromParent();
+    }
+    if (_frames.empty()) {
+      _frames = _present;
     }
     _count = UtilHelp::takeRandom(_frames);
-    _ui->addChild(shells(_count));
+    _shown = _scenes.at(_count);
+    _ui->addChild(_shown);
   }
   void AbstractClickEvent(PointerEvent& event) override {
-    if (const auto number = numberIn(event.object(), "s")) {
-      judge(number == _count, shells(_count));
+    if (const auto number = numberIn(event.object(), "s"); number && _shown) {
+      judge(number == _count, *_shown);
     }
   }
-  Clip& shells(int count) const { return _ui->clip(concat("effect", count)); }
 
+  /// By the number of shells.
+  std::map<int, Ptr<Clip>> _scenes;
+  std::vector<int> _present;
+  Ptr<Clip> _shown;
   int _count = 0;
 };
 

@@ -35,12 +35,18 @@ class PracticeBUI final : public HearAndPick {
  private:
   void AbstractPracticeInit() override {
     for (const int number : _spokenNumbers) {
-      stone(number).stopAt(1);
+      if (Clip* shown = stone(number)) {
+        shown->stopAt(1);
+      }
     }
     HearAndPick::AbstractPracticeInit();
   }
-  void onRightAnswer(int number) override { stone(number).play(); }
-  Clip& stone(int number) const { return _ui->clip(concat('m', number)); }
+  void onRightAnswer(int number) override {
+    if (Clip* shown = stone(number)) {
+      shown->play();
+    }
+  }
+  Clip* stone(int number) { return partOf(concat('m', number)); }
 };
 
 /// Pair fixed pictures with their numbers.

@@ -33,6 +33,15 @@ Clip& CoursePractice::holderOf(const DisplayObject& pressed) {
   return *holder;
 }
 
+Clip* CoursePractice::partOf(const std::string& name) {
+  Clip* part = _ui->find<Clip>(name);
+  if (!part && _missingParts.insert(name).second) {
+    Loop::current().report(ContentError(
+        concat(_files.moviePath(), " has no clip \"", name, "\"; its part is left out")));
+  }
+  return part;
+}
+
 void CoursePractice::whitenPrompt(double size) {
   Util::fontSize(_ui->text("tip_txt"), "SimHei", 0xFFFFFF, size);
 }

@@ -2,6 +2,8 @@
 // the sounds of its prompts.
 #pragma once
 
+#include <set>
+
 #include "app/module_Math/GamemodelUI/courses/PracticeFiles.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/PracticeTemplate.h"
 
@@ -23,6 +25,9 @@ class CoursePractice : public PracticeTemplate {
   static Clip& holderOf(const DisplayObject& pressed);
   /// Sets the present prompt in white, at that size.
   void whitenPrompt(double size);
+  /// The movie's clip of that name, or none: a practice skips the part of a clip that its movie
+  /// lacks, which is logged once, and goes on.
+  Clip* partOf(const std::string& name);
 
   const Prompts _prompts;
   const std::vector<int> _spokenNumbers;
@@ -31,6 +36,7 @@ class CoursePractice : public PracticeTemplate {
   void AbstractAdd() final;
 
   PracticeFiles _files;
+  std::set<std::string, std::less<>> _missingParts;
 };
 
 }  // namespace roundLogic
