@@ -8,8 +8,10 @@ namespace {
 
 constexpr double floorLine = 420;
 /// A scene leaves two places free, and the props keep to them: the corner right of the prompt, for
-/// what is in the sky, and the column left of the play area above 豆豆's sprout.
-constexpr Point skyCorner{1206, 74};
+/// what is in the sky, and the column left of the play area above 豆豆's sprout. The corner is
+/// narrow, so that what is in it keeps clear of the lesson's caption banner too.
+constexpr Point skyCorner{1220, 74};
+constexpr double skyCornerSize = 104;
 constexpr Color wood = 0xD99B55;
 
 /// A backdrop's picture, and the things on it that stand out from sky, ground and walls.
@@ -52,7 +54,9 @@ Place fairSky(Color top = 0x8FD6FF, Color bottom = 0xDDF3FB) {
 }
 
 Art sun() {
-  return Art().circle(skyCorner, 62, 0xFFE9A8).circle(skyCorner, 46, colors::sun);
+  return Art()
+      .circle(skyCorner, skyCornerSize / 2, 0xFFE9A8)
+      .circle(skyCorner, skyCornerSize * 0.37, colors::sun);
 }
 
 Art ripples(const std::vector<Point>& places, Color color) {
@@ -177,7 +181,7 @@ Place night() {
   Place place;
   place.add(sky(0x2B3273, 0x7A72C2).add(specks({0, 0, 1280, 330}, 54, 0xFFF3C4)));
   // Every night picture has its moon, so one in a window there adds nothing to look for.
-  place.prop("moon", picture("crescent-moon", 116).moved(skyCorner));
+  place.prop("moon", picture("crescent-moon", skyCornerSize).moved(skyCorner));
   return place.add(
       hill(350, 44, 0x47599A).add(hill(424, -26, 0x4C7F8C)).add(hill(704, 16, 0x41707E)));
 }
@@ -185,7 +189,7 @@ Place night() {
 Place space() {
   Place place;
   place.add(sky(0x23235E, 0x5B48A8).add(specks(board, 110, Color{0xFFFFFF, 0.7})));
-  place.prop("planet", decoration("ringed-planet", 128).moved(skyCorner));
+  place.prop("planet", decoration("ringed-planet", skyCornerSize).moved(skyCorner));
   Art ground = Art().ellipse({640, 900}, {1100, 480}, 0x8677D1);
   // A crater is a hollow with a lit far rim, so that it does not read as the shadow of something
   // missing.

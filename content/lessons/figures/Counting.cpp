@@ -251,6 +251,19 @@ Figure changing(const std::string& name, int count, const std::vector<int>& chan
   return figure;
 }
 
+Figure goingAway(const std::string& name, int count, int gone) {
+  constexpr double journey = cell * 5;
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, thingSize + 6), {index * cell, 0});
+  }
+  figure.next();
+  for (int index = count - 1; index >= count - gone; --index) {
+    figure.send(index, {index * cell + journey, 0}).erase(index);
+  }
+  return figure;
+}
+
 Figure bond(int whole, int part) {
   constexpr Point branch{62, 140};
   Figure figure;
@@ -301,7 +314,8 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   const Figure sums =
       lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
   // The sum asked for stands from the start, beside the things.
-  return together(figure | line(concat(first, '+', second, "=?"), 60), afterCue(afterCue(sums)));
+  return together(beside(figure, line(concat(first, '+', second, "=?"), 60)),
+                  afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {
@@ -319,7 +333,10 @@ Figure breakTen(const std::string& name, int whole, int taken) {
   const Figure sums = lines({concat("10-", taken, "=#"),
                              concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
                             60);
-  return together(figure | line(concat(whole, '-', taken, "=?"), 60), afterCue(sums));
+  // The ten is broken off the whole before anything is taken: the split is written from the start.
+  const Figure asked =
+      once(lines({concat(whole, '-', taken, "=?"), concat(whole, "=10+", whole - 10)}, 60));
+  return together(beside(figure, asked), afterCue(sums));
 }
 
 Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount) {

@@ -42,6 +42,9 @@ Figure looped(const Figure& members, const std::string& name = {}, Color color =
 
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
+/// A row of things; then the last `gone` of them go off to the right, one after another, as fish
+/// swim away, and are no longer there.
+Figure goingAway(const std::string& name, int count, int gone);
 /// The whole; its two parts.
 Figure bond(int whole, int part);
 /// Both addends; the second parts into what fills the frame and the rest; the frame is filled

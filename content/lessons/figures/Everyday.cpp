@@ -175,8 +175,9 @@ Figure cellar(int floor, int room) {
   return figure.ring((floor - 1) * rooms + room);
 }
 
-Figure route(const std::string& stretches, const std::string& goal, Color color) {
+Figure route(const std::string& stretches, const std::string& goal, Color color, RouteStart start) {
   constexpr double stretch = 110;
+  constexpr Point underStart{0, 48};
   const std::map<char, Direction> ways{{'U', Direction::North},
                                        {'D', Direction::South},
                                        {'L', Direction::West},
@@ -187,7 +188,11 @@ Figure route(const std::string& stretches, const std::string& goal, Color color)
   }
   Figure figure;
   figure.draw(Art().polyline(road, stroke(color, 20)));
-  figure.draw(mascot(Mood::Resting, 110).centred().moved({-56, -10}));
+  if (start == RouteStart::Walker) {
+    figure.draw(mascot(Mood::Resting, 110).centred().moved({-56, -10}));
+  } else {
+    figure.write("起点", underStart, 36);
+  }
   figure.put(picture(goal, 110), road.back() + stepTo(ways.at(stretches.back())) * 66);
   figure.next(Pace::Spoken);
   for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {
@@ -200,7 +205,7 @@ Figure route(const std::string& stretches, const std::string& goal, Color color)
   return figure;
 }
 
-Figure month(int year, int number, const std::vector<int>& days) {
+Figure month(int year, int number, const std::vector<int>& days, int given) {
   const MonthSheet sheet{year, number, {0, 0, 520, 380}};
   Figure figure;
   figure.draw(sheet.art()).saying(concat(number, "月"));
@@ -208,8 +213,9 @@ Figure month(int year, int number, const std::vector<int>& days) {
   for (unsigned day = 1; day <= static_cast<unsigned>(last.day()); ++day) {
     figure.saying(concat(' ', day));
   }
-  for (const int day : days) {
-    figure.next().draw(Art().rect(sheet.cellOf(day).grown(-3), stroke(colors::orange, 6), 16));
+  for (int index = 0; const int day : days) {
+    const Color ring = index++ < given ? colors::blue : colors::orange;
+    figure.next().draw(Art().rect(sheet.cellOf(day).grown(-3), stroke(ring, 6), 16));
   }
   return figure;
 }

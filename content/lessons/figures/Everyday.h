@@ -39,11 +39,16 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
                     Finding finding = Finding::StepByStep);
 /// Two floors of four numbered rooms below the ground; the floor; a ring around the room.
 Figure cellar(int floor, int room);
+/// Who stands where a road begins: 豆豆, or only the word 起点 where he stands beside it already.
+enum class RouteStart { Walker, Marked };
 /// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted.
-Figure route(const std::string& stretches, const std::string& goal, Color color = colors::sun);
+Figure route(const std::string& stretches, const std::string& goal, Color color = colors::sun,
+             RouteStart start = RouteStart::Walker);
 
 /// The month; then a step that rings each of the days.
-Figure month(int year, int number, const std::vector<int>& days = {});
+/// The first `given` of the days are what the child is told, not what she finds: they are ringed
+/// in blue, and the others in the answers' orange.
+Figure month(int year, int number, const std::vector<int>& days = {}, int given = 0);
 /// The twelve months with their days, one by one: one step.
 Figure year(int number);
 /// The days from Monday on, each over its picture if there are any, one by one: one step.

@@ -63,8 +63,8 @@ const Level level18(18, [](Lesson& lesson) {
                Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
                "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
                "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
-  lesson.teach("粗和细", "两根树干一样高。这根抱也抱不住，它粗；|这根一只手就能握住，它细。",
-               row({{treeTrunk({170, 260}), "粗"}, {treeTrunk({50, 260}), "细"}}));
+  lesson.teach("粗和细", "两根树干一样高。这根抱也抱不住，它粗；这根一只手就能握住，它细。",
+               once(row({{treeTrunk({170, 260}), "粗"}, {treeTrunk({50, 260}), "细"}})));
   lesson.teach(
       "重和轻", "西瓜和草莓坐上跷跷板。|沉下去的西瓜重，翘起来的草莓轻。",
       Figure().put(seesaw("watermelon", "strawberry"), {}) / line("西瓜*重*，草莓*轻*", 56));
@@ -171,7 +171,7 @@ const Level level37(37, [](Lesson& lesson) {
                looped(things("tangerine", 6, 3), "橘子的集合") |
                    looped(things("pig-face", 4, 2), "小猪的集合"));
   lesson.teach("属于，不属于",
-               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于。",
+               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于交通工具。",
                looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
                    lineUp({{"teddy-bear", "不属于"}}));
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",

@@ -66,7 +66,7 @@ const Level level11(11, [](Lesson& lesson) {
 const Level level12(12, [](Lesson& lesson) {
   // All run to the left, as the turtle and the snail face.
   lesson.tell({Backdrop::Meadow, "deer",
-               lineUp({picture("rabbit", 150).mirrored(), "turtle", "snail"}).ring(1),
+               lineUp({picture("rabbit", 150), "turtle", "snail"}).ring(1),
                "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
                "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
   lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
@@ -93,7 +93,7 @@ const Level level12(12, [](Lesson& lesson) {
 });
 
 const Level level13(13, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "dog",
+  lesson.tell({Backdrop::Meadow, "dog",
                lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
@@ -142,10 +142,11 @@ const Level level28(28, [](Lesson& lesson) {
                distances(picture("snail", 150), {{"mushroom", 2}, {"deciduous-tree", 6}}).ring(1),
                "快下雨了，蜗牛爬得慢。豆豆想：去哪里躲雨最近呢？",
                "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面！"});
-  lesson.teach("近和远", "皮球离豆豆很近，几步就到。|风筝离豆豆很远，要走好久。",
-               distances(mascot(), {{"soccer-ball", 2}, {"kite", 8}}));
-  lesson.teach("数一数有几步", "到小猫那里要走6步，|到小狗那里只要3步。|步数少的近，小狗离豆豆近。",
-               distances(mascot(), {{"cat", 6}, {"dog", 3}}).ring(2));
+  // Not from 豆豆, who already stands beside the board.
+  lesson.teach("近和远", "皮球离小兔很近，几步就到。|风筝离小兔很远，要走好久。",
+               distances(picture("rabbit", 150), {{"soccer-ball", 2}, {"kite", 8}}));
+  lesson.teach("数一数有几步", "到小猫那里要走6步，|到小狗那里只要3步。|步数少的近，小狗离小兔近。",
+               distances(picture("rabbit", 150), {{"cat", 6}, {"dog", 3}}).ring(2));
   lesson.teach("哪辆车离小猴远",
                "从小猴出发，到小汽车的路短，|到大客车的路长{chang2}。|大客车离小猴远。",
                distances(picture("monkey", 150), {{"automobile", 3}, {"bus", 7}}).ring(2));
@@ -177,7 +178,8 @@ const Level level44(44, [](Lesson& lesson) {
 });
 
 const Level level45(45, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Forest, "fox", route("RRUURR", "house-with-garden"),
+  lesson.tell({Backdrop::Forest, "fox",
+               route("RRUURR", "house-with-garden", colors::sun, RouteStart::Marked),
                "狐狸说：去我家的路要拐两个弯。豆豆走的这条路对不对呢？",
                "沿着路走，数一数：|1个弯，2个弯。走对了，狐狸家到啦！"});
   lesson.teach("直路和弯路", "这条路直直的，不用拐弯。|这条路要换一次方向，|就是拐了1个弯。",
@@ -187,8 +189,7 @@ const Level level45(45, [](Lesson& lesson) {
                route("RUURRDRRU", "school"));
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                row({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
-  lesson.teach("记一记",
-               "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它一直走，就能找到终点。",
+  lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
                route("RRDRRUR", "hospital", colors::purple));
 });
 

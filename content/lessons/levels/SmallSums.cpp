@@ -25,7 +25,7 @@ const Level level30(30, [](Lesson& lesson) {
   lesson.teach("5的分与合", "5可以分成1和4，|也可以分成2和3。|所以2+3=#，|5-1=#。",
                once(bond(5, 1)) | once(bond(5, 2)) | lines({"2+3=#", "5-1=#"}, 60));
   lesson.teach("0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
-               together(changing("fish", 3, {-3}), afterCue(line("3-3=#", 54))) /
+               together(goingAway("fish", 3, 3), afterCue(line("3-3=#", 54))) /
                    once(line("4+0=#", 54) | line("4-0=#", 54)));
 });
 
@@ -101,7 +101,7 @@ const Level level48(48, [](Lesson& lesson) {
                solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=#", "10+3=#"}),
                "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
                "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
-  lesson.teach("加了又加", "花上有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
+  lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
   lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
@@ -115,7 +115,7 @@ const Level level49(49, [](Lesson& lesson) {
                solvedBelow(changing("banana", 14, {-4, -3}), "14-4-3=#", {"14-4=#", "10-3=#"}),
                "有14根香蕉，小猴吃了4根，豆豆吃了3根。还剩几根？",
                "从左往右算。|14-4=#，10再减3，还剩[14-4-3]根，留着明天吃。"});
-  lesson.teach("减了又减", "树上有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
+  lesson.teach("减了又减", "先有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
                changing("bird", 12, {-2, -4}) / line("12-2-4=?"));
   lesson.teach("从左往右算", "连减要从左往右，一步一步算。", inTwoSteps("12-2-4"));
   lesson.teach("算一算", "算17-9-5，用第一步的得数接着减。", inTwoSteps("17-9-5"));
@@ -128,7 +128,7 @@ const Level level49(49, [](Lesson& lesson) {
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "bus",
                solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=#", "13-5=#"}),
-               "车上有9只小猫，上来4只，又下去5只。豆豆司机算不清啦！",
+               "车上有9只小猫，上来4只，又下去5只。豆豆司机想：车上现在有几只呢？",
                "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，开车啦！"});
   lesson.teach("有加又有减", "湖里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));

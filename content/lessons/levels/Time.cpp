@@ -45,7 +45,7 @@ Art friendAsleep(const std::string& face) {
                       .rect({126, -100, 22, 100}, wood, 10)
                       .rect({-126, -54, 260, 36}, colors::white, 8)
                       .ellipse({-70, -70}, {46, 22}, colors::white)
-                      .add(picture(face, 96), Point{-66, -100})
+                      .add(picture(face, 124), Point{-72, -106})
                       .rect({-20, -124, 154, 86}, colors::blue, 30)
                       .text("Z z z", {-40, -206}, 40, colors::white, Face::Bold);
   return courses::painted({TimeOfDay::Night, bed, true}).fitted({300, 300});
@@ -65,7 +65,7 @@ Figure season(int firstMonth, const Item& weather, const Item& plant, const Item
 
 const Level level9(9, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "owl",
-               lineUp({at(TimeOfDay::Night, picture("soccer-ball", 160).standing())}) |
+               lineUp({at(TimeOfDay::Night, picture("soccer-ball", 220).standing())}) |
                    lineUp({friendAsleep("rabbit-face"), friendAsleep("cat-face")}),
                "月亮出来了，豆豆还想找朋友踢球。咦，大家都去哪儿了？",
                "原来黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
@@ -137,13 +137,13 @@ const Level level25(25, [](Lesson& lesson) {
 });
 
 const Level level26(26, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}),
+  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}, 1),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
                "后一天，日子就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
                Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
   lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
-               month(2012, 8, {15, 14, 16}));
+               month(2012, 8, {15, 14, 16}, 1));
   lesson.teach("一年有12个月",
                "从1月到12月，一年有12个月。|1、3、5、7、8、10、12月是大月，都有31天。",
                year(2011).ring({1, 3, 5, 7, 8, 10, 12}));
@@ -180,8 +180,8 @@ const Level level42(42, [](Lesson& lesson) {
   lesson.teach(
       "看课程表", "星期几上美术课？先找到画画的调{tiao2}色盘，|再看它上面写的字，是星期四。",
       week({"abacus", "open-book", "soccer-ball", "artist-palette", "musical-notes"}).ring(4));
-  lesson.teach("记一记", "星期六的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
-               week().ring(7).ring(1));
+  lesson.teach("记一记", "星期六|的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
+               week().ring(6).ring(7).ring(1));
 });
 
 const Level level43(43, [](Lesson& lesson) {
@@ -190,7 +190,7 @@ const Level level43(43, [](Lesson& lesson) {
     dial.saying(concat(hour, ' '));
   }
   lesson.tell({Backdrop::Room, "cat", dial / ask("*8*点"),
-               "豆豆8点要去上学。他看着钟表发愁：现在是几点呢？",
+               "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
                "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
