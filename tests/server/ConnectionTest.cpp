@@ -1,7 +1,6 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,46 +9,14 @@
 #include <thread>
 
 #include "ServerTest.h"
+#include "drive/IdleConnection.h"
 
 namespace support {
 namespace {
 
 using namespace std::chrono;
 
-/// A TCP connection from a loopback address of its own that never says a word.
-class IdleConnection {
- public:
-  IdleConnection(const std::string& from, int port) : _from(from), _port(port) { open(); }
-  IdleConnection(const IdleConnection&) = delete;
-  ~IdleConnection() { close(_socket); }
-
-  bool isClosed() const {
-    pollfd state{.fd = _socket, .events = POLLIN};
-    return poll(&state, 1, 0) != 0;
-  }
-  /// Connects again once the server has closed it.
-  void keepOpen() {
-    if (isClosed()) {
-      close(_socket);
-      open();
-    }
-  }
-
- private:
-  void open() {
-    _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, _from.c_str(), &address.sin_addr);
-    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(_port);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  }
-
-  std::string _from;
-  int _port;
-  int _socket = -1;
-};
+using drive::IdleConnection;
 
 class ServerConnections : public ServerTest {
  protected:

@@ -1,17 +1,13 @@
 // The local server's answers over HTTPS on a kept-alive connection, among 10,000 children; and
 // under load from other clients on loopback addresses of their own.
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
 #include "bench/Bench.h"
 #include "drive/ApiClient.h"
+#include "drive/IdleConnection.h"
 #include "platform/base/Text.h"
 #include "server/Ranking.h"
 
@@ -71,38 +67,6 @@ const Measurement calls("server", [](Run& run) {
   run.calls("own three ranks among 10,000 children", 300,
             [&](int) { call("GetMyRanking", practice(1)); });
 });
-
-/// A TCP connection from a loopback address of its own that never says a word, opened again
-/// whenever the server closes it.
-class IdleSocket {
- public:
-  IdleSocket(std::string from, int port) : _from(std::move(from)), _port(port) { open(); }
-  IdleSocket(const IdleSocket&) = delete;
-  ~IdleSocket() { close(_socket); }
-
-  void keepOpen() {
-    pollfd state{.fd = _socket, .events = POLLIN};
-    if (poll(&state, 1, 0) != 0) {
-      close(_socket);
-      open();
-    }
-  }
-
- private:
-  void open() {
-    _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, _from.c_str(), &address.sin_addr);
-    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(_port);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  }
-
-  std::string _from;
-  int _port;
-  int _socket = -1;
-};
 
 constexpr int flooderCount = 16;
 
@@ -252,10 +216,10 @@ const Measurement load("server under load", [](Run& run) {
 const Measurement crowd("server beside idle sockets", [](Run& run) {
   constexpr int addressCount = 16, perAddress = 40, tries = 100;
   LoadedServer loaded;
-  std::vector<std::unique_ptr<IdleSocket>> idle;
+  std::vector<std::unique_ptr<drive::IdleConnection>> idle;
   for (int index = 0; index < addressCount * perAddress; ++index) {
-    idle.push_back(
-        std::make_unique<IdleSocket>(concat("127.0.4.", 1 + index % addressCount), loaded.port()));
+    idle.push_back(std::make_unique<drive::IdleConnection>(
+        concat("127.0.4.", 1 + index % addressCount), loaded.port()));
   }
   std::atomic<bool> isOver = false;
   std::thread keeper([&] {
