@@ -94,8 +94,8 @@ double longestSilence(const std::vector<double>& levels, const Placed& first,
   return static_cast<double>(longest) * step * 1000;
 }
 
-/// The median pitch over the middle half of the syllable; 0 where it has none.
-double pitchOf(const Samples& samples, const Placed& placed) {
+/// The pitches measured over the middle half of the syllable.
+std::vector<double> middlePitches(const Samples& samples, const Placed& placed) {
   std::vector<double> pitches;
   for (double at = placed.start + placed.length / 4; at < placed.start + placed.length * 3 / 4;
        at += step) {
@@ -103,19 +103,18 @@ double pitchOf(const Samples& samples, const Placed& placed) {
       pitches.push_back(pitch);
     }
   }
-  return median(pitches);
+  return pitches;
+}
+
+/// Their median; 0 where it has none.
+double pitchOf(const Samples& samples, const Placed& placed) {
+  return median(middlePitches(samples, placed));
 }
 
 /// The same where it is steady: half the steps within 2 semitones of it. A creak gives steps
 /// at the pitch, at half of it and at one and a half times it, and no pitch to speak of.
 double steadyPitchOf(const Samples& samples, const Placed& placed) {
-  std::vector<double> pitches;
-  for (double at = placed.start + placed.length / 4; at < placed.start + placed.length * 3 / 4;
-       at += step) {
-    if (const double pitch = pitchAt(samples, samplesIn(at)); pitch > 0) {
-      pitches.push_back(pitch);
-    }
-  }
+  const std::vector<double> pitches = middlePitches(samples, placed);
   const double middle = median(pitches);
   const auto near = std::ranges::count_if(
       pitches, [&](double pitch) { return std::abs(12 * std::log2(pitch / middle)) <= 2; });
