@@ -55,7 +55,8 @@ struct Plate {
 /// One, ten, a hundred or a thousand little cubes, hanging from the origin.
 Art placeBlock(int place) {
   constexpr double unit = 11;
-  constexpr Color tones[] = {colors::sun, colors::orange, colors::blue, colors::purple};
+  // A ten is ten ones joined, so both wear one colour, and neither that of a result or a ring.
+  constexpr Color tones[] = {blockTone, blockTone, colors::blue, colors::purple};
   const Color tone = tones[place];
   const int columns = place < 2 ? 1 : 10;
   const int rows = place < 1 ? 1 : 10;
@@ -271,8 +272,7 @@ Figure bond(int whole, int part) {
   for (const int side : {-1, 1}) {
     figure.draw(Art().line({side * 12, 42}, {side * (branch.x - 10), branch.y - 42},
                            stroke(chalk::pale, 4)));
-    figure.write(concat(side < 0 ? part : whole - part), {side * branch.x, branch.y}, 68,
-                 chalk::yellow);
+    figure.write(concat(side < 0 ? part : whole - part), {side * branch.x, branch.y}, 68);
   }
   return figure;
 }

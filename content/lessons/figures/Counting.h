@@ -36,9 +36,9 @@ Figure paired(const std::string& name, int count);
 /// The upper row; the lower row; lines between partners.
 Figure matched(const std::vector<std::string>& upper, const std::vector<std::string>& lower);
 Figure matched(const std::string& upper, int upperCount, const std::string& lower, int lowerCount);
-/// What the figure shows within a loop, with a name beneath: one step. A name that states a fact
-/// of a story, not what the lesson stresses, is better white, as answers are yellow.
-Figure looped(const Figure& members, const std::string& name = {}, Color color = chalk::yellow);
+/// What the figure shows within a loop, with a name beneath: one step. The name is white, as it
+/// says what the loop holds; yellow is for an answer.
+Figure looped(const Figure& members, const std::string& name = {}, Color color = chalk::white);
 
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
@@ -59,6 +59,8 @@ Figure inFrame(const std::string& name, int count, const std::string& otherName,
 Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
                   int unit = 1);
 
+/// The colour of the ones and the tens of `blocks`, for a drawing of them of its own.
+inline constexpr Color blockTone = 0x3CC2BE;
 /// Thousands, hundreds, tens and ones over the number: one step.
 Figure blocks(int number);
 /// That many ten-rods; a ring around each ten of them, with the hundred it makes, and the tens left

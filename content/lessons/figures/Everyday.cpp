@@ -26,6 +26,17 @@ Art headedCard(Size size, Color color, const std::string& heading, const Art& fa
       .add(face, Point{0, band / 2});
 }
 
+/// A price on a white paper tag: the shop's own yellow tag would wear the answers' colours.
+Art paperTag(int amount, double width) {
+  const std::string text = amountText(amount);
+  return Art()
+      .path("M-98 0L-64 -47H86Q98 -47 98 -35V35Q98 47 86 47H-64Z",
+            Style(colors::white).outlined(wood, 5))
+      .circle({-68, 0}, 8, wood)
+      .text(text, {18, 0}, characterCount(text) > 3 ? 44 : 62, colors::ink, Face::Bold)
+      .scaled(width / 200);
+}
+
 }  // namespace
 
 Figure fromOneLine(const std::vector<Item>& items) {
@@ -86,7 +97,7 @@ Figure neighbours(const std::string& middle, const std::array<std::string, 4>& a
     const Point way = stepTo(direction);
     const Point at{way.x * 210, way.y * 140};
     figure.next().put(picture(around[index], 100), at);
-    figure.write(nameOf(direction), at + Point{way.x < 0 ? -96 : 96, 0}, 54, chalk::yellow);
+    figure.write(nameOf(direction), at + Point{way.x < 0 ? -96 : 96, 0}, 54);
   }
   return figure;
 }
@@ -264,7 +275,7 @@ Figure money(const std::vector<int>& amounts) {
 }
 
 Item priced(const std::string& name, int amount) {
-  return {picture(name, 140).add(priceTag(amount, 160), Point{0, 116}), {}, amountText(amount)};
+  return {picture(name, 140).add(paperTag(amount, 160), Point{0, 116}), {}, amountText(amount)};
 }
 
 }  // namespace kit::lessons

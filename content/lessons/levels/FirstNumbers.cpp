@@ -60,7 +60,7 @@ Figure gathering(int count) {
 Figure tenJoined() {
   constexpr double side = 40;
   const Art square = Art().rect(Rect::around({}, {side, side}),
-                                Style(colors::sun).outlined(colors::sun.darker(0.3), 2));
+                                Style(blockTone).outlined(blockTone.darker(0.3), 2));
   Figure figure;
   for (int index = 0; index < 10; ++index) {
     figure.put(square, {(index - 4.5) * side * 1.9, -side * 3});
@@ -69,9 +69,8 @@ Figure tenJoined() {
   for (int index = 0; index < 10; ++index) {
     figure.send(index, {0, (index - 4.5) * side});
   }
-  figure.draw(
-      Art().rect(Rect::around({}, {side + 8, side * 10 + 8}), stroke(colors::orange, 5), 6));
-  figure.write("1个十", {0, side * 5 + 54}, 52, chalk::yellow);
+  figure.draw(Art().rect(Rect::around({}, {side + 8, side * 10 + 8}), stroke(chalk::pale, 5), 6));
+  figure.write("1个十", {0, side * 5 + 54}, 52);
   figure.next();
   figure.put(square, {side * 2.5, side * 4.5});
   figure.write("11", {side * 5, side * 4.5}, 72, chalk::yellow);
