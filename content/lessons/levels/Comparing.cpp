@@ -118,7 +118,7 @@ const Level level20(20, [](Lesson& lesson) {
 
 const Level level21(21, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "seal",
-               (looped(things("fish", 4, 2)) | looped(things("fish", 6, 3))).ring(2),
+               once(looped(things("fish", 4, 2)) | looped(things("fish", 6, 3))).ring(2),
                "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？",
                "左边4条，右边6条。|6比4多，右边的鱼更多！"});
   lesson.teach("连一连，比多少",

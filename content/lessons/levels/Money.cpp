@@ -65,10 +65,10 @@ const Level level35(35, [](Lesson& lesson) {
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",
                once(money({yuan, 5 * jiao}) | line("1元5*角*")) /
                    once(money({yuan, 5 * fen}) | line("1元5*分*")));
-  lesson.teach("记一记", "买东西，先看价签上的数和单位。|元最大，分最小，角在中间。",
+  lesson.teach("记一记", "买东西，先看价签上的数和单位。|1元是10角，1角是10分，元最大，分最小。",
                lineUp({priced("automobile", 8 * yuan), priced("lollipop", 8 * jiao),
                        priced("candy", 8 * fen)}) /
-                   line("元>角>分", 56));
+                   once(lines({"1元=10角", "1角=10分"}, 56)));
 });
 
 }  // namespace

@@ -140,8 +140,8 @@ const Level level27(27, [](Lesson& lesson) {
 const Level level28(28, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "frog",
                distances(picture("snail", 150), {{"mushroom", 2}, {"deciduous-tree", 6}}).ring(1),
-               "快下雨了，蜗牛爬得慢。豆豆想：去哪里躲雨最近呢？",
-               "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面！"});
+               "太阳好晒，蜗牛爬得慢。豆豆想：去哪里躲太阳最近呢？",
+               "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面乘凉！"});
   // Not from 豆豆, who already stands beside the board.
   lesson.teach("近和远", "皮球离小兔很近，几步就到。|风筝离小兔很远，要走好久。",
                distances(picture("rabbit", 150), {{"soccer-ball", 2}, {"kite", 8}}));

@@ -108,7 +108,8 @@ Art houseWithoutRoof() {
 }
 
 const Level level6(6, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "crab",
+  // By a pond: the sea's far boat has a sail of its own already.
+  lesson.tell({Backdrop::Pond, "frog",
                fitInto(boat(), {0, -30},
                        {disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
                         square(130, colors::blue)},
