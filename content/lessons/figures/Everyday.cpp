@@ -66,7 +66,7 @@ Figure placed(const std::vector<Placed>& pictures) {
   Figure figure;
   for (const auto& [art, at, label] : pictures) {
     (figure.marks().empty() ? figure : figure.next()).put(art.centred(), at);
-    figure.draw(Art().text(label, at + Point{art.bounds().width / 2 + 26, 0}, 50, chalk::yellow,
+    figure.draw(Art().text(label, at + Point{art.bounds().width / 2 + 26, 0}, 50, chalk::white,
                            Face::Handwriting, Align::Left));
   }
   return figure;

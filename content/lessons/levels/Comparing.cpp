@@ -42,7 +42,7 @@ const Level level4(4, [](Lesson& lesson) {
            lineUp({picture("mushroom", 110), picture("mushroom", 170), picture("mushroom", 65)}),
            lineUp({picture("mushroom", 170), picture("mushroom", 110), picture("mushroom", 65)})),
        "小兔采的蘑菇乱糟糟的。豆豆能把它们从大到小排好吗？",
-       "先放最大的，再放小一点的，最小的放最后。|排好啦，真整齐！"});
+       "豆豆来排一排：|先放最大的，再放小一点的，最小的放最后。排好啦，真整齐！"});
   lesson.teach("从大到小", "先找出最大的，放在左边。|再放小一点的，|最小的放在最后。",
                row({{picture("teddy-bear", 250), "最大"},
                     picture("teddy-bear", 170),
@@ -83,7 +83,7 @@ const Level level19(19, [](Lesson& lesson) {
        replaced(lineUp({thickBook({170, 80}), thickBook({170, 130}), thickBook({170, 34})}),
                 lineUp({thickBook({170, 34}), thickBook({170, 80}), thickBook({170, 130})})),
        "猫头鹰老师请豆豆整理图书。怎样从薄{bao2}到厚排好呢？",
-       "最薄{bao2}的放前面，最厚的放后面。|一本比一本厚，排好啦！"});
+       "豆豆来排一排：|最薄{bao2}的放前面，最厚的放后面。一本比一本厚，排好啦！"});
   lesson.teach("从细到粗", "先找出最细的蜡烛，|再放粗一点的，|最粗的放在最后。",
                row({{candle({34, 260}), "最细"}, candle({80, 260}), {candle({140, 260}), "最粗"}}));
   lesson.teach("谁最重", "小狗比小鸡重，|小牛又比小狗重。所以小牛最重，小鸡最轻。",
@@ -99,7 +99,8 @@ const Level level19(19, [](Lesson& lesson) {
 });
 
 const Level level20(20, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "rabbit", matched("rabbit-face", 4, "carrot", 4),
+  // A rabbit beside them would be a fifth guest without a carrot.
+  lesson.tell({Backdrop::Farm, "dog", matched("rabbit-face", 4, "carrot", 4),
                "小兔们来做客，每只{zhi1}要吃一根胡萝卜。豆豆准备的够不够呢？",
                "一只小兔对一根胡萝卜，|连一连，不多也不少，正好够！"});
   lesson.teach(
@@ -177,7 +178,8 @@ const Level level37(37, [](Lesson& lesson) {
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
                lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
   lesson.teach("记一记",
-               "先想想大家哪里一样：它们都是水果。|再找不一样的：皮球不是水果，不属于这个集合。",
+               "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"
+               "再找不一样的：皮球不是水果，不属于这个集合。",
                lineUp({"red-apple", "pear", "grapes", "soccer-ball", "peach"}).ring(4));
 });
 

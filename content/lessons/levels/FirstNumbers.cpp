@@ -204,8 +204,9 @@ const Level level15(15, [](Lesson& lesson) {
       "队伍变长{chang2}了，接着往后数{shu3}：|第1，第2，第3，第4，第5，第6，第7，第8，第9，第10。",
       ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda", "monkey-face", "bear",
               "tiger-face", "frog", "cow-face"}));
-  lesson.teach("第7个是谁", "从左边起，指着数：|第1，第2，第3，第4，第5，第6，第7。|第7个是小鸟。",
-               ranked({"owl", "duck", "chicken", "parrot", "penguin", "swan", "bird"}).ring(7));
+  lesson.teach("第7个是谁",
+               "从左边起，指着数：|第1，第2，第3，第4，第5，第6，第7。|第7个是小乌龟。",
+               ranked({"owl", "duck", "chicken", "parrot", "penguin", "swan", "turtle"}).ring(7));
   lesson.teach("坐电梯", "电梯的按钮上写着楼层。|要去第9层，就按9。",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(4));
   lesson.teach("记一记", "第5的后面是：|第6，第7，第8，第9，第10。|最后数到第几，它就排第几。",

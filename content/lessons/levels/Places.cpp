@@ -11,7 +11,7 @@ const std::vector<std::vector<std::string>> fruit{
     {"watermelon", "pineapple", "tangerine", "kiwi-fruit"}};
 
 Art named(const std::string& name, const std::string& word) {
-  return picture(name, 130).add(lettering(word, 44, chalk::yellow), Point{0, 96});
+  return picture(name, 130).add(lettering(word, 44), Point{0, 96});
 }
 
 Art bridge() {
@@ -29,6 +29,24 @@ Art twoFloors() {
       .polygon({{-150, -130}, {0, -200}, {150, -130}}, colors::red)
       .rect({-125, -130, 250, 260}, colors::cream)
       .rect({-125, -6, 250, 12}, 0xD99B55);
+}
+
+/// A road from 豆豆 past each place in turn, with its word beneath the road: a step for each.
+Figure stopsOnTheWay(const std::vector<Item>& stops) {
+  constexpr double spacing = 280;
+  constexpr double road = 70;
+  constexpr double wordBelow = 130;
+  const double end = spacing * (static_cast<double>(stops.size()) - 0.5);
+  Figure figure;
+  figure.draw(Art().line({-spacing / 2, road}, {end + 60, road}, stroke(colors::sun, 18)))
+      .draw(mascot(Mood::Resting, 150).centred().moved({-spacing / 2, -20}));
+  for (double x = spacing / 2; const Item& stop : stops) {
+    (x > spacing ? figure.next() : figure)
+        .put(stop.art.fitted({150, 150}).centred(), {x, -30})
+        .write(stop.label, {x, road + wordBelow - 70}, 50);
+    x += spacing;
+  }
+  return figure;
 }
 
 /// The animals face left, so the front is there.
@@ -87,9 +105,9 @@ const Level level12(12, [](Lesson& lesson) {
                    .put(mascot(Mood::Resting, 230).centred(), {})
                    .put(picture("tulip", 130), {-50, 100})
                    .next()
-                   .write("前", {-180, 110}, 60, chalk::yellow)
+                   .write("前", {-180, 110}, 60)
                    .next()
-                   .write("后", {240, -100}, 60, chalk::yellow));
+                   .write("后", {240, -100}, 60));
 });
 
 const Level level13(13, [](Lesson& lesson) {
@@ -188,7 +206,7 @@ const Level level45(45, [](Lesson& lesson) {
                "用手指沿着路走，每换一次方向就数{shu3}一下：|1，2，3，4，5。一共拐了5个弯。",
                route("RUURRDRRU", "school"));
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
-               row({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
+               stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
   lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
                route("RRDRRUR", "hospital", colors::purple));
 });

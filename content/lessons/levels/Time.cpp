@@ -81,7 +81,7 @@ const Level level9(9, [](Lesson& lesson) {
                    .put(picture("globe-showing-asia-australia", 280), {})
                    .draw(arrow({-235, 0}, {-145, 0}))
                    .next()
-                   .write("白天", {-80, 170}, 48, chalk::yellow)
+                   .write("白天", {-80, 170}, 48)
                    .next()
                    .draw(Art().path("M0 -123A123 123 0 0 1 0 123Z", Color{0x10163A, 0.7}))
                    .write("黑夜", {80, 170}, 48));
@@ -123,7 +123,7 @@ const Level level25(25, [](Lesson& lesson) {
   lesson.teach(
       "今天、昨天、明天", "正在过的这一天是今天。|刚过去的一天是昨天，|还没到的下一天是明天。",
       placed(
-          {{calendarLeaf(today, 190).add(lettering("今天", 50, chalk::yellow), Point{0, 170}), {}},
+          {{calendarLeaf(today, 190).add(lettering("今天", 50), Point{0, 170}), {}},
            {calendarLeaf(today + -1, 190, colors::blue).add(lettering("昨天", 50), Point{0, 170}),
             {-270, 0}},
            {calendarLeaf(today + 1, 190, colors::blue).add(lettering("明天", 50), Point{0, 170}),
