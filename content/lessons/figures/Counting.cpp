@@ -303,7 +303,7 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
     const double y = cell * 0.55;
     figure.draw(Art().polyline({{start, y - 12}, {start, y}, {end, y}, {end, y - 12}},
                                stroke(chalk::pale, 4)));
-    figure.write(concat(count), {(start + end) / 2, y + 34}, 48, chalk::yellow);
+    figure.write(concat(count), {(start + end) / 2, y + 34}, 48);
   }
   figure.next();
   for (int index = 0; index < lent; ++index) {
