@@ -4,14 +4,26 @@
 namespace kit::lessons {
 namespace {
 
-/// The story's things over its question; the working appears with the answer.
+/// The story's things over its question as "/" lays them, but near enough that the story's card
+/// stands behind both, so that the things do not hang in the sky of its place.
+Figure onCard(const Figure& things, const std::string& question) {
+  constexpr double gap = 12;
+  const Figure asked = ask(question);
+  const Rect upper = things.box();
+  const Rect lower = asked.box();
+  return Figure(things).append(
+      asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
+}
+
+/// The story's things on a card over its question; the working appears with the answer.
 Figure solvedBelow(const Figure& things, const std::string& question,
                    const std::vector<std::string>& working) {
+  const Figure picture = onCard(things, question);
   Figure steps;
   for (std::size_t step = 1; step < things.steps().size(); ++step) {
     steps.next();
   }
-  return together(things / ask(question), steps.next().append(once(lines(working, 54))));
+  return together(picture, steps.next().append(once(lines(working, 54))));
 }
 
 const Level level30(30, [](Lesson& lesson) {
@@ -30,7 +42,7 @@ const Level level30(30, [](Lesson& lesson) {
 });
 
 const Level level31(31, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "rabbit", changing("strawberry", 8, {-3}) / ask("8-3=#"),
+  lesson.tell({Backdrop::Meadow, "rabbit", onCard(changing("strawberry", 8, {-3}), "8-3=#"),
                "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
                "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
