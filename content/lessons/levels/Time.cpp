@@ -149,7 +149,7 @@ const Level level26(26, [](Lesson& lesson) {
                year(2011).ring({1, 3, 5, 7, 8, 10, 12}));
   lesson.teach("这个月有几天",
                "看最后一天是几日，这个月就有几天。|2月最短，平常有28天，2012年的2月有29天。",
-               month(2012, 2, {29}));
+               together(month(2012, 2, {29}), afterCue(line("2月：平常28天，2012年29天", 44))));
 });
 
 const Level level41(41, [](Lesson& lesson) {
