@@ -49,11 +49,13 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
   return figure;
 }
 
-/// Two steps of blocks, the upper one missing at the origin.
+/// Two steps of blocks, the upper one missing at the origin, where its outline is dashed.
 Art stepsWithoutTop(double edge) {
-  const Art block = cube(edge, colors::sun);
-  const Rect place = block.bounds();
-  return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).rect(place, gap());
+  const Block shape = Block::cube(edge);
+  const Art block = shape.art(colors::sun);
+  const std::vector<Point> outline{shape.onFront(0, 1), shape.onFront(0, 0), shape.onTop(0, 1),
+                                   shape.onTop(1, 1),   shape.onSide(1, 1),  shape.onFront(1, 1)};
+  return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).polygon(outline, gap());
 }
 
 /// An engine with no carriage behind it; the carriage's place is at the origin.
