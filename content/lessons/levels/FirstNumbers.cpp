@@ -96,19 +96,21 @@ Figure neighbourhood() {
   return replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
 }
 
-/// The queue, facing right; then, counting from the left, "第1" and on up to the one ringed.
+/// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
+/// and on up to the one ringed.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
   constexpr double size = 120;
+  const int last = static_cast<int>(names.size()) - 1;
   Figure figure;
   for (int index = 0; const std::string& name : names) {
     figure.put(picture(name, size).mirrored(), {spacing * index++, 0});
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < upTo; ++index) {
-    figure.write(concat("第", index + 1), {spacing * index, size / 2 + 36}, 44);
+    figure.write(concat("第", index + 1), {spacing * (last - index), size / 2 + 36}, 44);
   }
-  figure.draw(Art().rect(Rect::around({spacing * (upTo - 1), 0}, {size + 24, size + 24}),
+  figure.draw(Art().rect(Rect::around({spacing * (last - upTo + 1), 0}, {size + 24, size + 24}),
                          stroke(colors::orange, 7), 24));
   return figure;
 }
@@ -177,9 +179,10 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus", countedInQueue({"cat", "dog", "rabbit", "pig", "duck"}, 3),
-               "小动物排队上车。从左边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
-               "从左边数{shu3}：|第1是小猫，第2是小狗，第3是小兔！豆豆把车票送给了它。"});
+  lesson.tell(
+      {Backdrop::Street, "bus", countedInQueue({"cat", "dog", "rabbit", "pig", "duck"}, 3),
+       "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
+       "车停在右边，从右边数{shu3}：|第1是小鸭，第2是小猪，第3是小兔！豆豆把车票送给了它。"});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
