@@ -25,13 +25,17 @@ Art cuboid(Size front, Color color) {
 
 constexpr Color wood = 0xB5773E;
 constexpr Color wall = 0xF3D9A4;
+constexpr Color tyre = 0x5B5F6B;
+constexpr Color stone = 0xC9B79C;
+constexpr Color roof = colors::red;
 /// The outline of a part that is missing.
 Style gap() {
   return stroke(0x8A7A66, 4).dashed(10);
 }
 
 /// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
-/// standing on its ground to its right; the right one moves into its place.
+/// standing on its ground to its right; the right one moves into its place. The choices wear one
+/// colour, so that only their shape tells which is right.
 Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
@@ -52,7 +56,7 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
 /// Two steps of blocks, the upper one missing at the origin, where its outline is dashed.
 Art stepsWithoutTop(double edge) {
   const Block shape = Block::cube(edge);
-  const Art block = shape.art(colors::sun);
+  const Art block = shape.art(colors::blue);
   const std::vector<Point> outline{shape.onFront(0, 1), shape.onFront(0, 0), shape.onTop(0, 1),
                                    shape.onTop(1, 1),   shape.onSide(1, 1),  shape.onFront(1, 1)};
   return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).polygon(outline, gap());
@@ -80,7 +84,7 @@ Art carWithoutWheel() {
   return Art()
       .rect({-300, -160, 240, 90}, colors::blue.lighter(), 24)
       .rect({-410, -90, 450, 90}, colors::blue, 20)
-      .add(disk(140, colors::orange), Point{-330, 0})
+      .add(disk(140, tyre), Point{-330, 0})
       .circle({}, 70, gap());
 }
 
@@ -88,7 +92,7 @@ Art carWithoutWheel() {
 Art pathWithGap() {
   Art art;
   for (const double x : {-150.0, 150.0}) {
-    art.add(square(135, 0xC9B79C), Point{x, 0});
+    art.add(square(135, stone), Point{x, 0});
   }
   return art.rect(Rect::around({}, {135, 135}), gap());
 }
@@ -96,7 +100,7 @@ Art pathWithGap() {
 /// A house without its door, whose place is at the origin.
 Art houseWithoutDoor() {
   return Art()
-      .polygon({{-240, -205}, {0, -335}, {240, -205}}, colors::red)
+      .polygon({{-240, -205}, {0, -335}, {240, -205}}, roof)
       .rect({-200, -205, 400, 320}, wall)
       .rect(Rect::around({}, {120, 230}), Style(wall.darker(0.15)).outlined(0x8A7A66, 4));
 }
@@ -113,7 +117,7 @@ const Level level6(6, [](Lesson& lesson) {
   // By a pond: the sea's far boat has a sail of its own already.
   lesson.tell({Backdrop::Pond, "frog",
                fitInto(boat(), {0, -30},
-                       {disk(130, colors::red), filled(triangle({150, 150}), colors::orange),
+                       {disk(130, colors::blue), filled(triangle({150, 150}), colors::blue),
                         square(130, colors::blue)},
                        1),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
@@ -138,9 +142,7 @@ const Level level6(6, [](Lesson& lesson) {
 const Level level7(7, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "dog",
                fitInto(carWithoutWheel(), {},
-                       {square(130, colors::purple), filled(triangle(small), colors::green),
-                        disk(140, colors::orange)},
-                       2),
+                       {square(130, tyre), filled(triangle(small), tyre), disk(140, tyre)}, 2),
                "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
                "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车跑起来啦！"});
   lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
@@ -161,9 +163,7 @@ const Level level8(8, [](Lesson& lesson) {
   // The room's window is square too.
   lesson.tell({Backdrop::Meadow, "koala",
                fitInto(pathWithGap(), {},
-                       {filled(triangle(small), colors::red), square(135, colors::blue),
-                        disk(135, colors::sun)},
-                       1),
+                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
@@ -185,9 +185,7 @@ const Level level8(8, [](Lesson& lesson) {
 const Level level22(22, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "bear",
                fitInto(houseWithoutDoor(), {},
-                       {square(130, colors::green), disk(130, colors::red),
-                        filled(oblong({120, 230}), colors::orange)},
-                       2),
+                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
                "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。"});
   lesson.teach("找找长方形", "大门、|信封、|手机，|它们的样子都像长方形。",
@@ -209,12 +207,12 @@ const Level level22(22, [](Lesson& lesson) {
 });
 
 const Level level23(23, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "turtle",
-               lineUp({disk(125, colors::blue), oval({220, 120}, colors::orange),
-                       square(120, colors::purple)})
-                   .ring(2),
-               "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
-               "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟睡得{de0}真香。"});
+  lesson.tell(
+      {Backdrop::Pond, "turtle",
+       lineUp({disk(125, colors::blue), oval({220, 120}, colors::blue), square(120, colors::blue)})
+           .ring(2),
+       "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
+       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟睡得{de0}真香。"});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach(
@@ -233,8 +231,8 @@ const Level level23(23, [](Lesson& lesson) {
 const Level level24(24, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "horse",
                fitInto(houseWithoutRoof(), {},
-                       {filled(trapezoid(110, 220, 120), colors::red), square(120, colors::blue),
-                        filled(triangle(small), colors::green)},
+                       {filled(trapezoid(110, 220, 120), roof), square(120, roof),
+                        filled(triangle(small), roof)},
                        0),
                "小马想盖一个梯形的屋顶。豆豆该选哪一块木板呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
@@ -262,8 +260,8 @@ const Level level24(24, [](Lesson& lesson) {
 const Level level38(38, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "polar-bear",
                fitInto(stepsWithoutTop(120), {},
-                       {sphere(140, colors::red), cube(120, colors::blue),
-                        cylinder({110, 160}, colors::green)},
+                       {sphere(140, colors::blue), cube(120, colors::blue),
+                        cylinder({110, 160}, colors::blue)},
                        1),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
@@ -284,13 +282,13 @@ const Level level38(38, [](Lesson& lesson) {
 });
 
 const Level level39(39, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "elephant",
-               fitInto(engineAlone(cuboid({220, 100}, colors::red)), {},
-                       {cube(100, colors::purple), sphere(120, colors::sun),
-                        cuboid({220, 100}, colors::red)},
-                       2),
-               "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-               "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
+  lesson.tell(
+      {Backdrop::Street, "elephant",
+       fitInto(engineAlone(cuboid({220, 100}, colors::red)), {},
+               {cube(100, colors::red), sphere(120, colors::red), cuboid({220, 100}, colors::red)},
+               2),
+       "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
+       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
                     {cuboid({50, 170}, colors::blue), "饼干盒"},
@@ -308,12 +306,12 @@ const Level level39(39, [](Lesson& lesson) {
 });
 
 const Level level40(40, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lion",
-               lineUp({cube(110, colors::green), cone({130, 160}, colors::purple),
-                       sphere(145, colors::orange)})
-                   .ring(3),
-               "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
-               "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
+  lesson.tell(
+      {Backdrop::Meadow, "lion",
+       lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue), sphere(145, colors::blue)})
+           .ring(3),
+       "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
+       "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
   lesson.teach("找找球体", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球体。",
                row({"soccer-ball",
                     "basketball",
