@@ -12,7 +12,7 @@
 #include "kit/sound/Voice.h"
 #include "platform/base/Recent.h"
 #include "platform/base/Settings.h"
-#include "platform/device/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 using namespace kit;
 

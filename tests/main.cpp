@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "platform/device/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 // What the font libraries and Qt's plug-ins keep for the life of the process.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for this name

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "platform/base/Loop.h"
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 #include "platform/display/DrawList.h"
 
 namespace platform {

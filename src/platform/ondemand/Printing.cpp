@@ -2,7 +2,7 @@
 #include <QPrinter>
 #include <memory>
 
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 QPagedPaintDevice* mathladderPrinter(const QString* pdfFile) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

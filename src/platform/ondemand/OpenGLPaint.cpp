@@ -1,6 +1,6 @@
 #include <QOpenGLPaintDevice>
 
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 QPaintDevice* mathladderOpenGLPaintDevice(int width, int height) {
   return new QOpenGLPaintDevice(QSize(width, height));

@@ -1,4 +1,4 @@
-#include "platform/device/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <fontconfig/fontconfig.h>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include <ranges>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/device/ondemand/OnDemand.h"
 #include "platform/display/QtBridge.h"
 #include "platform/display/TextLayout.h"
+#include "platform/ondemand/OnDemand.h"
 
 namespace platform {
 
@@ -162,6 +162,13 @@ void Runtime::wait(Millis duration) {
     loop.advanceTo(std::min(end, loop.nextDue()));
     settle();
   }
+}
+
+void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start) {
+  const WindowContents contents{runtime.loop, *runtime.stage,
+                                [&runtime] { return runtime.http.isBusy(); },
+                                [&runtime] { runtime.mixer.openOutput(); }};
+  runInWindow(contents, options, start);
 }
 
 }  // namespace platform

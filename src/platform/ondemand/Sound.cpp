@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <QMediaDevices>
 
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 namespace {
 

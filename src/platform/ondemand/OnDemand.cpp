@@ -1,4 +1,4 @@
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 #include <QLibrary>
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Recent.h"
 #include "platform/device/Device.h"
+#include "platform/device/HostWindow.h"
 #include "platform/device/SoftKeyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
@@ -78,5 +79,9 @@ class Runtime {
   /// The library that sound files are read with, loaded beside the window's start.
   std::future<void> _soundFilesLoaded;
 };
+
+/// Shows the runtime's stage in a window (see the other `runInWindow`); the sound device opens once
+/// the first frame is shown, so that it does not delay that frame.
+void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start);
 
 }  // namespace platform

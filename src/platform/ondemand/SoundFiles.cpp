@@ -1,4 +1,4 @@
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 const MathladderSoundFiles* mathladderSoundFiles() {
   static const MathladderSoundFiles functions{&sf_open_virtual, &sf_close, &sf_readf_float,
