@@ -42,22 +42,24 @@ void setRecipeFolder(std::string folder) {
   recipeFolder = std::move(folder);
 }
 
+// A recipe runs within a build's run, which the thread must have been lent: a reading that went
+// unnoted would ship unreviewed, so without one these throw.
 void noteReviewed(std::string_view sentence, const std::string& pinyin) {
-  ReadingsSpoken* const spoken = recordOfRun<ReadingsSpoken>();
-  if (recipeFolder.empty() || !spoken) {
+  if (recipeFolder.empty()) {
     return;
   }
-  const std::scoped_lock lock(spoken->mutex);
-  spoken->byFolder[recipeFolder][std::string(sentence)].insert(pinyin);
+  ReadingsSpoken& spoken = BuildRun::current().record<ReadingsSpoken>();
+  const std::scoped_lock lock(spoken.mutex);
+  spoken.byFolder[recipeFolder][std::string(sentence)].insert(pinyin);
 }
 
 void noteRecorded(std::string_view sentence) {
-  ReadingsSpoken* const spoken = recordOfRun<ReadingsSpoken>();
-  if (recipeFolder.empty() || !spoken) {
+  if (recipeFolder.empty()) {
     return;
   }
-  const std::scoped_lock lock(spoken->mutex);
-  spoken->byFolder[recipeFolder][std::string(sentence)];
+  ReadingsSpoken& spoken = BuildRun::current().record<ReadingsSpoken>();
+  const std::scoped_lock lock(spoken.mutex);
+  spoken.byFolder[recipeFolder][std::string(sentence)];
 }
 
 std::vector<std::string> reviewProblems(bool isWhole) {
