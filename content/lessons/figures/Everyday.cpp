@@ -72,14 +72,18 @@ Figure placed(const std::vector<Placed>& pictures) {
   return figure;
 }
 
-Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>& goals) {
+Figure distances(const Art& from, const std::vector<std::pair<Item, int>>& goals) {
   constexpr double pace = 84;
   constexpr double pitch = 130;
+  // A goal given by its name is drawn this big; one drawn larger or smaller keeps its share.
+  constexpr double goalScale = 110.0 / 150;
   Figure figure;
-  const Art start = from.fitted({170, 200});
-  figure.draw(start.moved({-100, pitch * (static_cast<double>(goals.size()) - 1) / 2}));
-  for (double y = 0; const auto& [name, paces] : goals) {
-    (y > 0 ? figure.next() : figure).put(picture(name, 110), {paces * pace + 66, y});
+  const Art start = from.centred();
+  figure.draw(start.moved(
+      {-16 - start.bounds().right(), pitch * (static_cast<double>(goals.size()) - 1) / 2}));
+  for (double y = 0; const auto& [goal, paces] : goals) {
+    const Art art = goal.art.scaled(goalScale).centred();
+    (y > 0 ? figure.next() : figure).put(art, {paces * pace + 16 + art.bounds().width / 2, y});
     for (int step = 0; step < paces; ++step) {
       figure.draw(Art().rect({step * pace + 6, y - 6, pace - 12, 12}, colors::sun, 6));
     }

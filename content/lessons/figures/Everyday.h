@@ -22,8 +22,9 @@ struct Placed {
 };
 /// Pictures, each with its middle at its place: a step for each.
 Figure placed(const std::vector<Placed>& pictures);
-/// A path from `from` to each picture, which lies that many paces away: a step for each.
-Figure distances(const Art& from, const std::vector<std::pair<std::string, int>>& goals);
+/// A path from `from`, at the size given, to each picture, which lies that many paces away: a step
+/// for each.
+Figure distances(const Art& from, const std::vector<std::pair<Item, int>>& goals);
 /// What is in the middle; then its neighbours to the north, south, west and east, a step for each.
 Figure neighbours(const std::string& middle, const std::array<std::string, 4>& around);
 /// 豆豆 on a grid with a compass; the squares that he passes, counted; a gem on the last.

@@ -166,7 +166,7 @@ const Level level5(5, [](Lesson& lesson) {
                     lineUp({picture("cookie", 260)}))
                    .ring(2),
                "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
-               "1只蚂蚁搬不动。|许多只蚂蚁一起搬，饼干就搬回家啦！"});
+               "1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
                looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
   lesson.teach("合起来是许多",

@@ -157,7 +157,10 @@ const Level level27(27, [](Lesson& lesson) {
 
 const Level level28(28, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "frog",
-               distances(picture("snail", 150), {{"mushroom", 2}, {"deciduous-tree", 6}}).ring(1),
+               // The tree is big, the mushroom as wide as the snail is long.
+               distances(picture("snail", 100),
+                         {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
+                   .ring(1),
                "太阳好晒，蜗牛爬得慢。豆豆想：去哪里躲太阳最近呢？",
                "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面乘凉！"});
   // Not from 豆豆, who already stands beside the board.
