@@ -444,6 +444,24 @@ Figure tensMakingHundreds(int tens) {
                                figure.box().bottom() + 40 - total.box().y});
 }
 
+namespace {
+
+/// A slash over one block that keeps off its neighbours: blocks of a place stand only a few pixels
+/// apart, so each slash keeps within its block's width, and a rod's crosses only its middle, twice
+/// as steep as a cube's.
+Art strikeOut(const Rect& block, int place) {
+  const double rise = place == 1 ? block.width : block.height / 2;
+  const Point middle = block.centre();
+  const Point from{block.x, middle.y + rise};
+  const Point to{block.right(), middle.y - rise};
+  const double width = place < 2 ? 8 : 10;
+  return Art()
+      .line(from, to, stroke(colors::white, width))
+      .line(from, to, stroke(colors::red, width - 4));
+}
+
+}  // namespace
+
 Figure takeAway(int number, int taken) {
   Figure figure = blocks(number);
   figure.next();
@@ -456,12 +474,7 @@ Figure takeAway(int number, int taken) {
     // The last ones of each place go, so that those that stay lie together.
     for (auto block = places.rbegin(); block != places.rend() && left > 0; ++block) {
       if (block->place == place) {
-        const Rect box = placeBlock(place).bounds().moved(block->at);
-        const double overhang = place == 0 ? 3 : 8;
-        const Point from{box.x - overhang, box.bottom()};
-        const Point to{box.right() + overhang, box.y};
-        figure.draw(
-            Art().line(from, to, stroke(colors::white, 10)).line(from, to, stroke(colors::red, 6)));
+        figure.draw(strikeOut(placeBlock(place).bounds().moved(block->at), place));
         --left;
       }
     }
