@@ -53,17 +53,37 @@ const Level level53(53, [](Lesson& lesson) {
   lesson.teach("记一记", "连加从左往右算，每一步都别忘了进位。", inTwoSteps("17+35+29"));
 });
 
+/// A boat folded from a sheet of paper: the hull, and the middle point standing up as its sail.
+Art paperBoat() {
+  constexpr Color fold = 0x4F86B8;
+  return Art()
+      .polygon({{-30, 14}, {0, -62}, {30, 14}}, Style(0xEAF4FF).outlined(fold, 4))
+      .polygon({{-74, -4}, {74, -4}, {48, 46}, {-48, 46}}, Style(0x9CCBF2).outlined(fold, 4))
+      .line({-30, -4}, {30, -4}, stroke(fold, 3));
+}
+
+/// A dart folded from paper, seen from the side as it flies to the right.
+Art paperPlane() {
+  constexpr Color fold = 0x4F86B8;
+  return Art()
+      .polygon({{-72, -40}, {74, 0}, {-34, 2}}, Style(0xEAF4FF).outlined(fold, 4))
+      .polygon({{-34, 2}, {74, 0}, {-56, 34}}, Style(0x9CCBF2).outlined(fold, 4))
+      .polygon({{-34, 2}, {74, 0}, {-26, 20}}, Style(0x7FB3E0).outlined(fold, 3));
+}
+
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "pig",
-       lineUp({{"doughnut", "烤了80个"}, {"sun", "上午卖25个"}, {"sunset", "下午卖30个"}}) /
+       lineUp({{"doughnut", "烤了80个"},
+               {"ten-oclock", "上午卖25个"},
+               {"three-oclock", "下午卖30个"}}) /
            beside(ask("80-25-30=#"), lines({"80-25=#", concat(80 - 25, "-30=#")}), Comes::withLast),
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
                row({{"page-facing-up", "彩纸85张"},
-                    {"sailboat", "纸船用27张"},
-                    {"small-airplane", "飞机用36张"}}) /
+                    {paperBoat(), "纸船用27张"},
+                    {paperPlane(), "飞机用36张"}}) /
                    line("85-27-36=?"));
   lesson.teach("先减第一个数", "先算85-27。", columnDifference(85, 27));
   lesson.teach("再减第二个数", "用剩下的[85-27]，再减36。", columnDifference(85 - 27, 36));
