@@ -131,14 +131,16 @@ const Level level80(80, [](Lesson& lesson) {
 const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
-       lineUp({{"circus-tent", "14排"}, {"admission-tickets", "每排26个"}}) /
+       lineUp({{"circus-tent", "14排"}, {"seat", "每排26个"}}) /
            beside(ask("26×14=#"), lines({"26×4=#", "26×10=#", "104+260=#"}), Comes::withLast),
        "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
        "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
-      lineUp({{"books", "14×12"}}) | lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
+      once(lineUp({{"books", "每套14本"}}) |
+           looped(things("books", 12, 4), "买12套", chalk::white)) |
+          lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
   lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
@@ -188,7 +190,8 @@ const Level level88(88, [](Lesson& lesson) {
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",
                "火车每小时跑145千米，跑12小时。|先算2小时，|再算10小时，|合起来是[145×12]千米。",
-               lineUp({{"train", "145×12"}}) | lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
+               lineUp({{"high-speed-train", "每小时145千米"}, {"alarm-clock", "跑12小时"}}) |
+                   lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
   lesson.teach("列竖式", "三位数写在上面。", columnProduct(145, 12));
   lesson.teach("算一算", "别忘了进位。", columnProduct(326, 45));
   lesson.teach("记一记",
