@@ -136,7 +136,7 @@ const Level level70(70, [](Lesson& lesson) {
                beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
                       once(columnSum(276, 158)), Comes::withLast),
                "图书角有276本书，又买来158本。现在一共有多少本？",
-               "列竖式，数位对齐。|满十进1，一共[276+158]本书，可以看好久啦！"});
+               "一起来算吧！|列竖式，数位对齐。满十进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
@@ -148,11 +148,12 @@ const Level level70(70, [](Lesson& lesson) {
 });
 
 const Level level71(71, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken",
-               beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
-                      once(columnDifference(532, 178)), Comes::withLast),
-               "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
-               "列竖式，从个位减起。|不够减，就向前一位退1，还剩[532-178]个鸡蛋，算对啦！"});
+  lesson.tell(
+      {Backdrop::Farm, "chicken",
+       beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+              once(columnDifference(532, 178)), Comes::withLast),
+       "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
+       "一起来算吧！|列竖式，从个位减起。不够减，就向前一位退1，还剩[532-178]个鸡蛋，算对啦！"});
   lesson.teach("百、十、一{yi1}分别减",
                "从345里|去掉一个百、两个十和三个一。|百减百，十减十，一减一，得[345-123]。",
                takeAway(345, 123) / line("345-123=#"));
@@ -204,7 +205,7 @@ const Level level86(86, [](Lesson& lesson) {
                           ask("3650+2780=#"),
                       once(columnSum(3650, 2780)), Comes::withLast),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
-               "豆豆列好竖式，一位一位地{de0}加。|一共[3650+2780]人，真热闹！"});
+               "一起来算吧！|豆豆列好竖式，一位一位地{de0}加。一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
                placeTable("2135", chalk::white) / blocks(2135));
@@ -221,7 +222,7 @@ const Level level87(87, [](Lesson& lesson) {
                           ask("4200-1650=#"),
                       once(columnDifference(4200, 1650)), Comes::withLast),
                "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-               "列竖式，数位对齐。|不够减就退1，还有[4200-1650]米，快到啦！"});
+               "一起来算吧！|列竖式，数位对齐。不够减就退1，还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
                placeTable("3254", chalk::white) / blocks(3254));
