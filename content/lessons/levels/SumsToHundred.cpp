@@ -34,7 +34,7 @@ const Level level52(52, [](Lesson& lesson) {
   lesson.teach("退1当10", "个位不够减，就从十位退一，当作十。", columnDifference(51, 36));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位减起。|不够减就退1，十位别忘了少1。",
                once(columnDifference(70, 24)) |
-                   lines({"相同数位*对齐*", "从*个位*减起", "不够减，*退1当10*"}));
+                   lines({"相同数位*对齐*", "从*个位*减起", "不够减*退1*，十位*少1*"}));
 });
 
 const Level level53(53, [](Lesson& lesson) {
