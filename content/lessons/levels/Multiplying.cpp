@@ -22,7 +22,7 @@ const Level level56(56, [](Lesson& lesson) {
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
-               beside(looped(things("octopus", 6, 6), "每只8条腿", chalk::white) / ask("8×6=#"),
+               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
                       line("@68"), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
@@ -171,7 +171,7 @@ const Level level83(83, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cow",
                (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
                    beside(ask("12×4×3=#"), lines({"12×4=#", "48×3=#"}), Comes::withLast),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
+               "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
                "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
