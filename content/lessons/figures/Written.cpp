@@ -321,8 +321,11 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
     if (!isLarge) {
       working.push_back(concat(dividend, '-', product, '=', rest));
     }
-    working.push_back(isLarge ? concat(product, ">", dividend, "，", trial, "大了")
-                              : concat(rest, ">", divisor, "，", trial, "小了"));
+    // A remainder as large as the divisor is no more than it, and a teacher says so.
+    const bool isEqual = rest == divisor;
+    working.push_back(isLarge   ? concat(product, ">", dividend, "，", trial, "大了")
+                      : isEqual ? concat("余数等于除数，", trial, "小了")
+                                : concat(rest, ">", divisor, "，", trial, "小了"));
     Figure tried = line(working.front(), size);
     for (std::size_t index = 1; index < working.size(); ++index) {
       tried.overlay(line(working[index], size), {0, leading * static_cast<double>(index)});
@@ -330,7 +333,8 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
     side.append(tried, {0, y + leading});
     y += leading * static_cast<double>(working.size());
     words += isLarge ? concat("|试商", trial, "，", divisor, "×", trial, '=', product, "，太大；")
-                     : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
+             : isEqual ? concat("|试商", trial, "，余", rest, "，余数等于除数，商还能再大；")
+                       : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
   }
   const Worked form = divided(dividend, divisor, 0, static_cast<int>(trials.size()));
   const Figure working = beside(form.working, side);
