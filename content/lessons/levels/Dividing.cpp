@@ -13,6 +13,24 @@ Figure ringedRow(Figure table, int factor, int number) {
       Art().rect({at.x - 14, at.y - 33, 500, 66}, stroke(colors::orange, 5), 18));
 }
 
+/// The things shared out to plates; then `more` of them come beside the first plate, and a ring
+/// holds them and that plate together.
+Figure sharedThenAdded(const std::string& name, int count, int plates, int more) {
+  constexpr double size = 56;
+  constexpr double gap = 18;
+  Figure figure = shared(name, count, plates);
+  // `shared` draws its plates first.
+  const Rect plate = figure.marks().front().box();
+  figure.next();
+  Rect added;
+  for (int index = 0; index < more; ++index) {
+    const Point at{plate.x - gap - size / 2, plate.centre().y + (index - (more - 1) / 2.0) * size};
+    figure.put(picture(name, size), at);
+    added = added.united(figure.marks().back().box());
+  }
+  return figure.draw(Art().rect(plate.united(added).grown(12), stroke(chalk::pale, 4), 24));
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "monkey",
@@ -52,11 +70,12 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
        (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-           ask("12÷3+2=#"),
+           together(ask("12÷3+2=#"), afterCue(line("12÷3=#，4+2=#", 48))),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-       "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
-  lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
-               shared("tangerine", 8, 2) | once(things("tangerine", 3) / line("8÷2+3=#")));
+       "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
+  lesson.teach(
+      "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
+      together(sharedThenAdded("tangerine", 8, 2, 3), afterCue(afterCue(line("8÷2+3=#")))));
   lesson.teach("除减", "有除法又有减法，先算除法。", inTwoSteps("54÷6-4"));
   lesson.teach("除法在后面", "除法写在后面，也要先算。", inTwoSteps("40-35÷7"));
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
@@ -83,7 +102,9 @@ const Level level78(78, [](Lesson& lesson) {
                "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
-  lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。", longDivision(23, 5));
+  const Worked tried = longDivision(23, 5);
+  lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。" + tried.words,
+               together(line("@45", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
                "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
@@ -130,9 +151,9 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
                (lineUp({{"dumpling", "306个"}}) |
                 looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   ask("306÷3=#"),
+                   together(ask("306÷3=#"), afterCue(line("3÷3=#，0÷3=#，6÷3=#", 48))),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
-               "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
+               "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
   lesson.teach("0除以一个数",
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",
                groups("watermelon", 3, 0) / line("0÷3=#"));
@@ -160,9 +181,10 @@ const Level level89(89, [](Lesson& lesson) {
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
-                   together(ask("240÷40=#"), afterCue(line("想：24÷4=#", 52))),
+                   together(ask("240÷40=#"),
+                            afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=#", 52)))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
-               "被除数和除数同时去掉一个0来想。|@46，开[240÷40]次，人人都能坐上！"});
+               "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
                numberLine(0, 120, 0, {120}, 30) / line("120÷30=#"));
   lesson.teach("同时去掉一个0", "120是12个十，30是3个十。|12÷3=#，|所以120÷30=#。",
