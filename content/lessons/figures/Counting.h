@@ -66,6 +66,12 @@ Figure blocks(int number);
 Figure tensMakingHundreds(int tens);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
+/// The number's blocks over `parts` dashed places; then, place by place from the highest, its
+/// blocks of that place go out to the places, as many to each; the number of each part.
+Figure sharedBlocks(int number, int parts);
+/// The number's ten-rods; then, one pile after another, `size` of them move apart into a pile of
+/// their own, which is numbered.
+Figure piled(int number, int size);
 /// Plates with as many things on each: one step.
 Figure groups(const std::string& name, int plates, int each);
 /// The things; they are dealt out to plates, and what is left stays behind.
