@@ -352,7 +352,8 @@ Figure inFrame(const std::string& name, int count, const std::string& otherName,
   return figure;
 }
 
-Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit) {
+Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit,
+                  std::optional<int> marked) {
   const double pitch = std::min(120.0, 900.0 * unit / (last - first));
   const auto at = [&](int number) { return Point{(number - first) * pitch / unit, 0}; };
   Art axis = arrow(at(first) - Point{30, 0}, at(last) + Point{50, 0}, 0, chalk::pale);
@@ -362,6 +363,12 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   }
   Figure figure;
   figure.draw(axis);
+  if (marked) {
+    // A number between the marks, such as the dividend that the hops must not pass.
+    figure.draw(
+        Art().line(at(*marked) - Point{0, 30}, at(*marked) + Point{0, 14}, stroke(chalk::pink, 5)));
+    figure.write(concat(*marked), at(*marked) - Point{0, 58}, last < 100 ? 44 : 38, chalk::pink);
+  }
   if (!hops.empty()) {
     figure.draw(Art().circle(at(start), 11, chalk::white));
   }

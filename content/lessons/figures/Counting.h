@@ -55,9 +55,10 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
 Figure breakTen(const std::string& name, int whole, int taken);
 /// A ten frame that holds the first things; the others beside it.
 Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount);
-/// The line from `first` to `last`; then a step for each run of hops from `start`.
+/// The line from `first` to `last`, with `marked` standing over its place where it is given;
+/// then a step for each run of hops from `start`.
 Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
-                  int unit = 1);
+                  int unit = 1, std::optional<int> marked = {});
 
 /// Thousands, hundreds, tens and ones over the number: one step.
 Figure blocks(int number);

@@ -203,7 +203,7 @@ const Level level91(91, [](Lesson& lesson) {
                "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
-               together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40)));
+               together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
   lesson.teach("前两位不够除", "前两位不够除，就看前三位，商写在个位上。", longDivision(135, 40));
   lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
   lesson.teach(
