@@ -31,6 +31,21 @@ Figure sharedThenAdded(const std::string& name, int count, int plates, int more)
   return figure.draw(Art().rect(plate.united(added).grown(12), stroke(chalk::pale, 4), 24));
 }
 
+/// An empty bookcase of `layers` shelves, as wood seen from the front.
+Art bookcase(int layers) {
+  constexpr Size outside{96, 150};
+  constexpr double board = 7;
+  constexpr Color wood = 0xC58A52;
+  constexpr Color back = 0x8B5A33;
+  const double layer = (outside.height - board) / layers;
+  Art art;
+  art.rect({{}, outside}, Style(wood).outlined(wood.darker(0.3), 3), 6);
+  for (int index = 0; index < layers; ++index) {
+    art.rect({board, board + index * layer, outside.width - 2 * board, layer - board}, back, 2);
+  }
+  return art;
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "monkey",
@@ -140,7 +155,8 @@ const Level level84(84, [](Lesson& lesson) {
       "分了再分",
       "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
       "每层放几本？先除以2，再除以5，这就是连除。",
-      (lineUp({{"books", "400本"}}) | once(lines({"2个书架", "每个5层"}))) / line("400÷2÷5=?"));
+      (lineUp({{"books", "400本"}}) | lineUp({{bookcase(5), "5层"}, {bookcase(5), "5层"}})) /
+          line("400÷2÷5=?"));
   lesson.teach("从左往右算", "连除要从左往右算。", inTwoSteps("400÷2÷5"));
   lesson.teach("算一算", "用第一步的商，接着除。", inTwoSteps("700÷5÷4"));
   lesson.teach("巧算", "连除两个数，等于除以它们的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
