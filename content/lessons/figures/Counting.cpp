@@ -566,7 +566,8 @@ Figure piled(int number, int size) {
   // The piles part where the rods lie, so that the rods stay large on the board.
   const std::vector<Point> origins = inRow(blocksBox(pile), number / size, rods.centre().x, rods.y);
   for (int index = 0; index < std::ssize(origins); ++index) {
-    figure.next(Pace::Spoken);
+    // A pile moves as one, so that its number does not come before its rods.
+    figure.next();
     if (index == 0) {
       figure.erase(label);
     }
