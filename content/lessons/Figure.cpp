@@ -119,6 +119,13 @@ Figure& Figure::saying(const std::string& words) {
   return *this;
 }
 
+Figure& Figure::holding(int things) {
+  if (!_marks.empty()) {
+    _marks.back().group = things;
+  }
+  return *this;
+}
+
 std::vector<std::string> Figure::numbersShown(int step) const {
   std::vector<std::string> numbers;
   int things = 0;
@@ -131,6 +138,9 @@ std::vector<std::string> Figure::numbersShown(int step) const {
     }
     for (const std::string& text : mark.art.texts()) {
       std::ranges::copy(numbersIn(text), std::back_inserter(numbers));
+    }
+    if (mark.group > 0) {
+      numbers.push_back(concat(mark.group));
     }
     things += mark.isThing ? 1 : 0;
   }
@@ -156,6 +166,9 @@ std::vector<std::string> Figure::wordsOnScreen(int step) const {
     for (const std::string& text :
          mark.words.empty() ? mark.art.texts() : std::vector<std::string>{}) {
       std::ranges::copy(wordsIn(text), std::back_inserter(words));
+    }
+    if (mark.group > 0) {
+      words.push_back(concat('[', mark.group, ']'));
     }
     things += mark.isThing ? 1 : 0;
   }
@@ -229,7 +242,8 @@ Figure Figure::atOnce() const {
                               {},
                               {},
                               mark.words,
-                              mark.isThing});
+                              mark.isThing,
+                              mark.group});
     }
   }
   return whole;

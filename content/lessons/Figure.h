@@ -38,6 +38,9 @@ struct Mark {
   std::string words;
   /// Added by `put`, and so counted.
   bool isThing = false;
+  /// How many things it holds as one group, as a loop around them does: a child counts the group
+  /// whole, so it shows that number and not every number below it.
+  int group = 0;
 
   Rect box() const { return art.bounds().moved(at); }
 };
@@ -57,11 +60,14 @@ class Figure {
   /// Notes what the mark added last writes, in place of its lettering: a blank says nothing, as
   /// for a digit of a number that another mark says.
   Figure& saying(const std::string& words);
+  /// Notes that the mark added last holds that many things as one group.
+  Figure& holding(int things);
   /// The numbers that the figure writes or shows before `step`, though some may have gone again,
-  /// and those up to how many things it holds by then.
+  /// the size of each group, and those up to how many things it holds by then.
   std::vector<std::string> numbersShown(int step) const;
   /// The numbers, signs and words of the marks that stand drawn once the steps before `step` are,
-  /// in the order of the marks; "[4]" says that four things stand there to be counted.
+  /// in the order of the marks; "[4]" says that four things stand there to be counted, after a
+  /// group's words as after the whole figure's.
   std::vector<std::string> wordsOnScreen(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }

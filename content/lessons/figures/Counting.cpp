@@ -213,11 +213,21 @@ Figure looped(const Figure& members, const std::string& name, Color color) {
   if (!name.empty()) {
     art.add(lettering(name, 44, color), Point{loop.centre().x, loop.bottom() + 40});
   }
+  // The loop says what its members write, and holds their things as one group: it shows how many
+  // they are, but not the smaller numbers that only counting some of them would give.
   std::string words = name;
-  for (const std::string& number : members.numbersShown(static_cast<int>(members.steps().size()))) {
-    words += concat(' ', number);
+  int held = 0;
+  for (const Mark& mark : members.atOnce().marks()) {
+    if (!mark.words.empty()) {
+      words += concat(' ', mark.words);
+    }
+    for (const std::string& text :
+         mark.words.empty() ? mark.art.texts() : std::vector<std::string>{}) {
+      words += concat(' ', text);
+    }
+    held += mark.isThing ? 1 : 0;
   }
-  return Figure().put(art.centred(), {}).saying(words);
+  return Figure().put(art.centred(), {}).saying(words).holding(held);
 }
 
 Figure changing(const std::string& name, int count, const std::vector<int>& changes) {
