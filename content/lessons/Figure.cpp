@@ -126,6 +126,15 @@ Figure& Figure::holding(int things) {
   return *this;
 }
 
+Figure& Figure::pointAt(Point thing) {
+  constexpr double size = 62;
+  const Point touching{size * 0.45, -size * 0.5};
+  Mark& finger = _marks.emplace_back(
+      Mark{picture("backhand-index-pointing-down", size), thing + touching, step()});
+  finger.passing = true;
+  return *this;
+}
+
 std::vector<std::string> Figure::numbersShown(int step) const {
   std::vector<std::string> numbers;
   int things = 0;
@@ -235,7 +244,7 @@ Figure Figure::atOnce() const {
   Figure whole;
   whole._things = _things;
   for (const Mark& mark : _marks) {
-    if (!mark.leavingStep) {
+    if (!mark.leavingStep && !mark.passing) {
       whole._marks.push_back({mark.art,
                               mark.at + (mark.move ? mark.move->by : Point{}),
                               0,

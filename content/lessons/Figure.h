@@ -41,6 +41,9 @@ struct Mark {
   /// How many things it holds as one group, as a loop around them does: a child counts the group
   /// whole, so it shows that number and not every number below it.
   int group = 0;
+  /// Stands only until the next mark of its step comes, or the step ends: a finger that goes along
+  /// the things as they are counted.
+  bool passing = false;
 
   Rect box() const { return art.bounds().moved(at); }
 };
@@ -62,6 +65,9 @@ class Figure {
   Figure& saying(const std::string& words);
   /// Notes that the mark added last holds that many things as one group.
   Figure& holding(int things);
+  /// A finger on the thing at `thing`, there until the step's next mark comes. Put one before each
+  /// number that a count writes, and the finger goes from thing to thing as the voice counts.
+  Figure& pointAt(Point thing);
   /// The numbers that the figure writes or shows before `step`, though some may have gone again,
   /// the size of each group, and those up to how many things it holds by then.
   std::vector<std::string> numbersShown(int step) const;

@@ -122,15 +122,26 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
     if (mark.step >= steps) {
       continue;
     }
+    // A finger that points only for a moment has no moment in a step that stands from the start.
+    if (mark.passing && cues[mark.step].start <= 1) {
+      ++entered[mark.step];
+      continue;
+    }
     const Art art = medium == Medium::Ink ? inInk(mark.art).value_or(mark.art) : mark.art;
     Child& child = clip.add(art, fit.transform().map(mark.at)).scaled(fit.scaleX);
     int settled = 1;
     if (cues[mark.step].start > 1) {
-      const int frame = frameWithin(cues[mark.step], figure.steps()[mark.step],
-                                    entered[mark.step]++, entering[mark.step]);
+      const Cue cue = cues[mark.step];
+      const Pace pace = figure.steps()[mark.step];
+      const int index = entered[mark.step]++;
+      const int frame = frameWithin(cue, pace, index, entering[mark.step]);
       mark.box().width > widestThatPops ? child.fadeIn(frame, entrance)
                                         : child.popIn(frame, entrance);
       settled = frame + entrance;
+      if (mark.passing) {
+        const int next = frameWithin(cue, pace, index + 1, entering[mark.step]);
+        child.fadeOut(std::max(settled, next), 5);
+      }
     }
     if (mark.move && mark.move->step < steps) {
       const int step = mark.move->step;

@@ -125,6 +125,7 @@ Figure counted(const std::string& name, int count, int perRow) {
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count; ++index) {
+    figure.pointAt(inGrid(index, perRow, pitch));
     figure.write(concat(index + 1), inGrid(index, perRow, pitch) + Point{0, 76}, 50,
                  index + 1 == count ? chalk::yellow : chalk::white);
   }
@@ -141,6 +142,7 @@ Figure ranked(const std::vector<std::string>& names) {
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count; ++index) {
+    figure.pointAt({index * pitch, 0});
     figure.write(concat("第", index + 1), {index * pitch, 88}, 40);
   }
   return figure;

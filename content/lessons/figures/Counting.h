@@ -23,9 +23,9 @@ Figure lineUp(const std::vector<Item>& items);
 /// One step.
 Figure things(const std::string& name, int count, int perRow = 5);
 Figure things(const Art& thing, int count, int perRow = 5);
-/// The things; their numbers, one by one.
+/// The things; their numbers, one by one, as a finger goes along them.
 Figure counted(const std::string& name, int count, int perRow = 5);
-/// The queue; "第1" and on, one by one.
+/// The queue; "第1" and on, one by one, as a finger goes along it.
 Figure ranked(const std::vector<std::string>& names);
 /// Numerals under towers of that many things, one by one: one step.
 Figure towers(const std::string& name, int first, int last);

@@ -11,7 +11,7 @@ Point inRows(int index, int perRow) {
 }
 
 /// The things; a loop around those already counted, if any, with their number, and the numbers of
-/// the others, one by one.
+/// the others, one by one, as a finger goes along them.
 Figure countedOn(const std::string& name, int counted, int more, int perRow) {
   Figure figure;
   for (int index = 0; index < counted + more; ++index) {
@@ -25,6 +25,7 @@ Figure countedOn(const std::string& name, int counted, int more, int perRow) {
     figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56, chalk::yellow);
   }
   for (int index = counted; index < counted + more; ++index) {
+    figure.pointAt(inRows(index, perRow));
     figure.write(concat(index + 1), inRows(index, perRow) + Point{0, 70}, 44);
   }
   return figure;
