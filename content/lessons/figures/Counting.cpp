@@ -152,7 +152,7 @@ Figure towers(const std::string& name, int first, int last) {
   constexpr double size = 54;
   Figure figure(Pace::Spoken);
   for (int number = first; number <= last; ++number) {
-    Art tower = lettering(concat(number), 72, chalk::yellow);
+    Art tower = lettering(concat(number), 72, chalk::white);
     for (int index = 0; index < number; ++index) {
       const double x = number <= 5 ? 0 : (index / 5 - 0.5) * size;
       tower.add(picture(name, size), Point{x, -72 - index % 5 * size});

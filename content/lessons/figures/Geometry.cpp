@@ -104,7 +104,7 @@ Figure sidesAndCorners(const Outline& outline, Color color) {
     const Point along = unit(to - from);
     figure.draw(Art()
                     .line(from, to, stroke(chalk::yellow, 9))
-                    .add(lettering(concat(index + 1), 46, chalk::yellow),
+                    .add(lettering(concat(index + 1), 46, chalk::white),
                          (from + to) * 0.5 + Point{along.y, -along.x} * 36));
   }
   figure.next(Pace::Spoken);
@@ -114,13 +114,15 @@ Figure sidesAndCorners(const Outline& outline, Color color) {
   return figure;
 }
 
-Figure folds(const Art& shape, const std::vector<double>& degrees) {
+Figure folds(const Art& shape, const std::vector<double>& degrees, Reach reach) {
+  const double overshoot = reach == Reach::beyond ? 22 : 0;
   const Rect box = shape.bounds();
   Figure figure;
   figure.put(shape.centred(), {}).next(Pace::Spoken);
   for (const double slant : degrees) {
     const Point way = toward(slant, 1);
-    const Point end = way * ((std::abs(way.x) * box.width + std::abs(way.y) * box.height) / 2 + 22);
+    const Point end =
+        way * ((std::abs(way.x) * box.width + std::abs(way.y) * box.height) / 2 + overshoot);
     figure.draw(Art().line(-end, end, stroke(chalk::yellow, 5).dashed(12)));
   }
   return figure;

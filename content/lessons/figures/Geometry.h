@@ -18,8 +18,11 @@ Art oval(Size size, Color color);
 
 /// The shape; its sides, counted; its corners, counted.
 Figure sidesAndCorners(const Outline& outline, Color color);
-/// The shape; a dashed fold at each of these angles from the upright.
-Figure folds(const Art& shape, const std::vector<double>& degrees);
+/// How far a line across a shape goes.
+enum class Reach { beyond, edgeToEdge };
+/// The shape; a dashed fold at each of these angles from the upright. `edgeToEdge`, the lines
+/// stop at the shape's edge, so that they can be compared as its widths.
+Figure folds(const Art& shape, const std::vector<double>& degrees, Reach reach = Reach::beyond);
 /// The solid; its six faces, one by one.
 Figure sixFaces(const Block& block, Color color);
 /// A right angle has its little square, any other an arc.

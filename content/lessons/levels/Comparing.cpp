@@ -18,21 +18,41 @@ Art tree(double height) {
   return picture("evergreen-tree", 150).scaled(1, height / 150);
 }
 
+/// The two side by side on one ground line; then the first one's word; then the second's.
+Figure comparedOnGround(const Art& first, const std::string& firstWord, const Art& second,
+                        const std::string& secondWord) {
+  constexpr double gap = 80;
+  constexpr double wordBelow = 50;
+  const Art left = first.standing();
+  const Art right = second.standing();
+  const double leftX = left.bounds().width / 2;
+  const double rightX = left.bounds().width + gap + right.bounds().width / 2;
+  Figure figure;
+  figure.draw(
+      Art().line({-30, 4}, {rightX + right.bounds().width / 2 + 30, 4}, stroke(chalk::pale, 5)));
+  figure.put(left.centred(), {leftX, left.bounds().centre().y});
+  figure.put(right.centred(), {rightX, right.bounds().centre().y});
+  figure.next().write(firstWord, {leftX, wordBelow}, 42);
+  figure.next().write(secondWord, {rightX, wordBelow}, 42);
+  return figure;
+}
+
 const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
                lineUp({picture("watermelon", 110), picture("watermelon", 230)}).ring(2),
                "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
                "放在一起比一比，|这一块大！熊猫吃得{de0}饱饱的。"});
-  lesson.teach("大和小", "两个皮球放在一起比一比。这个大，|这个小。",
-               row({{picture("basketball", 240), "大"}, {picture("basketball", 110), "小"}}));
+  lesson.teach(
+      "大和小", "两个皮球放在一起比一比。|这个大，|这个小。",
+      comparedOnGround(picture("basketball", 240), "大", picture("basketball", 110), "小"));
   lesson.teach("长{chang2}和短",
                "比长{chang2}短，先把一头对齐。伸出去多的长{chang2}，|伸出去少的短。",
                fromOneLine({{lyingPencil(480), "长"}, {lyingPencil(240), "短"}}));
-  lesson.teach("高和矮", "比高矮，要站在一样平的地上。这棵树高，|这棵树矮。",
-               row({{tree(300), "高"}, {tree(160), "矮"}}));
+  lesson.teach("高和矮", "比高矮，要站在一样平的地上。|这棵树高，|这棵树矮。",
+               comparedOnGround(tree(300), "高", tree(160), "矮"));
   lesson.teach("记一记", "大象大，老鼠小；|长{chang2}颈鹿高，小羊矮。两个放在一起，才能比出来。",
-               lineUp({{picture("elephant", 220), "大"}, {picture("mouse", 80), "小"}}) |
-                   lineUp({{picture("giraffe", 260), "高"}, {picture("ewe", 120), "矮"}}));
+               looped(lineUp({{picture("elephant", 220), "大"}, {picture("mouse", 80), "小"}})) |
+                   looped(lineUp({{picture("giraffe", 260), "高"}, {picture("ewe", 120), "矮"}})));
 });
 
 const Level level4(4, [](Lesson& lesson) {
@@ -51,11 +71,13 @@ const Level level4(4, [](Lesson& lesson) {
       "从短到长{chang2}", "一头对齐，先放最短的，|再放长{chang2}一点的，|最后放最长的。",
       fromOneLine({{lyingPencil(200), "最短"}, lyingPencil(350), {lyingPencil(500), "最长"}}));
   lesson.teach("从高到矮", "长{chang2}颈鹿最高，排第一，|小马排第二，|小狗最矮，排在最后。",
-               row({{picture("giraffe", 290), "最高"},
-                    picture("horse", 190),
-                    {picture("dog", 110), "最矮"}}));
+               row({{picture("giraffe", 290), "第一"},
+                    {picture("horse", 190), "第二"},
+                    {picture("dog", 110), "最后"}}));
   lesson.teach("记一记", "排好以后，从左往右看一遍。|一个比一个矮，像下楼梯，就是从高到矮。",
-               lineUp({tree(270), tree(210), tree(150), tree(90)}) / line("一个比一个矮", 54));
+               once(lineUp({tree(270), tree(210), tree(150), tree(90)}) /
+                    Figure().draw(arrow({0, 0}, {560, 0}))) /
+                   line("一个比一个矮", 54));
 });
 
 const Level level18(18, [](Lesson& lesson) {
@@ -71,7 +93,7 @@ const Level level18(18, [](Lesson& lesson) {
   lesson.teach("厚和薄{bao2}", "把书平放，从旁边看。这本页数多，它厚；|这本页数少，它薄{bao2}。",
                row({{thickBook({280, 150}), "厚"}, {thickBook({280, 40}), "薄"}}));
   lesson.teach(
-      "记一记", "比粗细，看看谁更胖；|比轻重，看看谁往下沉；|比厚薄{bao2}，要从旁边看。",
+      "记一记", "比粗细，看看谁更粗；|比轻重，看看谁往下沉；|比厚薄{bao2}，要从旁边看。",
       lineUp({candle({80, 190}), candle({28, 190})}) |
           Figure().put(seesaw("pig", "baby-chick").scaled(0.7), {}) |
           once(Figure().put(thickBook({170, 90}), {}) / Figure().put(thickBook({170, 30}), {})));
@@ -118,16 +140,17 @@ const Level level20(20, [](Lesson& lesson) {
 });
 
 const Level level21(21, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "seal",
-               once(looped(things("fish", 4, 2)) | looped(things("fish", 6, 3))).ring(2),
-               "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？",
-               "左边4条，右边6条。|6比4多，右边的鱼更多！"});
+  lesson.tell(
+      {Backdrop::Beach, "seal",
+       once(looped(things("fish", 4, 2), "4条") | looped(things("fish", 6, 3), "6条")).ring(2),
+       "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？", "左边4条，右边6条。|6比4多，右边的鱼更多！"});
   lesson.teach("连一连，比多少",
                "上面是小猫，|下面是小鱼。|一个对一个连起来，|小猫有剩下的，小猫多，小鱼少。",
                matched("cat-face", 5, "fish", 3).ring({4, 5}));
-  lesson.teach("数一数，比多少",
-               "这边有3只鱿鱼，|那边有6只。|数{shu3}数{shu4}时6在3的后面，6只多，3只少。",
-               (looped(things("squid", 3, 2), "3") | looped(things("squid", 6, 3), "6")).ring(2));
+  lesson.teach(
+      "数一数，比多少", "这边有3只鱿鱼，|那边有6只。|数{shu3}数{shu4}时6在3的后面，6只多，3只少。",
+      together((looped(things("squid", 3, 2), "3") | looped(things("squid", 6, 3), "6")).ring(2),
+               afterCue(afterCue(once(cards({1, 2, 3, 4, 5, 6}).ring({3, 6}))))));
   lesson.teach(
       "大的不一定多",
       "西瓜很大，只有2块；|草莓很小，却有5颗。|比多少{shao3}，只{zhi3}看个数，草莓多。",

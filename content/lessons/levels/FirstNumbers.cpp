@@ -22,7 +22,7 @@ Figure countedOn(const std::string& name, int counted, int more, int perRow) {
     const Point last = inRows(counted - 1, perRow);
     const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
     figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
-    figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56, chalk::yellow);
+    figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56);
   }
   for (int index = counted; index < counted + more; ++index) {
     figure.pointAt(inRows(index, perRow));
@@ -35,20 +35,31 @@ Figure countedOn(const std::string& name, int counted, int more, int perRow) {
 Figure gathering(int count) {
   constexpr int perRow = 6;
   const Point spread{125, 100};
+  constexpr int firstOnes = 3;
   Figure figure(Pace::Quick);
+  std::vector<int> apples;
+  std::vector<int> ones;
   for (int index = 0; index < count; ++index) {
-    if (index > 0 && index < 4) {
-      figure.next(index == 3 ? Pace::Spoken : Pace::Quick);
+    if (index > 0 && index <= firstOnes) {
+      figure.next(index == firstOnes ? Pace::Spoken : Pace::Quick);
     }
     // Scattered over the board, row by row, each a little off its neighbour.
     const Point at{(index % 6 - 2.5) * spread.x,
                    (index / 6 - 0.5) * spread.y * 1.8 + (index % 2 == 0 ? -30 : 30)};
     figure.put(picture("red-apple", 80), at);
+    apples.push_back(figure.latest());
+    if (index < firstOnes) {
+      figure.write("1", at + Point{0, 62}, 44);
+      ones.push_back(figure.latest());
+    }
   }
   figure.next();
   const Point origin{-(perRow - 1) * pitch / 2, -pitch / 2};
   for (int index = 0; index < count; ++index) {
-    figure.send(index, origin + inRows(index, perRow));
+    figure.send(apples[index], origin + inRows(index, perRow));
+  }
+  for (const int one : ones) {
+    figure.erase(one);
   }
   const Rect loop =
       Rect::around({}, {perRow * pitch + 24, (count + perRow - 1) / perRow * pitch + 24});
@@ -89,7 +100,7 @@ Figure inTensAndOnes(int number) {
 Figure neighbourhood() {
   const auto house = [](int number) {
     Art art = picture("house", 150);
-    if (number == 5) {
+    if (number == 5 || number == 4 || number == 6) {
       art.add(picture("cookie", 60), Point{62, 52});
     }
     return Item(art, number == 5 ? "5号" : number < 0 ? "?号" : concat(number, "号"));
@@ -103,16 +114,69 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
   constexpr double size = 120;
   const int last = static_cast<int>(names.size()) - 1;
+  const Point found{spacing * (last - upTo + 1), 0};
   Figure figure;
   for (int index = 0; const std::string& name : names) {
     figure.put(picture(name, size).mirrored(), {spacing * index++, 0});
   }
+  // 豆豆 holds the ticket, at the back of the queue, until it is found whose it is.
+  figure.draw(picture("ticket", 80).moved({-spacing, size / 4}));
+  const int ticket = figure.latest();
   figure.next(Pace::Spoken);
   for (int index = 0; index < upTo; ++index) {
     figure.write(concat("第", index + 1), {spacing * (last - index), size / 2 + 36}, 44);
   }
-  figure.draw(Art().rect(Rect::around({spacing * (last - upTo + 1), 0}, {size + 24, size + 24}),
-                         stroke(colors::orange, 7), 24));
+  figure.draw(
+      Art().rect(Rect::around(found, {size + 24, size + 24}), stroke(colors::orange, 7), 24));
+  figure.send(ticket, found + Point{0, -size / 2 - 50});
+  return figure;
+}
+
+/// The towers, built one by one; then a finger on each numeral as it is read.
+Figure readAlong(const std::string& name, int first, int last) {
+  constexpr double spacing = 170;
+  Figure figure = towers(name, first, last);
+  figure.next(Pace::Spoken);
+  for (int number = first; number <= last; ++number) {
+    figure.pointAt({(number - first) * spacing, 0});
+  }
+  return figure;
+}
+
+/// The ordinal that a row begins after, ringed; then the next ones, one by one.
+Figure ordinalsAfter(int known, int last) {
+  constexpr double spacing = 130;
+  Figure figure;
+  figure.write(concat("第", known), {}, 48);
+  figure.draw(Art().rect(Rect::around({}, {110, 76}), stroke(chalk::pale, 4), 20));
+  figure.next(Pace::Spoken);
+  for (int number = known + 1; number <= last; ++number) {
+    figure.write(concat("第", number), {(number - known) * spacing, 0}, 48);
+  }
+  return figure;
+}
+
+/// The towers of 6 to 10 as they are read; then the two digits of 10, each on its own.
+Figure tenInTwoDigits() {
+  constexpr double size = 110;
+  constexpr Point below{300, 190};
+  Figure figure = afterCue(towers("strawberry", 6, 10));
+  figure.next(Pace::Spoken);
+  for (const auto& [digit, x] : {std::pair{"1", 0.0}, {"0", size * 1.2}}) {
+    figure.write(digit, below + Point{x, 0}, size);
+    figure.draw(Art().rect(Rect::around(below + Point{x, 0}, {size * 0.85, size * 1.1}),
+                           stroke(chalk::pale, 4), 18));
+  }
+  return figure;
+}
+
+/// Three cards, 9 ringed; a hop back to 8; a hop on to 10.
+Figure stepsToNeighbours() {
+  constexpr double spacing = 118;
+  constexpr double above = -80;
+  Figure figure = once(cards({8, 9, 10}).ring(2));
+  figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30, chalk::pink));
+  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::yellow));
   return figure;
 }
 
@@ -135,7 +199,7 @@ const Level level1(1, [](Lesson& lesson) {
                once(things("sun", 1) / cards({1})) | once(things("duck", 2) / cards({2})) |
                    once(things("balloon", 3) / cards({3})));
   lesson.teach("1、2、3、4、5", "每次添上一个，就是下一个数。跟我读：|1，2，3，4，5。",
-               afterCue(towers("red-apple", 1, 5)));
+               readAlong("red-apple", 1, 5));
   lesson.teach("有几条小鱼",
                "从左边起，指一条，数{shu3}一条：|1，2，3，4。|最后数到4，就是4条小鱼。",
                counted("tropical-fish", 4).ring(4));
@@ -152,7 +216,7 @@ const Level level2(2, [](Lesson& lesson) {
   lesson.teach("比5还多", "这里有5朵花。|再添1朵，就是6朵。|5的后面是6。",
                changing("tulip", 5, {1}) / line("5添上1是*6*"));
   lesson.teach("6、7、8、9、10", "每次添上1个，跟我读：|6，7，8，9，10。|10要用1和0两个数字来写。",
-               afterCue(towers("strawberry", 6, 10)).ring(5));
+               tenInTwoDigits());
   lesson.teach("有几只小鸡",
                "上面一排是5只，下面还有，一起数{shu3}：|1，2，3，4，5，6，7。|一共7只小鸡。",
                counted("baby-chick", 7) | line("*7*只"));
@@ -181,9 +245,9 @@ const Level level5(5, [](Lesson& lesson) {
 
 const Level level14(14, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Street, "bus", countedInQueue({"cat", "dog", "rabbit", "pig", "duck"}, 3),
+      {Backdrop::Street, "bus", countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
        "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
-       "车停在右边，从右边数{shu3}：|第1是小鸭，第2是小猪，第3是小兔！豆豆把车票送给了它。"});
+       "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！豆豆把车票送给了它。"});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
@@ -202,10 +266,10 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(3),
                "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
-               "要去第8层，就按写着8的按钮。|就是这个！电梯把小猪送到了家。"});
+               "要去第8层，就按写着8的按钮。|就是这个！小猪按下8，就能回家啦。"});
   lesson.teach(
       "更长的队伍",
-      "队伍变长{chang2}了，接着往后数{shu3}：|第1，第2，第3，第4，第5，第6，第7，第8，第9，第10。",
+      "队伍变长{chang2}了，从头数{shu3}：|第1，第2，第3，第4，第5，第6，第7，第8，第9，第10。",
       ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda", "monkey-face", "bear",
               "tiger-face", "frog", "cow-face"}));
   lesson.teach("第7个是谁",
@@ -214,7 +278,7 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.teach("坐电梯", "电梯的按钮上写着楼层。|要去第9层，就按9。",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(4));
   lesson.teach("记一记", "第5的后面是：|第6，第7，第8，第9，第10。|最后数到第几，它就排第几。",
-               afterCue(cards({6, 7, 8, 9, 10})) / line("数到第几，就排第几", 56));
+               ordinalsAfter(5, 10) / line("数到第几，就排第几", 56));
 });
 
 const Level level16(16, [](Lesson& lesson) {
@@ -230,7 +294,7 @@ const Level level16(16, [](Lesson& lesson) {
   lesson.teach("中间是几", "7和9的中间少了谁？按顺序数一数：|7，8，9。|中间是8。",
                cards({7, -1, 9}) / cards({7, 8, 9}).ring(2));
   lesson.teach("记一记", "找9的相邻数，|往前退一步是8，|往后走一步是10。相邻数，一个少1，一个多1。",
-               cards({8, 9, 10}).ring(1).ring(3));
+               stepsToNeighbours());
 });
 
 const Level level17(17, [](Lesson& lesson) {

@@ -59,7 +59,7 @@ const Level level11(11, [](Lesson& lesson) {
                once(placed({{picture("deciduous-tree", 380), {}},
                             {picture("kite", 110), {30, -90}},
                             {picture("soccer-ball", 80), {110, 140}}}))
-                   .ring(2),
+                   .ring({2, 3}),
                "豆豆的风筝不见了。小猫说：往树的上面找一找！",
                "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
   lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
@@ -124,7 +124,7 @@ const Level level13(13, [](Lesson& lesson) {
                        {named("rabbit", "左"), {-270, 50}},
                        {named("cat", "右"), {270, 50}}}));
   lesson.teach("谁在小狗的右边", "先找到小狗，再举起你的右手。|右手这边是小猪，小猪在小狗的右边。",
-               lineUp({"monkey-face", "dog-face", "pig-face"}).ring(3));
+               once(lineUp({"monkey-face", "dog-face", "pig-face"}).ring(2)).ring(3));
   lesson.teach("记一记", "分不清的时候，就举起小手。|左手这边是左，|右手这边是右。",
                // The child's own hands, as she holds them up: a mascot facing her would have its
                // left hand on her right.

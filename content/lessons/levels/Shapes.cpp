@@ -144,13 +144,13 @@ const Level level7(7, [](Lesson& lesson) {
                fitInto(carWithoutWheel(), {},
                        {square(130, tyre), filled(triangle(small), tyre), disk(140, tyre)}, 2),
                "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
-               "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车跑起来啦！"});
+               "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车就能跑起来啦！"});
   lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
                row({"wheel", "cookie", "full-moon", {disk(150, colors::orange), "圆形"}}));
   lesson.teach(
       "圆形没有角",
       "圆形的边是弯弯的，摸一圈，一个角也没有。|横着量{liang2}，竖着量{liang2}，都一样长。",
-      folds(disk(280, colors::blue), {90, 0}));
+      folds(disk(280, colors::blue), {90, 0}, Reach::edgeToEdge));
   lesson.teach("哪个是圆形", "三角形和正方形都有尖尖的角。|这个圆溜溜的，没有角，它是圆形。",
                lineUp({filled(triangle({180, 160}), colors::green), disk(165, colors::red),
                        square(150, colors::purple)})
@@ -212,18 +212,19 @@ const Level level23(23, [](Lesson& lesson) {
        lineUp({disk(125, colors::blue), oval({220, 120}, colors::blue), square(120, colors::blue)})
            .ring(2),
        "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
-       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟睡得{de0}真香。"});
+       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。"});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
-  lesson.teach(
-      "和圆形比一比", "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|一边长{chang2}，一边短。",
-      folds(disk(220, colors::blue), {90, 0}) | folds(oval({360, 190}, colors::red), {90, 0}));
+  lesson.teach("和圆形比一比",
+               "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|一边长{chang2}，一边短。",
+               folds(disk(220, colors::blue), {90, 0}, Reach::edgeToEdge) |
+                   folds(oval({360, 190}, colors::red), {90, 0}, Reach::edgeToEdge));
   lesson.teach("哪个是椭圆形", "长方形有角，圆形不扁。|这个没有角，又是扁扁的，它是椭圆形。",
                lineUp({filled(oblong({230, 125}), colors::green), disk(150, colors::sun),
                        oval({260, 140}, colors::purple)})
                    .ring(3));
   lesson.teach("记一记",
-               "躺着、|站着、|斜着，都是椭圆形。没有角，弯弯的边，一边长{chang2}来一边短。",
+               "躺着、|站着、|斜着，都是椭圆形。没有角，弯弯的边，长{chang2}长{chang2}的、圆圆的。",
                row({oval({260, 140}, colors::sun), oval({130, 240}, colors::red),
                     oval({230, 120}, colors::blue).turned(-35)}));
 });

@@ -103,7 +103,7 @@ const Level level10(10, [](Lesson& lesson) {
                     {mascotWith(TimeOfDay::Morning, "alarm-clock"), "起床"}}));
   lesson.teach("晚上", "太阳落山，月亮出来，这是晚上。|家家都亮起了灯。",
                row({{animalAt(TimeOfDay::Evening, "house"), "晚上"},
-                    {mascotWith(TimeOfDay::Evening, "red-paper-lantern"), "点灯"}}));
+                    {mascotWith(TimeOfDay::Evening, "red-paper-lantern"), "亮灯"}}));
   lesson.teach("早晨做什么", "早晨，豆豆刷牙洗脸，|吃早饭，|再背{bei1}上书包去上学。",
                row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
                     {mascotWith(TimeOfDay::Morning, "bread"), "吃早饭"},
@@ -131,9 +131,9 @@ const Level level25(25, [](Lesson& lesson) {
   lesson.teach("豆豆的三天", "昨天，豆豆画了画。|今天，他在踢球。|明天，他要去放风筝。",
                threeDays("artist-palette", "soccer-ball", "kite"));
   lesson.teach("昨天是什么天气", "看天气表，先找到今天。|今天的前一格是昨天，昨天下了雨。",
-               lineUp({"cloud-with-rain", {"sun", "今天"}, "cloud"}).ring(1));
+               once(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1));
   lesson.teach("记一记", "先找到今天，|往前一天是昨天，小猫值日；|往后一天是明天，小猪值日。",
-               once(threeDays("cat-face", "dog-face", "pig-face")).ring(1).ring(3));
+               once(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1).ring(3));
 });
 
 const Level level26(26, [](Lesson& lesson) {
