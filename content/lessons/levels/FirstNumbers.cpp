@@ -184,9 +184,13 @@ Figure stepsToNeighbours() {
 Figure loopsOfSixAndNine() {
   constexpr double size = 170;
   Figure figure;
-  for (const auto& [digit, x, loopY] : {std::tuple{"6", 0.0, 0.18}, {"9", 170.0, -0.16}}) {
+  // Where the loop of each digit is, and how wide, in the handwriting's own proportions.
+  constexpr double loopRadius = 0.25;
+  for (const auto& [digit, x, loop] :
+       {std::tuple{"6", 0.0, Point{0, 0.17}}, {"9", 170.0, Point{0.03, -0.14}}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
-    figure.draw(Art().circle({x, loopY * size}, size * 0.3, stroke(chalk::yellow, 5)));
+    figure.draw(
+        Art().circle(Point{x, 0} + loop * size, size * loopRadius, stroke(chalk::yellow, 5)));
   }
   return figure;
 }
