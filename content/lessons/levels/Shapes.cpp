@@ -208,7 +208,7 @@ const Level level22(22, [](Lesson& lesson) {
 
 const Level level23(23, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Pond, "turtle",
+      {Backdrop::Room, "turtle",
        lineUp({disk(125, colors::blue), oval({220, 120}, colors::blue), square(120, colors::blue)})
            .ring(2),
        "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
