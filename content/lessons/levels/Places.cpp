@@ -56,11 +56,12 @@ Figure procession(const std::vector<Item>& walkers) {
 
 const Level level11(11, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cat",
-               once(placed({{picture("deciduous-tree", 380), {}},
-                            {picture("kite", 110), {30, -90}},
+               // The kite hangs behind the leaves, its tail showing, so that it is to be found.
+               once(placed({{picture("kite", 110), {100, -110}},
+                            {picture("deciduous-tree", 380), {}},
                             {picture("soccer-ball", 80), {110, 140}}}))
-                   .ring({2, 3}),
-               "豆豆的风筝不见了。小猫说：往树的上面找一找！",
+                   .ring({1, 3}),
+               "豆豆的风筝不见了。小猫问：风筝在树上，还是在树下呢？",
                "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
   lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
                placed({{picture("deciduous-tree", 360), {}},
@@ -69,7 +70,7 @@ const Level level11(11, [](Lesson& lesson) {
   lesson.teach("楼上和楼下", "小房子有两层。|小猫住在楼上，|小狗住在楼下。",
                placed({{twoFloors(), {}},
                        {picture("cat", 110), {50, -28}, "   楼上"},
-                       {picture("dog", 110), {50, 106}, "   楼下"}}));
+                       {picture("guide-dog", 110), {50, 106}, "   楼下"}}));
   lesson.teach("谁在桥下", "小河上有一座桥，|小马从桥上走，|小鸭从桥下游。|在桥下的是小鸭。",
                placed({{bridge().scaled(1.3), {}},
                        {picture("horse", 140), {0, -152}},
