@@ -132,6 +132,16 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   return figure;
 }
 
+/// `counted` with a loop round its first row of five from the start.
+Figure countedWithTopRow(const std::string& name, int count) {
+  constexpr int perRow = 5;
+  constexpr Size pitch{104, 156};
+  const Rect row =
+      Rect::around({(perRow - 1) * pitch.width / 2, -6}, {perRow * pitch.width + 16, 112});
+  return counted(name, count, perRow)
+      .overlay(Figure().draw(Art().rect(row, stroke(chalk::pale, 4), 30)));
+}
+
 /// The towers, built one by one; then a finger on each numeral as it is read.
 Figure readAlong(const std::string& name, int first, int last) {
   constexpr double spacing = 170;
@@ -223,7 +233,7 @@ const Level level2(2, [](Lesson& lesson) {
                tenInTwoDigits());
   lesson.teach("有几只小鸡",
                "上面一排是5只，下面还有，一起数{shu3}：|1，2，3，4，5，6，7。|一共7只小鸡。",
-               counted("baby-chick", 7) | line("*7*只"));
+               countedWithTopRow("baby-chick", 7) | line("*7*只"));
   lesson.teach(
       "记一记", "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
       afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());

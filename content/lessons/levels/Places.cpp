@@ -99,7 +99,7 @@ const Level level12(12, [](Lesson& lesson) {
   lesson.teach("排队走", "大家朝着箭头的方向走。|小狗在小猪的前面，|小鸭在小猪的后面。",
                procession({{"dog", "前"}, "pig", {"duck", "后"}}).ring(1).ring(3));
   lesson.teach("谁在老虎后面", "先找到老虎，再看它的尾巴朝着谁。|小羊跟在老虎的后面。",
-               procession({"horse", "tiger", "ewe"}).ring(3));
+               once(procession({"horse", "tiger", "ewe"}).ring(2)).ring(3));
   lesson.teach("豆豆的前和后", "豆豆的脸朝着我们。|离我们近的花在他前面，|被他挡住的树在他后面。",
                Figure()
                    .put(picture("deciduous-tree", 250), {70, -70})

@@ -67,8 +67,8 @@ const Level level9(9, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "owl",
                lineUp({at(TimeOfDay::Night, picture("soccer-ball", 220).standing())}) |
                    lineUp({friendAsleep("rabbit-face"), friendAsleep("cat-face")}),
-               "月亮出来了，豆豆还想找朋友踢球。咦，大家都去哪儿了？",
-               "原来黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
+               "月亮出来了，豆豆还想找朋友踢球。豆豆问猫头鹰：大家都去哪儿了？",
+               "猫头鹰说：黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
   lesson.teach("白天", "太阳出来，天亮了，这是白天。|白天，我们上学、做游戏。",
                row({{mascotWith(TimeOfDay::Day, "backpack"), "白天"},
                     {mascotWith(TimeOfDay::Day, "soccer-ball"), "做游戏"}}));
