@@ -97,13 +97,22 @@ Art oval(Size size, Color color) {
 Figure sidesAndCorners(const Outline& outline, Color color) {
   const int count = static_cast<int>(outline.size());
   Figure figure;
+  constexpr Color tones[] = {chalk::yellow, chalk::white, chalk::pink, chalk::pale};
+  std::vector<double> lengths;
   figure.draw(filled(outline, color)).next(Pace::Spoken);
   for (int index = 0; index < count; ++index) {
     const Point from = outline[index];
     const Point to = outline[(index + 1) % count];
     const Point along = unit(to - from);
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const auto same =
+        std::ranges::find_if(lengths, [&](double other) { return std::abs(other - length) < 1; });
+    const auto tone = static_cast<std::size_t>(same - lengths.begin());
+    if (same == lengths.end()) {
+      lengths.push_back(length);
+    }
     figure.draw(Art()
-                    .line(from, to, stroke(chalk::yellow, 9))
+                    .line(from, to, stroke(tones[std::min(tone, std::size(tones) - 1)], 9))
                     .add(lettering(concat(index + 1), 46, chalk::white),
                          (from + to) * 0.5 + Point{along.y, -along.x} * 36));
   }

@@ -16,7 +16,8 @@ Outline trapezoid(double top, double bottom, double height);
 Art filled(const Outline& outline, Color color);
 Art oval(Size size, Color color);
 
-/// The shape; its sides, counted; its corners, counted.
+/// The shape; its sides, counted, those of one length in one colour, so that the two long and the
+/// two short sides of an oblong are told apart; its corners, counted.
 Figure sidesAndCorners(const Outline& outline, Color color);
 /// How far a line across a shape goes.
 enum class Reach { beyond, edgeToEdge };
