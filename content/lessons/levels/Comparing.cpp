@@ -37,6 +37,39 @@ Figure comparedOnGround(const Art& first, const std::string& firstWord, const Ar
   return figure;
 }
 
+/// The things mixed up in a row above; then, one a step in their order, each goes down to its place
+/// in the row beneath, and its word is written under it.
+Figure sortedInTurn(const std::vector<Item>& inOrder, const std::vector<int>& mixed) {
+  constexpr double gap = 44;
+  constexpr double wordBelow = 40;
+  double tallest = 0;
+  std::vector<double> places;
+  for (double x = 0; const Item& item : inOrder) {
+    const Rect box = item.art.bounds();
+    places.push_back(x + box.width / 2);
+    x += box.width + gap;
+    tallest = std::max(tallest, box.height);
+  }
+  const double above = -tallest - 2 * gap;
+  Figure figure;
+  std::vector<int> marks(inOrder.size());
+  for (double x = 0; const int index : mixed) {
+    const Art art = inOrder[index].art.standing();
+    const Rect box = art.bounds();
+    figure.put(art.centred(), {x + box.width / 2, above + box.centre().y});
+    marks[index] = figure.latest();
+    x += box.width + gap;
+  }
+  for (std::size_t index = 0; index < inOrder.size(); ++index) {
+    const Rect box = inOrder[index].art.standing().bounds();
+    (index > 0 ? figure.next() : figure).send(marks[index], {places[index], box.centre().y});
+    if (!inOrder[index].label.empty()) {
+      figure.write(inOrder[index].label, {places[index], wordBelow}, 42);
+    }
+  }
+  return figure;
+}
+
 const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
                lineUp({picture("watermelon", 110), picture("watermelon", 230)}).ring(2),
@@ -64,9 +97,10 @@ const Level level4(4, [](Lesson& lesson) {
        "小兔采的蘑菇乱糟糟的。豆豆能把它们从大到小排好吗？",
        "豆豆来排一排：|先放最大的，再放小一点的，最小的放最后。排好啦，真整齐！"});
   lesson.teach("从大到小", "先找出最大的，放在左边。|再放小一点的，|最小的放在最后。",
-               row({{picture("teddy-bear", 250), "最大"},
-                    picture("teddy-bear", 170),
-                    {picture("teddy-bear", 100), "最小"}}));
+               sortedInTurn({{picture("teddy-bear", 250), "最大"},
+                             picture("teddy-bear", 170),
+                             {picture("teddy-bear", 100), "最小"}},
+                            {1, 2, 0}));
   lesson.teach(
       "从短到长{chang2}", "一头对齐，先放最短的，|再放长{chang2}一点的，|最后放最长的。",
       fromOneLine({{lyingPencil(200), "最短"}, lyingPencil(350), {lyingPencil(500), "最长"}}));

@@ -54,6 +54,14 @@ Figure procession(const std::vector<Item>& walkers) {
   return once(Figure().draw(arrow({200, 0}, {-200, 0})) / lineUp(walkers));
 }
 
+/// The figure with the child's raised left hand beside it, on its left, in its last step.
+Figure raisedLeftHand(Figure figure) {
+  constexpr double size = 150;
+  const Rect box = figure.box();
+  return figure.draw(
+      picture("raised-back-of-hand", size).mirrored().moved({box.x - size * 0.7, box.centre().y}));
+}
+
 const Level level11(11, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cat",
                // The kite hangs behind the leaves, its tail showing, so that it is to be found.
@@ -113,7 +121,7 @@ const Level level12(12, [](Lesson& lesson) {
 
 const Level level13(13, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "dog",
-               lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1),
+               raisedLeftHand(lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1)),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。很多小朋友用右手拿筷子。",

@@ -113,6 +113,19 @@ Art houseWithoutRoof() {
       .rect({-25, 130, 50, 90}, wood);
 }
 
+/// A finger that goes once round a circle of that radius about the origin, as the voice speaks.
+Figure tracedRound(double radius) {
+  constexpr int stops = 12;
+  // The finger's tip is below the middle of its picture, which `pointAt` sets up and to the right.
+  constexpr Point tip{28, 0};
+  Figure figure(Pace::Spoken);
+  for (int stop = 0; stop < stops; ++stop) {
+    const double turn = std::numbers::pi * 2 * stop / stops - std::numbers::pi / 2;
+    figure.pointAt(Point{std::cos(turn), std::sin(turn)} * radius - tip);
+  }
+  return figure;
+}
+
 const Level level6(6, [](Lesson& lesson) {
   // By a pond: the sea's far boat has a sail of its own already.
   lesson.tell({Backdrop::Pond, "frog",
@@ -150,7 +163,7 @@ const Level level7(7, [](Lesson& lesson) {
   lesson.teach(
       "圆形没有角",
       "圆形的边是弯弯的，摸一圈，一个角也没有。|横着量{liang2}，竖着量{liang2}，都一样长。",
-      folds(disk(280, colors::blue), {90, 0}, Reach::edgeToEdge));
+      folds(disk(280, colors::blue), {90, 0}, Reach::edgeToEdge).overlay(tracedRound(140)));
   lesson.teach("哪个是圆形", "三角形和正方形都有尖尖的角。|这个圆溜溜的，没有角，它是圆形。",
                lineUp({filled(triangle({180, 160}), colors::green), disk(165, colors::red),
                        square(150, colors::purple)})
