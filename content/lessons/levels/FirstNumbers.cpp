@@ -132,6 +132,30 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   return figure;
 }
 
+/// Rows of one fewer and of the number, lined up from the left, the missing one's place dashed;
+/// then a row of one more under them, the extra one ringed.
+Figure oneFewerOneMore(const std::string& name, int number) {
+  constexpr double pitch = 96;
+  constexpr double size = 80;
+  constexpr double numberAt = -110;
+  Figure figure;
+  const auto rowOf = [&](int count, double y) {
+    figure.write(concat(count), {numberAt, y}, 56);
+    for (int index = 0; index < count; ++index) {
+      figure.put(picture(name, size), {index * pitch, y});
+    }
+  };
+  rowOf(number - 1, 0);
+  figure.draw(Art().rect(Rect::around({(number - 1) * pitch, 0}, {size, size}),
+                         stroke(chalk::pale, 3).dashed(8), 16));
+  rowOf(number, pitch);
+  figure.next();
+  rowOf(number + 1, pitch * 2);
+  figure.draw(Art().rect(Rect::around({number * pitch, pitch * 2}, {size + 14, size + 14}),
+                         stroke(chalk::pale, 4), 20));
+  return figure;
+}
+
 /// `counted` with a loop round its first row of five from the start.
 Figure countedWithTopRow(const std::string& name, int count) {
   constexpr int perRow = 5;
@@ -301,10 +325,8 @@ const Level level16(16, [](Lesson& lesson) {
                "5的前面是4，后面是6，|4号和6号都收到饼干啦！"});
   lesson.teach("数也有邻居", "1、2、3排成一排。|紧挨着2的是1和3，它们是2的相邻数。",
                cards({1, 2, 3}).ring({1, 3}));
-  lesson.teach(
-      "少1和多1", "4的前面是3，比4少1。|4的后面是5，比4多1。|4的相邻数是3和5。",
-      (looped(things("red-apple", 3, 2), "3") | looped(things("red-apple", 4, 2), "4")).atOnce() |
-          looped(things("red-apple", 5, 3), "5") | line("*3*和*5*"));
+  lesson.teach("少1和多1", "4的前面是3，比4少1。|4的后面是5，比4多1。|4的相邻数是3和5。",
+               oneFewerOneMore("red-apple", 4) | line("*3*和*5*"));
   lesson.teach("中间是几", "7和9的中间少了谁？按顺序数一数：|7，8，9。|中间是8。",
                cards({7, -1, 9}) / cards({7, 8, 9}).ring(2));
   lesson.teach("记一记", "找9的相邻数，|往前退一步是8，|往后走一步是10。相邻数，一个少1，一个多1。",

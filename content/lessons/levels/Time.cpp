@@ -63,6 +63,15 @@ Figure season(int firstMonth, const Item& weather, const Item& plant, const Item
          (lineUp({weather, plant}) | lineUp({animal}));
 }
 
+/// The three days, with the night between today and tomorrow drawn over them in the last step.
+Figure nightBetween(Figure days) {
+  const Rect today = days.marks().at(1).box();
+  const Rect tomorrow = days.marks().at(2).box();
+  constexpr double moon = 64;
+  const Point between{(today.right() + tomorrow.x) / 2, std::min(today.y, tomorrow.y) - moon * 0.7};
+  return days.draw(picture("crescent-moon", moon).moved(between));
+}
+
 const Level level9(9, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "owl",
                lineUp({at(TimeOfDay::Night, picture("soccer-ball", 220).standing())}) |
@@ -116,10 +125,11 @@ const Level level10(10, [](Lesson& lesson) {
 });
 
 const Level level25(25, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "rabbit",
-               once(threeDays("artist-palette", "open-book", "birthday-cake")).ring(3),
-               "小兔说：明天是我的生日。豆豆想：是现在就去，还是再等等？",
-               "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！"});
+  lesson.tell(
+      {Backdrop::Room, "rabbit",
+       nightBetween(once(threeDays("artist-palette", "open-book", "birthday-cake")).ring(3)),
+       "小兔说：明天是我的生日。豆豆想：是现在就去，还是再等等？",
+       "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！"});
   lesson.teach(
       "今天、昨天、明天", "正在过的这一天是今天。|刚过去的一天是昨天，|还没到的下一天是明天。",
       placed(
