@@ -58,26 +58,25 @@ class Blake2b {
 };
 
 /// H': as many bytes as `output` holds, from the hash of its length and what `start` adds. Above
-/// 64 bytes, each hash is of the one before, and gives its first half.
+/// 64 bytes, each hash is of the one before and gives its first half, and the last gives all the
+/// bytes that remain.
 template <typename Start>
 void longHash(std::span<std::uint8_t> output, Start start) {
-  const auto length = static_cast<std::uint32_t>(output.size());
   constexpr std::size_t whole = crypto_generichash_blake2b_BYTES_MAX;
-  Blake2b first(std::min<std::size_t>(length, whole));
-  first.add(length);
+  Blake2b first(std::min(output.size(), whole));
+  first.add(static_cast<std::uint32_t>(output.size()));
   start(first);
-  if (length <= whole) {
+  if (output.size() <= whole) {
     first.finish(output.data());
     return;
   }
   std::array<std::uint8_t, whole> last;
   first.finish(last.data());
   std::size_t written = 0;
-  for (; output.size() - written > whole; written += whole / 2) {
+  while (output.size() - written > whole) {
     std::memcpy(output.data() + written, last.data(), whole / 2);
-    std::array<std::uint8_t, whole> next;
-    Blake2b(whole).add(last).finish(next.data());
-    last = next;
+    written += whole / 2;
+    Blake2b(std::min(output.size() - written, whole)).add(last).finish(last.data());
   }
   std::memcpy(output.data() + written, last.data(), output.size() - written);
   sodium_memzero(last.data(), last.size());
@@ -106,8 +105,8 @@ std::span<std::uint8_t> bytesOf(HashBlock& block) {
   b = std::rotr(b ^ c, 63);
 }
 
-/// The round of BLAKE2b without a message over the 16 words of `block` at `at`: first over
-/// four columns of four, then over the diagonals.
+/// The round of BLAKE2b without a message over the 16 words of `block` at `at`, seen as four rows
+/// of four: over the columns, then over the diagonals.
 void roundOver(HashBlock& block, const std::array<std::size_t, 16>& at) {
   std::array<std::uint64_t, 16> v;
   for (std::size_t index = 0; index < v.size(); ++index) {
@@ -243,7 +242,6 @@ bool hasWideInstructions() {
 
 enum class Into { Overwrite, Xor };
 
-/// G: `out` becomes (or, with Xor, takes in) prev ^ ref and its permutation. `out` may be `ref`.
 /// G: `out` becomes R ^ P(R), or takes it in by xor, where R is prev ^ ref. `out` may be `ref`,
 /// which is read whole before `out` is written.
 template <void permute(HashBlock&)>

@@ -38,15 +38,18 @@ TEST_F(PasswordHash, TagsAreLibsodiumsForEachCostAndBothWaysOfCompressing) {
   struct Case {
     Cost cost;
     std::string password;
+    std::size_t tagBytes;
   };
-  // Eight blocks; a pass over several address blocks; memory that is not whole slices; the
-  // server's own cost, and a password of Han characters.
-  const std::vector<Case> cases{{{1, 8}, ""},
-                                {{3, 1024}, std::string(300, 'x')},
-                                {{2, 1030}, "right-password"},
-                                {{2, 19 << 10}, "小明的密码"}};
-  for (const auto& [cost, password] : cases) {
-    std::array<std::uint8_t, 32> expected;
+  // Eight blocks; a pass over several blocks of addresses; memory that is not whole slices; the
+  // server's own cost with a password of Han characters; the shortest and longest tags.
+  const std::vector<Case> cases{{{1, 8}, "", 32},
+                                {{3, 1024}, std::string(300, 'x'), 32},
+                                {{2, 1030}, "right-password", 32},
+                                {{2, 19 << 10}, "小明的密码", 32},
+                                {{1, 64}, "right-password", 16},
+                                {{1, 64}, "right-password", 64}};
+  for (const auto& [cost, password, tagBytes] : cases) {
+    std::vector<std::uint8_t> expected(tagBytes);
     ASSERT_EQ(crypto_pwhash(expected.data(), expected.size(), password.data(), password.size(),
                             salt.data(), cost.passes, std::size_t{cost.kibibytes} << 10,
                             crypto_pwhash_ALG_ARGON2ID13),
@@ -56,9 +59,10 @@ TEST_F(PasswordHash, TagsAreLibsodiumsForEachCostAndBothWaysOfCompressing) {
       if (instructions == Instructions::Portable && cost.kibibytes > 2048) {
         continue;  // Slow under the sanitizers, and the small cases have shown it already.
       }
-      std::array<std::uint8_t, 32> tag{};
+      std::vector<std::uint8_t> tag(tagBytes);
       argon2::hash(tag, password, salt, cost, loan.blocks(), instructions);
-      EXPECT_EQ(tag, expected) << cost.passes << " passes over " << cost.kibibytes << " KiB, "
+      EXPECT_EQ(tag, expected) << cost.passes << " passes over " << cost.kibibytes << " KiB to "
+                               << tagBytes << " bytes, "
                                << (instructions == Instructions::Widest ? "widest" : "portable");
     }
   }
