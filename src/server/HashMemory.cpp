@@ -29,7 +29,13 @@ HashMemory::Loan HashMemory::lend(std::size_t blockCount) {
     areas.free.reserve(areas.count);
   }
   // Zeroed outside the lock: writing 19 MiB faults in every page of it, which takes milliseconds.
-  return {*this, std::make_unique<HashBlock[]>(blockCount), blockCount};
+  try {
+    return {*this, std::make_unique<HashBlock[]>(blockCount), blockCount};
+  } catch (const std::bad_alloc&) {
+    const std::scoped_lock lock(_mutex);
+    --_areas[blockCount].count;
+    throw;
+  }
 }
 
 int HashMemory::areaCount(std::size_t blockCount) const {
