@@ -227,16 +227,24 @@ const Measurement load("server under load", [](Run& run) {
 
   ApiClient child = loaded.newClient();
   child.sendFrom("127.0.3.1");
-  const auto childLogsIn = [&](int) {
-    const ApiClient::Login who = child.logIn(loaded.names.back(), password);
-    if (who.token.empty() || child.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
-      throw DriveError("the child was refused");
-    }
+  // Each time another child, connecting from a device of her own. A turn of heavy work goes first
+  // to the address that has had fewest lately, and one child logging in forty times in a row
+  // would soon have had more than any of the clients beside her.
+  const auto childrenLogIn = [&](int network) {
+    return [&, network](int index) {
+      ApiClient own = loaded.newClient();
+      own.sendFrom(concat("127.0.", network, '.', 1 + index));
+      const ApiClient::Login who = own.logIn(loaded.names.back(), password);
+      if (who.token.empty() || own.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
+        throw DriveError("the child was refused");
+      }
+    };
   };
   // Mostly the one hash: what a processor takes for each login.
-  run.calls("a child's login and read alone", 40, childLogsIn);
-  loaded.flood(
-      logIn, [&] { run.calls("a child's login and read beside 16 logging in", 40, childLogsIn); });
+  run.calls("a child's login and read alone", 40, childrenLogIn(6));
+  loaded.flood(logIn, [&] {
+    run.calls("a child's login and read beside 16 logging in", 40, childrenLogIn(7));
+  });
 
   std::vector<ApiClient::Login> posters;
   for (int index = 0; index < flooderCount; ++index) {
@@ -276,8 +284,9 @@ const Measurement load("server under load", [](Run& run) {
   };
   printRate(concat("photos of ", photo.size() / 1024, " KiB uploaded, 16 clients at once").c_str(),
             loaded.flood(upload, pause, &run.instructions), run.instructions);
-  loaded.flood(upload,
-               [&] { run.calls("a child's login and read beside 16 uploading", 40, childLogsIn); });
+  loaded.flood(upload, [&] {
+    run.calls("a child's login and read beside 16 uploading", 40, childrenLogIn(8));
+  });
 });
 
 const Measurement crowd("server beside idle sockets", [](Run& run) {
