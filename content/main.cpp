@@ -6,13 +6,14 @@
 #include <iostream>
 #include <thread>
 
+#include "kit/BuildRun.h"
 #include "kit/Site.h"
 #include "kit/sound/Figures.h"
 #include "kit/sound/Readings.h"
 #include "kit/sound/Voice.h"
 #include "platform/base/Recent.h"
 #include "platform/base/Settings.h"
-#include "platform/device/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 using namespace kit;
 
@@ -26,8 +27,10 @@ int runRecipes(Site& site, const std::vector<std::string>& names) {
   int failures = 0;
   const bool isTerminal = isatty(STDERR_FILENO) != 0;
   Caches* const caches = &Caches::current();
+  BuildRun* const run = &BuildRun::current();
   const auto work = [&] {
-    const Caches::Lent lent(caches);
+    const Caches::Lent lentCaches(caches);
+    const BuildRun::Lent lentRun(run);
     for (std::size_t index = next++; index < names.size(); index = next++) {
       std::string failure;
       try {
@@ -95,9 +98,8 @@ int main(int argc, char** argv) {
     // The run's, lent to each thread that runs recipes: a picture or text that comes again is
     // parsed or laid out once. They go before the toolkit, whose fonts and images they hold.
     const Caches caches;
-    Audio::useCache(cacheFolder);
     const bool isDryRun = listReadings || listScreens || figureCount > 0;
-    Audio::setPlanOnly(isDryRun);
+    BuildRun run({.soundCache = cacheFolder, .planOnly = isDryRun});
     std::vector<std::string> names;
     for (const auto& [name, recipe] : Recipe::all()) {
       if (contains(name, only)) {
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
     }
     site.finish(only.empty() && failures == 0);
     if (figureCount > 0) {
-      Audio::setPlanOnly(false);
+      run.options.planOnly = false;
       std::cout << figuresOf(spreadSentences(figureCount));
     } else if (listReadings) {
       std::cout << readingsSpoken();

@@ -5,8 +5,8 @@
 
 #include "app/Main.h"
 #include "platform/device/Desktop.h"
-#include "platform/device/HostWindow.h"
 #include "platform/device/SettingsCheck.h"
+#include "platform/runtime/Runtime.h"
 #include "server/LocalServer.h"
 
 using namespace platform;

@@ -2,7 +2,8 @@
 
 #include <csignal>
 
-#include "platform/device/Runtime.h"
+#include "kit/BuildRun.h"
+#include "platform/runtime/Runtime.h"
 
 // What the font libraries and Qt's plug-ins keep for the life of the process.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for this name
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   testing::InitGoogleMock(&argc, argv);
   const platform::Toolkit toolkit(platform::Toolkit::Screen::None);
+  // As a build has: the tests that make sounds start the dictionary program once, and voice each
+  // syllable once.
+  const kit::BuildRun run({});
   return RUN_ALL_TESTS();
 }

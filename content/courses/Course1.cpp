@@ -1,7 +1,7 @@
 // Course 1, the numbers 1 to 5: counting shells, hearing a number, pairing pictures and numbers.
-#include "app/module_Math/GamemodelUI/courses/course1/Wording.h"
 #include "courses/Numerals.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course1/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,8 +1,8 @@
 // Course 10, morning and evening: houses, the animals' pastimes and 豆豆's day.
-#include "app/module_Math/GamemodelUI/courses/course10/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
 #include "courses/TimesOfDay.h"
+#include "facts/module_Math/GamemodelUI/courses/course10/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 11, above and below: in and under a tree, upstairs and downstairs, on and under a bridge.
-#include "app/module_Math/GamemodelUI/courses/course11/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course11/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 12, in front and behind: a queue, a race and moles around 豆豆.
-#include "app/module_Math/GamemodelUI/courses/course12/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course12/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 13, left and right, which are always the child's own.
-#include "app/module_Math/GamemodelUI/courses/course13/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course13/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 14, ordinal numbers up to 5: a row of buttons, bus stops and a line of animals.
-#include "app/module_Math/GamemodelUI/courses/course14/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course14/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,8 +1,8 @@
 // Course 15, ordinal numbers up to 10: nests on a bough, a lift and rows of flowers.
-#include "app/module_Math/GamemodelUI/courses/course15/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Numerals.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course15/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 16, neighbouring numbers: houses next door, and gaps in rows of fish and of lions.
-#include "app/module_Math/GamemodelUI/courses/course16/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course16/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 17, odd and even numbers. Things stand two by two, so that an odd one is seen to be left
 // over.
-#include "app/module_Math/GamemodelUI/courses/course17/Wording.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course17/Wording.h"
 
 namespace kit::courses {
 namespace {

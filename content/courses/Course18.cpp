@@ -1,9 +1,9 @@
 // Course 18, comparing: stout and slender, heavy and light, thick and thin.
 #include <numbers>
 
-#include "app/module_Math/GamemodelUI/courses/course18/Wording.h"
 #include "courses/Girth.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course18/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 19, ordering: from slender to stout, from light to heavy, from thin to thick.
-#include "app/module_Math/GamemodelUI/courses/course19/Wording.h"
 #include "courses/Girth.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course19/Wording.h"
 
 namespace kit::courses {
 namespace {

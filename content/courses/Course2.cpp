@@ -1,8 +1,8 @@
 // Course 2, the numbers 6 to 10: counting fish, hearing a number, pairing pictures and numbers.
-#include "app/module_Math/GamemodelUI/courses/course2/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Numerals.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course2/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 20, one-to-one matching: animals and their food, things in pairs, bottles and caps.
-#include "app/module_Math/GamemodelUI/courses/course20/Wording.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course20/Wording.h"
 
 namespace kit::courses {
 namespace {

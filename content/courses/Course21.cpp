@@ -1,6 +1,6 @@
 // Course 21, more and fewer: squid in bottles, fish in buckets, and two kinds of things.
-#include "app/module_Math/GamemodelUI/courses/course21/Wording.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course21/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 22, rectangles: castle doors, rabbits' mouths and biscuits.
-#include "app/module_Math/GamemodelUI/courses/course22/Wording.h"
 #include "courses/Openings.h"
+#include "facts/module_Math/GamemodelUI/courses/course22/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 23, ovals: beds, printed clothes and ornaments.
-#include "app/module_Math/GamemodelUI/courses/course23/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course23/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 24, trapezoids: secret passages, appliances and podiums.
-#include "app/module_Math/GamemodelUI/courses/course24/Wording.h"
 #include "courses/Openings.h"
+#include "facts/module_Math/GamemodelUI/courses/course24/Wording.h"
 
 namespace kit::courses {
 namespace {

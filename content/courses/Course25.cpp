@@ -1,6 +1,6 @@
 // Course 25, yesterday, today and tomorrow: a diary, a duty roster and the weather.
-#include "app/module_Math/GamemodelUI/courses/course25/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course25/Wording.h"
 #include "kit/figures/Calendar.h"
 
 namespace kit::courses {

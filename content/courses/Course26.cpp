@@ -1,6 +1,6 @@
 // Course 26, the calendar: neighbouring days, the lengths of months, and dates.
-#include "app/module_Math/GamemodelUI/courses/course26/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course26/Wording.h"
 #include "kit/figures/Calendar.h"
 
 namespace kit::courses {

@@ -1,6 +1,6 @@
 // Course 27, the four compass directions: a treasure map, a farmyard and a town plan.
-#include "app/module_Math/GamemodelUI/courses/course27/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course27/Wording.h"
 #include "kit/figures/Compass.h"
 
 namespace kit::courses {

@@ -1,6 +1,6 @@
 // Course 28, near and far: turtles, toys and cars.
-#include "app/module_Math/GamemodelUI/courses/course28/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course28/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 29, numbers 11 to 20: a launch panel, herds to count and heights in blocks.
-#include "app/module_Math/GamemodelUI/courses/course29/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course29/Wording.h"
 
 namespace kit::courses {
 namespace {

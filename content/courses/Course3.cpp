@@ -1,6 +1,6 @@
 // Course 3, comparing size, length and height: bamboo shoots and bamboo.
-#include "app/module_Math/GamemodelUI/courses/course3/Wording.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course3/Wording.h"
 
 namespace kit::courses {
 namespace {

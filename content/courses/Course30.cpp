@@ -1,6 +1,6 @@
 // Course 30, adding and taking away within 5: apples, mushroom houses and lily pads.
-#include "app/module_Math/GamemodelUI/courses/course30/Wording.h"
 #include "courses/Sums.h"
+#include "facts/module_Math/GamemodelUI/courses/course30/Wording.h"
 
 namespace kit::courses {
 namespace {

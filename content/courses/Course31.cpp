@@ -1,6 +1,6 @@
 // Course 31, adding and taking away within 10: balloons, fish and baskets of carrots.
-#include "app/module_Math/GamemodelUI/courses/course31/Wording.h"
 #include "courses/Sums.h"
+#include "facts/module_Math/GamemodelUI/courses/course31/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 32, adding and taking away within 20: planets, ice floes and lanterns.
-#include "app/module_Math/GamemodelUI/courses/course32/Wording.h"
 #include "courses/Sums.h"
+#include "facts/module_Math/GamemodelUI/courses/course32/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 33, the money unit fen: saving coins, prices, and counting savings.
-#include "app/module_Math/GamemodelUI/courses/course33/Wording.h"
 #include "courses/Shopping.h"
+#include "facts/module_Math/GamemodelUI/courses/course33/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 34, the money unit jiao: taking out savings, prices, and a till.
-#include "app/module_Math/GamemodelUI/courses/course34/Wording.h"
 #include "courses/Shopping.h"
+#include "facts/module_Math/GamemodelUI/courses/course34/Wording.h"
 
 namespace kit::courses {
 namespace {

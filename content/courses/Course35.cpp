@@ -1,6 +1,6 @@
 // Course 35, the money unit yuan: amounts, the prices of models, and banknotes.
-#include "app/module_Math/GamemodelUI/courses/course35/Wording.h"
 #include "courses/Shopping.h"
+#include "facts/module_Math/GamemodelUI/courses/course35/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 36, sorting into kinds: coconuts by size, bread and sweets, animals and plants.
-#include "app/module_Math/GamemodelUI/courses/course36/Wording.h"
 #include "courses/Dragging.h"
+#include "facts/module_Math/GamemodelUI/courses/course36/Wording.h"
 
 namespace kit::courses {
 namespace {

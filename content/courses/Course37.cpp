@@ -1,6 +1,6 @@
 // Course 37, sets: the odd one among oranges, model vehicles and piglets.
-#include "app/module_Math/GamemodelUI/courses/course37/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course37/Wording.h"
 
 namespace kit::courses {
 namespace {

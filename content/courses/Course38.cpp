@@ -1,6 +1,6 @@
 // Course 38, cubes: stone steps, playthings and household articles.
-#include "app/module_Math/GamemodelUI/courses/course38/Wording.h"
 #include "courses/SolidThings.h"
+#include "facts/module_Math/GamemodelUI/courses/course38/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 39, cuboids: goblins, everyday things and railway carriages.
-#include "app/module_Math/GamemodelUI/courses/course39/Wording.h"
 #include "courses/SolidThings.h"
+#include "facts/module_Math/GamemodelUI/courses/course39/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,6 +1,6 @@
 // Course 4, ordering by size, length and height: mushrooms, vehicles and animals in rows.
-#include "app/module_Math/GamemodelUI/courses/course4/Wording.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course4/Wording.h"
 
 namespace kit::courses {
 namespace {

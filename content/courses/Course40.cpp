@@ -1,6 +1,6 @@
 // Course 40, spheres: iron blocks, balls and ice cream.
-#include "app/module_Math/GamemodelUI/courses/course40/Wording.h"
 #include "courses/SolidThings.h"
+#include "facts/module_Math/GamemodelUI/courses/course40/Wording.h"
 
 namespace kit::courses {
 namespace {

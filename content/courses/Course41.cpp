@@ -1,6 +1,6 @@
 // Course 41, the four seasons: their months, their weather and their animals.
-#include "app/module_Math/GamemodelUI/courses/course41/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course41/Wording.h"
 
 namespace kit::courses {
 namespace {

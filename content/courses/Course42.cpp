@@ -1,6 +1,6 @@
 // Course 42, days of the week: a flight plan, a week of play and a timetable.
-#include "app/module_Math/GamemodelUI/courses/course42/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course42/Wording.h"
 #include "kit/figures/Calendar.h"
 #include "kit/figures/Solids.h"
 

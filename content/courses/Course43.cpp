@@ -1,6 +1,6 @@
 // Course 43, reading a clock: the time, the lesson that is due, and the day's doings.
-#include "app/module_Math/GamemodelUI/courses/course43/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course43/Wording.h"
 #include "kit/figures/Clock.h"
 
 namespace kit::courses {

@@ -1,6 +1,6 @@
 // Course 44, positions: rooms under the ground, and rows and columns of fruit and animals.
-#include "app/module_Math/GamemodelUI/courses/course44/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course44/Wording.h"
 
 namespace kit::courses {
 namespace {

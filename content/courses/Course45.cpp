@@ -1,6 +1,6 @@
 // Course 45, routes: route maps, roads with corners, and bus lines.
-#include "app/module_Math/GamemodelUI/courses/course45/Wording.h"
 #include "courses/Exhibits.h"
+#include "facts/module_Math/GamemodelUI/courses/course45/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 5, one and many: a tug of war, food dropped from an aircraft, children with books.
-#include "app/module_Math/GamemodelUI/courses/course5/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course5/Wording.h"
 
 namespace kit::courses {
 namespace {

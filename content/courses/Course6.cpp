@@ -1,10 +1,10 @@
 // Course 6, triangles: things after a drawing on the blackboard, leaves and cakes.
 #include <numbers>
 
-#include "app/module_Math/GamemodelUI/courses/course6/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Numerals.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course6/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 7, circles: steps, everyday things and plates.
-#include "app/module_Math/GamemodelUI/courses/course7/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course7/Wording.h"
 
 namespace kit::courses {
 namespace {

@@ -1,7 +1,7 @@
 // Course 8, squares: stones, treads across a river and portraits.
-#include "app/module_Math/GamemodelUI/courses/course8/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
+#include "facts/module_Math/GamemodelUI/courses/course8/Wording.h"
 
 namespace kit::courses {
 namespace {

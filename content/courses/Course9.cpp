@@ -1,8 +1,8 @@
 // Course 9, day and night: what 豆豆 does, the two sides of the globe, and who is awake.
-#include "app/module_Math/GamemodelUI/courses/course9/Wording.h"
 #include "courses/Cast.h"
 #include "courses/Practice.h"
 #include "courses/TimesOfDay.h"
+#include "facts/module_Math/GamemodelUI/courses/course9/Wording.h"
 
 namespace kit::courses {
 namespace {

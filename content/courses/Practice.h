@@ -6,8 +6,8 @@
 //   const CourseRecipe course(7, steps, roundThings, plates);
 #pragma once
 
-#include "app/module_Math/GamemodelUI/courses/PracticePaths.h"
 #include "courses/SceneMakers.h"
+#include "facts/module_Math/GamemodelUI/courses/PracticePaths.h"
 
 namespace kit::courses {
 

@@ -1,6 +1,6 @@
 // The two ways to a worksheet: the practice room's topics by school year, and the custom generator.
-#include "app/module_Math/operationModule/liangongfang/RoomTopics.h"
 #include "drills/Pieces.h"
+#include "facts/module_Math/operationModule/liangongfang/RoomTopics.h"
 
 namespace kit::drills {
 namespace {

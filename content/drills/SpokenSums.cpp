@@ -1,6 +1,6 @@
 // Spoken arithmetic: the choice of a type, the question and the result.
-#include "app/module_Math/operationModule/yuyinkousuan/SpokenTopics.h"
 #include "drills/Pieces.h"
+#include "facts/module_Math/operationModule/yuyinkousuan/SpokenTopics.h"
 
 namespace kit::drills {
 namespace {

@@ -1,6 +1,6 @@
 // The worksheet with its print page.
-#include "app/module_Math/Keypad.h"
 #include "drills/Pieces.h"
+#include "facts/module_Math/Keypad.h"
 
 namespace kit::drills {
 namespace {

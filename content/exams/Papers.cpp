@@ -1,6 +1,6 @@
 // The exam papers: the four kinds of question, over a level's own lesson and a few earlier ones.
-#include "app/module_Math/examModule/ExamFacts.h"
 #include "exams/Quizzes.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 #include "lessons/Topics.h"
 #include "platform/base/Random.h"
 #include "platform/base/Xml.h"

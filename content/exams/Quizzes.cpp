@@ -1,6 +1,6 @@
 #include "exams/Quizzes.h"
 
-#include "app/module_Math/GamemodelUI/newCourses/TopicCreator.h"
+#include "facts/module_Math/GamemodelUI/newCourses/TopicCreator.h"
 #include "kit/figures/Clock.h"
 #include "kit/figures/Money.h"
 #include "kit/figures/Solids.h"

@@ -1,7 +1,7 @@
 // The list of papers, the desk at which one is sat, and its popups.
-#include "app/module_Math/Keypad.h"
-#include "app/module_Math/examModule/ExamFacts.h"
 #include "drills/Pieces.h"
+#include "facts/module_Math/Keypad.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 
 namespace kit::exams {
 namespace {

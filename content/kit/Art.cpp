@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "kit/BuildRun.h"
 #include "platform/base/Json.h"
 
 namespace kit {
@@ -237,22 +238,34 @@ Art Art::cropped(Rect frame) const {
   return copy;
 }
 
+namespace {
+
+/// By a hash of a picture's body, its extent.
+struct ExtentsMeasured {
+  std::mutex mutex;
+  std::unordered_map<std::size_t, Rect> extents;
+};
+
+}  // namespace
+
 Rect Art::bounds() const {
-  static std::mutex mutex;
-  static std::unordered_map<std::size_t, Rect> measured;
   if (_frame || isEmpty()) {
     return _frame.value_or(Rect{});
   }
+  ExtentsMeasured* const measured = recordOfRun<ExtentsMeasured>();
   const std::size_t key = std::hash<std::string>{}(_body);
-  {
-    const std::scoped_lock lock(mutex);
-    if (const auto found = measured.find(key); found != measured.end()) {
+  if (measured) {
+    const std::scoped_lock lock(measured->mutex);
+    if (const auto found = measured->extents.find(key); found != measured->extents.end()) {
       return found->second;
     }
   }
   const Rect extent = measureSvg(gradientsAndBody());
-  const std::scoped_lock lock(mutex);
-  return measured[key] = extent;
+  if (measured) {
+    const std::scoped_lock lock(measured->mutex);
+    measured->extents[key] = extent;
+  }
+  return extent;
 }
 
 std::string Art::gradientsAndBody() const {

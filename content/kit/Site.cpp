@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "kit/BuildRun.h"
 #include "kit/sound/Readings.h"
 #include "kit/sound/Voice.h"
 #include "platform/base/Settings.h"
@@ -153,8 +154,11 @@ Audio narration(const std::string& path, const std::string& text) {
 
 namespace {
 
-std::mutex screensMutex;
-std::map<std::pair<std::string, std::string>, std::string> screens;
+/// By sound and sentence, what the screen shows as the sentence ends.
+struct ScreensNoted {
+  std::mutex mutex;
+  std::map<std::pair<std::string, std::string>, std::string> words;
+};
 
 }  // namespace
 
@@ -201,14 +205,17 @@ void noteScreen(const std::string& path, const std::string& sentence,
   for (const std::string& word : shown) {
     words += concat(words.empty() ? "" : " ", word);
   }
-  const std::scoped_lock lock(screensMutex);
-  screens[{path, sentence}] = words;
+  if (ScreensNoted* const noted = recordOfRun<ScreensNoted>()) {
+    const std::scoped_lock lock(noted->mutex);
+    noted->words[{path, sentence}] = words;
+  }
 }
 
 std::string screensNoted() {
-  const std::scoped_lock lock(screensMutex);
+  ScreensNoted& noted = BuildRun::current().record<ScreensNoted>();
+  const std::scoped_lock lock(noted.mutex);
   std::string list;
-  for (const auto& [key, words] : screens) {
+  for (const auto& [key, words] : noted.words) {
     list += concat(key.first, '\t', key.second, '\t', words, '\n');
   }
   return list;

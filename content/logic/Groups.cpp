@@ -1,6 +1,6 @@
 // Logic game 2: which of two groups is the one in the frame? They differ in one thing.
-#include "app/com/utils/UtilRandom.h"
 #include "drills/Pieces.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "logic/LogicGames.h"
 #include "platform/base/Random.h"
 

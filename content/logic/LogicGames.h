@@ -1,7 +1,7 @@
 // What the four logic games share: the screen around their boards, and their level menus.
 #pragma once
 
-#include "app/module_Math/logicModule/logicGames/GameFacts.h"
+#include "facts/module_Math/logicModule/logicGames/GameFacts.h"
 #include "kit/Kit.h"
 
 namespace kit::logic {

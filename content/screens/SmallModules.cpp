@@ -1,5 +1,5 @@
 // The answer keypad, the message popup and the exam's ranking popup.
-#include "app/module_Math/Keypad.h"
+#include "facts/module_Math/Keypad.h"
 #include "windows/RankTable.h"
 
 namespace kit {

@@ -1,5 +1,5 @@
 // Getting the application: the download page with the store's picture, and the version file.
-#include "app/CheckVer.h"
+#include "facts/Version.h"
 #include "kit/Kit.h"
 
 namespace kit {
@@ -52,7 +52,7 @@ const Recipe download("windows/LoadApk", [](Site& site) {
   site.picture("lib/LoadApk/mi.png", storePicture(), poster, 1.5);
 
   // This build is the newest, so there is no package to point to.
-  const std::string version = app::CheckVer::VerSion;
+  const std::string version = app::applicationVersion;
   const Attributes entry = Attributes().text("ver", version).text("minVer", version);
   site.file("ver.xml", Attributes().element("versions", entry.element("qb")));
 });

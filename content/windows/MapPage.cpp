@@ -1,6 +1,6 @@
 #include "windows/MapPage.h"
 
-#include "app/module_Math/MapPages.h"
+#include "facts/module_Math/MapPages.h"
 #include "kit/Kit.h"
 #include "windows/MapLandscapes.h"
 

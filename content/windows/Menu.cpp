@@ -1,5 +1,5 @@
 // The maths menu with its first-time welcome, and the popup for a child who has done every level.
-#include "app/module_Math/MapPages.h"
+#include "facts/module_Math/MapPages.h"
 #include "kit/Kit.h"
 #include "windows/MapPage.h"
 

@@ -1,5 +1,5 @@
 // The picture of each level's reward.
-#include "app/com/data/MathData/MathLevel.h"
+#include "facts/com/data/MathData/MathLevel.h"
 #include "kit/Kit.h"
 
 namespace kit {

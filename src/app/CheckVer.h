@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
+#include "facts/Version.h"
 #include "platform/base/Owner.h"
 
 namespace app {
@@ -15,7 +16,7 @@ class Loader;
 class CheckVer final : public Owner {
  public:
   /// The application's own version.
-  static constexpr const char* VerSion = "3.5";
+  static constexpr const char* VerSion = applicationVersion;
 
   CheckVer();
   /// Offers a newer version, or demands it when this one is below the server's minimum.

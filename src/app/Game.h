@@ -2,7 +2,7 @@
 // the first screen.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/net/Http.h"
 #include "platform/net/LoadQueue.h"
 #include "platform/ui/Package.h"

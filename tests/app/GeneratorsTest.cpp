@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/com/utils/Arithmetic.h"
-#include "app/com/utils/MixedFormula.h"
+#include "facts/com/utils/Arithmetic.h"
+#include "facts/com/utils/MixedFormula.h"
 #include "platform/base/Random.h"
 #include "support/Formula.h"
 

@@ -1,4 +1,4 @@
-#include "app/module_Math/GamemodelUI/newCourses/TopicCreator.h"
+#include "facts/module_Math/GamemodelUI/newCourses/TopicCreator.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Random.h"
 
 namespace app {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "kit/BuildRun.h"
 #include "kit/Kit.h"
 #include "kit/sound/Figures.h"
 #include "kit/sound/Pitch.h"
+#include "kit/sound/Readings.h"
 
 namespace kit {
 namespace {
@@ -192,6 +196,31 @@ TEST(Voice, CutsNumbersWithTheirUnitsAndPlacesAsWords) {
     }
     EXPECT_EQ(words, expected) << sentence;
   }
+}
+
+TEST(Voice, ABuildRunKeepsWhatTheThreadsItLendsItToSpeakAndGoesWithIt) {
+  using testing::Contains;
+  const auto speakOnAThread = [](BuildRun* lent, const char* sentence) {
+    std::jthread([=] {
+      const BuildRun::Lent run(lent);
+      spoken(sentence, "lessons/test.mp3");
+    }).join();
+  };
+  {
+    BuildRun run({.planOnly = true});
+    speakOnAThread(&run, "小猫去钓鱼。");
+    speakOnAThread(nullptr, "小狗去跑步。");
+    EXPECT_THAT(sentencesSpoken(), Contains("小猫去钓鱼。"));
+    EXPECT_THAT(sentencesSpoken(), testing::Not(Contains("小狗去跑步。")));
+    EXPECT_THAT(readingsSpoken(), testing::HasSubstr("lessons/test.mp3\t小猫去钓鱼。"));
+  }
+  BuildRun next({.planOnly = true});
+  EXPECT_THAT(sentencesSpoken(), testing::Not(Contains("小猫去钓鱼。")));
+  // A recipe's reading that no run notes would ship unreviewed.
+  std::jthread([] {
+    setRecipeFolder("lessons");
+    EXPECT_THROW(spoken("小猫去钓鱼。", "lessons/test.mp3"), std::logic_error);
+  }).join();
 }
 
 TEST(Voice, RunsOnThroughAPhraseInTune) {

@@ -1,7 +1,7 @@
 // The drill hub, the practice room, the custom generator and the worksheet that they open.
-#include "app/module_Math/Keypad.h"
 #include "app/module_Math/operationModule/QuestionSheet.h"
-#include "app/module_Math/operationModule/liangongfang/RoomTopics.h"
+#include "facts/module_Math/Keypad.h"
+#include "facts/module_Math/operationModule/liangongfang/RoomTopics.h"
 #include "support/Formula.h"
 #include "support/Journey.h"
 

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/device/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace support {
 

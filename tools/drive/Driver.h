@@ -5,10 +5,10 @@
 #include <map>
 
 #include "platform/base/Json.h"
-#include "platform/device/Runtime.h"
 #include "platform/display/FrameBuffer.h"
 #include "platform/display/TextField.h"
 #include "platform/movie/Movie.h"
+#include "platform/runtime/Runtime.h"
 #include "server/LocalServer.h"
 
 namespace drive {

@@ -1,7 +1,7 @@
 #include "drive/ExamPlayer.h"
 
-#include "app/module_Math/Keypad.h"
-#include "app/module_Math/examModule/ExamFacts.h"
+#include "facts/module_Math/Keypad.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 #include "platform/base/Text.h"
 
 namespace drive {

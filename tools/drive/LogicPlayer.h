@@ -1,8 +1,8 @@
 // Plays a level of a logic game, reached by taps from the logic module.
 #pragma once
 
-#include "app/module_Math/logicModule/logicGames/GameFacts.h"
 #include "drive/Driver.h"
+#include "facts/module_Math/logicModule/logicGames/GameFacts.h"
 
 namespace drive {
 

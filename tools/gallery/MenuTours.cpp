@@ -1,5 +1,5 @@
 // The menu with its map, the rewards and rankings, the keypad and the small popups.
-#include "app/module_Math/MapPages.h"
+#include "facts/module_Math/MapPages.h"
 #include "gallery/Gallery.h"
 
 namespace gallery {

@@ -1,25 +1,21 @@
 #include "kit/sound/Audio.h"
 
-#include <atomic>
 #include <numeric>
 
+#include "kit/BuildRun.h"
+
 namespace kit {
-namespace {
-
-FilePath cacheFolder;
-std::atomic<bool> planOnly = false;
-
-}  // namespace
 
 Audio::Audio(const Samples& samples)
     : Audio({reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)},
             [&] { return samples; }) {}
 
 Audio::Audio(std::string_view key, const std::function<Samples()>& render) {
-  if (planOnly) {
+  if (isPlanOnly()) {
     takeUnencoded(render());
     return;
   }
+  const FilePath cacheFolder = BuildRun::exists() ? BuildRun::current().options.soundCache : "";
   const FilePath file = cacheFolder / (md5Hex(key) + ".mp3");
   if (auto kept = cacheFolder.empty() ? std::nullopt : readFile(file); kept && !kept->empty()) {
     take(std::move(*kept));
@@ -47,16 +43,8 @@ void Audio::takeUnencoded(const Samples& samples) {
   _mp3 = std::make_shared<const Bytes>();
 }
 
-void Audio::useCache(FilePath folder) {
-  cacheFolder = std::move(folder);
-}
-
-void Audio::setPlanOnly(bool isPlanOnly) {
-  planOnly = isPlanOnly;
-}
-
 bool Audio::isPlanOnly() {
-  return planOnly;
+  return BuildRun::exists() && BuildRun::current().options.planOnly;
 }
 
 void mixInto(Samples& whole, const Samples& part, double seconds, double gain) {

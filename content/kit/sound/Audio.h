@@ -24,13 +24,10 @@ class Audio {
   /// Encodes the samples as they are.
   explicit Audio(const Samples& samples);
   /// Renders and encodes only when no earlier build has kept a sound under `key`, which must hold
-  /// all that the samples depend on.
+  /// all that the samples depend on, in the run's folder of sounds.
   Audio(std::string_view key, const std::function<Samples()>& render);
   static Audio fromMp3(Bytes mp3);
-  static void useCache(FilePath folder);
-  /// While this is set, sounds are worked out but not encoded, and the voice is silent: for
-  /// listing what would be said.
-  static void setPlanOnly(bool isPlanOnly);
+  /// Whether the thread's run only plans its sounds (`BuildRun::Options::planOnly`).
   static bool isPlanOnly();
 
   const Bytes& mp3() const { return *_mp3; }

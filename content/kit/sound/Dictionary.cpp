@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+#include "kit/BuildRun.h"
+
 namespace kit {
 namespace {
 
@@ -67,9 +69,13 @@ class Dictionary {
 }  // namespace
 
 std::vector<DictionaryWord> wordsOf(std::u32string_view text) {
-  static Dictionary dictionary;
+  std::optional<Dictionary> ownDictionary;
+  Dictionary* dictionary = recordOfRun<Dictionary>();
+  if (!dictionary) {
+    dictionary = &ownDictionary.emplace();
+  }
   std::vector<DictionaryWord> words;
-  for (const std::string& word : split(dictionary.ask(text), ' ')) {
+  for (const std::string& word : split(dictionary->ask(text), ' ')) {
     const auto colon = word.rfind(':');
     if (colon == std::string::npos) {
       throw BuildError("the dictionary program answered \"", word, '"');

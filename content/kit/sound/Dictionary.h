@@ -16,7 +16,8 @@ struct DictionaryWord {
   std::vector<std::string> readings;
 };
 
-/// One run of the dictionary program, shared by every thread of a build.
+/// Asks the dictionary program: one run of it for the whole of a build, shared by its threads, or
+/// one for this call where the thread has no build run.
 std::vector<DictionaryWord> wordsOf(std::u32string_view text);
 
 }  // namespace kit

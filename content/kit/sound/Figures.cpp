@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "kit/BuildRun.h"
 #include "kit/sound/Pitch.h"
 
 namespace kit {
@@ -320,9 +321,11 @@ std::string figuresOf(const std::vector<std::string>& sentences) {
   std::vector<SpeechFigures> each(sentences.size());
   {
     std::atomic<std::size_t> next = 0;
+    BuildRun* const run = BuildRun::exists() ? &BuildRun::current() : nullptr;
     std::vector<std::jthread> workers;
     for (unsigned count = std::max(1U, std::thread::hardware_concurrency()); count > 0; --count) {
       workers.emplace_back([&] {
+        const BuildRun::Lent lent(run);
         for (std::size_t index = next++; index < sentences.size(); index = next++) {
           const Utterance utterance = planned(syllablesOf(sentences[index]));
           each[index] = measured(sentences[index], rendered(utterance), utterance);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "kit/BuildRun.h"
 #include "kit/sound/Dictionary.h"
 #include "kit/sound/Tones.h"
 
@@ -16,8 +17,11 @@ bool isAmong(char32_t character, std::u32string_view set) {
   return set.find(character) != std::u32string_view::npos;
 }
 
-std::mutex polyphoneMutex;
-std::map<std::string, std::set<std::string>> polyphones;
+/// How each character of several readings was read, with the words around it where it was.
+struct PolyphonesRead {
+  std::mutex mutex;
+  std::map<std::string, std::set<std::string>> contexts;
+};
 
 std::u32string wholeNumber(long number, bool leads = true) {
   static const std::pair<long, char32_t> units[] = {
@@ -152,10 +156,12 @@ void lookUp(std::vector<Character>& characters, std::string_view sentence) {
       std::string reading = character.stated.empty() ? word.readings[index] : character.stated;
       if (reading.ends_with('*')) {
         reading.pop_back();
-        const std::size_t from = at - std::min<std::size_t>(at, 2);
-        const std::scoped_lock lock(polyphoneMutex);
-        polyphones[encodeUtf8(text.substr(at, 1)) + ' ' + reading].insert(
-            encodeUtf8(text.substr(from, at + 3 - from)));
+        if (PolyphonesRead* const read = recordOfRun<PolyphonesRead>()) {
+          const std::size_t from = at - std::min<std::size_t>(at, 2);
+          const std::scoped_lock lock(read->mutex);
+          read->contexts[encodeUtf8(text.substr(at, 1)) + ' ' + reading].insert(
+              encodeUtf8(text.substr(from, at + 3 - from)));
+        }
       }
       if (reading.size() > 1 && reading.back() >= '0' && reading.back() <= '5') {
         character.sound = reading.substr(0, reading.size() - 1);
@@ -386,9 +392,10 @@ std::string zhuyinOf(std::string_view pinyin) {
 }
 
 std::string polyphonesRead() {
-  const std::scoped_lock lock(polyphoneMutex);
+  PolyphonesRead& read = BuildRun::current().record<PolyphonesRead>();
+  const std::scoped_lock lock(read.mutex);
   std::string list;
-  for (const auto& [reading, contexts] : polyphones) {
+  for (const auto& [reading, contexts] : read.contexts) {
     list += reading + ':';
     for (const std::string& context : contexts) {
       list += ' ' + context;

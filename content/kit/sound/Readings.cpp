@@ -5,14 +5,20 @@
 #include <mutex>
 #include <set>
 
+#include "kit/BuildRun.h"
+
 namespace kit {
 namespace {
 
+/// The folder of the recipe that the thread runs, one for each thread as each runs one recipe at
+/// a time.
 thread_local std::string recipeFolder;
 
-std::mutex mutex;
 /// By folder, then sentence: the readings spoken.
-std::map<std::string, std::map<std::string, std::set<std::string>>> spoken;
+struct ReadingsSpoken {
+  std::mutex mutex;
+  std::map<std::string, std::map<std::string, std::set<std::string>>> byFolder;
+};
 
 FilePath fileOf(const std::string& folder) {
   return contentFolder() / folder / "readings.txt";
@@ -36,26 +42,31 @@ void setRecipeFolder(std::string folder) {
   recipeFolder = std::move(folder);
 }
 
+// A recipe runs within a build's run, which the thread must have been lent: a reading that went
+// unnoted would ship unreviewed, so without one these throw.
 void noteReviewed(std::string_view sentence, const std::string& pinyin) {
   if (recipeFolder.empty()) {
     return;
   }
-  const std::scoped_lock lock(mutex);
-  spoken[recipeFolder][std::string(sentence)].insert(pinyin);
+  ReadingsSpoken& spoken = BuildRun::current().record<ReadingsSpoken>();
+  const std::scoped_lock lock(spoken.mutex);
+  spoken.byFolder[recipeFolder][std::string(sentence)].insert(pinyin);
 }
 
 void noteRecorded(std::string_view sentence) {
   if (recipeFolder.empty()) {
     return;
   }
-  const std::scoped_lock lock(mutex);
-  spoken[recipeFolder][std::string(sentence)];
+  ReadingsSpoken& spoken = BuildRun::current().record<ReadingsSpoken>();
+  const std::scoped_lock lock(spoken.mutex);
+  spoken.byFolder[recipeFolder][std::string(sentence)];
 }
 
 std::vector<std::string> reviewProblems(bool isWhole) {
-  const std::scoped_lock lock(mutex);
+  ReadingsSpoken& spoken = BuildRun::current().record<ReadingsSpoken>();
+  const std::scoped_lock lock(spoken.mutex);
   std::vector<std::string> problems;
-  for (const auto& [folder, sentences] : spoken) {
+  for (const auto& [folder, sentences] : spoken.byFolder) {
     const std::string file = concat("content/", folder, "/readings.txt");
     const std::map<std::string, std::string> reviewed = reviewedIn(folder);
     for (const auto& [sentence, readings] : sentences) {

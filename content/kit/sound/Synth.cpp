@@ -1,7 +1,10 @@
 #include "kit/sound/Synth.h"
 
+#include <map>
+#include <mutex>
 #include <numbers>
 
+#include "kit/BuildRun.h"
 #include "platform/base/Random.h"
 
 namespace kit {
@@ -175,18 +178,48 @@ Audio effect(Samples samples) {
   return Audio(levelled(std::move(samples), backgroundLevel));
 }
 
+namespace {
+
+Audio made(Effect kind) {
+  switch (kind) {
+    case Effect::Pop:
+      return effect(glide(420, 900, 0.14));
+    case Effect::Click:
+      return effect(glide(700, 520, 0.07));
+    case Effect::Tick:
+      return effect(drum(Drum::Block));
+    case Effect::Right:
+      return effect(melody(Instrument::Bell, "C6 E6 G6", 640));
+    case Effect::Wrong:
+      return effect(melody(Instrument::Marimba, "E4 C4", 340));
+    case Effect::Sparkle:
+      return effect(melody(Instrument::Bell, "G6 C7 E7 G7", 900));
+    case Effect::Whoosh:
+      return effect(whoosh(0.35));
+    case Effect::Fanfare:
+      return effect(melody(Instrument::Bell, "C5 E5 G5 C6:2 G5 C5+E6+C6:3", 460));
+  }
+  throw BuildError("no such effect");
+}
+
+/// Each effect, made the first time that a recipe asks for it.
+struct EffectsMade {
+  std::mutex mutex;
+  std::map<Effect, Audio> made;
+};
+
+}  // namespace
+
 Audio effect(Effect kind) {
-  static const Audio effects[] = {
-      effect(glide(420, 900, 0.14)),
-      effect(glide(700, 520, 0.07)),
-      effect(drum(Drum::Block)),
-      effect(melody(Instrument::Bell, "C6 E6 G6", 640)),
-      effect(melody(Instrument::Marimba, "E4 C4", 340)),
-      effect(melody(Instrument::Bell, "G6 C7 E7 G7", 900)),
-      effect(whoosh(0.35)),
-      effect(melody(Instrument::Bell, "C5 E5 G5 C6:2 G5 C5+E6+C6:3", 460)),
-  };
-  return effects[static_cast<int>(kind)];
+  EffectsMade* const kept = recordOfRun<EffectsMade>();
+  if (!kept) {
+    return made(kind);
+  }
+  const std::scoped_lock lock(kept->mutex);
+  if (const auto found = kept->made.find(kind); found != kept->made.end()) {
+    return found->second;
+  }
+  return kept->made.emplace(kind, made(kind)).first->second;
 }
 
 }  // namespace kit

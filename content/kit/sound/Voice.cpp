@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "kit/BuildRun.h"
 #include "kit/sound/Pitch.h"
 #include "kit/sound/Readings.h"
 
@@ -202,12 +203,16 @@ Samples rColoured(const std::string& base, int tone) {
 
 /// A syllable in its tone as it is laid down, at the end of a phrase or running on; kept for the
 /// build.
-const Voiced& voiced(const std::string& sound, int tone, Ending ending) {
-  static std::mutex mutex;
-  static std::map<std::tuple<std::string, int, Ending>, Voiced> made;
-  {
-    const std::scoped_lock lock(mutex);
-    if (const auto found = made.find({sound, tone, ending}); found != made.end()) {
+struct SyllablesVoiced {
+  std::mutex mutex;
+  std::map<std::tuple<std::string, int, Ending>, std::shared_ptr<const Voiced>> made;
+};
+
+std::shared_ptr<const Voiced> voiced(const std::string& sound, int tone, Ending ending) {
+  SyllablesVoiced* const kept = recordOfRun<SyllablesVoiced>();
+  if (kept) {
+    const std::scoped_lock lock(kept->mutex);
+    if (const auto found = kept->made.find({sound, tone, ending}); found != kept->made.end()) {
       return found->second;
     }
   }
@@ -226,11 +231,15 @@ const Voiced& voiced(const std::string& sound, int tone, Ending ending) {
     result.startHertz = pulsePitch(periods, firstVoiced->at, firstVoiced->at + reach);
     result.endHertz = pulsePitch(periods, end - reach, end);
   }
-  const std::scoped_lock lock(mutex);
-  return made.try_emplace({sound, tone, ending}, std::move(result)).first->second;
+  auto made = std::make_shared<const Voiced>(std::move(result));
+  if (!kept) {
+    return made;
+  }
+  const std::scoped_lock lock(kept->mutex);
+  return kept->made.try_emplace({sound, tone, ending}, std::move(made)).first->second;
 }
 
-const Voiced& voiced(const Placed& placed) {
+std::shared_ptr<const Voiced> voiced(const Placed& placed) {
   return voiced(placed.syllable.sound, placed.syllable.tone, placed.ending);
 }
 
@@ -271,7 +280,8 @@ double bentAt(const Placed& placed, double along, double own) {
 }
 
 Samples shaped(const Placed& placed) {
-  const Periods& source = voiced(placed).periods;
+  const std::shared_ptr<const Voiced> syllable = voiced(placed);
+  const Periods& source = syllable->periods;
   const bool isOwn = placed.pitch == 1 && placed.startMeet == 0 && placed.endMeet == 0;
   Samples samples = isOwn ? source.samples : repitched(source, [&](double along, double own) {
     return bentAt(placed, along, own);
@@ -297,8 +307,8 @@ void joinVoiced(std::vector<Placed>& placed) {
     Placed& after = placed[index];
     before.fadeOut = voicedOverlap;
     after.fadeIn = voicedOverlap;
-    const double from = voiced(before).endHertz * before.pitch;
-    const double to = voiced(after).startHertz * after.pitch;
+    const double from = voiced(before)->endHertz * before.pitch;
+    const double to = voiced(after)->startHertz * after.pitch;
     if (from > 0 && to > 0) {
       before.endMeet = after.startMeet = std::sqrt(from * to);
     }
@@ -321,8 +331,11 @@ struct Entry {
   std::string path;
   std::string line;
 };
-std::mutex readingsMutex;
-std::map<std::string, Entry> readings;
+/// By sentence, how it is read, as the first of its paths to speak it reads it.
+struct SentencesRead {
+  std::mutex mutex;
+  std::map<std::string, Entry> entries;
+};
 
 void noteReading(std::string_view sentence, std::string_view path, const Utterance& utterance,
                  const std::vector<Syllable>& syllables) {
@@ -336,8 +349,12 @@ void noteReading(std::string_view sentence, std::string_view path, const Utteran
   const std::string line = concat(path, '\t', sentence, '\t', shown(writtenOut(sentence)), '\t',
                                   pinyin, '\t', lengths, '\t', starts, '\n');
   noteReviewed(sentence, pinyin);
-  const std::scoped_lock lock(readingsMutex);
-  Entry& entry = readings[std::string(sentence)];
+  SentencesRead* const read = recordOfRun<SentencesRead>();
+  if (!read) {
+    return;
+  }
+  const std::scoped_lock lock(read->mutex);
+  Entry& entry = read->entries[std::string(sentence)];
   if (entry.path.empty() || path < entry.path) {
     entry = {std::string(path), line};
   }
@@ -350,7 +367,8 @@ bool beginsVoiced(std::string_view sound) {
 }
 
 double plannedPitch(const Placed& placed) {
-  const Periods& periods = voiced(placed).periods;
+  const std::shared_ptr<const Voiced> syllable = voiced(placed);
+  const Periods& periods = syllable->periods;
   const auto size = std::ssize(periods.samples);
   const auto first = std::ranges::find_if(periods.pulses, &Periods::Pulse::isVoiced);
   std::vector<double> pitches;
@@ -375,7 +393,7 @@ Utterance planned(const std::vector<Syllable>& syllables) {
         (syllables[index + 1].pause > 0 || index + 2 == syllables.size());
     const double own =
         static_cast<double>(
-            voiced(syllable.sound, syllable.tone, Ending::Alone).periods.samples.size()) /
+            voiced(syllable.sound, syllable.tone, Ending::Alone)->periods.samples.size()) /
         sampleRate;
     double length =
         syllableLength * std::clamp(std::pow(own / typicalRecording, ownLengthWeight), 0.88, 1.12);
@@ -469,18 +487,20 @@ Samples speak(const Syllable& syllable, double seconds) {
 }
 
 std::vector<std::string> sentencesSpoken() {
-  const std::scoped_lock lock(readingsMutex);
+  SentencesRead& read = BuildRun::current().record<SentencesRead>();
+  const std::scoped_lock lock(read.mutex);
   std::vector<std::string> sentences;
-  for (const auto& [sentence, entry] : readings) {
+  for (const auto& [sentence, entry] : read.entries) {
     sentences.push_back(sentence);
   }
   return sentences;
 }
 
 std::string readingsSpoken() {
-  const std::scoped_lock lock(readingsMutex);
+  SentencesRead& read = BuildRun::current().record<SentencesRead>();
+  const std::scoped_lock lock(read.mutex);
   std::vector<const Entry*> entries;
-  for (const auto& [sentence, entry] : readings) {
+  for (const auto& [sentence, entry] : read.entries) {
     entries.push_back(&entry);
   }
   std::ranges::sort(entries, {},

@@ -352,7 +352,8 @@ Figure inFrame(const std::string& name, int count, const std::string& otherName,
   return figure;
 }
 
-Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit) {
+Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit,
+                  std::optional<int> marked) {
   const double pitch = std::min(120.0, 900.0 * unit / (last - first));
   const auto at = [&](int number) { return Point{(number - first) * pitch / unit, 0}; };
   Art axis = arrow(at(first) - Point{30, 0}, at(last) + Point{50, 0}, 0, chalk::pale);
@@ -362,6 +363,12 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   }
   Figure figure;
   figure.draw(axis);
+  if (marked) {
+    // A number between the marks, such as the dividend that the hops must not pass.
+    figure.draw(
+        Art().line(at(*marked) - Point{0, 30}, at(*marked) + Point{0, 14}, stroke(chalk::pink, 5)));
+    figure.write(concat(*marked), at(*marked) - Point{0, 58}, last < 100 ? 44 : 38, chalk::pink);
+  }
   if (!hops.empty()) {
     figure.draw(Art().circle(at(start), 11, chalk::white));
   }
@@ -444,6 +451,24 @@ Figure tensMakingHundreds(int tens) {
                                figure.box().bottom() + 40 - total.box().y});
 }
 
+namespace {
+
+/// A slash over one block that keeps off its neighbours: blocks of a place stand only a few pixels
+/// apart, so each slash keeps within its block's width, and a rod's crosses only its middle, twice
+/// as steep as a cube's.
+Art strikeOut(const Rect& block, int place) {
+  const double rise = place == 1 ? block.width : block.height / 2;
+  const Point middle = block.centre();
+  const Point from{block.x, middle.y + rise};
+  const Point to{block.right(), middle.y - rise};
+  const double width = place < 2 ? 8 : 10;
+  return Art()
+      .line(from, to, stroke(colors::white, width))
+      .line(from, to, stroke(colors::red, width - 4));
+}
+
+}  // namespace
+
 Figure takeAway(int number, int taken) {
   Figure figure = blocks(number);
   figure.next();
@@ -456,15 +481,114 @@ Figure takeAway(int number, int taken) {
     // The last ones of each place go, so that those that stay lie together.
     for (auto block = places.rbegin(); block != places.rend() && left > 0; ++block) {
       if (block->place == place) {
-        const Rect box = placeBlock(place).bounds().moved(block->at);
-        const double overhang = place == 0 ? 3 : 8;
-        const Point from{box.x - overhang, box.bottom()};
-        const Point to{box.right() + overhang, box.y};
-        figure.draw(
-            Art().line(from, to, stroke(colors::white, 10)).line(from, to, stroke(colors::red, 6)));
+        figure.draw(strikeOut(placeBlock(place).bounds().moved(block->at), place));
         --left;
       }
     }
+  }
+  return figure;
+}
+
+namespace {
+
+constexpr double gapBetweenParts = 60;
+
+/// Where the blocks of `number` lie, laid out from `origin`.
+Rect blocksBox(const std::vector<PlacedBlock>& blocks) {
+  Rect box;
+  for (const auto& [place, at] : blocks) {
+    box = box.united(placeBlock(place).bounds().moved(at));
+  }
+  return box;
+}
+
+/// Sends the block that `blocks` drew as `mark` to lie as a block of `place` at `at`.
+void sendBlock(Figure& figure, int mark, int place, Point at) {
+  figure.send(mark, placeBlock(place).bounds().moved(at).centre());
+}
+
+/// Where to lay out each of `count` boxes like `box`, which lies so from its origin, in a row
+/// centred on `middle` with their tops at `top`.
+std::vector<Point> inRow(Rect box, int count, double middle, double top) {
+  const double width = count * box.width + (count - 1) * gapBetweenParts;
+  std::vector<Point> origins;
+  for (int index = 0; index < count; ++index) {
+    origins.push_back(
+        {middle - width / 2 + index * (box.width + gapBetweenParts) - box.x, top - box.y});
+  }
+  return origins;
+}
+
+}  // namespace
+
+Figure sharedBlocks(int number, int parts) {
+  const int share = number / parts;
+  for (int size = 1; size <= number; size *= 10) {
+    if (number / size % 10 % parts != 0) {
+      throw BuildError(number, " cannot be shared into ", parts, " parts place by place");
+    }
+  }
+  Figure figure = blocks(number);
+  const int label = figure.latest();
+  const std::vector<PlacedBlock> from = blockPlaces(number);
+  const std::vector<PlacedBlock> to = blockPlaces(share);
+  const Rect part = blocksBox(to);
+  const Rect above = figure.box();
+  const std::vector<Point> origins =
+      inRow(part, parts, above.centre().x, above.bottom() + gapBetweenParts);
+  for (const Point origin : origins) {
+    figure.draw(Art().rect(part.moved(origin).grown(14), stroke(chalk::pale, 3).dashed(10), 14));
+  }
+  for (int place = 3; place >= 0; --place) {
+    std::vector<Point> places;
+    for (const PlacedBlock& block : to) {
+      if (block.place == place) {
+        places.push_back(block.at);
+      }
+    }
+    if (places.empty()) {
+      continue;
+    }
+    // The blocks of a place go out in turn, as many to each part.
+    figure.next(Pace::Spoken);
+    for (int mark = 0, dealt = 0; mark < std::ssize(from); ++mark) {
+      if (from[mark].place == place) {
+        const int each = static_cast<int>(places.size());
+        sendBlock(figure, mark, place, origins[dealt / each] + places[dealt % each]);
+        ++dealt;
+      }
+    }
+  }
+  // Nothing is left above the number now.
+  figure.erase(label).next();
+  for (const Point origin : origins) {
+    const Rect box = part.moved(origin);
+    figure.write(concat(share), {box.centre().x, box.bottom() + 50}, 50, chalk::yellow);
+  }
+  return figure;
+}
+
+Figure piled(int number, int size) {
+  if (number % 10 != 0 || number >= 100 || size % 10 != 0 || number % size != 0) {
+    throw BuildError(number, " is not piled in tens of ", size);
+  }
+  Figure figure = blocks(number);
+  const int label = figure.latest();
+  const std::vector<PlacedBlock> pile = blockPlaces(size);
+  const Rect rods = blocksBox(blockPlaces(number));
+  // The piles part where the rods lie, so that the rods stay large on the board.
+  const std::vector<Point> origins = inRow(blocksBox(pile), number / size, rods.centre().x, rods.y);
+  for (int index = 0; index < std::ssize(origins); ++index) {
+    // A pile moves as one, so that its number does not come before its rods.
+    figure.next();
+    if (index == 0) {
+      figure.erase(label);
+    }
+    for (int rod = 0; rod < std::ssize(pile); ++rod) {
+      sendBlock(figure, index * std::ssize(pile) + rod, 1, origins[index] + pile[rod].at);
+    }
+    const Rect box = blocksBox(pile).moved(origins[index]);
+    figure.write(concat(size), {box.centre().x, box.bottom() + 50}, 50);
   }
   return figure;
 }

@@ -55,9 +55,10 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
 Figure breakTen(const std::string& name, int whole, int taken);
 /// A ten frame that holds the first things; the others beside it.
 Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount);
-/// The line from `first` to `last`; then a step for each run of hops from `start`.
+/// The line from `first` to `last`, with `marked` standing over its place where it is given;
+/// then a step for each run of hops from `start`.
 Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
-                  int unit = 1);
+                  int unit = 1, std::optional<int> marked = {});
 
 /// Thousands, hundreds, tens and ones over the number: one step.
 Figure blocks(int number);
@@ -66,6 +67,12 @@ Figure blocks(int number);
 Figure tensMakingHundreds(int tens);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
+/// The number's blocks over `parts` dashed places; then, place by place from the highest, its
+/// blocks of that place go out to the places, as many to each; the number of each part.
+Figure sharedBlocks(int number, int parts);
+/// The number's ten-rods; then, one pile after another, `size` of them move apart into a pile of
+/// their own, which is numbered.
+Figure piled(int number, int size);
 /// Plates with as many things on each: one step.
 Figure groups(const std::string& name, int plates, int each);
 /// The things; they are dealt out to plates, and what is left stays behind.

@@ -202,17 +202,17 @@ Figure fractionOfPie(int shaded, int parts) {
   return figure | Figure().draw(fraction(shaded, parts));
 }
 
-Art tiled(const Tiles& tiles) {
+Art tiled(const Tiles& tiles, Color color) {
   Art art;
   for (const Point corner : tileCorners(tiles)) {
-    art.rect({corner * tile, {tile, tile}}, Style(colors::blue).outlined(colors::white, 3));
+    art.rect({corner * tile, {tile, tile}}, Style(color).outlined(colors::white, 3));
   }
   return art;
 }
 
-Figure perimeter(const Tiles& tiles) {
+Figure edgesCounted(const Tiles& tiles, Color color) {
   Figure figure;
-  figure.draw(tiled(tiles)).next(Pace::Spoken);
+  figure.draw(tiled(tiles, color)).next(Pace::Spoken);
   int count = 0;
   for (const auto& [start, along] : outerEdges(tiles)) {
     const Point middle = (start + along * 0.5) * tile;
@@ -220,7 +220,11 @@ Figure perimeter(const Tiles& tiles) {
                     .line(start * tile, (start + along) * tile, stroke(chalk::yellow, 8))
                     .add(numberedDot(++count, chalk::yellow).scaled(0.85), middle));
   }
-  return figure | line(concat("周长*", count, "*厘米"), 58);
+  return figure;
+}
+
+Figure perimeter(const Tiles& tiles) {
+  return edgesCounted(tiles) | line(concat("周长*", outerEdges(tiles).size(), "*厘米"), 58);
 }
 
 Figure area(const Tiles& tiles) {

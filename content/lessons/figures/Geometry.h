@@ -34,10 +34,12 @@ Figure fractionOfPie(int shaded, int parts);
 
 /// Squares on a grid, a text for each row with "#" for a square.
 using Tiles = std::vector<std::string>;
+/// The shape; the edges around it, counted along them.
+Figure edgesCounted(const Tiles& tiles, Color color = colors::blue);
 /// The shape; the edges around it, counted; the perimeter.
 Figure perimeter(const Tiles& tiles);
 /// The shape; its squares, counted; the area.
 Figure area(const Tiles& tiles);
-Art tiled(const Tiles& tiles);
+Art tiled(const Tiles& tiles, Color color = colors::blue);
 
 }  // namespace kit::lessons

@@ -47,12 +47,14 @@ Art rule(double fromPlace, double row) {
 constexpr double ruleRow = 1.62;
 constexpr double resultRow = 2.2;
 
-Figure setOut(int a, const std::string& sign, int b, int width) {
+/// With `decimals`, the numbers count tenths or hundredths, and say so.
+Figure setOut(int a, const std::string& sign, int b, int width, int decimals = 0) {
+  const double unit = std::pow(10, decimals);
   Figure figure;
   figure.draw(digits(a, 0, 0))
-      .saying(concat(a))
+      .saying(concat(a / unit))
       .draw(digits(b, 0, 1))
-      .saying(concat(b))
+      .saying(concat(b / unit))
       .write(sign, at(width + 0.1, 1), digitSize);
   return figure.draw(rule(width + 0.2, ruleRow));
 }
@@ -134,7 +136,7 @@ Worked byTwoDigits(int a, int b) {
 
 Worked columnSum(int a, int b, int decimals) {
   const int width = std::max(lengthOf(a), lengthOf(b));
-  Figure figure = setOut(a, "+", b, width);
+  Figure figure = setOut(a, "+", b, width, decimals);
   figure.draw(decimalPoint(decimals, 0)).draw(decimalPoint(decimals, 1));
   std::string words;
   std::optional<int> aside;
@@ -224,8 +226,8 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
   const Point corner = at(width - 0.35, -0.48);
   Figure figure;
   figure.draw(digits(dividend, 0, 0))
-      .draw(decimalPoint(decimals, 0))
       .saying(concat(dividend / std::pow(10, decimals)))
+      .draw(decimalPoint(decimals, 0))
       .draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)))
       .saying(concat(divisor));
   figure.draw(Art()
@@ -274,7 +276,12 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
       words += concat(part > 0 ? "不够商1，" : "，", "商0占位；");
       continue;
     }
-    words += concat("，商", quotient, "，", rest > 0 ? concat("余", rest) : "正好除完", "；");
+    // Nothing left before the last digit is not the end of the division yet.
+    words += concat("，商", quotient, "，",
+                    rest > 0     ? concat("余", rest)
+                    : place == 0 ? "正好除完"
+                                 : "没有剩余",
+                    "；");
     figure.draw(digits(quotient * divisor, place, row + lineHeight))
         .saying(concat(quotient * divisor));
     figure.draw(rule(width - 1, row + lineHeight * 1.55));
@@ -321,8 +328,11 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
     if (!isLarge) {
       working.push_back(concat(dividend, '-', product, '=', rest));
     }
-    working.push_back(isLarge ? concat(product, ">", dividend, "，", trial, "大了")
-                              : concat(rest, ">", divisor, "，", trial, "小了"));
+    // A remainder as large as the divisor is no more than it, and a teacher says so.
+    const bool isEqual = rest == divisor;
+    working.push_back(isLarge   ? concat(product, ">", dividend, "，", trial, "大了")
+                      : isEqual ? concat("余数等于除数，", trial, "小了")
+                                : concat(rest, ">", divisor, "，", trial, "小了"));
     Figure tried = line(working.front(), size);
     for (std::size_t index = 1; index < working.size(); ++index) {
       tried.overlay(line(working[index], size), {0, leading * static_cast<double>(index)});
@@ -330,7 +340,8 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
     side.append(tried, {0, y + leading});
     y += leading * static_cast<double>(working.size());
     words += isLarge ? concat("|试商", trial, "，", divisor, "×", trial, '=', product, "，太大；")
-                     : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
+             : isEqual ? concat("|试商", trial, "，余", rest, "，余数等于除数，商还能再大；")
+                       : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
   }
   const Worked form = divided(dividend, divisor, 0, static_cast<int>(trials.size()));
   const Figure working = beside(form.working, side);

@@ -13,6 +13,39 @@ Figure ringedRow(Figure table, int factor, int number) {
       Art().rect({at.x - 14, at.y - 33, 500, 66}, stroke(colors::orange, 5), 18));
 }
 
+/// The things shared out to plates; then `more` of them come beside the first plate, and a ring
+/// holds them and that plate together.
+Figure sharedThenAdded(const std::string& name, int count, int plates, int more) {
+  constexpr double size = 56;
+  constexpr double gap = 18;
+  Figure figure = shared(name, count, plates);
+  // `shared` draws its plates first.
+  const Rect plate = figure.marks().front().box();
+  figure.next();
+  Rect added;
+  for (int index = 0; index < more; ++index) {
+    const Point at{plate.x - gap - size / 2, plate.centre().y + (index - (more - 1) / 2.0) * size};
+    figure.put(picture(name, size), at);
+    added = added.united(figure.marks().back().box());
+  }
+  return figure.draw(Art().rect(plate.united(added).grown(12), stroke(chalk::pale, 4), 24));
+}
+
+/// An empty bookcase of `layers` shelves, as wood seen from the front.
+Art bookcase(int layers) {
+  constexpr Size outside{96, 150};
+  constexpr double board = 7;
+  constexpr Color wood = 0xC58A52;
+  constexpr Color back = 0x8B5A33;
+  const double layer = (outside.height - board) / layers;
+  Art art;
+  art.rect({{}, outside}, Style(wood).outlined(wood.darker(0.3), 3), 6);
+  for (int index = 0; index < layers; ++index) {
+    art.rect({board, board + index * layer, outside.width - 2 * board, layer - board}, back, 2);
+  }
+  return art;
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "monkey",
@@ -25,8 +58,8 @@ const Level level59(59, [](Lesson& lesson) {
                groups("strawberry", 4, 3) / (line("3×4=#") | line("12÷4=#")));
   lesson.teach("用口诀求商", "算20÷5，想：几和5相乘得20？|@45，|所以商是[20÷5]。",
                lines({"20÷5=?", "@45", "20÷5=#"}, 64));
-  lesson.teach("记一记", "除数是几，就想几的口诀。|@56，能算30÷6=#，|也能算30÷5=#。",
-               lines({"@56", "30÷6=#", "30÷5=#"}, 64));
+  lesson.teach("记一记", "除数是几，就想几的口诀。|@56，|能算30÷6=#，|也能算30÷5=#。",
+               afterCue(lines({"@56", "30÷6=#", "30÷5=#"}, 64)));
 });
 
 const Level level60(60, [](Lesson& lesson) {
@@ -52,11 +85,12 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
        (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-           ask("12÷3+2=#"),
+           together(ask("12÷3+2=#"), afterCue(line("12÷3=#，4+2=#", 48))),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-       "先算除法，12÷3=#，再加2。|小狗能吃[12÷3+2]份，真香！"});
-  lesson.teach("先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
-               shared("tangerine", 8, 2) | once(things("tangerine", 3) / line("8÷2+3=#")));
+       "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
+  lesson.teach(
+      "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
+      together(sharedThenAdded("tangerine", 8, 2, 3), afterCue(afterCue(line("8÷2+3=#")))));
   lesson.teach("除减", "有除法又有减法，先算除法。", inTwoSteps("54÷6-4"));
   lesson.teach("除法在后面", "除法写在后面，也要先算。", inTwoSteps("40-35÷7"));
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
@@ -70,7 +104,7 @@ const Level level77(77, [](Lesson& lesson) {
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach("先分十，再分一",
                "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
-               beside(blocks(46), lines({"46÷2=?", "40÷2=#", "6÷2=#", "20+3=#"}, 54)));
+               beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=#", "6÷2=#", "20+3=#"}, 54)));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
   lesson.teach("记一记", "除法竖式有四步：|先商，|再乘，|再减，|然后落下一位接着除。",
@@ -83,7 +117,9 @@ const Level level78(78, [](Lesson& lesson) {
                "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
-  lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。", longDivision(23, 5));
+  const Worked tried = longDivision(23, 5);
+  lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。" + tried.words,
+               together(line("@45", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
                "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
@@ -97,9 +133,9 @@ const Level level79(79, [](Lesson& lesson) {
                    ask("375÷3=#"),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
-  lesson.teach(
-      "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
-      beside(blocks(246), lines({"246÷2=?", "200÷2=#", "40÷2=#", "6÷2=#", "100+20+3=#"}, 50)));
+  lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
+               beside(sharedBlocks(246, 2),
+                      lines({"246÷2=?", "200÷2=#", "40÷2=#", "6÷2=#", "100+20+3=#"}, 50)));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
@@ -119,7 +155,8 @@ const Level level84(84, [](Lesson& lesson) {
       "分了再分",
       "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
       "每层放几本？先除以2，再除以5，这就是连除。",
-      (lineUp({{"books", "400本"}}) | once(lines({"2个书架", "每个5层"}))) / line("400÷2÷5=?"));
+      (lineUp({{"books", "400本"}}) | lineUp({{bookcase(5), "5层"}, {bookcase(5), "5层"}})) /
+          line("400÷2÷5=?"));
   lesson.teach("从左往右算", "连除要从左往右算。", inTwoSteps("400÷2÷5"));
   lesson.teach("算一算", "用第一步的商，接着除。", inTwoSteps("700÷5÷4"));
   lesson.teach("巧算", "连除两个数，等于除以它们的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
@@ -130,9 +167,9 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
                (lineUp({{"dumpling", "306个"}}) |
                 looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   ask("306÷3=#"),
+                   together(ask("306÷3=#"), afterCue(line("3÷3=#，0÷3=#，6÷3=#", 48))),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
-               "0除以3得0，商里要写0占位。|每锅[306÷3]个，饺子下锅啦！"});
+               "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
   lesson.teach("0除以一个数",
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",
                groups("watermelon", 3, 0) / line("0÷3=#"));
@@ -147,8 +184,7 @@ const Level level89(89, [](Lesson& lesson) {
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
-               together(answeredIn(3, "60÷20=#"),
-                        replaced(blocks(60), blocks(20) | blocks(20) | blocks(20))));
+               together(answeredIn(3, "60÷20=#"), piled(60, 20)));
   lesson.teach("看成几个十", "60是6个十，20是2个十。|6÷2=#，|所以60÷20=#。",
                lines({"60÷20，就是6个十÷2个十", "6÷2=#", "60÷20=#"}, 56));
   lesson.teach("算一算", "算90÷30，想9÷3=#。|再用乘法检查：30×3=#，|所以商是3。",
@@ -160,9 +196,10 @@ const Level level89(89, [](Lesson& lesson) {
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
-                   together(ask("240÷40=#"), afterCue(line("想：24÷4=#", 52))),
+                   together(ask("240÷40=#"),
+                            afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=#", 52)))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
-               "被除数和除数同时去掉一个0来想。|@46，开[240÷40]次，人人都能坐上！"});
+               "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
                numberLine(0, 120, 0, {120}, 30) / line("120÷30=#"));
   lesson.teach("同时去掉一个0", "120是12个十，30是3个十。|12÷3=#，|所以120÷30=#。",
@@ -182,7 +219,7 @@ const Level level91(91, [](Lesson& lesson) {
                "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
-               together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40)));
+               together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
   lesson.teach("前两位不够除", "前两位不够除，就看前三位，商写在个位上。", longDivision(135, 40));
   lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
   lesson.teach(

@@ -125,6 +125,11 @@ Figure from(int step, const Figure& figure) {
   return waiting.append(figure);
 }
 
+/// A disc with its fraction beneath.
+Figure part(int shaded, int parts) {
+  return shows(pie(shaded, parts, 130)) / shows(fraction(shaded, parts));
+}
+
 const Level level99(99, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "panda", askedFraction(1, 4),
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
@@ -139,17 +144,19 @@ const Level level99(99, [](Lesson& lesson) {
                shows(strip(2, 5, 560)) /
                    (lineUp({{fraction(2, 5), "涂色"}}) | lineUp({{fraction(3, 5), "没涂色"}})));
   lesson.teach("合一合，比一比", "四分之一再添四分之一，|合起来是四分之二。|它和二分之一一样大。",
-               once(shows(pie(1, 4, 150)) | line("+") | shows(pie(1, 4, 150))) |
-                   once(shows(pie(2, 4, 150)) / shows(fraction(2, 4))) |
-                   once(shows(pie(1, 2, 150)) / shows(fraction(1, 2))));
+               once(part(1, 4) | line("+") | part(1, 4)) | once(line("=") | part(2, 4)) |
+                   once(line("=") | part(1, 2)));
 });
 
 const Level level100(100, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "ewe",
-               beside(shows(tiled({"####", "####"})), line("每格边长{chang2}1米", 44)) /
-                   ask("一圈是[(4+2)×2]米"),
-               "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
-               "沿着边数{shu3}一圈，|周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
+  // Soil, as a bed of vegetables is before it grows.
+  constexpr Color soil = 0xB07A4F;
+  lesson.tell(
+      {Backdrop::Farm, "ewe",
+       together(beside(edgesCounted({"####", "####"}, soil), line("每格边长{chang2}1米", 44)),
+                ask("一圈是[(4+2)×2]米")),
+       "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
+       "篱笆围在菜地的外面。|沿着边数{shu3}一圈，周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
   lesson.teach("周长{chang2}",
                "绕图形一圈的长{chang2}度叫周长{chang2}，每格边长{chang2}1厘米。|"
                "沿着外面的边，一段一段数{shu3}一圈，|周长{chang2}是[(3+2)×2]厘米。",
@@ -175,7 +182,7 @@ const Level level101(101, [](Lesson& lesson) {
        together(cutFromFoldedPaper(picture("butterfly", 320)),
                 replaced(Figure(line("*?*条对称{chen4}轴")).next(), line("*1*条对称{chen4}轴"))),
        "豆豆先把纸对折再剪，剪出一只蝴蝶。它有几条对称{chen4}轴呢？",
-       "沿着折痕对折，两边完全重{chong2}合。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
+       "折痕两边的样子一模一样。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
   lesson.teach(
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
       row({{angle(90, 200), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));

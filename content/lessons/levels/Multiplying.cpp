@@ -22,7 +22,7 @@ const Level level56(56, [](Lesson& lesson) {
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
-               beside(looped(things("octopus", 6, 6), "每只8条腿", chalk::white) / ask("8×6=#"),
+               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
                       line("@68"), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
@@ -89,7 +89,7 @@ const Level level76(76, [](Lesson& lesson) {
                           ask("236×4=#"),
                       once(columnProduct(236, 4)), Comes::withLast),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
-               "个位、十位、百位，依次乘4。|一共[236×4]箱，全都运走啦！"});
+               "一起来算吧！|个位、十位、百位，依次乘4。一共[236×4]箱，全都运走啦！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
                once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
   lesson.teach("列竖式", "从个位起，一位一位地{de0}乘。", columnProduct(213, 3));
@@ -131,14 +131,16 @@ const Level level80(80, [](Lesson& lesson) {
 const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
-       lineUp({{"circus-tent", "14排"}, {"admission-tickets", "每排26个"}}) /
+       lineUp({{"circus-tent", "14排"}, {"seat", "每排26个"}}) /
            beside(ask("26×14=#"), lines({"26×4=#", "26×10=#", "104+260=#"}), Comes::withLast),
        "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
        "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
-      lineUp({{"books", "14×12"}}) | lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
+      once(lineUp({{"books", "每套14本"}}) |
+           looped(things("books", 12, 4), "买12套", chalk::white)) |
+          lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
   lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
@@ -169,7 +171,7 @@ const Level level83(83, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cow",
                (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
                    beside(ask("12×4×3=#"), lines({"12×4=#", "48×3=#"}), Comes::withLast),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。一共值多少元？",
+               "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
                "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
@@ -188,7 +190,8 @@ const Level level88(88, [](Lesson& lesson) {
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",
                "火车每小时跑145千米，跑12小时。|先算2小时，|再算10小时，|合起来是[145×12]千米。",
-               lineUp({{"train", "145×12"}}) | lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
+               lineUp({{"high-speed-train", "每小时145千米"}, {"alarm-clock", "跑12小时"}}) |
+                   lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
   lesson.teach("列竖式", "三位数写在上面。", columnProduct(145, 12));
   lesson.teach("算一算", "别忘了进位。", columnProduct(326, 45));
   lesson.teach("记一记",

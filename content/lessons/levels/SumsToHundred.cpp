@@ -5,11 +5,12 @@ namespace kit::lessons {
 namespace {
 
 const Level level51(51, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "honeybee",
-               beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
-                      once(columnSum(36, 27)), Comes::withLast),
-               "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
-               "列竖式，从个位加起。|个位满十，向十位进1，一共[36+27]棵，蜜蜂可以来采蜜啦！"});
+  lesson.tell(
+      {Backdrop::Meadow, "honeybee",
+       beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
+              once(columnSum(36, 27)), Comes::withLast),
+       "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
+       "一起来算吧！|列竖式，从个位加起。个位满十，向十位进1，一共[36+27]棵，蜜蜂可以来采蜜啦！"});
   lesson.teach("十和十加，一和一加",
                "23是两个十和三个一，|14是一个十和四个一。|合起来是三个十和七个一，就是[23+14]。",
                (blocks(23) | blocks(14)) / line("23+14=#"));
@@ -20,11 +21,12 @@ const Level level51(51, [](Lesson& lesson) {
 });
 
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "fox",
-               beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
-                      once(columnDifference(52, 27)), Comes::withLast),
-               "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-               "列竖式，从个位减起。|个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
+  lesson.tell(
+      {Backdrop::Shop, "fox",
+       beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+              once(columnDifference(52, 27)), Comes::withLast),
+       "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
+       "一起来算吧！|列竖式，从个位减起。个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一，|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
@@ -32,7 +34,7 @@ const Level level52(52, [](Lesson& lesson) {
   lesson.teach("退1当10", "个位不够减，就从十位退一，当作十。", columnDifference(51, 36));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位减起。|不够减就退1，十位别忘了少1。",
                once(columnDifference(70, 24)) |
-                   lines({"相同数位*对齐*", "从*个位*减起", "不够减，*退1当10*"}));
+                   lines({"相同数位*对齐*", "从*个位*减起", "不够减*退1*，十位*少1*"}));
 });
 
 const Level level53(53, [](Lesson& lesson) {
@@ -53,17 +55,37 @@ const Level level53(53, [](Lesson& lesson) {
   lesson.teach("记一记", "连加从左往右算，每一步都别忘了进位。", inTwoSteps("17+35+29"));
 });
 
+/// A boat folded from a sheet of paper: the hull, and the middle point standing up as its sail.
+Art paperBoat() {
+  constexpr Color fold = 0x4F86B8;
+  return Art()
+      .polygon({{-30, 14}, {0, -62}, {30, 14}}, Style(0xEAF4FF).outlined(fold, 4))
+      .polygon({{-74, -4}, {74, -4}, {48, 46}, {-48, 46}}, Style(0x9CCBF2).outlined(fold, 4))
+      .line({-30, -4}, {30, -4}, stroke(fold, 3));
+}
+
+/// A dart folded from paper, seen from the side as it flies to the right.
+Art paperPlane() {
+  constexpr Color fold = 0x4F86B8;
+  return Art()
+      .polygon({{-72, -40}, {74, 0}, {-34, 2}}, Style(0xEAF4FF).outlined(fold, 4))
+      .polygon({{-34, 2}, {74, 0}, {-56, 34}}, Style(0x9CCBF2).outlined(fold, 4))
+      .polygon({{-34, 2}, {74, 0}, {-26, 20}}, Style(0x7FB3E0).outlined(fold, 3));
+}
+
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "pig",
-       lineUp({{"doughnut", "烤了80个"}, {"sun", "上午卖25个"}, {"sunset", "下午卖30个"}}) /
+       lineUp({{"doughnut", "烤了80个"},
+               {"ten-oclock", "上午卖25个"},
+               {"three-oclock", "下午卖30个"}}) /
            beside(ask("80-25-30=#"), lines({"80-25=#", concat(80 - 25, "-30=#")}), Comes::withLast),
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
                row({{"page-facing-up", "彩纸85张"},
-                    {"sailboat", "纸船用27张"},
-                    {"small-airplane", "飞机用36张"}}) /
+                    {paperBoat(), "纸船用27张"},
+                    {paperPlane(), "飞机用36张"}}) /
                    line("85-27-36=?"));
   lesson.teach("先减第一个数", "先算85-27。", columnDifference(85, 27));
   lesson.teach("再减第二个数", "用剩下的[85-27]，再减36。", columnDifference(85 - 27, 36));

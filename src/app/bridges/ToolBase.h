@@ -1,7 +1,7 @@
 // The base of the device tools: holds an open context of the native extension.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/device/Services.h"
 
 namespace app::bridges {

@@ -4,11 +4,11 @@
 
 #include "app/com/utils/Log.h"
 #include "app/com/utils/PopTip.h"
-#include "app/com/utils/UtilRandom.h"
 #include "app/core/BugReport.h"
 #include "app/core/Cache/Cache.h"
 #include "app/loaderItems/ByteArrayItem.h"
 #include "app/loaderItems/DecryptItem.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Text.h"
 
 namespace app::core {

@@ -2,7 +2,7 @@
 // batch, and the check of a server's reply. They differ in how they show progress.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Json.h"
 #include "platform/net/LoadQueue.h"
 

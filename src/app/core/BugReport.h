@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 
 namespace app::core {
 

@@ -1,7 +1,7 @@
 // The full-screen progress page of the shared package.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/ui/Controls.h"
 
 namespace app::core {

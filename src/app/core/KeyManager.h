@@ -2,7 +2,7 @@
 // over the registered controls, Enter presses the framed one, and Esc the first one.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/ui/List.h"
 
 namespace app::core {

@@ -1,7 +1,7 @@
 // One entry of a sound playlist. A sound that fails to load is reported to the error log.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/audio/Sound.h"
 
 namespace app::core {

@@ -1,7 +1,7 @@
 // The events of windows, uploads and the system.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Events.h"
 
 namespace app::core {

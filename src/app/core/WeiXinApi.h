@@ -1,7 +1,7 @@
 // The application's one entry to WeChat: authorisation for a login, and sharing.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/device/Services.h"
 
 namespace app::core {

@@ -1,7 +1,7 @@
 // What a control of the native stage offers: a position, a size and events.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/Container.h"
 
 namespace app::interfaces {

@@ -2,7 +2,7 @@
 // and keeps a copy of what it downloads.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/net/LoadQueue.h"
 
 namespace app::loaderItems {

@@ -2,7 +2,7 @@
 // every second byte masked. Any other file is used as it is.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/net/LoadQueue.h"
 
 namespace app::loaderItems {

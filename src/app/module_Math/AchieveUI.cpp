@@ -1,12 +1,13 @@
 #include "app/module_Math/AchieveUI.h"
 
-#include "app/com/data/MathData/MathLevel.h"
 #include "app/module_Math/RewardPicture.h"
+#include "facts/com/data/MathData/MathLevel.h"
 
 namespace app::module_Math {
 namespace {
 
 constexpr int rewardCount = GlobalConfigMathState::MaxGameLevels;
+static_assert(std::tuple_size_v<decltype(MathLevel::RewardData1)> == rewardCount);
 /// A page turn also fetches the next two pages, so that leafing on seldom has to wait long.
 constexpr int pagesPerTurn = 3;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/core/Math_core/AbstractIndeGUI.h"
-#include "app/module_Math/Keypad.h"
+#include "facts/module_Math/Keypad.h"
 
 namespace app::module_Math {
 

@@ -1,7 +1,7 @@
 // The pages of a window's list, and its buttons "Btn_Last" and "Btn_Next".
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/ui/List.h"
 
 namespace app::module_Math {

@@ -3,9 +3,9 @@
 #include "app/com/conf/Global.h"
 #include "app/com/data/CmdRequset_Math.h"
 #include "app/com/data/LibBase.h"
-#include "app/module_Math/MapPages.h"
 #include "app/module_Math/ReplyData.h"
 #include "app/module_Math/TaskOverUI.h"
+#include "facts/module_Math/MapPages.h"
 #include "platform/base/Text.h"
 
 namespace app::module_Math {

@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/base/Text.h"
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {

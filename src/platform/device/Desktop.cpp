@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 
 #include "platform/base/Loop.h"
-#include "platform/device/ondemand/OnDemand.h"
 #include "platform/display/DrawList.h"
+#include "platform/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {

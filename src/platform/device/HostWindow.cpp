@@ -59,10 +59,11 @@ int keyCodeOf(int key) {
 
 class HostWindow final : public QWindow {
  public:
-  HostWindow(Runtime& runtime, const WindowOptions& options, Action start)
-      : _loop(runtime.loop),
-        _stage(*runtime.stage),
-        _mixer(runtime.mixer),
+  HostWindow(const WindowContents& contents, const WindowOptions& options, Action start)
+      : _loop(contents.loop),
+        _stage(contents.stage),
+        _isLoading(contents.isLoading),
+        _firstFrameShown(contents.firstFrameShown),
         _start(std::move(start)) {
     using Painter = WindowOptions::Painter;
     const bool useGpu = options.painter == Painter::OpenGL ||
@@ -241,8 +242,9 @@ class HostWindow final : public QWindow {
     }
     catchUp();
     const Millis frame = (_loop.now() + 1) * framesPerSecond / 1000;
-    _lastIdle = Http::current().isBusy() ? _lastIdle : _loop.now();
-    const bool holds = Http::current().isBusy() && _loop.now() - _lastIdle < longestHold;
+    const bool isLoading = _isLoading && _isLoading();
+    _lastIdle = isLoading ? _lastIdle : _loop.now();
+    const bool holds = isLoading && _loop.now() - _lastIdle < longestHold;
     if (!holds && isExposed() && std::exchange(_paintedFrame, frame) != frame) {
       paint();
       followStage();
@@ -261,8 +263,8 @@ class HostWindow final : public QWindow {
     }
     if (!changes.isEmpty()) {
       _surface->present(_renderer, changes);
-      if (std::exchange(_firstFrame, false)) {
-        _mixer.openOutput();
+      if (std::exchange(_firstFrame, false) && _firstFrameShown) {
+        _firstFrameShown();
       }
     }
     if (_stage.showsStatistics()) {
@@ -307,7 +309,8 @@ class HostWindow final : public QWindow {
 
   Loop& _loop;
   Stage& _stage;
-  Mixer& _mixer;
+  std::function<bool()> _isLoading;
+  Action _firstFrameShown;
   Action _start;
   std::exception_ptr _failure;
   std::unique_ptr<Surface> _surface;
@@ -329,7 +332,8 @@ class HostWindow final : public QWindow {
 
 }  // namespace
 
-void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start) {
+void runInWindow(const WindowContents& contents, const WindowOptions& options,
+                 const Action& start) {
   if (stopSignals[0] < 0 && ::pipe2(stopSignals, O_CLOEXEC | O_NONBLOCK) != 0) {
     stopSignals[0] = stopSignals[1] = -1;
   }
@@ -348,7 +352,7 @@ void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& s
     QObject::connect(&*stopping, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
   }
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  HostWindow window(runtime, options, start);
+  HostWindow window(contents, options, start);
   // The application starts as the window is made; the loop runs only if it did.
   if (!window.failure()) {
     QGuiApplication::exec();

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "platform/device/Runtime.h"
+#include "platform/base/Loop.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 
@@ -15,9 +16,20 @@ struct WindowOptions {
   Painter painter = Painter::Automatic;
 };
 
+/// What a window shows and moves: the stage that it shows and feeds input to, the loop whose clock
+/// it keeps in step with real time, whether files are loading (while they do, the window holds its
+/// picture for a moment, so that a progress page never merely flashes), and what to do once its
+/// first frame is on the glass.
+struct WindowContents {
+  Loop& loop;
+  Stage& stage;
+  std::function<bool()> isLoading;
+  Action firstFrameShown;
+};
+
 /// Opens the window, calls `start` once the stage has its size, and returns when the window is
 /// closed or the process gets SIGINT or SIGTERM. What `start` throws closes the window and is
 /// thrown again from here.
-void runInWindow(Runtime& runtime, const WindowOptions& options, const Action& start);
+void runInWindow(const WindowContents& contents, const WindowOptions& options, const Action& start);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include <QOpenGLFunctions>
 
 #include "platform/base/Text.h"
-#include "platform/device/ondemand/OnDemand.h"
+#include "platform/ondemand/OnDemand.h"
 
 namespace platform {
 namespace {

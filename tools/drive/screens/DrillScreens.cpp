@@ -7,11 +7,11 @@
 #include "app/module_Math/operationModule/koujue/JianUI.h"
 #include "app/module_Math/operationModule/koujue/KouJueUI.h"
 #include "app/module_Math/operationModule/liangongfang/LianGongFangUI.h"
-#include "app/module_Math/operationModule/liangongfang/RoomTopics.h"
 #include "app/module_Math/operationModule/shushi/ShuShiUI.h"
 #include "app/module_Math/operationModule/yuyinkousuan/YuYinKouSuanUI.h"
 #include "app/module_Math/operationModule/zhinengchuti/ZhiNengChuTiUI.h"
 #include "drive/Driver.h"
+#include "facts/module_Math/operationModule/liangongfang/RoomTopics.h"
 
 namespace drive {
 namespace {

@@ -2,7 +2,7 @@
 // out and leaves the stage when it goes off the target.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"

@@ -1,7 +1,7 @@
 // The settings, the login and the user's profile: `GlobalConfig().Uid`. An empty text is "none".
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Json.h"
 #include "platform/base/Keeper.h"
 #include "platform/base/Xml.h"

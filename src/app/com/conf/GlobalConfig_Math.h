@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Keeper.h"
 
 namespace app::com::conf {

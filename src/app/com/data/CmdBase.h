@@ -1,7 +1,7 @@
 // The two forms of a request: the signed envelope of a logged-in user, and the plain account form.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Json.h"
 #include "platform/net/Http.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/CheckVer.h"
 #include "app/com/conf/GlobalConfig.h"
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Text.h"
 
 namespace app::com::data {

@@ -1,7 +1,7 @@
 // The events of maths modules and games.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Events.h"
 
 namespace app::com::event {

@@ -2,7 +2,7 @@
 // choice before it. Hold it for as long as the form shows, in a `std::optional` member.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Xml.h"
 #include "platform/ui/ComboBox.h"
 

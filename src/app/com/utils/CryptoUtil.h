@@ -1,7 +1,7 @@
 // The digest of request signatures.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Bytes.h"
 
 namespace app::com::utils {

@@ -1,7 +1,7 @@
 // Takes the server's replies about the user into `GlobalConfig`.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Json.h"
 
 namespace app::com::utils {

@@ -1,7 +1,7 @@
 // The wait before another SMS code may be asked for. It ends with the window that it is given.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Controls.h"
 

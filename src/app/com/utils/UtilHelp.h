@@ -2,7 +2,7 @@
 // this header.
 #pragma once
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/movie/Clip.h"
 
 namespace app::com::utils::UtilHelp {

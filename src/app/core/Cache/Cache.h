@@ -1,7 +1,7 @@
 // Local copies of downloaded files, at versioned paths in the storage folder.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Bytes.h"
 #include "platform/base/Xml.h"
 

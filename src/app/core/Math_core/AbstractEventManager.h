@@ -1,7 +1,7 @@
 // A registry of an object's listeners, so that all of them can be removed in one call.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Events.h"
 
 namespace app::core::Math_core {

@@ -1,7 +1,7 @@
 // What a host asks of a module that it runs.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Events.h"
 
 namespace app::core::Math_core {

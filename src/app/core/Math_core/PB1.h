@@ -2,7 +2,7 @@
 // but over another screen it shows only once the wait has become long enough to notice.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Container.h"
 

@@ -1,7 +1,7 @@
 #include "app/module_Math/examModule/AnswerShow_ui.h"
 
 #include "app/com/utils/utils_math/Scorl.h"
-#include "app/module_Math/examModule/ExamFacts.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 #include "platform/display/Shape.h"
 
 namespace app::module_Math::examModule {

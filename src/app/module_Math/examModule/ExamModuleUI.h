@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/core/Math_core/AbstractGUI.h"
-#include "app/module_Math/examModule/ExamFacts.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 
 namespace app::module_Math::examModule {
 

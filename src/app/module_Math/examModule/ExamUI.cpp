@@ -2,11 +2,11 @@
 
 #include "app/com/utils/utils_math/Scorl.h"
 #include "app/com/utils/utils_math/Util.h"
-#include "app/module_Math/Keypad.h"
 #include "app/module_Math/examModule/AnswerShow_ui.h"
-#include "app/module_Math/examModule/ExamFacts.h"
 #include "app/module_Math/examModule/ResultPopups.h"
 #include "app/module_Math/others_ui/RankList_ui.h"
+#include "facts/module_Math/Keypad.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 #include "platform/base/Text.h"
 
 namespace app::module_Math::examModule {

@@ -1,6 +1,6 @@
 #include "app/module_Math/examModule/Paper.h"
 
-#include "app/module_Math/examModule/ExamFacts.h"
+#include "facts/module_Math/examModule/ExamFacts.h"
 #include "platform/base/Text.h"
 
 namespace app::module_Math::examModule {

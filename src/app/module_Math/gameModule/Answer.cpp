@@ -2,8 +2,8 @@
 
 #include "app/com/conf/Global.h"
 #include "app/com/event/UIEvent.h"
-#include "app/com/utils/UtilRandom.h"
 #include "app/com/utils/utils_math/BitmapHitTestPlus.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Text.h"
 
 namespace app::module_Math::gameModule {

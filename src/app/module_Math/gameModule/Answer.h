@@ -1,7 +1,7 @@
 // Game 6's falling number: it sinks, takes the arrow keys, and reports on which boy it has landed.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/TextField.h"
 #include "platform/movie/Clip.h"
 

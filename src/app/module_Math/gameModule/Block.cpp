@@ -1,6 +1,6 @@
 #include "app/module_Math/gameModule/Block.h"
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/display/TextField.h"
 
 namespace app::module_Math::gameModule {

@@ -1,7 +1,7 @@
 // One of game 5's numbered blocks: its look, its selection, and the points that fade over it.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/movie/Clip.h"
 
 namespace app::module_Math::gameModule {

@@ -1,9 +1,9 @@
 #include "app/module_Math/gameModule/Bubble.h"
 
 #include "app/com/event/UIEvent.h"
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/gameModule/GameBoard.h"
 #include "app/module_Math/gameModule/GameQuestions.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Random.h"
 #include "platform/display/TextField.h"
 

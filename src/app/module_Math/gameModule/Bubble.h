@@ -2,7 +2,7 @@
 // reaches the ground. It moves only while the game runs and it is whole.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/movie/Clip.h"
 
 namespace app::module_Math::gameModule {

@@ -1,7 +1,7 @@
 // Makes one of game 4's tiles follow the pointer, and sends it home when it is let go.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/movie/Clip.h"
 
 namespace app::module_Math::gameModule {

@@ -1,7 +1,7 @@
 #include "app/module_Math/gameModule/Game1UI.h"
 
 #include "app/com/event/UIEvent.h"
-#include "app/com/utils/Arithmetic.h"
+#include "facts/com/utils/Arithmetic.h"
 #include "platform/base/Random.h"
 
 namespace app::module_Math::gameModule {

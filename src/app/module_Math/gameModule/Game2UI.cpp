@@ -1,7 +1,7 @@
 #include "app/module_Math/gameModule/Game2UI.h"
 
 #include "app/com/conf/Global.h"
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::gameModule {
 

@@ -1,6 +1,6 @@
 #include "app/module_Math/gameModule/Game3UI.h"
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::gameModule {
 namespace {

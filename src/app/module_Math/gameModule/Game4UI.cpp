@@ -1,9 +1,9 @@
 #include "app/module_Math/gameModule/Game4UI.h"
 
 #include "app/com/event/UIEvent.h"
-#include "app/com/utils/UtilRandom.h"
 #include "app/com/utils/utils_math/BitmapHitTestPlus.h"
 #include "app/module_Math/gameModule/GameQuestions.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::gameModule {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/com/conf/Global.h"
 #include "app/com/event/UIEvent.h"
-#include "app/com/utils/UtilRandom.h"
 #include "app/core/UIEvent.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Random.h"
 
 namespace app::module_Math::gameModule {

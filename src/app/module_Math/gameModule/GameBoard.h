@@ -1,7 +1,7 @@
 // The board of a game, in its own coordinates whatever the size of the stage.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Geometry.h"
 
 namespace app::module_Math::gameModule {

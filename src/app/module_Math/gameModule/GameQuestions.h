@@ -1,7 +1,7 @@
 // The questions that the games ask at each difficulty.
 #pragma once
 
-#include "app/com/utils/GeneratedQuestion.h"
+#include "facts/com/utils/GeneratedQuestion.h"
 
 namespace app::module_Math::gameModule {
 

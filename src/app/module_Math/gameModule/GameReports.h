@@ -1,7 +1,7 @@
 // Writes the server's replies onto a game's result panel and ranking board.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Json.h"
 #include "platform/movie/Clip.h"
 

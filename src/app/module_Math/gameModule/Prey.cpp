@@ -1,7 +1,7 @@
 #include "app/module_Math/gameModule/Prey.h"
 
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/gameModule/GameBoard.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Text.h"
 #include "platform/display/TextField.h"
 

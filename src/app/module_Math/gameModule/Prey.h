@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/movie/Clip.h"
 
 namespace app::module_Math::gameModule {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/base/Text.h"
 
 namespace app::module_Math::logicModule::Difficulty {

@@ -1,7 +1,7 @@
 #include "app/module_Math/logicModule/GuiLvUI.h"
 
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/logicModule/Difficulty.h"
+#include "facts/com/utils/UtilRandom.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Text.h"
 

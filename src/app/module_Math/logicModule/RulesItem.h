@@ -1,7 +1,7 @@
 // A row of the number-pattern puzzle, with a box to type into in place of one of its numbers.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 

@@ -1,6 +1,6 @@
 #include "app/module_Math/operationModule/DrillClock.h"
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::operationModule {
 

@@ -1,7 +1,7 @@
 // A drill's elapsed time, counted in whole seconds and shown in a text field.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Loop.h"
 #include "platform/display/TextField.h"
 

@@ -1,7 +1,7 @@
 // A drop-down over a combo clip of a drill's movie. The chosen value is the clip's "tTxt".
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/movie/Movie.h"
 
 namespace app::module_Math::operationModule {

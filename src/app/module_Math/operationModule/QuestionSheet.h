@@ -1,8 +1,8 @@
 // The twenty questions of a worksheet in two columns, with their answer boxes, marks and answers.
 #pragma once
 
-#include "app/Namespaces.h"
-#include "app/module_Math/operationModule/WorksheetTopic.h"
+#include "facts/Namespaces.h"
+#include "facts/module_Math/operationModule/WorksheetTopic.h"
 #include "platform/display/TextField.h"
 #include "platform/movie/Movie.h"
 

@@ -2,9 +2,9 @@
 // device's own.
 #pragma once
 
-#include "app/Namespaces.h"
 #include "app/core/KeyManager.h"
 #include "app/ui/controls/vkb/KeyBoardTypes.h"
+#include "facts/Namespaces.h"
 #include "platform/display/TextField.h"
 
 namespace app::controls {

@@ -5,7 +5,7 @@
 // same on a stage of any size.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/DisplayObject.h"
 
 namespace app::com::utils::utils_math {

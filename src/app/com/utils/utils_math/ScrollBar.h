@@ -1,7 +1,7 @@
 // The bars of a `ScrollableContainer`, which show only while its content moves.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/Shape.h"
 
 namespace app::com::utils::utils_math {

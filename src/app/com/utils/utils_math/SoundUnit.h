@@ -1,7 +1,7 @@
 // One sound with an optional completion callback; a plain value that can be copied.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/audio/Mixer.h"
 
 namespace app::com::utils::utils_math {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/core/BatchLoader.h"
-#include "app/module_Math/GamemodelUI/courses/PracticePaths.h"
+#include "facts/module_Math/GamemodelUI/courses/PracticePaths.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 

@@ -2,7 +2,7 @@
 // An item's frame 1 is its normal look, frame 2 its selected one.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/Shape.h"
 #include "platform/movie/Clip.h"
 

@@ -2,7 +2,7 @@
 // tells whether the box holds exactly the objects that belong there.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/DisplayObject.h"
 
 namespace app::module_Math::GamemodelUI::feature {

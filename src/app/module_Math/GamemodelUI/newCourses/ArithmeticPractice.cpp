@@ -1,7 +1,7 @@
 #include "app/module_Math/GamemodelUI/newCourses/ArithmeticPractice.h"
 
-#include "app/com/utils/UtilRandom.h"
-#include "app/module_Math/GamemodelUI/newCourses/TopicCreator.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/newCourses/TopicCreator.h"
 
 namespace app::module_Math::GamemodelUI::newCourses {
 namespace {

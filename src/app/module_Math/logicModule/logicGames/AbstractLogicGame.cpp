@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::logicModule::logicGames {
 namespace {

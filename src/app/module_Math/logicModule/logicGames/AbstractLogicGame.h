@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/module_Math/GamemodelUI/courses/AbstractPractice.h"
-#include "app/module_Math/logicModule/logicGames/GameFacts.h"
+#include "facts/module_Math/logicModule/logicGames/GameFacts.h"
 
 namespace app::module_Math::logicModule::logicGames {
 

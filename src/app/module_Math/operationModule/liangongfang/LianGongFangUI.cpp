@@ -1,7 +1,7 @@
 #include "app/module_Math/operationModule/liangongfang/LianGongFangUI.h"
 
 #include "app/module_Math/operationModule/SuanSuUI.h"
-#include "app/module_Math/operationModule/liangongfang/RoomTopics.h"
+#include "facts/module_Math/operationModule/liangongfang/RoomTopics.h"
 
 namespace app::module_Math::operationModule::liangongfang {
 

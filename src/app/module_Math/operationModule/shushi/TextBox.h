@@ -1,7 +1,7 @@
 // A box of a column problem, into which the child types one digit.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/TextField.h"
 
 namespace app::module_Math::operationModule::shushi {

@@ -1,7 +1,7 @@
 // An operand or a sign of a column problem.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/TextField.h"
 
 namespace app::module_Math::operationModule::shushi {

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <string>
 
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::operationModule::shushi {
 

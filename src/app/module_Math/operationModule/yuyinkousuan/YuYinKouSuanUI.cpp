@@ -3,7 +3,7 @@
 #include "app/com/conf/Global.h"
 #include "app/com/utils/UtilHelp.h"
 #include "app/module_Math/operationModule/SpokenWords.h"
-#include "app/module_Math/operationModule/yuyinkousuan/SpokenTopics.h"
+#include "facts/module_Math/operationModule/yuyinkousuan/SpokenTopics.h"
 
 namespace app::module_Math::operationModule::yuyinkousuan {
 

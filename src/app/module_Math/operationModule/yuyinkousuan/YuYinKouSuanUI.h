@@ -2,10 +2,10 @@
 // and sees the counts.
 #pragma once
 
-#include "app/com/utils/GeneratedQuestion.h"
 #include "app/com/utils/utils_math/SoundMerge.h"
 #include "app/core/Math_core/AbstractGUI.h"
 #include "app/module_Math/operationModule/DrillClock.h"
+#include "facts/com/utils/GeneratedQuestion.h"
 
 namespace app::module_Math::operationModule::yuyinkousuan {
 

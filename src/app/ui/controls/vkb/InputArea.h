@@ -1,7 +1,7 @@
 // The strip above the keys: a caption, and a line that repeats what has been typed.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"

@@ -1,7 +1,7 @@
 // A key of the on-screen keyboard has been pressed.
 #pragma once
 
-#include "app/Namespaces.h"
+#include "facts/Namespaces.h"
 #include "platform/base/Events.h"
 
 namespace app::controls::vkb {

@@ -1,10 +1,10 @@
 // Course 1: the numbers 1 to 5.
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course1/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/HearAndPick.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PictureNumberPairing.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course1/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course1 {

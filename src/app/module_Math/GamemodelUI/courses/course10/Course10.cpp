@@ -1,7 +1,7 @@
 // Course 10: morning and evening.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course10/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT3.h"
+#include "facts/module_Math/GamemodelUI/courses/course10/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course10 {

@@ -1,7 +1,7 @@
 // Course 11: above and below.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course11/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PairedChoice.h"
+#include "facts/module_Math/GamemodelUI/courses/course11/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course11 {

@@ -1,9 +1,9 @@
 // Course 12: in front and behind.
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course12/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT4.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course12/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course12 {

@@ -1,8 +1,8 @@
 // Course 13: left and right.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course13/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT5.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/FourPrompts.h"
+#include "facts/module_Math/GamemodelUI/courses/course13/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course13 {

@@ -1,8 +1,8 @@
 // Course 14: ordinal numbers up to 5.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course14/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT6.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+#include "facts/module_Math/GamemodelUI/courses/course14/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course14 {

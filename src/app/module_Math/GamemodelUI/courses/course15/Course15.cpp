@@ -1,9 +1,9 @@
 // Course 15: ordinal numbers up to 10.
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course15/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT6.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course15/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course15 {

@@ -1,8 +1,8 @@
 // Course 16: neighbouring numbers.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course16/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT7.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+#include "facts/module_Math/GamemodelUI/courses/course16/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course16 {

@@ -1,7 +1,7 @@
 // Course 17: odd and even numbers.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course17/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PairedChoice.h"
+#include "facts/module_Math/GamemodelUI/courses/course17/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course17 {

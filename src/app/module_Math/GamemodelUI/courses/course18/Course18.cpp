@@ -1,8 +1,8 @@
 // Course 18: comparing thickness, weight and depth.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course18/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT5.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PairedChoice.h"
+#include "facts/module_Math/GamemodelUI/courses/course18/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course18 {

@@ -1,7 +1,7 @@
 // Course 19: ordering by thickness, weight and depth.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course19/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
+#include "facts/module_Math/GamemodelUI/courses/course19/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course19 {

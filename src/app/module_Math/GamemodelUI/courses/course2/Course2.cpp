@@ -1,9 +1,9 @@
 // Course 2: the numbers 6 to 10.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course2/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/HearAndPick.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PictureNumberPairing.h"
+#include "facts/module_Math/GamemodelUI/courses/course2/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course2 {

@@ -1,8 +1,8 @@
 // Course 20: one-to-one matching.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course20/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SceneJudgement.h"
+#include "facts/module_Math/GamemodelUI/courses/course20/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course20 {

@@ -1,9 +1,9 @@
 // Course 22: rectangles.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course22/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT9.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SceneJudgement.h"
+#include "facts/module_Math/GamemodelUI/courses/course22/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course22 {

@@ -1,8 +1,8 @@
 // Course 23: ovals.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course23/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SceneJudgement.h"
+#include "facts/module_Math/GamemodelUI/courses/course23/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course23 {

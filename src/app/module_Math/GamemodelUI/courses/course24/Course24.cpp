@@ -1,8 +1,8 @@
 // Course 24: trapezoids.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course24/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT9.h"
+#include "facts/module_Math/GamemodelUI/courses/course24/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course24 {

@@ -1,8 +1,8 @@
 // Course 25: yesterday, today and tomorrow.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course25/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT10.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT15.h"
+#include "facts/module_Math/GamemodelUI/courses/course25/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course25 {

@@ -1,7 +1,7 @@
 // Course 26: the calendar.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course26/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT11.h"
+#include "facts/module_Math/GamemodelUI/courses/course26/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course26 {

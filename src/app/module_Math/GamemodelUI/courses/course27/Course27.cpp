@@ -1,7 +1,7 @@
 // Course 27: the four compass directions.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course27/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/FourPrompts.h"
+#include "facts/module_Math/GamemodelUI/courses/course27/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course27 {

@@ -1,7 +1,7 @@
 // Course 28: near and far.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course28/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT5.h"
+#include "facts/module_Math/GamemodelUI/courses/course28/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course28 {

@@ -1,8 +1,8 @@
 // Course 29: numbers 11 to 20.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course29/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT18.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT6.h"
+#include "facts/module_Math/GamemodelUI/courses/course29/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course29 {

@@ -1,7 +1,7 @@
 // Course 3: comparing size, length and height.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course3/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT2.h"
+#include "facts/module_Math/GamemodelUI/courses/course3/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course3 {

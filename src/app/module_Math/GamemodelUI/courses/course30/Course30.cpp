@@ -1,11 +1,11 @@
 // Course 30: adding and taking away within 5.
-#include "app/com/utils/UtilRandom.h"
 #include "app/com/utils/utils_math/Util.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course30/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT13.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT14.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SlotSums.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course30/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course30 {

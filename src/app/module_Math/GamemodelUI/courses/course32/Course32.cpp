@@ -1,9 +1,9 @@
 // Course 32: adding and taking away within 20.
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course32/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT14.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SlotSums.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course32/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course32 {

@@ -1,9 +1,9 @@
 // Course 33: the money unit fen.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course33/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT15.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT16.h"
+#include "facts/module_Math/GamemodelUI/courses/course33/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course33 {

@@ -1,9 +1,9 @@
 // Course 34: the money unit jiao.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course34/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT15.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT16.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
+#include "facts/module_Math/GamemodelUI/courses/course34/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course34 {

@@ -1,7 +1,7 @@
 // Course 35: the money unit yuan.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course35/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT15.h"
+#include "facts/module_Math/GamemodelUI/courses/course35/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course35 {

@@ -1,7 +1,7 @@
 // Course 36: sorting into kinds.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course36/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT16.h"
+#include "facts/module_Math/GamemodelUI/courses/course36/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course36 {

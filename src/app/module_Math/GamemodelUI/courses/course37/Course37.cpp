@@ -1,7 +1,7 @@
 // Course 37: sets.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course37/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT19.h"
+#include "facts/module_Math/GamemodelUI/courses/course37/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course37 {

@@ -1,7 +1,7 @@
 // Course 39: cuboids.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course39/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
+#include "facts/module_Math/GamemodelUI/courses/course39/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course39 {

@@ -1,8 +1,8 @@
 // Course 4: ordering by size, length and height.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course4/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SceneJudgement.h"
+#include "facts/module_Math/GamemodelUI/courses/course4/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course4 {

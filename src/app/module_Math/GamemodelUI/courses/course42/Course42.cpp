@@ -1,7 +1,7 @@
 // Course 42: days of the week.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course42/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT15.h"
+#include "facts/module_Math/GamemodelUI/courses/course42/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course42 {

@@ -1,8 +1,8 @@
 // Course 44: positions.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course44/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT17.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/FourPrompts.h"
+#include "facts/module_Math/GamemodelUI/courses/course44/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course44 {

@@ -1,8 +1,8 @@
 // Course 45: routes.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course45/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT1.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/FourPrompts.h"
+#include "facts/module_Math/GamemodelUI/courses/course45/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course45 {

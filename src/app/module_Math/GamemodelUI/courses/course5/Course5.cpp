@@ -1,10 +1,10 @@
 // Course 5: one and many.
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course5/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PairedChoice.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SceneJudgement.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course5/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course5 {

@@ -1,9 +1,9 @@
 // Course 6: triangles.
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course6/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/SceneJudgement.h"
+#include "facts/com/utils/UtilRandom.h"
+#include "facts/module_Math/GamemodelUI/courses/course6/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course6 {

@@ -1,8 +1,8 @@
 // Course 9: day and night.
 #include "app/module_Math/GamemodelUI/courses/Creator.h"
-#include "app/module_Math/GamemodelUI/courses/course9/Wording.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/AbstractPT3.h"
 #include "app/module_Math/GamemodelUI/courses/roundLogic/PairedChoice.h"
+#include "facts/module_Math/GamemodelUI/courses/course9/Wording.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 namespace course9 {

@@ -1,8 +1,8 @@
 // Four generated sums in one scene.
 #pragma once
 
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/SumTemplate.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {

@@ -1,8 +1,8 @@
 // Four scenes, in each of which one of its own numbers is to be pressed.
 #pragma once
 
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/PracticeTemplate.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {

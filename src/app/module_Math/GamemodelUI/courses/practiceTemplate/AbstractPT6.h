@@ -2,8 +2,8 @@
 // the two halves of the prompt in `_tipTexts`, and then calls this one.
 #pragma once
 
-#include "app/com/utils/UtilRandom.h"
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/PracticeTemplate.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {

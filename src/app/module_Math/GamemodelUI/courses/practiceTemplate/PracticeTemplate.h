@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/module_Math/GamemodelUI/courses/AbstractPractice.h"
-#include "app/module_Math/GamemodelUI/courses/PracticePaths.h"
+#include "facts/module_Math/GamemodelUI/courses/PracticePaths.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {

@@ -1,7 +1,7 @@
 #include "app/module_Math/GamemodelUI/courses/practiceTemplate/SumTemplate.h"
 
-#include "app/com/utils/Arithmetic.h"
-#include "app/com/utils/UtilRandom.h"
+#include "facts/com/utils/Arithmetic.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace practiceTemplate {

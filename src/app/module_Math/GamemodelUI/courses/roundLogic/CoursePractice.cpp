@@ -1,7 +1,7 @@
 #include "app/module_Math/GamemodelUI/courses/roundLogic/CoursePractice.h"
 
-#include "app/com/utils/UtilRandom.h"
 #include "app/com/utils/utils_math/Util.h"
+#include "facts/com/utils/UtilRandom.h"
 
 namespace app::module_Math::GamemodelUI::courses {
 inline namespace roundLogic {

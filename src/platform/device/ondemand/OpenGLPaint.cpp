@@ -1,7 +1,0 @@
-#include <QOpenGLPaintDevice>
-
-#include "platform/device/ondemand/OnDemand.h"
-
-QPaintDevice* mathladderOpenGLPaintDevice(int width, int height) {
-  return new QOpenGLPaintDevice(QSize(width, height));
-}
