@@ -237,6 +237,17 @@ Worked columnProduct(int a, int b) {
 
 namespace {
 
+/// A divisor, whose digits stand closer than the columns of the dividend, so that it reads as
+/// one number.
+Art divisorDigits(int divisor) {
+  constexpr double closer = 0.72;
+  Art art;
+  for (int index = 0; index < lengthOf(divisor); ++index) {
+    art.add(lettering(concat(digitOf(divisor, index)), digitSize), at(index * closer, 0));
+  }
+  return art;
+}
+
 /// The long division, with `wait` steps after it is set out that leave room for working beside.
 Worked divided(int dividend, int divisor, int decimals, int wait) {
   constexpr double lineHeight = 0.84;
@@ -246,7 +257,7 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
   figure.draw(digits(dividend, 0, 0))
       .saying(concat(dividend / std::pow(10, decimals)))
       .draw(decimalPoint(decimals, 0))
-      .draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)))
+      .draw(divisorDigits(divisor).moved(at(width + 0.35, 0)))
       .saying(concat(divisor));
   figure.draw(Art()
                   .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),
