@@ -246,18 +246,18 @@ const Level level92(92, [](Lesson& lesson) {
 
 const Level level93(93, [](Lesson& lesson) {
   lesson.tell({Backdrop::Pond, "turtle",
-               lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) /
-                   together(ask("196÷28=#"), afterCue(line("28×7=#", 52))),
-               "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
-               "几个28是196呢？|28×7=[28×7]，租[196÷28]条船，正好坐满！"});
+               lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) /
+                   together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
+               "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
+               "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));
   lesson.teach("商是一位数", "把39看成40来试商。", trialDivision(197, 39, {4}));
-  lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(576, 18));
+  lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(672, 21));
   lesson.teach("记一记",
                "除数是两位数，|先看前两位，不够看三位；|除到哪位，商就写在哪位；|余数要比除数小。",
-               once(longDivision(940, 41)) |
+               once(longDivision(950, 43)) |
                    lines({"先看*前两位*", "商要*对准数位*", "余数*小于*除数"}, 60));
 });
 
