@@ -54,6 +54,15 @@ Figure procession(const std::vector<Item>& walkers) {
   return once(Figure().draw(arrow({200, 0}, {-200, 0})) / lineUp(walkers));
 }
 
+/// The figure with an arrow from the back of one walker, where its tail is, to the one behind it.
+/// `walker` counts the figure's marks, the procession's arrow first.
+Figure tailTowards(Figure figure, int walker, int follower) {
+  const Rect from = figure.marks().at(walker).box();
+  const Rect to = figure.marks().at(follower).box();
+  const double y = from.centre().y;
+  return figure.draw(arrow({from.right() - 10, y}, {to.x + 10, y}, 30, chalk::pink));
+}
+
 /// The figure with the child's raised left hand beside it, on its left, in its last step.
 Figure raisedLeftHand(Figure figure) {
   constexpr double size = 150;
@@ -92,10 +101,13 @@ const Level level11(11, [](Lesson& lesson) {
 
 const Level level12(12, [](Lesson& lesson) {
   // All run to the left, as the turtle and the snail face.
-  lesson.tell({Backdrop::Meadow, "deer",
-               lineUp({picture("rabbit", 150), "turtle", "snail"}).ring(1),
-               "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
-               "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
+  // The friend faces the child, so that it is not taken for a fourth runner; the snail is the
+  // smallest of the three.
+  lesson.tell(
+      {Backdrop::Meadow, "frog",
+       lineUp({picture("rabbit", 150), picture("turtle", 130), picture("snail", 100)}).ring(1),
+       "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
+       "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
   lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
                Figure()
                    .put(picture("horse", 220), {})
@@ -107,7 +119,7 @@ const Level level12(12, [](Lesson& lesson) {
   lesson.teach("排队走", "大家朝着箭头的方向走。|小狗在小猪的前面，|小鸭在小猪的后面。",
                procession({{"dog", "前"}, "pig", {"duck", "后"}}).ring(1).ring(3));
   lesson.teach("谁在老虎后面", "先找到老虎，再看它的尾巴朝着谁。|小羊跟在老虎的后面。",
-               once(procession({"horse", "tiger", "ewe"}).ring(2)).ring(3));
+               once(tailTowards(procession({"horse", "tiger", "ewe"}).ring(2), 2, 3)).ring(3));
   lesson.teach("豆豆的前和后", "豆豆的脸朝着我们。|离我们近的花在他前面，|被他挡住的树在他后面。",
                Figure()
                    .put(picture("deciduous-tree", 250), {70, -70})

@@ -23,6 +23,16 @@ Art cuboid(Size front, Color color) {
   return Block{front, 80}.art(color);
 }
 
+/// The shape with a dot on each of its corners, so that they can be seen and counted.
+Art cornered(const Outline& outline, Color color) {
+  constexpr double dot = 13;
+  Art art = filled(outline, color);
+  for (const Point corner : outline) {
+    art.circle(corner, dot, chalk::pink);
+  }
+  return art;
+}
+
 constexpr Color wood = 0xB5773E;
 constexpr Color wall = 0xF3D9A4;
 constexpr Color tyre = 0x5B5F6B;
@@ -143,8 +153,8 @@ const Level level6(6, [](Lesson& lesson) {
   lesson.teach("3条边，3个角", "数一数直直的边：|1，2，3。再数尖尖的角：|1，2，3。",
                sidesAndCorners(triangle({320, 260}), colors::blue));
   lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
-               lineUp({disk(160, colors::red), square(150, colors::purple),
-                       filled(triangle({190, 160}, -1), colors::green)})
+               lineUp({disk(160, colors::red), cornered(oblong({150, 150}), colors::purple),
+                       cornered(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
   lesson.teach("记一记", "高的、|扁的、|倒{dao4}过来的，只要有3条边、3个角，都是三角形。",
                row({filled(triangle({130, 230}), colors::red),
@@ -165,8 +175,8 @@ const Level level7(7, [](Lesson& lesson) {
       "圆形的边是弯弯的，摸一圈，一个角也没有。|横着量{liang2}，竖着量{liang2}，都一样长。",
       folds(disk(280, colors::blue), {90, 0}, Reach::edgeToEdge).overlay(tracedRound(140)));
   lesson.teach("哪个是圆形", "三角形和正方形都有尖尖的角。|这个圆溜溜的，没有角，它是圆形。",
-               lineUp({filled(triangle({180, 160}), colors::green), disk(165, colors::red),
-                       square(150, colors::purple)})
+               lineUp({cornered(triangle({180, 160}), colors::green), disk(165, colors::red),
+                       cornered(oblong({150, 150}), colors::purple)})
                    .ring(2));
   lesson.teach("记一记", "大的圆，|小的圆，|颜色不一样，都是圆形。圆溜溜，没有角，滚来滚去真好玩。",
                row({disk(250, colors::sun), disk(100, colors::red), disk(170, colors::purple)}));
