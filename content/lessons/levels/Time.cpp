@@ -90,10 +90,10 @@ const Level level9(9, [](Lesson& lesson) {
                    .put(picture("globe-showing-asia-australia", 280), {})
                    .draw(arrow({-235, 0}, {-145, 0}))
                    .next()
-                   .write("白天", {-80, 170}, 48)
+                   .write("白天", {-110, 170}, 48)
                    .draw(Art().path("M0 -123A123 123 0 0 1 0 123Z", Color{0x10163A, 0.7}))
                    .next()
-                   .write("黑夜", {80, 170}, 48));
+                   .write("黑夜", {110, 170}, 48));
   lesson.teach("动物的白天和黑夜", "公鸡、蜜蜂和蝴蝶，白天出来。|猫头鹰、|蝙蝠和刺猬，夜里才出来。",
                row({{animalsAt(TimeOfDay::Day, "rooster", {"butterfly", "honeybee"}), "白天"},
                     {animalAt(TimeOfDay::Night, "owl"), "黑夜"},
