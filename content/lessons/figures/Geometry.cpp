@@ -94,25 +94,44 @@ Art oval(Size size, Color color) {
   return Art().ellipse({}, {size.width / 2, size.height / 2}, painted(color));
 }
 
-Figure sidesAndCorners(const Outline& outline, Color color) {
-  const int count = static_cast<int>(outline.size());
-  Figure figure;
+std::vector<Color> sideTones(const Outline& outline) {
   constexpr Color tones[] = {chalk::yellow, chalk::white, chalk::pink, chalk::pale};
   std::vector<double> lengths;
-  figure.draw(filled(outline, color)).next(Pace::Spoken);
-  for (int index = 0; index < count; ++index) {
-    const Point from = outline[index];
-    const Point to = outline[(index + 1) % count];
-    const Point along = unit(to - from);
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
+  std::vector<Color> sides;
+  for (std::size_t index = 0; index < outline.size(); ++index) {
+    const Point along = outline[(index + 1) % outline.size()] - outline[index];
+    const double length = std::hypot(along.x, along.y);
     const auto same =
         std::ranges::find_if(lengths, [&](double other) { return std::abs(other - length) < 1; });
     const auto tone = static_cast<std::size_t>(same - lengths.begin());
     if (same == lengths.end()) {
       lengths.push_back(length);
     }
+    sides.push_back(tones[std::min(tone, std::size(tones) - 1)]);
+  }
+  return sides;
+}
+
+Art sidesByLength(const Outline& outline, Color color) {
+  Art art = filled(outline, color);
+  const std::vector<Color> tones = sideTones(outline);
+  for (std::size_t index = 0; index < outline.size(); ++index) {
+    art.line(outline[index], outline[(index + 1) % outline.size()], stroke(tones[index], 9));
+  }
+  return art;
+}
+
+Figure sidesAndCorners(const Outline& outline, Color color) {
+  const int count = static_cast<int>(outline.size());
+  const std::vector<Color> tones = sideTones(outline);
+  Figure figure;
+  figure.draw(filled(outline, color)).next(Pace::Spoken);
+  for (int index = 0; index < count; ++index) {
+    const Point from = outline[index];
+    const Point to = outline[(index + 1) % count];
+    const Point along = unit(to - from);
     figure.draw(Art()
-                    .line(from, to, stroke(tones[std::min(tone, std::size(tones) - 1)], 9))
+                    .line(from, to, stroke(tones[static_cast<std::size_t>(index)], 9))
                     .add(lettering(concat(index + 1), 46, chalk::white),
                          (from + to) * 0.5 + Point{along.y, -along.x} * 36));
   }

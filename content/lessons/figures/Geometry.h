@@ -16,6 +16,10 @@ Outline trapezoid(double top, double bottom, double height);
 Art filled(const Outline& outline, Color color);
 Art oval(Size size, Color color);
 
+/// The colour of each side from the first corner on: sides of one length share one.
+std::vector<Color> sideTones(const Outline& outline);
+/// The shape with its sides drawn over, those of one length in one colour.
+Art sidesByLength(const Outline& outline, Color color);
 /// The shape; its sides, counted, those of one length in one colour, so that the two long and the
 /// two short sides of an oblong are told apart; its corners, counted.
 Figure sidesAndCorners(const Outline& outline, Color color);

@@ -195,9 +195,9 @@ const Level level8(8, [](Lesson& lesson) {
                sidesAndCorners(oblong({240, 240}), colors::blue));
   lesson.teach("哪个是正方形",
                "这几个都有4条边，再看看边是不是一样长。|只有它的4条边一样长，它是正方形。",
-               lineUp({{filled(oblong({240, 110}), colors::green), "4条边"},
-                       {square(160, colors::red), "4条边"},
-                       {filled(trapezoid(90, 210, 130), colors::purple), "4条边"}})
+               lineUp({{sidesByLength(oblong({240, 110}), colors::green), "4条边"},
+                       {sidesByLength(oblong({160, 160}), colors::red), "4条边"},
+                       {sidesByLength(trapezoid(90, 210, 130), colors::purple), "4条边"}})
                    .ring(2));
   lesson.teach("记一记",
                "大的，|小的，|转{zhuan4}一转{zhuan4}，还是正方形。边都一样长，角都方方正正。",
@@ -224,9 +224,9 @@ const Level level22(22, [](Lesson& lesson) {
                lineUp({square(150, colors::purple), filled(triangle({170, 150}), colors::green),
                        filled(oblong({290, 140}), colors::red)})
                    .ring(3));
-  lesson.teach(
-      "记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
-      row({filled(oblong({320, 150}), colors::sun), filled(oblong({130, 270}), colors::blue)}));
+  lesson.teach("记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
+               row({sidesByLength(oblong({320, 150}), colors::sun),
+                    sidesByLength(oblong({130, 270}), colors::blue)}));
 });
 
 const Level level23(23, [](Lesson& lesson) {
