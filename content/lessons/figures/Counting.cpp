@@ -155,7 +155,12 @@ Figure towers(const std::string& name, int first, int last) {
     Art tower = lettering(concat(number), 72, chalk::white);
     for (int index = 0; index < number; ++index) {
       const double x = number <= 5 ? 0 : (index / 5 - 0.5) * size;
-      tower.add(picture(name, size), Point{x, -72 - index % 5 * size});
+      const Point at{x, -72 - index % 5 * size};
+      tower.add(picture(name, size), at);
+      // The one added to the tower before it.
+      if (index == number - 1 && number > first) {
+        tower.circle(at, size * 0.58, stroke(chalk::pale, 3));
+      }
     }
     figure.put(tower.centred(), tower.bounds().centre() + Point{(number - first) * 170, 0});
   }

@@ -27,7 +27,8 @@ Figure things(const Art& thing, int count, int perRow = 5);
 Figure counted(const std::string& name, int count, int perRow = 5);
 /// The queue; "第1" and on, one by one, as a finger goes along it.
 Figure ranked(const std::vector<std::string>& names);
-/// Numerals under towers of that many things, one by one: one step.
+/// Numerals under towers of that many things, one by one, the thing that each adds to the one
+/// before ringed: one step.
 Figure towers(const std::string& name, int first, int last);
 /// Number cards, one by one: one step. A negative number is a card with a question mark.
 Figure cards(const std::vector<int>& numbers);
