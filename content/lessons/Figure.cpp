@@ -187,8 +187,8 @@ std::vector<std::string> Figure::wordsOnScreen(int step) const {
   return words;
 }
 
-Figure& Figure::send(int mark, Point to) {
-  _marks.at(mark).move = Mark::Move{step(), to - _marks.at(mark).at};
+Figure& Figure::send(int mark, Point to, Moves when) {
+  _marks.at(mark).move = Mark::Move{step(), to - _marks.at(mark).at, when == Moves::last};
   return *this;
 }
 

@@ -27,6 +27,8 @@ struct Mark {
   struct Move {
     int step;
     Point by;
+    /// As the step's words end, as a thing is handed over once its owner has been found.
+    bool last = false;
   };
   /// Around its own origin.
   Art art;
@@ -77,7 +79,9 @@ class Figure {
   std::vector<std::string> wordsOnScreen(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
-  Figure& send(int mark, Point to);
+  /// `Moves::last`, the mark goes as the step's words end, and not in turn with the others.
+  enum class Moves { inTurn, last };
+  Figure& send(int mark, Point to, Moves when = Moves::inTurn);
   Figure& erase(int mark);
   /// Lays another figure in; its steps follow these.
   Figure& append(const Figure& other, Point offset = {});

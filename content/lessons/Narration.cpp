@@ -145,8 +145,8 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
     }
     if (mark.move && mark.move->step < steps) {
       const int step = mark.move->step;
-      const int frame = std::max(
-          settled, frameWithin(cues[step], figure.steps()[step], moved[step]++, moving[step]));
+      const int inTurn = frameWithin(cues[step], figure.steps()[step], moved[step]++, moving[step]);
+      const int frame = std::max(settled, mark.move->last ? cues[step].end - journey : inTurn);
       settled = frame + (cues[step].start > 1 ? journey : 0);
       child.moveBy(frame, settled, mark.move->by * fit.scaleX);
     }

@@ -128,7 +128,7 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   }
   figure.draw(
       Art().rect(Rect::around(found, {size + 24, size + 24}), stroke(colors::orange, 7), 24));
-  figure.send(ticket, found + Point{0, -size / 2 - 50});
+  figure.send(ticket, found + Point{0, -size / 2 - 50}, Figure::Moves::last);
   return figure;
 }
 
