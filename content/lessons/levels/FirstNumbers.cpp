@@ -132,6 +132,25 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   return figure;
 }
 
+/// The things in a loop with their word beneath; then a small 1 on each, one by one.
+Figure manyOnes(const std::string& name, int count, const std::string& word) {
+  constexpr int perRow = 4;
+  constexpr double size = 80;
+  constexpr Point tag{30, 28};
+  Figure figure;
+  for (int index = 0; index < count; ++index) {
+    figure.put(picture(name, size), inRows(index, perRow));
+  }
+  const Rect loop = figure.box().grown(24);
+  figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 50));
+  figure.write(word, {loop.centre().x, loop.bottom() + 40}, 44);
+  figure.next(Pace::Spoken);
+  for (int index = 0; index < count; ++index) {
+    figure.write("1", inRows(index, perRow) + tag, 32);
+  }
+  return figure;
+}
+
 /// Rows of one fewer and of the number, lined up from the left, the missing one's place dashed;
 /// then a row of one more under them, the extra one ringed.
 Figure oneFewerOneMore(const std::string& name, int number) {
@@ -277,8 +296,8 @@ const Level level5(5, [](Lesson& lesson) {
                gathering(12));
   lesson.teach("找一找", "这边有许多本书，|那边只有1本书。哪边是1本呢？|对了，是这一边。",
                (looped(things("closed-book", 8, 4)) | looped(things("closed-book", 1))).ring(2));
-  lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。许多里面，有好多个1。",
-               looped(things("chicken", 1), "1只") | looped(things("baby-chick", 8, 4), "许多只"));
+  lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。|许多里面，有好多个1。",
+               looped(things("chicken", 1), "1只") | manyOnes("baby-chick", 8, "许多只"));
 });
 
 const Level level14(14, [](Lesson& lesson) {
