@@ -29,9 +29,11 @@ Art asleep() {
 
 /// One on the ground and others flying above it, standing on the origin, at that time of day.
 Art animalsAt(TimeOfDay time, const std::string& walker, const std::vector<std::string>& flyers) {
+  // Large enough to be seen on the card, and high in its sky, off the ground.
+  constexpr double flyerSize = 115;
   Art art = picture(walker, 170).standing().moved({50, 0});
   for (int index = 0; const std::string& flyer : flyers) {
-    art.add(picture(flyer, 90), Point{-95, -230 + index * 110.0});
+    art.add(picture(flyer, flyerSize), Point{-95, -260 + index * 115.0});
     ++index;
   }
   return at(time, art);
