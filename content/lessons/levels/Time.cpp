@@ -23,6 +23,25 @@ Art animalAt(TimeOfDay time, const std::string& name) {
   return at(time, picture(name, 210).standing().moved({50, 0}));
 }
 
+/// Two houses with their windows lit, standing on the origin.
+Art litHouses() {
+  constexpr Color wall = 0xF3D9A4;
+  constexpr Color door = 0xB5773E;
+  constexpr double width = 110;
+  constexpr double height = 110;
+  constexpr double pane = 30;
+  Art art;
+  for (const double x : {-75.0, 75.0}) {
+    art.polygon({{x - width / 2 - 12, -height}, {x, -height - 60}, {x + width / 2 + 12, -height}},
+                colors::red)
+        .rect({x - width / 2, -height, width, height}, wall)
+        .rect({x - pane - 6, -height + 18, pane, pane}, colors::sun, 4)
+        .rect({x + 6, -height + 18, pane, pane}, colors::sun, 4)
+        .rect({x - 14, -50, 28, 50}, door, 4);
+  }
+  return art.moved({40, 0});
+}
+
 Art asleep() {
   return courses::painted({TimeOfDay::Night, courses::mascotAsleep(), true}).fitted({300, 300});
 }
@@ -114,7 +133,7 @@ const Level level10(10, [](Lesson& lesson) {
                     {mascotWith(TimeOfDay::Morning, "alarm-clock"), "起床"}}));
   lesson.teach("晚上", "太阳落山，月亮出来，这是晚上。|家家都亮起了灯。",
                row({{animalAt(TimeOfDay::Evening, "house"), "晚上"},
-                    {mascotWith(TimeOfDay::Evening, "red-paper-lantern"), "亮灯"}}));
+                    {at(TimeOfDay::Evening, litHouses()), "亮灯"}}));
   lesson.teach("早晨做什么", "早晨，豆豆刷牙洗脸，|吃早饭，|再背{bei1}上书包去上学。",
                row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
                     {mascotWith(TimeOfDay::Morning, "bread"), "吃早饭"},
