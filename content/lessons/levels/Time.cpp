@@ -72,6 +72,23 @@ Art friendAsleep(const std::string& face) {
   return courses::painted({TimeOfDay::Night, bed, true}).fitted({300, 300});
 }
 
+/// The cards of a time of day; then a ring round the moon in the sky of each.
+Figure moonsRinged(Figure cards) {
+  constexpr double card = 300;
+  // Where the moon stands in a night card, from the card's middle.
+  constexpr Point moon{98, -92};
+  const std::vector<Mark> marks = cards.marks();
+  cards.next();
+  for (const Mark& mark : marks) {
+    if (mark.isThing) {
+      const Rect box = mark.box();
+      cards.draw(Art().circle(Point{box.centre().x, box.y + card / 2} + moon, 44,
+                              stroke(colors::orange, 5)));
+    }
+  }
+  return cards;
+}
+
 /// Three days in a row with a picture for each: a step for each.
 Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
   return row({{yesterday, "昨天"}, {now, "今天"}, {tomorrow, "明天"}});
@@ -139,10 +156,10 @@ const Level level10(10, [](Lesson& lesson) {
                     {mascotWith(TimeOfDay::Morning, "bread"), "吃早饭"},
                     {mascotWith(TimeOfDay::Morning, "backpack"), "上学"}}));
   lesson.teach("晚上做什么",
-               "晚上，豆豆洗澡，|听故事，|然后睡觉。看看天上是太阳还是月亮，就能分清早和晚。",
-               row({{mascotWith(TimeOfDay::Evening, "bathtub"), "洗澡"},
-                    {mascotWith(TimeOfDay::Evening, "open-book"), "听故事"},
-                    {asleep(), "睡觉"}}));
+               "晚上，豆豆洗澡，|听故事，|然后睡觉。|看看天上是太阳还是月亮，就能分清早和晚。",
+               moonsRinged(row({{mascotWith(TimeOfDay::Evening, "bathtub"), "洗澡"},
+                                {mascotWith(TimeOfDay::Evening, "open-book"), "听故事"},
+                                {asleep(), "睡觉"}})));
 });
 
 const Level level25(25, [](Lesson& lesson) {
