@@ -54,11 +54,11 @@ Figure fromOneLine(const std::vector<Item>& items) {
   return figure;
 }
 
-Art seesaw(const std::string& heavier, const std::string& lighter) {
+Art seesaw(const std::string& heavier, const std::string& lighter, Size sizes) {
   const Art plank = Art()
                         .rect({-210, -8, 420, 16}, wood, 8)
-                        .add(picture(heavier, 140).standing(), Point{-140, -8})
-                        .add(picture(lighter, 100).standing(), Point{150, -8});
+                        .add(picture(heavier, sizes.width).standing(), Point{-140, -8})
+                        .add(picture(lighter, sizes.height).standing(), Point{150, -8});
   return Art().polygon({{0, 0}, {40, 62}, {-40, 62}}, colors::red).add(plank.turned(-14));
 }
 

@@ -12,7 +12,9 @@ namespace kit::lessons {
 /// One under the other with their left ends on a dashed line: a step for each.
 Figure fromOneLine(const std::vector<Item>& items);
 /// It sinks under the heavier picture, which is on the left.
-Art seesaw(const std::string& heavier, const std::string& lighter);
+/// `sizes` are those of the heavier and of the lighter, so that one animal keeps its size on two
+/// seesaws.
+Art seesaw(const std::string& heavier, const std::string& lighter, Size sizes = {140, 100});
 
 struct Placed {
   Art art;

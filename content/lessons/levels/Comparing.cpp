@@ -143,7 +143,7 @@ const Level level19(19, [](Lesson& lesson) {
   lesson.teach("从细到粗", "先找出最细的蜡烛，|再放粗一点的，|最粗的放在最后。",
                row({{candle({34, 260}), "最细"}, candle({80, 260}), {candle({140, 260}), "最粗"}}));
   lesson.teach("谁最重", "小狗比小鸡重，|小牛又比小狗重。所以小牛最重，小鸡最轻。",
-               row({seesaw("dog", "baby-chick"), seesaw("cow", "dog")}));
+               row({seesaw("dog", "baby-chick", {120, 80}), seesaw("cow", "dog", {190, 120})}));
   lesson.teach("从轻到重", "最轻的小鸡排在前面，|小狗排中间，|最重的小牛排在最后。",
                row({{picture("baby-chick", 90), "最轻"},
                     picture("dog", 160),
