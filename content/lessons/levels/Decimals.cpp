@@ -52,7 +52,7 @@ const Level level96(96, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "otter",
                (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
                 lineUp({{"coin", "花了9.6元"}})) /
-                   together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=#（角）", 48))),
+                   together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=24（角）=2.4元", 48))),
                "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
                "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});
   lesson.teach("平均分小数", "6.9元买了3个面包。|6.9元是69角，69÷3=#，|每个[6.9÷3]元。",
@@ -73,7 +73,7 @@ const Level level96(96, [](Lesson& lesson) {
 const Level level97(97, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "raccoon",
                lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {"receipt", "便宜1.2元"}}) /
-                   together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=#", 48))),
+                   together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
                "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
                "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));

@@ -99,7 +99,7 @@ const Level level66(66, [](Lesson& lesson) {
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
                lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
-                   together(ask("52÷4=#"), afterCue(line("40÷4=#，12÷4=#", 48))),
+                   together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach("先分十，再分一",
@@ -214,7 +214,7 @@ const Level level90(90, [](Lesson& lesson) {
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
                lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
-                   together(ask("178÷30=%"), afterCue(line("30×5=#", 52))),
+                   together(ask("178÷30=%"), afterCue(line("30×5=150，178-150=#", 48))),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
