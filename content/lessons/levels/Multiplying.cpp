@@ -15,9 +15,9 @@ const Level level56(56, [](Lesson& lesson) {
   lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22；|@13，@23，@33；|@14，@24，@34，@44。",
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-               afterCue(timesTable(5)) / line("5×4=4×5=#", 54));
+               afterCue(timesTable(5)) / line("5×4=#   4×5=#", 54));
   lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(timesTable(6)) / line("4×6=6×4=#", 54));
+               afterCue(timesTable(6)) / line("4×6=#   6×4=#", 54));
 });
 
 const Level level57(57, [](Lesson& lesson) {
@@ -40,7 +40,7 @@ const Level level65(65, [](Lesson& lesson) {
   const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
   lesson.tell({Backdrop::Meadow, "butterfly",
                beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) / ask("4×3+2=#"),
-                      lines({"4×3=#", "12+2=#"}), Comes::withLast),
+                      lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
                "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
   lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
@@ -54,11 +54,16 @@ const Level level74(74, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "koala",
        (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒", chalk::white)) /
-           beside(ask("24×4=#"), lines({"20×4=#", "4×4=#", "80+16=#"}), Comes::withLast),
+           beside(ask("24×4=#"),
+                  lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
+                         concat(20 * 4, "+", 4 * 4, "=#")}),
+                  Comes::withLast),
        "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
        "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
   lesson.teach("分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
-               once(blocks(12) | blocks(12) | blocks(12)) | lines({"10×3=#", "2×3=#", "30+6=#"}));
+               once(blocks(12) | blocks(12) | blocks(12)) |
+                   lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
+                          concat(10 * 3, "+", 2 * 3, "=#")}));
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
   lesson.teach("满几十就进几", "算47×6，进上来的数要加上。", columnProduct(47, 6));
   lesson.teach("记一记", "列竖式，|位数多的写在上面，|从个位乘起，|满几十就向前进几。",
