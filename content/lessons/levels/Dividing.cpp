@@ -91,7 +91,8 @@ const Level level66(66, [](Lesson& lesson) {
        "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(
       "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
-      together(sharedThenAdded("tangerine", 8, 2, 3), afterCue(afterCue(line("8÷2+3=#")))));
+      together(sharedThenAdded("tangerine", 8, 2, 3),
+               afterCue(lines({concat("8÷2=", 8 / 2), concat("8÷2+3=", 8 / 2, "+3=#")}, 60))));
   lesson.teach("除减", "有除法又有减法，先算除法。", inTwoSteps("54÷6-4"));
   lesson.teach("除法在后面", "除法写在后面，也要先算。", inTwoSteps("40-35÷7"));
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
