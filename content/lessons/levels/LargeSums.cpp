@@ -140,7 +140,7 @@ const Level level70(70, [](Lesson& lesson) {
                beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
                       once(columnSum(276, 158)), Comes::withLast),
                "图书角有276本书，又买来158本。现在一共有多少本？",
-               "一起来算吧！|列竖式，数位对齐。满十进1，一共[276+158]本书，可以看好久啦！"});
+               "一起来算吧！|个位满十进1，十位满十也进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
@@ -152,12 +152,11 @@ const Level level70(70, [](Lesson& lesson) {
 });
 
 const Level level71(71, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Farm, "chicken",
-       beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
-              once(columnDifference(532, 178)), Comes::withLast),
-       "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
-       "一起来算吧！|列竖式，从个位减起。不够减，就向前一位退1，还剩[532-178]个鸡蛋，算对啦！"});
+  lesson.tell({Backdrop::Farm, "chicken",
+               beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+                      once(columnDifference(532, 178)), Comes::withLast),
+               "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
+               "列竖式。|个位不够减，从十位退1；十位也不够，从百位退1，还剩[532-178]个鸡蛋！"});
   lesson.teach("百、十、一{yi1}分别减",
                "从345里|去掉一个百、两个十和三个一。|百减百，十减十，一减一，得[345-123]。",
                takeAway(345, 123) / line("345-123=#"));

@@ -7,7 +7,8 @@ namespace {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(groups("cherries", 4, 3) / ask("3×4=#"), line("@34"), Comes::withLast),
+               beside(groups("cherries", 4, 3) / ask("3×4=#"),
+                      lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
@@ -23,11 +24,11 @@ const Level level56(56, [](Lesson& lesson) {
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
                beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
-                      line("@68"), Comes::withLast),
+                      lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
-               afterCue(timesTable(7)));
+               replaced(week(), timesTable(7)));
   lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；@58，@68，@78，@88。",
                afterCue(timesTable(8)));
   lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；@69，@79，@89，@99。",
@@ -77,7 +78,7 @@ const Level level75(75, [](Lesson& lesson) {
                           ask("205×3=#"),
                       once(columnProduct(205, 3)), Comes::withLast),
                "一张火车票205元，豆豆要买3张。一共要多少元？",
-               "中间的0也要乘。|0乘3得0，再加上个位进来的1，一共[205×3]元，坐火车去喽！"});
+               "中间的0也要乘。|个位满十进1；十位0乘3得0，加上进来的1，一共[205×3]元，出发喽！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
                groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
   lesson.teach("0要占位", "十位是0，也要乘。", columnProduct(302, 3));
