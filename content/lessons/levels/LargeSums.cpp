@@ -117,7 +117,7 @@ const Level level68(68, [](Lesson& lesson) {
 });
 
 const Level level69(69, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "dolphin",
+  lesson.tell({Backdrop::Beach, "crab",
                lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
                    beside(ask("350+240-180=#"),
                           lines({concat("350+240=", 350 + 240), concat(350 + 240, "-180=#")}),
@@ -187,14 +187,15 @@ const Level level72(72, [](Lesson& lesson) {
 });
 
 const Level level73(73, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Sky, "dove",
-       lineUp({{"airplane", "有325个"}, {"luggage", "运走148个"}, {"luggage", "送来206个"}}) /
-           beside(ask("325-148+206=#"),
-                  lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
-                  Comes::withLast),
-       "机场有325个箱子，运走148个，又送来206个。还有多少个？",
-       "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
+  lesson.tell({Backdrop::Sky, "dove",
+               lineUp({{"package", "有325个"},
+                       {"airplane-departure", "运走148个"},
+                       {"delivery-truck", "送来206个"}}) /
+                   beside(ask("325-148+206=#"),
+                          lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
+                          Comes::withLast),
+               "机场有325个箱子，运走148个，又送来206个。还有多少个？",
+               "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
