@@ -65,7 +65,7 @@ const Level level63(63, [](Lesson& lesson) {
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "goat",
-       beside(lineUp({{"snow-capped-mountain", "山高5000米"}, {"footprints", "爬了2000米"}}) /
+       beside(lineUp({{"snow-capped-mountain", "山高5000米"}, {"person-climbing", "爬了2000米"}}) /
                   ask("5000-2000=#"),
               lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
        "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
