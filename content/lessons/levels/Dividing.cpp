@@ -162,7 +162,7 @@ const Level level84(84, [](Lesson& lesson) {
   lesson.teach("算一算", "用第一步的商，接着除。", inTwoSteps("700÷5÷4"));
   lesson.teach("巧算",
                "连续除以两个数，等于除以这两个数的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
-               lines({"900÷5÷2=900÷(5×2)", "=900÷10", "=[900÷10]"}, 62));
+               lines({"900÷5÷2=900÷(5×2)", "=900÷10", "=[900÷10]"}, 54));
 });
 
 const Level level85(85, [](Lesson& lesson) {
@@ -242,8 +242,9 @@ const Level level92(92, [](Lesson& lesson) {
   lesson.teach("商大了就调小", "把14看成10来试商。", trialDivision(72, 14, {7, 6}));
   lesson.teach(
       "记一记", "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
-      afterCue(together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56))) |
-          together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56)));
+      line("把除数看成*整十数*", 56) /
+          (together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56)) |
+           together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56))));
 });
 
 const Level level93(93, [](Lesson& lesson) {
