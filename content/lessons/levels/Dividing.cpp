@@ -120,7 +120,7 @@ const Level level78(78, [](Lesson& lesson) {
                shared("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。" + tried.words,
-               together(line("@45", 56), tried.figure));
+               together(line("@45，~@55~", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
                "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
