@@ -131,7 +131,7 @@ const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
                (lineUp({{"peanuts", "375颗"}}) |
                 looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                   ask("375÷3=#"),
+                   together(ask("375÷3=#"), afterCue(once(longDivision(375, 3).working))),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
   lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
@@ -169,7 +169,7 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
                (lineUp({{"dumpling", "306个"}}) |
                 looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   together(ask("306÷3=#"), afterCue(line("3÷3=1，0÷3=0，6÷3=2", 48))),
+                   together(ask("306÷3=#"), afterCue(once(longDivision(306, 3).working))),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
                "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
   lesson.teach("0除以一个数",
