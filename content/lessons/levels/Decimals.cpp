@@ -67,7 +67,7 @@ const Level level96(96, [](Lesson& lesson) {
       "算1.68÷0.7。|先把除数的小数点向右移一位，变成7；|"
       "被除数的小数点也向右移一位，变成16.8；|16.8÷7=#。",
       together(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
-               afterCue(afterCue(afterCue(line("16.8÷7=#", 64))))));
+               afterCue(afterCue(afterCue(once(longDivision(168, 7, 1).figure))))));
   lesson.teach("记一记", "除数的小数点向右移几位，|被除数的也移几位，|商不变。",
                lines({"2.15÷0.5", "=21.5÷5", "=[2.15÷0.5]"}, 64));
 });
