@@ -98,7 +98,8 @@ const Level level66(66, [](Lesson& lesson) {
 
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
+               (lineUp({{"pencil", "52支"}}) |
+                looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
                    together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
@@ -148,7 +149,8 @@ const Level level79(79, [](Lesson& lesson) {
 const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
-       lineUp({{"seedling", "200棵"}, {"school", "2个班"}, {"busts-in-silhouette", "每班5组"}}) /
+       (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
+        lineUp({{"busts-in-silhouette", "每班5组"}})) /
            together(ask("200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
        "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
