@@ -178,6 +178,21 @@ const Level level100(100, [](Lesson& lesson) {
                    lines({"面积都是[2×2]平方厘米", "周长是[2×4]厘米和[(4+1)×2]厘米"}, 46));
 });
 
+/// An angle whose vertex is chalk, since yellow is kept for results.
+Art chalkAngle(double degrees, double armLength = 150) {
+  return angle(degrees, armLength).circle({}, 8, chalk::white);
+}
+
+/// A right angle with its vertex and its two arms named.
+Art namedRightAngle() {
+  constexpr double arm = 200;
+  constexpr double size = 34;
+  return chalkAngle(90, arm)
+      .text("顶点", {-48, 30}, size, chalk::white)
+      .text("边", {arm / 2, 40}, size, chalk::white)
+      .text("边", {-34, -arm / 2}, size, chalk::white);
+}
+
 const Level level101(101, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "honeybee",
@@ -187,14 +202,14 @@ const Level level101(101, [](Lesson& lesson) {
        "折痕两边的样子一模一样。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
   lesson.teach(
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
-      row({{angle(90, 200), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
+      row({{namedRightAngle(), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
   lesson.teach("和直角比一比",
                "比直角小的是锐角，|这是直角。|两条边成一条直线的是平角，|"
                "比直角大、比平角小的是钝角。",
-               row({{angle(45), "锐角"},
-                    {angle(90), "直角"},
-                    {angle(180, 120), "平角"},
-                    {angle(130), "钝角"}}));
+               row({{chalkAngle(45), "锐角"},
+                    {chalkAngle(90), "直角"},
+                    {chalkAngle(180, 120), "平角"},
+                    {chalkAngle(130), "钝角"}}));
   lesson.teach("轴对称{chen4}图形",
                "把蝴蝶沿着中间对折，|两边完全重{chong2}合，它是轴对称{chen4}图形。|"
                "打开来，这条折痕叫对称{chen4}轴。",
