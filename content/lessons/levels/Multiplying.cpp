@@ -97,7 +97,8 @@ const Level level76(76, [](Lesson& lesson) {
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
                "一起来算吧！|个位、十位、百位，依次乘4。一共[236×4]箱，全都运走啦！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
-               once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
+               once(blocks(123) | blocks(123)) /
+                   together(line("100×2=200，20×2=40，3×2=6", 48), line("123×2=200+40+6=#", 58)));
   lesson.teach("列竖式", "从个位起，一位一位地{de0}乘。", columnProduct(213, 3));
   lesson.teach("连续进位", "先乘，再加进位。", columnProduct(368, 4));
   lesson.teach("记一记", "用一位数|依次去乘每一位，|满几十就进几。|下一位先乘，再加上进来的数。",
@@ -126,7 +127,7 @@ const Level level80(80, [](Lesson& lesson) {
                "一个数乘10，只要在后面添一个0。",
                together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
   lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
-               lines({"12×30=?", "12×3=#", "12×30=#"}, 62));
+               lines({"12×30=?", "12×3=36", "12×30=#"}, 62));
   lesson.teach("算一算", "算40×56，先不看0。|列竖式算出56×4=#，|再添一个0，得[40×56]。",
                line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
   lesson.teach(
@@ -139,7 +140,7 @@ const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
        lineUp({{"circus-tent", "14排"}, {"seat", "每排26个"}}) /
-           beside(ask("26×14=#"), lines({"26×4=#", "26×10=#", "104+260=#"}), Comes::withLast),
+           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}), Comes::withLast),
        "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
        "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
@@ -147,7 +148,7 @@ const Level level81(81, [](Lesson& lesson) {
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
       once(lineUp({{"books", "每套14本"}}) |
            looped(things("books", 12, 4), "买12套", chalk::white)) |
-          lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
+          lines({"14×2=28", "14×10=140", "28+140=#"}, 58));
   lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
@@ -159,7 +160,7 @@ const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
                 looped(things("package", 20, 10), "20箱", chalk::white)) /
-                   beside(ask("300×20=#"), line("3×2=#  @23", 56), Comes::withLast),
+                   beside(ask("300×20=#"), line("3×2=6  @23", 56), Comes::withLast),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
@@ -167,17 +168,17 @@ const Level level82(82, [](Lesson& lesson) {
       once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach("先乘，再添0",
                "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
-               lines({"200×30=?", "2×3=#", "200×30=#"}, 62));
+               lines({"200×30=?", "2×3=6", "200×30=#"}, 62));
   lesson.teach("算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
-               lines({"70×800=?", "7×8=#  @78", "70×800=#"}, 62));
+               lines({"70×800=?", "7×8=56  @78", "70×800=#"}, 62));
   lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
-               lines({"500×40=?", "5×4=#  @45", "500×40=#"}, 62));
+               lines({"500×40=?", "5×4=20  @45", "500×40=#"}, 62));
 });
 
 const Level level83(83, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cow",
                (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-                   beside(ask("12×4×3=#"), lines({"12×4=#", "48×3=#"}), Comes::withLast),
+                   beside(ask("12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
                "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
                "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
@@ -186,19 +187,19 @@ const Level level83(83, [](Lesson& lesson) {
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
   lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
   lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
-               lines({"37×*5×2*", "5×2=#", "37×10=#"}, 62));
+               lines({"37×5×2", "=37×(5×2)=37×10", "=[37×10]"}, 54));
 });
 
 const Level level88(88, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Space, "flying-saucer",
+  lesson.tell({Backdrop::Space, "rabbit",
                lineUp({{"satellite", "一圈114分钟"}, {"globe-showing-asia-australia", "绕21圈"}}) /
-                   beside(ask("114×21=#"), lines({"114×20=#", "2280+114=#"}), Comes::withLast),
+                   beside(ask("114×21=#"), lines({"114×20=2280", "2280+114=#"}), Comes::withLast),
                "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",
                "火车每小时跑145千米，跑12小时。|先算2小时，|再算10小时，|合起来是[145×12]千米。",
                lineUp({{"high-speed-train", "每小时145千米"}, {"alarm-clock", "跑12小时"}}) |
-                   lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
+                   lines({"145×2=290", "145×10=1450", "290+1450=#"}, 58));
   lesson.teach("列竖式", "三位数写在上面。", columnProduct(145, 12));
   lesson.teach("算一算", "别忘了进位。", columnProduct(326, 45));
   lesson.teach("记一记",
