@@ -22,13 +22,6 @@ Art tenFrame() {
   return art;
 }
 
-Art crossing(Point at) {
-  const Point half{cell * 0.36, -cell * 0.36};
-  return Art()
-      .line(at - half, at + half, stroke(colors::white, 12))
-      .line(at - half, at + half, stroke(colors::red, 7));
-}
-
 Art numberCard(const std::string& text, Color color) {
   return keyFace({92, 108}, color).text(text, {0, -2}, 58, colors::white, Face::Bold);
 }
@@ -82,6 +75,13 @@ Art placeBlock(int place) {
 }
 
 }  // namespace
+
+Art crossing(Point at) {
+  const Point half{cell * 0.36, -cell * 0.36};
+  return Art()
+      .line(at - half, at + half, stroke(colors::white, 12))
+      .line(at - half, at + half, stroke(colors::red, 7));
+}
 
 Figure row(const std::vector<Item>& items) {
   constexpr double gap = 44;
@@ -312,7 +312,7 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   }
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
   const Figure sums =
-      lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
+      lines({concat(first, '+', lent, "=$"), concat(first, '+', second, "=10+", left, "=#")}, 60);
   // The sum asked for stands from the start, beside the things.
   return together(beside(figure, line(concat(first, '+', second, "=?"), 60)),
                   afterCue(afterCue(sums)));
@@ -330,7 +330,7 @@ Figure breakTen(const std::string& name, int whole, int taken) {
     figure.draw(crossing(inGrid(index, frameColumns)));
   }
   // Taken from the ten as it is crossed out; then what is left of the ten joins the rest.
-  const Figure sums = lines({concat("10-", taken, "=#"),
+  const Figure sums = lines({concat("10-", taken, "=$"),
                              concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
                             60);
   // The ten is broken off the whole before anything is taken: the split is written from the start.
