@@ -139,6 +139,18 @@ const Level level13(13, [](Lesson& lesson) {
                    .write("右", {470, 0}, 72));
 });
 
+/// The snail and its two ways into the shade; the near one is ringed, and the snail goes there.
+Figure snailToShade() {
+  // The tree is big, the mushroom as wide as the snail is long.
+  Figure figure = distances(picture("snail", 100),
+                            {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
+                      .ring(1);
+  constexpr int snail = 0;
+  constexpr int mushroom = 1;
+  const Rect shade = figure.marks().at(mushroom).box();
+  return figure.send(snail, {shade.x - shade.width * 0.3, shade.bottom() - 30});
+}
+
 const Level level27(27, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
                once(neighbours("tent", {"droplet", "hut", "rock", "mountain"})).ring(1),
@@ -146,7 +158,8 @@ const Level level27(27, [](Lesson& lesson) {
                "上北下南，左西右东。|北面就是水源，找到水啦！"});
   lesson.teach("四个方向",
                "早晨，太阳从东方升起。|在地图上，上面是北，下面是南，左面是西，右面是东。",
-               lineUp({{"sunrise", "东方"}}) | Figure().put(compassRose(320), {}));
+               // The sunrise stands on the compass's east side, and comes first.
+               beside(afterCue(Figure().put(compassRose(320), {})), lineUp({{"sunrise", "东方"}})));
   lesson.teach("小猪的邻居", "小猪在中间。|北面是小猫，|南面是小狗，|西面是小兔，|东面是小猴。",
                neighbours("pig-face", {"cat-face", "dog-face", "rabbit-face", "monkey-face"}));
   lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
@@ -156,12 +169,8 @@ const Level level27(27, [](Lesson& lesson) {
 });
 
 const Level level28(28, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "frog",
-               // The tree is big, the mushroom as wide as the snail is long.
-               distances(picture("snail", 100),
-                         {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
-                   .ring(1),
-               "太阳好晒，蜗牛爬得慢。豆豆想：去哪里躲太阳最近呢？",
+  lesson.tell({Backdrop::Farm, "frog", snailToShade(),
+               "太阳好晒，蜗牛爬得慢。它想：去哪里躲太阳最近呢？",
                "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面乘凉！"});
   // Not from 豆豆, who already stands beside the board.
   lesson.teach("近和远", "皮球离小兔很近，几步就到。|风筝离小兔很远，要走好久。",

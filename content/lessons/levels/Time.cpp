@@ -139,7 +139,7 @@ const Level level25(25, [](Lesson& lesson) {
 const Level level26(26, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}, 1),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
-               "后一天，日子就多1。|是8月10日，豆豆圈好啦！"});
+               "后一天，日期就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
                Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
   lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
@@ -189,19 +189,20 @@ const Level level43(43, [](Lesson& lesson) {
   for (int hour = 1; hour <= 12; ++hour) {
     dial.saying(concat(hour, ' '));
   }
-  lesson.tell({Backdrop::Room, "cat", dial / ask("*8*点"),
+  lesson.tell({Backdrop::Room, "cat",
+               beside(dial / ask("*8*点"), lineUp({"backpack"}), Comes::withLast),
                "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
                "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
                Figure()
                    .put(clockDial(340), {})
-                   .next()
                    .draw(hourHand(340).turned(90))
-                   .write("时针：短", {340, 40}, 54, chalk::pink)
-                   .next()
                    .draw(minuteHand(340))
-                   .write("分针：长", {340, -60}, 54));
+                   .next()
+                   .write("时针：短、粗", {380, 40}, 54, chalk::pink)
+                   .next()
+                   .write("分针：长、细", {380, -60}, 54));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
                clockAt(3) | clockAt(7));
   lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
