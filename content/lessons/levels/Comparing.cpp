@@ -162,19 +162,32 @@ const Level level36(36, [](Lesson& lesson) {
                lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
 });
 
+/// The basket and the fruit in it; then the banana is taken out, to the monkey's side.
+Figure outOfTheBasket() {
+  constexpr int banana = 4;
+  constexpr Point toTheMonkey{220, 170};
+  Figure figure = lineUp({"basket", "tangerine", "tangerine", "banana", "tangerine"});
+  figure.next();
+  const auto& marks = figure.marks();
+  int things = 0;
+  const auto taken = std::ranges::find_if(
+      marks, [&](const Mark& mark) { return mark.isThing && ++things == banana; });
+  return figure.send(static_cast<int>(taken - marks.begin()), taken->at + toTheMonkey);
+}
+
 const Level level37(37, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "monkey",
-               lineUp({"basket", "tangerine", "tangerine", "banana", "tangerine"}).ring(4),
+  lesson.tell({Backdrop::Farm, "monkey", outOfTheBasket(),
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
                "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",
                "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈{quan1}在一起，就是小猪的集合。",
                looped(things("tangerine", 6, 3), "橘子的集合") |
                    looped(things("pig-face", 4, 2), "小猪的集合"));
-  lesson.teach("属于，不属于",
-               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于交通工具。",
-               looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
-                   lineUp({{"teddy-bear", "不属于"}}));
+  lesson.teach(
+      "属于，不属于",
+      "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带我们去别的地方，它不属于交通工具。",
+      looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
+          lineUp({{"teddy-bear", "不属于"}}));
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
                lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
   lesson.teach("记一记",

@@ -168,11 +168,31 @@ const Level level41(41, [](Lesson& lesson) {
       season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}));
 });
 
+/// The week, with Saturday, then Sunday ringed, and the name it does not have crossed out; then
+/// Monday is ringed, and an arrow goes round to it from Sunday.
+Figure roundTheWeek() {
+  constexpr double below = 16;
+  constexpr double sag = 110;
+  Figure figure = week().ring(6).ring(7).ring(1);
+  std::vector<Rect> days;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      days.push_back(mark.box());
+    }
+  }
+  figure.draw(arrow({days.back().centre().x, days.back().bottom() + below},
+                    {days.front().centre().x, days.front().bottom() + below}, sag));
+  return together(figure, afterCue(afterCue(line("~星期七~", 50))));
+}
+
 const Level level42(42, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Space, "alien",
-               week({"globe-showing-asia-australia", "full-moon", "glowing-star", "comet"}).ring(2),
-               "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
-               "先找到月亮，再看它上面的字。|是星期二，月亮到啦！"});
+  lesson.tell(
+      {Backdrop::Space, "alien",
+       together(
+           lineUp({"rocket"}),
+           week({"globe-showing-asia-australia", "full-moon", "glowing-star", "comet"}).ring(2)),
+       "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
+       "先找到月亮，再看它上面的字。|是星期二，月亮到啦！"});
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
@@ -181,7 +201,7 @@ const Level level42(42, [](Lesson& lesson) {
       "看课程表", "星期几上美术课？先找到画画的调{tiao2}色盘，|再看它上面写的字，是星期四。",
       week({"abacus", "open-book", "soccer-ball", "artist-palette", "musical-notes"}).ring(4));
   lesson.teach("记一记", "星期六|的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
-               week().ring(6).ring(7).ring(1));
+               roundTheWeek());
 });
 
 const Level level43(43, [](Lesson& lesson) {
