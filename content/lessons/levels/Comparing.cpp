@@ -144,7 +144,7 @@ const Level level36(36, [](Lesson& lesson) {
                         once(looped(lineUp({picture("bread", 90), picture("croissant", 90)})) |
                              looped(lineUp({picture("candy", 90), picture("lollipop", 90)})))),
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
-               "面包放一边，糖果放一边。|同一类的在一起，找起来真方便！"});
+               "豆豆来帮忙：|面包放一边，糖果放一边。同一类的在一起，找起来真方便！"});
   lesson.teach(
       "按大小分", "把大的椰子放在一起，|小的椰子放在一起。把一样的放在一起，就叫分类。",
       looped(lineUp({"coconut", "coconut"}), "大的") | looped(things("coconut", 3), "小的"));

@@ -220,7 +220,7 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
   lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
-               route("RRDRRUR", "hospital", colors::purple));
+               beside(lineUp({"bus"}), route("RRDRRUR", "hospital", colors::purple)));
 });
 
 }  // namespace

@@ -265,8 +265,8 @@ const Level level38(38, [](Lesson& lesson) {
                        1),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
-  lesson.teach("找找正方体", "冰块、|礼物盒，|它们四四方方的，都是正方体。",
-               row({"ice", "wrapped-gift", {cube(130, colors::orange), "正方体"}}));
+  lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
+               row({"ice", "game-die", {cube(130, colors::orange), "正方体"}}));
   lesson.teach("6个面",
                "正方体有6个面：|前面，后面，上面，下面，左面，右面。每个面都是一样大的正方形。",
                sixFaces(Block::cube(180), colors::blue));
@@ -288,7 +288,7 @@ const Level level39(39, [](Lesson& lesson) {
                {cube(100, colors::red), sphere(120, colors::red), cuboid({220, 100}, colors::red)},
                2),
        "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
+       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车可以开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
                     {cuboid({50, 170}, colors::blue), "饼干盒"},

@@ -60,6 +60,17 @@ Figure tenBroken(const std::string& name, int whole, int taken) {
                                concat(10 - taken, '+', whole - 10, "=#")});
 }
 
+/// The things; then the last `given` of them go across to the friend on the right, and are gone.
+Figure givenAway(const std::string& name, int count, int given) {
+  constexpr double across = 260;
+  Figure figure = changing(name, count, {});
+  figure.next();
+  for (int mark = figure.latest(); mark > figure.latest() - given; --mark) {
+    figure.send(mark, figure.marks().at(mark).at + Point{across, 0}).erase(mark);
+  }
+  return figure;
+}
+
 const Level level30(30, [](Lesson& lesson) {
   lesson.tell({Backdrop::Pond, "frog", changing("duck", 3, {2}) / ask("3+2=#"),
                "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
@@ -76,7 +87,7 @@ const Level level30(30, [](Lesson& lesson) {
 });
 
 const Level level31(31, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "rabbit", onCard(changing("strawberry", 8, {-3}), "8-3=#"),
+  lesson.tell({Backdrop::Meadow, "rabbit", onCard(givenAway("strawberry", 8, 3), "8-3=#"),
                "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
                "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
@@ -140,7 +151,7 @@ const Level level47(47, [](Lesson& lesson) {
 });
 
 const Level level48(48, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken",
+  lesson.tell({Backdrop::Farm, "cow",
                solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=$", "10+3=#"}),
                "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
                "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
@@ -172,7 +183,7 @@ const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "bus",
                solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=$", "13-5=#"}),
                "车上有9只小猫，上来4只，又下去5只。豆豆司机想：车上现在有几只呢？",
-               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，开车啦！"});
+               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
   lesson.teach("先加后减", "加减混合，要从左往右，一步一步算。", inTwoSteps("7+5-3"));

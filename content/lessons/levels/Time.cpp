@@ -59,7 +59,7 @@ Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
 /// The season's months; its weather; an animal that is often seen in it.
 Figure season(int firstMonth, const Item& weather, const Item& plant, const Item& animal) {
   const auto monthAfter = [&](int later) { return (firstMonth + later - 1) % 12 + 1; };
-  return line(concat('*', firstMonth, "月、", monthAfter(1), "月、", monthAfter(2), "月*"), 60) /
+  return line(concat(firstMonth, "月、", monthAfter(1), "月、", monthAfter(2), "月"), 60) /
          (lineUp({weather, plant}) | lineUp({animal}));
 }
 
@@ -155,7 +155,7 @@ const Level level26(26, [](Lesson& lesson) {
 const Level level41(41, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
-               "下雪的季节是冬天，|要穿厚厚的大衣。豆豆去堆雪人啦！"});
+               "下雪的季节是冬天，|要穿厚厚的大衣。穿好大衣，就能去堆雪人啦！"});
   lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
                season(3, {"seedling", "发芽"}, {"cherry-blossom", "开花"}, {"butterfly", "蝴蝶"}));
   lesson.teach("夏天", "6月、7月、8月是夏天。|太阳火辣辣，荷花开了，|青蛙呱呱叫。",
