@@ -8,7 +8,7 @@ namespace {
 const std::vector<std::vector<std::string>> fruit{
     {"red-apple", "pear", "banana", "grapes"},
     {"strawberry", "lemon", "peach", "cherries"},
-    {"watermelon", "pineapple", "tangerine", "kiwi-fruit"}};
+    {"watermelon", "pineapple", "melon", "kiwi-fruit"}};
 
 Art named(const std::string& name, const std::string& word) {
   return picture(name, 130).add(lettering(word, 44), Point{0, 96});
@@ -165,7 +165,8 @@ const Level level27(27, [](Lesson& lesson) {
   lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
                gridWalk(Direction::East, 4));
   lesson.teach("记一记", "看地图，先找到中间的学校，再念口诀：|上北，|下南，|左西，|右东。",
-               neighbours("school", {"hospital", "house", "fountain", "post-office"}));
+               beside(neighbours("school", {"hospital", "house", "fountain", "post-office"}),
+                      afterCue(lines({"上北", "下南", "左西", "右东"}, 50))));
 });
 
 const Level level28(28, [](Lesson& lesson) {

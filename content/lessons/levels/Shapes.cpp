@@ -305,13 +305,25 @@ const Level level39(39, [](Lesson& lesson) {
                row({cuboid({320, 110}, colors::sun), cuboid({110, 260}, colors::blue)}));
 });
 
+/// The things; then the one numbered `ball`, counted from 1, rolls off to the friend on the right.
+Figure rolledTo(Figure things, int ball) {
+  constexpr Point toTheFriend{240, 0};
+  int count = 0;
+  const auto& marks = things.marks();
+  const auto rolling = std::ranges::find_if(
+      marks, [&](const Mark& mark) { return mark.isThing && ++count == ball; });
+  const int mark = static_cast<int>(rolling - marks.begin());
+  const Point to = rolling->at + toTheFriend;
+  return things.next().send(mark, to);
+}
+
 const Level level40(40, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "lion",
-       lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue), sphere(145, colors::blue)})
-           .ring(3),
-       "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
-       "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
+  lesson.tell({Backdrop::Meadow, "lion",
+               rolledTo(lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue),
+                                sphere(145, colors::blue)}),
+                        3),
+               "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
+               "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
   lesson.teach("找找球体", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球体。",
                row({"soccer-ball",
                     "basketball",

@@ -186,13 +186,12 @@ Figure roundTheWeek() {
 }
 
 const Level level42(42, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Space, "alien",
-       together(
-           lineUp({"rocket"}),
-           week({"globe-showing-asia-australia", "full-moon", "glowing-star", "comet"}).ring(2)),
-       "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
-       "先找到月亮，再看它上面的字。|是星期二，月亮到啦！"});
+  lesson.tell({Backdrop::Space, "alien",
+               together(lineUp({"rocket"}), week({"globe-showing-asia-australia", "crescent-moon",
+                                                  "glowing-star", "comet"})
+                                                .ring(2)),
+               "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
+               "先找到月亮，再看它上面的字。|是星期二，月亮到啦！"});
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
