@@ -189,8 +189,10 @@ const Level level28(28, [](Lesson& lesson) {
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
                lineUp({{picture("ticket", 150), "第3列第2行"}}) |
-                   rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3,
-                                Finding::AtOnce),
+                   rowAndColumn({{"seat", "seat", "seat", "seat"},
+                                 {"seat", "seat", "seat", "seat"},
+                                 {"seat", "seat", "seat", "seat"}},
+                                2, 3, Finding::AtOnce),
                "豆豆的票上写着第3列第2行。他的座位在哪里呢？",
                "看看票上的字。|竖着找第3列，横着找第2行，交叉的地方就是豆豆的座位！"});
   lesson.teach("行和列",
