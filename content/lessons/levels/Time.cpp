@@ -63,6 +63,17 @@ Figure season(int firstMonth, const Item& weather, const Item& plant, const Item
          (lineUp({weather, plant}) | lineUp({animal}));
 }
 
+/// Winter, an arrow, and spring again.
+Figure afterWinter() {
+  constexpr double size = 60;
+  constexpr double gap = 50;
+  constexpr double length = 110;
+  return Figure()
+      .write("冬", {}, size)
+      .draw(arrow({gap, 0}, {gap + length, 0}))
+      .write("春", {gap * 2 + length, 0}, size);
+}
+
 const Level level9(9, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "owl",
                lineUp({at(TimeOfDay::Night, picture("soccer-ball", 220).standing())}) |
@@ -164,8 +175,9 @@ const Level level41(41, [](Lesson& lesson) {
                season(9, {"fallen-leaf", "落叶"}, {"sheaf-of-rice", "丰收"}, {"chipmunk", "松鼠"}));
   lesson.teach(
       "冬天",
-      "12月、1月、2月是冬天。|天冷了，下雪了，可以堆雪人，|出门要围上围巾。冬天过去，又是春天。",
-      season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}));
+      "12月、1月、2月是冬天。|天冷了，下雪了，可以堆雪人，|出门要围上围巾。|冬天过去，又是春天。",
+      beside(season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}),
+             afterCue(afterCue(afterCue(afterWinter())))));
 });
 
 /// The week, with Saturday, then Sunday ringed, and the name it does not have crossed out; then
