@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "server/Argon2.h"
 #include "server/Workload.h"
 
 namespace server {
@@ -19,27 +20,26 @@ void startSodium() {
 }  // namespace
 
 std::string hashPassword(std::string_view password, HashCost cost, const std::string& who) {
-  startSodium();
   const bool isMinimal = cost == HashCost::Minimal;
-  const auto passes = isMinimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
-  const std::size_t memory = isMinimal ? crypto_pwhash_MEMLIMIT_MIN : 19 << 20;
-  char hash[crypto_pwhash_STRBYTES];
-  int result = 0;
-  runHeavy(
-      [&] { result = crypto_pwhash_str(hash, password.data(), password.size(), passes, memory); },
-      who);
-  if (result != 0) {
-    throw std::runtime_error("no memory to hash a password");
-  }
+  // Libsodium's interactive cost and its least, which its own hashes of either cost name too.
+  const argon2::Cost parameters =
+      isMinimal ? argon2::Cost{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN >> 10}
+                : argon2::Cost{crypto_pwhash_OPSLIMIT_INTERACTIVE, 19 << 10};
+  std::string hash;
+  runHeavy([&] { hash = argon2::hashPassword(password, parameters); }, who);
   return hash;
 }
 
+// A hash of another form than this server makes, if ever one were stored, is left to libsodium.
 bool matchesHash(std::string_view password, const std::string& hash, const std::string& who) {
   startSodium();
   bool matches = false;
   runHeavy(
       [&] {
-        matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+        const auto ours = argon2::matches(password, hash);
+        matches =
+            ours ? *ours
+                 : crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
       },
       who);
   return matches;

@@ -1,5 +1,5 @@
-// Password hashes, unguessable texts and their comparison, from libsodium. A hash takes one of
-// the turns of heavy work.
+// Password hashes, unguessable texts and their comparison. A hash takes one of the turns of heavy
+// work.
 #pragma once
 
 #include <string>
@@ -8,9 +8,9 @@
 namespace server {
 
 enum class HashCost {
-  /// Argon2id with two passes over 19 MiB, which are given back at once.
+  /// Argon2id with two passes over 19 MiB, kept for the next hash.
   Interactive,
-  /// The least that libsodium allows: for test runs only.
+  /// One pass over 8 KiB, the least that libsodium allows: for test runs only.
   Minimal,
 };
 

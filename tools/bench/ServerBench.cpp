@@ -3,12 +3,14 @@
 #include <httplib.h>
 #include <sys/resource.h>
 
+#include <random>
 #include <thread>
 
 #include "bench/Bench.h"
 #include "drive/ApiClient.h"
 #include "drive/IdleConnection.h"
 #include "platform/base/Text.h"
+#include "platform/display/Picture.h"
 #include "server/Ranking.h"
 
 namespace bench {
@@ -160,6 +162,57 @@ void printRate(const char* what, const Rate& rate, Instructions& instructions) {
               each.c_str(), rate.processors);
 }
 
+/// A photo of smooth colours with the grain of a camera, as a JPEG.
+Bytes cameraPhoto(int width, int height, int quality) {
+  constexpr int headerSize = 54;
+  // A bitmap of 24 bits, rows from the bottom, in blue, green and red.
+  std::string bitmap(headerSize, '\0');
+  const auto put = [&bitmap](int at, std::uint32_t number, int bytes) {
+    for (int index = 0; index < bytes; ++index) {
+      bitmap[at + index] = static_cast<char>(number >> (8 * index));
+    }
+  };
+  bitmap[0] = 'B';
+  bitmap[1] = 'M';
+  put(2, headerSize + 3 * width * height, 4);
+  put(10, headerSize, 4);
+  put(14, 40, 4);
+  put(18, width, 4);
+  put(22, height, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  std::mt19937 random(1);
+  std::uniform_int_distribution<int> grain(-12, 12);
+  // Rows of whole words, as a width that is a multiple of four gives.
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (const int level :
+           {(x + y) * 120 / (width + height), y * 220 / height, x * 200 / width}) {
+        bitmap += static_cast<char>(std::clamp(level + 20 + grain(random), 0, 255));
+      }
+    }
+  }
+  return Picture::decode(bitmap)->encodeJpeg(quality);
+}
+
+/// The form of the application's upload, each with a time stamp of its own.
+bool uploads(ApiClient& client, const ApiClient::Login& who, const Bytes& jpeg, Millis& lastTime) {
+  lastTime = std::max(systemTime(), lastTime + 1);
+  std::string form;
+  const auto part = [&form](const char* name, const char* rest, const std::string& value) {
+    form += concat("\r\n----edge\r\nContent-Disposition: form-data; name=\"", name, '"', rest,
+                   "\r\n\r\n", value);
+  };
+  part("txtfile", "; filename=\"face.jpg\"\r\nContent-Type: image/jpeg", jpeg);
+  part("Uid", "", who.uid);
+  part("Timestamp", "", concat(lastTime));
+  part("Signature", "", md5Hex(concat(who.uid, lastTime, who.token)));
+  form += "\r\n----edge--";
+  const std::string reply =
+      client.post("/home/RV_Upface.ashx", form, "multipart/form-data; boundary=--edge");
+  return contains(reply, "<Success>1</Success>");
+}
+
 const Measurement load("server under load", [](Run& run) {
   LoadedServer loaded;
   const auto logIn = [&](ApiClient& client, int index) {
@@ -174,16 +227,24 @@ const Measurement load("server under load", [](Run& run) {
 
   ApiClient child = loaded.newClient();
   child.sendFrom("127.0.3.1");
-  const auto childLogsIn = [&](int) {
-    const ApiClient::Login who = child.logIn(loaded.names.back(), password);
-    if (who.token.empty() || child.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
-      throw DriveError("the child was refused");
-    }
+  // Each time another child, connecting from a device of her own. A turn of heavy work goes first
+  // to the address that has had fewest lately, and one child logging in forty times in a row
+  // would soon have had more than any of the clients beside her.
+  const auto childrenLogIn = [&](int network) {
+    return [&, network](int index) {
+      ApiClient own = loaded.newClient();
+      own.sendFrom(concat("127.0.", network, '.', 1 + index));
+      const ApiClient::Login who = own.logIn(loaded.names.back(), password);
+      if (who.token.empty() || own.call(who, "/api/Home/GetUserInfo").at("Code") != 0) {
+        throw DriveError("the child was refused");
+      }
+    };
   };
   // Mostly the one hash: what a processor takes for each login.
-  run.calls("a child's login and read alone", 40, childLogsIn);
-  loaded.flood(
-      logIn, [&] { run.calls("a child's login and read beside 16 logging in", 40, childLogsIn); });
+  run.calls("a child's login and read alone", 40, childrenLogIn(6));
+  loaded.flood(logIn, [&] {
+    run.calls("a child's login and read beside 16 logging in", 40, childrenLogIn(7));
+  });
 
   std::vector<ApiClient::Login> posters;
   for (int index = 0; index < flooderCount; ++index) {
@@ -210,6 +271,21 @@ const Measurement load("server under load", [](Run& run) {
         throw DriveError("the child was refused");
       }
     });
+  });
+
+  // The application sends 400 pixels square at quality 100; a client of its own may send the most
+  // that the server takes, which it decodes longest.
+  const Bytes photo = cameraPhoto(2048, 1536, 92);
+  std::vector<Millis> lastTimes(flooderCount, 0);
+  const auto upload = [&](ApiClient& client, int index) {
+    if (!uploads(client, posters.at(index), photo, lastTimes.at(index))) {
+      throw DriveError("a photo was refused");
+    }
+  };
+  printRate(concat("photos of ", photo.size() / 1024, " KiB uploaded, 16 clients at once").c_str(),
+            loaded.flood(upload, pause, &run.instructions), run.instructions);
+  loaded.flood(upload, [&] {
+    run.calls("a child's login and read beside 16 uploading", 40, childrenLogIn(8));
   });
 });
 
