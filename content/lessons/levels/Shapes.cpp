@@ -23,6 +23,17 @@ Art cuboid(Size front, Color color) {
   return Block{front, 80}.art(color);
 }
 
+/// A tin of biscuits, with biscuits painted on its front and a lid round its top.
+Art biscuitTin(Size front, Color color) {
+  constexpr double depth = 80;
+  constexpr double lid = 0.16;
+  const Block tin{front, depth};
+  return tin.art(color)
+      .line(tin.onFront(0, lid), tin.onFront(1, lid), stroke(color.darker(0.3), 4))
+      .add(picture("cookie", front.height * 0.5), tin.onFront(0.3, 0.6))
+      .add(picture("cookie", front.height * 0.5), tin.onFront(0.7, 0.6));
+}
+
 constexpr Color wood = 0xB5773E;
 constexpr Color wall = 0xF3D9A4;
 constexpr Color tyre = 0x5B5F6B;
@@ -291,7 +302,7 @@ const Level level39(39, [](Lesson& lesson) {
        "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车可以开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
-                    {cuboid({50, 170}, colors::blue), "饼干盒"},
+                    {biscuitTin({190, 110}, colors::blue), "饼干盒"},
                     {cuboid({230, 100}, colors::orange), "长方体"}}));
   lesson.teach("6个面",
                "长方体也有6个面：|前面，后面，上面，下面，左面，右面。面对面的两个一样大。",
