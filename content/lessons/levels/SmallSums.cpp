@@ -102,8 +102,10 @@ const Level level31(31, [](Lesson& lesson) {
 
 const Level level32(32, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "panda",
-               solvedBelow(things("balloon", 12, 10) | things("balloon", 4, 2), "12+4=#",
-                           {"12=10+2", "2+4=$", "10+6=#"}),
+               // Twelve as a ten in two rows of five and two beside it; then the panda's four.
+               solvedBelow(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
+                               things("balloon", 4, 2),
+                           "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
                "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
                "看，|12是10和2。先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
@@ -182,7 +184,7 @@ const Level level49(49, [](Lesson& lesson) {
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "bus",
                solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=$", "13-5=#"}),
-               "车上有9只小猫，上来4只，又下去5只。豆豆司机想：车上现在有几只呢？",
+               "车上有9只小猫，上来4只，又下去5只。豆豆想：车上现在有几只呢？",
                "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
