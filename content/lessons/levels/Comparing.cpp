@@ -146,8 +146,8 @@ const Level level36(36, [](Lesson& lesson) {
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
                "豆豆来帮忙：|面包放一边，糖果放一边。同一类的在一起，找起来真方便！"});
   lesson.teach(
-      "按大小分", "把大的椰子放在一起，|小的椰子放在一起。把一样的放在一起，就叫分类。",
-      looped(lineUp({"coconut", "coconut"}), "大的") | looped(things("coconut", 3), "小的"));
+      "按大小分", "把大的苹果放在一起，|小的苹果放在一起。把一样的放在一起，就叫分类。",
+      looped(lineUp({"red-apple", "red-apple"}), "大的") | looped(things("red-apple", 3), "小的"));
   lesson.teach("按种类分", "这些样子不同，可都是面包。|这些甜甜的，都是糖果。",
                looped(lineUp({picture("bread", 110), picture("croissant", 110),
                               picture("baguette-bread", 110)}),

@@ -31,22 +31,27 @@ Art twoFloors() {
       .rect({-125, -6, 250, 12}, 0xD99B55);
 }
 
-/// A road from 豆豆 past each place in turn, with its word beneath the road: a step for each.
+/// A road from 豆豆 past each place in turn, with its word beneath the road: a step for each. With
+/// the last, 豆豆 walks along the road past the others to it.
 Figure stopsOnTheWay(const std::vector<Item>& stops) {
   constexpr double spacing = 280;
   constexpr double road = 70;
   constexpr double wordBelow = 130;
   const double end = spacing * (static_cast<double>(stops.size()) - 0.5);
+  constexpr Point walkerAt{-spacing / 2, -20};
   Figure figure;
   figure.draw(Art().line({-spacing / 2, road}, {end + 60, road}, stroke(colors::sun, 18)))
-      .draw(mascot(Mood::Resting, 150).centred().moved({-spacing / 2, -20}));
-  for (double x = spacing / 2; const Item& stop : stops) {
+      .draw(mascot(Mood::Resting, 150).centred().moved(walkerAt));
+  const int walker = figure.latest();
+  double x = spacing / 2;
+  for (const Item& stop : stops) {
     (x > spacing ? figure.next() : figure)
         .put(stop.art.fitted({150, 150}).centred(), {x, -30})
         .write(stop.label, {x, road + wordBelow - 70}, 50);
     x += spacing;
   }
-  return figure;
+  // Just short of the last place, which stood at a spacing back.
+  return figure.send(walker, {x - spacing * 1.5, walkerAt.y});
 }
 
 /// The animals face left, so the front is there.
