@@ -162,17 +162,20 @@ const Level level36(36, [](Lesson& lesson) {
                lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
 });
 
-/// The basket and the fruit in it; then the banana is taken out, to the monkey's side.
+/// The basket with the fruit heaped in it, the banana on top; then the banana is taken out, to
+/// the monkey's side.
 Figure outOfTheBasket() {
-  constexpr int banana = 4;
-  constexpr Point toTheMonkey{220, 170};
-  Figure figure = lineUp({"basket", "tangerine", "tangerine", "banana", "tangerine"});
+  constexpr double fruitSize = 100;
+  constexpr Point toTheMonkey{300, 90};
+  Figure figure;
+  figure.put(picture("basket", 300), {});
+  for (const Point at : {Point{-85, -45}, Point{0, -60}, Point{85, -45}}) {
+    figure.put(picture("tangerine", fruitSize), at);
+  }
+  figure.put(picture("banana", fruitSize), {30, -95});
+  const int banana = figure.latest();
   figure.next();
-  const auto& marks = figure.marks();
-  int things = 0;
-  const auto taken = std::ranges::find_if(
-      marks, [&](const Mark& mark) { return mark.isThing && ++things == banana; });
-  return figure.send(static_cast<int>(taken - marks.begin()), taken->at + toTheMonkey);
+  return figure.send(banana, toTheMonkey);
 }
 
 const Level level37(37, [](Lesson& lesson) {
