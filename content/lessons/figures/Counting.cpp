@@ -76,11 +76,11 @@ Art placeBlock(int place) {
 
 }  // namespace
 
-Art crossing(Point at) {
+Art crossing(Point at, Color color) {
   const Point half{cell * 0.36, -cell * 0.36};
   return Art()
       .line(at - half, at + half, stroke(colors::white, 12))
-      .line(at - half, at + half, stroke(colors::red, 7));
+      .line(at - half, at + half, stroke(color, 7));
 }
 
 Figure row(const std::vector<Item>& items) {
@@ -239,15 +239,19 @@ Figure changing(const std::string& name, int count, const std::vector<int>& chan
     left += (number + rows - 1) / rows * cell + gapBetweenLots;
   };
   bring(count);
+  // A second taking away is crossed out in a colour of its own, so that both lots stay apart.
+  const Color takings[] = {colors::red, colors::purple};
+  int taking = 0;
   for (const int change : changes) {
     figure.next();
     if (change > 0) {
       bring(change);
     }
     for (int taken = 0; taken < -change; ++taken) {
-      figure.draw(crossing(present.back()));
+      figure.draw(crossing(present.back(), takings[std::min(taking, 1)]));
       present.pop_back();
     }
+    taking += change < 0 ? 1 : 0;
   }
   return figure;
 }

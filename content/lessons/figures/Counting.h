@@ -41,7 +41,7 @@ Figure matched(const std::string& upper, int upperCount, const std::string& lowe
 Figure looped(const Figure& members, const std::string& name = {}, Color color = chalk::white);
 
 /// A cross over a thing that stands at `at`, as over one taken away.
-Art crossing(Point at);
+Art crossing(Point at, Color color = colors::red);
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
 /// A row of things; then the last `gone` of them go off to the right, one after another, as fish
