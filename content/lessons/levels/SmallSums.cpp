@@ -60,6 +60,16 @@ Figure tenBroken(const std::string& name, int whole, int taken) {
                                concat(10 - taken, '+', whole - 10, "=#")});
 }
 
+/// The picture, with a loop around all its things in its last step, as they are put together.
+Figure allInOneLoop(Figure picture) {
+  constexpr double margin = 14;
+  Rect all;
+  for (const Mark& mark : picture.marks()) {
+    all = mark.isThing ? all.united(mark.box()) : all;
+  }
+  return picture.draw(Art().rect(all.grown(margin), stroke(chalk::pale, 5), 36));
+}
+
 /// The things; then the last `given` of them go across to the friend on the right, and are gone.
 Figure givenAway(const std::string& name, int count, int given) {
   constexpr double across = 260;
@@ -72,7 +82,7 @@ Figure givenAway(const std::string& name, int count, int given) {
 }
 
 const Level level30(30, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "frog", changing("duck", 3, {2}) / ask("3+2=#"),
+  lesson.tell({Backdrop::Pond, "frog", allInOneLoop(changing("duck", 3, {2}) / ask("3+2=#")),
                "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
                "把3只和2只合起来，用加法。|3+2=#，小鸭都到齐啦！"});
   lesson.teach("合起来，用加法", "豆豆有2个气球，|又拿来1个。|合起来是3个，2+1=#。",
