@@ -215,15 +215,31 @@ const Level level42(42, [](Lesson& lesson) {
                roundTheWeek());
 });
 
+/// The clock, with the 12 that the minute hand points at and the hour that the other points at
+/// ringed in its last step.
+Figure readOff(Figure clock, double diameter, int hour) {
+  // Where the dial writes its numbers, and how large a ring goes round one.
+  const double numerals = diameter * 0.345;
+  const double ring = diameter * 0.075;
+  const auto onDial = [&](int number) {
+    const double turn = number * std::numbers::pi / 6;
+    return Point{std::sin(turn) * numerals, -std::cos(turn) * numerals};
+  };
+  return clock.draw(Art().circle(onDial(12), ring, stroke(colors::blue, 5)))
+      .draw(Art().circle(onDial(hour), ring, stroke(colors::orange, 5)));
+}
+
 const Level level43(43, [](Lesson& lesson) {
-  Figure dial = Figure().put(clockFace({8, 0}, 300), {});
+  constexpr double diameter = 300;
+  Figure dial = Figure().put(clockFace({8, 0}, diameter), {});
   for (int hour = 1; hour <= 12; ++hour) {
     dial.saying(concat(hour, ' '));
   }
-  lesson.tell({Backdrop::Room, "cat",
-               beside(dial / ask("*8*点"), lineUp({"backpack"}), Comes::withLast),
-               "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
-               "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
+  lesson.tell(
+      {Backdrop::Room, "cat",
+       beside(readOff(dial / ask("*8*点"), diameter, 8), lineUp({"backpack"}), Comes::withLast),
+       "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
+       "看钟面：|分针指着12，时针指着8。8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
                Figure()
