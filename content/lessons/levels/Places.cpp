@@ -54,6 +54,22 @@ Figure stopsOnTheWay(const std::vector<Item>& stops) {
   return figure.send(walker, {x - spacing * 1.5, walkerAt.y});
 }
 
+/// A map: the middle place, and one on each side of it, north first, with no word beside them;
+/// a compass in its corner tells the sides; the edge of the map. One step.
+Figure mapAround(const std::string& middle, const std::array<std::string, 4>& around) {
+  constexpr Point spread{210, 140};
+  constexpr double compass = 150;
+  Figure figure;
+  figure.draw(picture(middle, 110));
+  for (int index = 0; index < 4; ++index) {
+    const Point way = stepTo(static_cast<Direction>(index));
+    figure.put(picture(around[index], 100), {way.x * spread.x, way.y * spread.y});
+  }
+  figure.draw(compassRose(compass).moved({spread.x * 1.75, -spread.y * 0.9}));
+  // The map's edge, in chalk, so that a story lays it on a card of its own.
+  return figure.draw(Art().rect(figure.box().grown(24), stroke(chalk::pale, 4), 20));
+}
+
 /// The animals face left, so the front is there.
 Figure procession(const std::vector<Item>& walkers) {
   return once(Figure().draw(arrow({200, 0}, {-200, 0})) / lineUp(walkers));
@@ -158,7 +174,7 @@ Figure snailToShade() {
 
 const Level level27(27, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
-               once(neighbours("tent", {"droplet", "hut", "rock", "mountain"})).ring(1),
+               mapAround("tent", {"droplet", "hut", "rock", "mountain"}).ring(1),
                "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
                "上北下南，左西右东。|北面就是水源，找到水啦！"});
   lesson.teach("四个方向",
