@@ -317,9 +317,21 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
   const Figure sums =
       lines({concat(first, '+', lent, "=$"), concat(first, '+', second, "=10+", left, "=#")}, 60);
-  // The sum asked for stands from the start, beside the things.
-  return together(beside(figure, line(concat(first, '+', second, "=?"), 60)),
-                  afterCue(afterCue(sums)));
+  // The sum asked for stands from the start, beside the things; as the second number parts, its
+  // two parts are written on branches under it, as the book writes making ten.
+  constexpr double size = 60;
+  Figure asked = line(concat(first, '+', second, "=?"), size);
+  const Rect upToSecond = line(concat(first, '+', second), size).box();
+  const double under = upToSecond.right() - line(concat(second), size).box().width / 2;
+  const double top = asked.box().bottom() + 8;
+  constexpr Point branch{34, 46};
+  asked.next();
+  for (const auto& [side, part] : {std::pair{-1, lent}, {1, left}}) {
+    asked.draw(Art().line({under, top}, {under + side * branch.x, top + branch.y},
+                          stroke(chalk::pale, 4)));
+    asked.write(concat(part), {under + side * branch.x * 1.3, top + branch.y + 30}, 44);
+  }
+  return together(beside(figure, asked), afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {

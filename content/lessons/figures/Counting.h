@@ -49,8 +49,8 @@ Figure changing(const std::string& name, int count, const std::vector<int>& chan
 Figure goingAway(const std::string& name, int count, int gone);
 /// The whole; its two parts.
 Figure bond(int whole, int part);
-/// Both addends; the second parts into what fills the frame and the rest; the frame is filled
-/// up to ten, written as a sum; the whole sum.
+/// Both addends; the second parts into what fills the frame and the rest, which are also written on
+/// branches under it in the sum; the frame is filled up to ten, written as a sum; the whole sum.
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
 /// A full frame and the rest; some are taken from the frame, written as a difference from ten;
 /// what is left of the ten and the rest, written as a sum.
