@@ -180,6 +180,31 @@ const Level level41(41, [](Lesson& lesson) {
              afterCue(afterCue(afterCue(afterWinter())))));
 });
 
+/// The week with the school days bracketed as such; then the weekend.
+Figure schoolAndWeekend() {
+  constexpr double below = 18;
+  constexpr double tick = 14;
+  Figure figure = week();
+  std::vector<Rect> days;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      days.push_back(mark.box());
+    }
+  }
+  const auto bracket = [&](std::size_t from, std::size_t to, const std::string& word) {
+    const double y = days[from].bottom() + below;
+    const double left = days[from].x;
+    const double right = days[to].right();
+    figure.draw(Art().polyline({{left, y - tick}, {left, y}, {right, y}, {right, y - tick}},
+                               stroke(chalk::pale, 5)));
+    figure.write(word, {(left + right) / 2, y + 40}, 48);
+  };
+  bracket(0, 4, "上学");
+  figure.next();
+  bracket(5, 6, "周末");
+  return figure;
+}
+
 /// The week, with Saturday, then Sunday ringed, and the name it does not have crossed out; then
 /// Monday is ringed, and an arrow goes round to it from Sunday.
 Figure roundTheWeek() {
@@ -207,7 +232,7 @@ const Level level42(42, [](Lesson& lesson) {
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
-               week().ring({6, 7}));
+               schoolAndWeekend());
   lesson.teach(
       "看课程表", "星期几上美术课？先找到画画的调{tiao2}色盘，|再看它上面写的字，是星期四。",
       week({"abacus", "open-book", "soccer-ball", "artist-palette", "musical-notes"}).ring(4));
