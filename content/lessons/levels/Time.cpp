@@ -256,6 +256,8 @@ Figure readOff(Figure clock, double diameter, int hour) {
 
 const Level level43(43, [](Lesson& lesson) {
   constexpr double diameter = 300;
+  // As `clockAt` draws them.
+  constexpr double clockSize = 280;
   Figure dial = Figure().put(clockFace({8, 0}, diameter), {});
   for (int hour = 1; hour <= 12; ++hour) {
     dial.saying(concat(hour, ' '));
@@ -276,7 +278,7 @@ const Level level43(43, [](Lesson& lesson) {
                    .next()
                    .write("分针：长、细", {380, -60}, 54));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
-               clockAt(3) | clockAt(7));
+               readOff(clockAt(3), clockSize, 3) | readOff(clockAt(7), clockSize, 7));
   lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
                clockAt(8, 30) | clockAt(2, 30));
   lesson.teach("记一记", "先看时针，再看分针。分针指着12，是整点；|分针指着6，是半点，写成30分。",
