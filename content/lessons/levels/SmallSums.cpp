@@ -70,15 +70,14 @@ Figure allInOneLoop(Figure picture) {
   return picture.draw(Art().rect(all.grown(margin), stroke(chalk::pale, 5), 36));
 }
 
-/// The things; then the last `given` of them go across to the friend on the right, and are gone.
-Figure givenAway(const std::string& name, int count, int given) {
-  constexpr double across = 260;
-  Figure figure = changing(name, count, {});
-  figure.next();
-  for (int mark = figure.latest(); mark > figure.latest() - given; --mark) {
-    figure.send(mark, figure.marks().at(mark).at + Point{across, 0}).erase(mark);
+/// The things; then the last `count` of them go off that `way`, and are gone, as they are given
+/// away or get off.
+Figure leaving(Figure things, int count, Point way) {
+  things.next();
+  for (int mark = things.latest(); mark > things.latest() - count; --mark) {
+    things.send(mark, things.marks().at(mark).at + way).erase(mark);
   }
-  return figure;
+  return things;
 }
 
 const Level level30(30, [](Lesson& lesson) {
@@ -97,7 +96,8 @@ const Level level30(30, [](Lesson& lesson) {
 });
 
 const Level level31(31, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "rabbit", onCard(givenAway("strawberry", 8, 3), "8-3=#"),
+  lesson.tell({Backdrop::Meadow, "rabbit",  // The three go across to the rabbit.
+               onCard(leaving(changing("strawberry", 8, {}), 3, {260, 0}), "8-3=#"),
                "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
                "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
@@ -193,7 +193,9 @@ const Level level49(49, [](Lesson& lesson) {
 
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "bus",
-               solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=$", "13-5=#"}),
+               // Five get off and walk away.
+               solvedBelow(leaving(changing("cat-face", 9, {4}), 5, {300, 0}), "9+4-5=#",
+                           {"9+4=$", "13-5=#"}),
                "车上有9只小猫，上来4只，又下去5只。豆豆想：车上现在有几只呢？",
                "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
