@@ -209,7 +209,7 @@ const Level level28(28, [](Lesson& lesson) {
 
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               lineUp({{picture("ticket", 150), "第3列第2行"}}) |
+               lineUp({{picture("ticket", 210), "第3列第2行"}}) |
                    rowAndColumn({{"seat", "seat", "seat", "seat"},
                                  {"seat", "seat", "seat", "seat"},
                                  {"seat", "seat", "seat", "seat"}},

@@ -240,9 +240,9 @@ const Level level42(42, [](Lesson& lesson) {
                roundTheWeek());
 });
 
-/// The clock, with the 12 that the minute hand points at and the hour that the other points at
-/// ringed in its last step.
-Figure readOff(Figure clock, double diameter, int hour) {
+/// The clock, with the number that the minute hand points at and the hours that the other points
+/// at or between ringed in its last step.
+Figure readOff(Figure clock, double diameter, int minuteAt, const std::vector<int>& hoursAt) {
   // Where the dial writes its numbers, and how large a ring goes round one.
   const double numerals = diameter * 0.345;
   const double ring = diameter * 0.075;
@@ -250,8 +250,11 @@ Figure readOff(Figure clock, double diameter, int hour) {
     const double turn = number * std::numbers::pi / 6;
     return Point{std::sin(turn) * numerals, -std::cos(turn) * numerals};
   };
-  return clock.draw(Art().circle(onDial(12), ring, stroke(colors::blue, 5)))
-      .draw(Art().circle(onDial(hour), ring, stroke(colors::orange, 5)));
+  clock.draw(Art().circle(onDial(minuteAt), ring, stroke(colors::blue, 5)));
+  for (const int hour : hoursAt) {
+    clock.draw(Art().circle(onDial(hour), ring, stroke(colors::orange, 5)));
+  }
+  return clock;
 }
 
 const Level level43(43, [](Lesson& lesson) {
@@ -262,11 +265,11 @@ const Level level43(43, [](Lesson& lesson) {
   for (int hour = 1; hour <= 12; ++hour) {
     dial.saying(concat(hour, ' '));
   }
-  lesson.tell(
-      {Backdrop::Room, "cat",
-       beside(readOff(dial / ask("*8*点"), diameter, 8), lineUp({"backpack"}), Comes::withLast),
-       "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
-       "看钟面：|分针指着12，时针指着8。8点到了，背{bei1}上书包出发！"});
+  lesson.tell({Backdrop::Room, "cat",
+               beside(readOff(dial / ask("*8*点"), diameter, 12, {8}), lineUp({"backpack"}),
+                      Comes::withLast),
+               "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
+               "看钟面：|分针指着12，时针指着8。8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
                Figure()
@@ -278,9 +281,10 @@ const Level level43(43, [](Lesson& lesson) {
                    .next()
                    .write("分针：长、细", {380, -60}, 54));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
-               readOff(clockAt(3), clockSize, 3) | readOff(clockAt(7), clockSize, 7));
+               readOff(clockAt(3), clockSize, 12, {3}) | readOff(clockAt(7), clockSize, 12, {7}));
   lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
-               clockAt(8, 30) | clockAt(2, 30));
+               readOff(clockAt(8, 30), clockSize, 6, {8, 9}) |
+                   readOff(clockAt(2, 30), clockSize, 6, {2, 3}));
   lesson.teach("记一记", "先看时针，再看分针。分针指着12，是整点；|分针指着6，是半点，写成30分。",
                clockAt(10) | clockAt(10, 30));
 });
