@@ -139,10 +139,9 @@ const Level level21(21, [](Lesson& lesson) {
 
 const Level level36(36, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "bear",
-               replaced(once(things("candy", 1) | things("bread", 1) | things("lollipop", 1) |
-                             things("croissant", 1)),
-                        once(looped(lineUp({picture("bread", 90), picture("croissant", 90)})) |
-                             looped(lineUp({picture("candy", 90), picture("lollipop", 90)})))),
+               replaced(lineUp({"candy", "bread", "lollipop", "croissant"}),
+                        once(looped(lineUp({picture("bread", 120), picture("croissant", 120)})) |
+                             looped(lineUp({picture("candy", 120), picture("lollipop", 120)})))),
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
                "豆豆来帮忙：|面包放一边，糖果放一边。同一类的在一起，找起来真方便！"});
   lesson.teach(
