@@ -328,6 +328,38 @@ Figure rolledTo(Figure things, int ball) {
   return things.next().send(mark, to);
 }
 
+/// A cylinder, a ball and a cube, with the cylinder's two flat ends outlined and the cube's
+/// corners dotted: one step.
+Figure flatAndCornered() {
+  constexpr Size tube{130, 190};
+  constexpr double edge = 130;
+  // How far the cylinder's ends bulge, and how far the cube's back lies behind its front, as the
+  // solids are drawn.
+  constexpr double bulgeShare = 0.3;
+  constexpr Point receding{0.354, -0.354};
+  Figure figure =
+      lineUp({cylinder(tube, colors::green), sphere(180, colors::red), cube(edge, colors::purple)});
+  std::vector<Rect> solids;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      solids.push_back(mark.box());
+    }
+  }
+  const Rect can = solids.front();
+  const Size end{tube.width / 2, tube.width / 2 * bulgeShare};
+  for (const double y : {can.y + end.height, can.bottom() - end.height}) {
+    figure.draw(Art().ellipse({can.centre().x, y}, end, stroke(chalk::white, 5)));
+  }
+  const Rect box = solids.back();
+  const Point front{box.x, box.bottom() - edge};
+  const Point back = receding * edge;
+  for (const Point corner : {Point{0, 0}, Point{edge, 0}, Point{0, edge}, Point{edge, edge}, back,
+                             back + Point{edge, 0}, back + Point{edge, edge}}) {
+    figure.draw(Art().circle(front + corner, 8, chalk::pink));
+  }
+  return figure;
+}
+
 const Level level40(40, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
                rolledTo(lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue),
@@ -349,9 +381,7 @@ const Level level40(40, [](Lesson& lesson) {
                    .draw(arrow({110, -90}, {220, -160}))
                    .draw(arrow({-110, 90}, {-220, 160})));
   lesson.teach("哪个是球体", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球体。",
-               lineUp({cylinder({130, 190}, colors::green), sphere(180, colors::red),
-                       cube(130, colors::purple)})
-                   .ring(2));
+               flatAndCornered().ring(2));
   lesson.teach("记一记", "圆形是平平的一片。|球体是鼓鼓的，能抱在手里，从哪边看都是圆的。",
                row({{disk(220, colors::sun), "圆形"}, {sphere(220, colors::sun), "球体"}}));
 });
