@@ -1,5 +1,7 @@
 #include "lessons/figures/Written.h"
 
+#include <set>
+
 #include "lessons/Reckoning.h"
 
 namespace kit::lessons {
@@ -164,6 +166,9 @@ Worked columnDifference(int a, int b) {
   Figure figure = setOut(a, "–", b, width);
   std::string words;
   std::optional<int> aside;
+  // The places whose digit has lent already, with a dot, and those whose 0 became 9.
+  std::set<int> dotted;
+  std::set<int> nines;
   for (int place = 0, lent = 0; place < width; ++place) {
     const int top = digitOf(a, place) - lent;
     const int taken = digitOf(b, place);
@@ -176,10 +181,23 @@ Worked columnDifference(int a, int b) {
                    : "";
     words += concat('|', placeName(place), remark, from, '-', taken, "=#；");
     figure.next();
-    if (borrows) {
-      figure.draw(Art().circle(at(place + 1, -0.56), 6, chalk::pink));
+    if (borrows && !dotted.contains(place + 1)) {
+      // Across zeros the first digit that is not 0 lends, and each 0 between lends on as 9, all
+      // marked at once: nothing is borrowed from a 0.
+      int lender = place + 1;
+      while (lender + 1 < width && digitOf(a, lender) == 0) {
+        ++lender;
+      }
+      for (int lending = place + 1; lending <= lender; ++lending) {
+        figure.draw(Art().circle(at(lending, -0.56), 6, chalk::pink));
+        dotted.insert(lending);
+        if (lending < lender) {
+          figure.write("9", at(lending, -0.92), noteSize, chalk::pink);
+          nines.insert(lending);
+        }
+      }
     }
-    if (from != digitOf(a, place)) {
+    if (from != digitOf(a, place) && !nines.contains(place)) {
       figure.write(concat(from), at(place, -0.92), noteSize, chalk::pink);
     }
     if (place < lengthOf(a - b)) {
@@ -219,6 +237,17 @@ Worked columnProduct(int a, int b) {
 
 namespace {
 
+/// A divisor, whose digits stand closer than the columns of the dividend, so that it reads as
+/// one number.
+Art divisorDigits(int divisor) {
+  constexpr double closer = 0.72;
+  Art art;
+  for (int index = 0; index < lengthOf(divisor); ++index) {
+    art.add(lettering(concat(digitOf(divisor, index)), digitSize), at(index * closer, 0));
+  }
+  return art;
+}
+
 /// The long division, with `wait` steps after it is set out that leave room for working beside.
 Worked divided(int dividend, int divisor, int decimals, int wait) {
   constexpr double lineHeight = 0.84;
@@ -228,7 +257,7 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
   figure.draw(digits(dividend, 0, 0))
       .saying(concat(dividend / std::pow(10, decimals)))
       .draw(decimalPoint(decimals, 0))
-      .draw(digits(divisor, 0, 0).moved(at(width + 0.35, 0)))
+      .draw(divisorDigits(divisor).moved(at(width + 0.35, 0)))
       .saying(concat(divisor));
   figure.draw(Art()
                   .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),

@@ -52,7 +52,7 @@ const Level level96(96, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "otter",
                (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
                 lineUp({{"coin", "花了9.6元"}})) /
-                   together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=#（角）", 48))),
+                   together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=24（角）=2.4元", 48))),
                "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
                "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});
   lesson.teach("平均分小数", "6.9元买了3个面包。|6.9元是69角，69÷3=#，|每个[6.9÷3]元。",
@@ -73,7 +73,7 @@ const Level level96(96, [](Lesson& lesson) {
 const Level level97(97, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "raccoon",
                lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {"receipt", "便宜1.2元"}}) /
-                   together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=#", 48))),
+                   together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
                "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
                "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
@@ -85,7 +85,7 @@ const Level level97(97, [](Lesson& lesson) {
 const Level level98(98, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "fox",
                lineUp({{"grapes", "0.6千克3.5元"}, {"grapes", "要买1.2千克"}}) /
-                   together(ask("3.5×1.2÷0.6=#"), afterCue(line("1.2÷0.6=#，3.5×2=#", 48))),
+                   together(ask("3.5×(1.2÷0.6)=#"), afterCue(line("1.2÷0.6=#，3.5×2=#", 48))),
                "0.6千克葡萄卖3.5元，狐狸想买1.2千克。豆豆该收多少钱？",
                "1.2千克是0.6千克的几倍？|1.2÷0.6=2，3.5×2=7，收7元！"});
   lesson.teach("先乘，再平均分",
@@ -93,11 +93,13 @@ const Level level98(98, [](Lesson& lesson) {
                (lineUp({{things("beverage-box", 4).still(), "每盒1.5升"}}) | things("teapot", 3)) /
                    line("1.5×4÷3=6÷3=#"));
   lesson.teach("从左往右算", "只有乘除法，从左往右算。", inTwoSteps("2.5×1.2÷0.4"));
-  lesson.teach("先除更简单", "算3.2×8.4÷7，后面两个数正好能除尽。|先算8.4÷7=#，|再算3.2×1.2=#。",
-               lines({"3.2×8.4÷7", "8.4÷7=#", "3.2×1.2=#"}, 62));
+  lesson.teach("先除更简单",
+               "算3.2×8.4÷7，后两个数正好能除尽。|添上括号，先算8.4÷7=#，|再算3.2×1.2=#。",
+               lines({"3.2×8.4÷7=3.2×(8.4÷7)", "8.4÷7=#", "3.2×1.2=#"}, 60));
   lesson.teach("记一记",
-               "先看后两个数能不能除尽。|做除法，把除数变成整数；|做乘法，数{shu3}清小数的位数。",
-               lines({"1.5×0.69÷0.3", "0.69÷0.3=6.9÷3=#", "1.5×2.3=#"}, 60));
+               "后两个数能除尽，就添上括号先除。|做除法，把除数变成整数；|"
+               "做乘法，数{shu3}清小数的位数。",
+               lines({"1.5×0.69÷0.3=1.5×(0.69÷0.3)", "0.69÷0.3=6.9÷3=#", "1.5×2.3=#"}, 60));
 });
 
 }  // namespace

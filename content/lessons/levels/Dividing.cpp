@@ -99,7 +99,7 @@ const Level level66(66, [](Lesson& lesson) {
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
                lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
-                   together(ask("52÷4=#"), afterCue(line("40÷4=#，12÷4=#", 48))),
+                   together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach("先分十，再分一",
@@ -214,7 +214,7 @@ const Level level90(90, [](Lesson& lesson) {
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
                lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
-                   together(ask("178÷30=%"), afterCue(line("30×5=#", 52))),
+                   together(ask("178÷30=%"), afterCue(line("30×5=150，178-150=#", 48))),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
@@ -246,18 +246,18 @@ const Level level92(92, [](Lesson& lesson) {
 
 const Level level93(93, [](Lesson& lesson) {
   lesson.tell({Backdrop::Pond, "turtle",
-               lineUp({{"busts-in-silhouette", "196人"}, {"sailboat", "每船28人"}}) /
-                   together(ask("196÷28=#"), afterCue(line("28×7=#", 52))),
-               "196个小朋友去坐船，每条船坐28人。豆豆要租几条船？",
-               "几个28是196呢？|28×7=[28×7]，租[196÷28]条船，正好坐满！"});
+               lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) /
+                   together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
+               "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
+               "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));
   lesson.teach("商是一位数", "把39看成40来试商。", trialDivision(197, 39, {4}));
-  lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(576, 18));
+  lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(672, 21));
   lesson.teach("记一记",
                "除数是两位数，|先看前两位，不够看三位；|除到哪位，商就写在哪位；|余数要比除数小。",
-               once(longDivision(940, 41)) |
+               once(longDivision(950, 43)) |
                    lines({"先看*前两位*", "商要*对准数位*", "余数*小于*除数"}, 60));
 });
 

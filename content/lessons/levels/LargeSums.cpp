@@ -126,7 +126,7 @@ const Level level69(69, [](Lesson& lesson) {
                (lineUp({{"house", "仓库460袋"}}) | lines({"运来230袋", "运走150袋"})) /
                    line("460+230-150=?"));
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
-  lesson.teach("先减后加", "减法在前面，就先算减法。", inTwoSteps("720-340+190"));
+  lesson.teach("先减后加", "从左往右，先算720-340。", inTwoSteps("720-340+190"));
   lesson.teach("记一记", "每个数末尾都是0，|可以先算有几个十，得[58-26+41]个十，|再添上一个0。",
                lines({"580-260+410=?", "58-26+41=#", "580-260+410=#"}, 60));
 });
@@ -196,7 +196,7 @@ const Level level73(73, [](Lesson& lesson) {
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
   lesson.teach("第一步", "先算前面的加法。", columnSum(358, 267));
   lesson.teach("第二步", "再用得数减419。", columnDifference(358 + 267, 419));
-  lesson.teach("记一记", "减法在前，就先算减法。", inTwoSteps("702-385+246"));
+  lesson.teach("记一记", "从左往右，先算702-385。", inTwoSteps("702-385+246"));
 });
 
 const Level level86(86, [](Lesson& lesson) {

@@ -103,9 +103,9 @@ const Level level55(55, [](Lesson& lesson) {
        "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
                (lineUp({{"bus", "67人"}}) | lines({"下去25人", "上来28人"})) / line("67-25+28=?"));
-  lesson.teach("先算前一步", "减法在前面，先算67-25。", columnDifference(67, 25));
+  lesson.teach("先算前一步", "从左往右，先算67-25。", columnDifference(67, 25));
   lesson.teach("再算后一步", "用得数[67-25]，再加28。", columnSum(67 - 25, 28));
-  lesson.teach("记一记", "加减混合，谁在前面就先算谁。", inTwoSteps("46+38-57"));
+  lesson.teach("记一记", "只有加减法，就从左往右依次算。", inTwoSteps("46+38-57"));
 });
 
 }  // namespace
