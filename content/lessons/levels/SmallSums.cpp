@@ -163,10 +163,13 @@ const Level level47(47, [](Lesson& lesson) {
 });
 
 const Level level48(48, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow",
-               solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=$", "10+3=#"}),
-               "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-               "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
+  // The corn that 豆豆 feeds them is drawn, not put, as it is no chick to count.
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       beside(Figure().draw(picture("ear-of-corn", 130)),
+              solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=$", "10+3=#"})),
+       "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
+       "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
   lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
