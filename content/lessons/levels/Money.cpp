@@ -40,7 +40,8 @@ const Level level33(33, [](Lesson& lesson) {
                (lineUp({priced("candy", 6 * fen)}) | money({5 * fen, 1 * fen})) /
                    line("5分+1分=[5+1]分", 56));
   lesson.teach("记一记", "算钱不是数{shu3}有几枚硬币，|要把上面的数加起来。这3枚硬币是[2+2+5]分。",
-               money({2 * fen, 2 * fen, 5 * fen}) / line("2+2+5=#"));
+               money({2 * fen, 2 * fen, 5 * fen}) /
+                   together(line("2+2+5=#"), line("3枚硬币，是[2+2+5]分", 48)));
 });
 
 const Level level34(34, [](Lesson& lesson) {
