@@ -6,7 +6,8 @@ namespace kit::lessons {
 namespace {
 
 /// The thing on sale over the notes in hand; with the answer, the note numbered `paying`, counted
-/// from 1, goes up beside the thing, as it is handed over.
+/// from 1, goes up to the thing's place, as it is handed over, and the thing goes to the buyer on
+/// the left.
 Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
   Figure figure = lineUp({thing}) / once(money(notes));
   figure.next();
@@ -18,9 +19,10 @@ Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
     note = std::find_if(std::next(note), marks.end(), isThing);
   }
   const Rect shelf = goods->box();
-  const Rect paid = note->box();
-  return figure.send(static_cast<int>(note - marks.begin()),
-                     {shelf.right() + paid.width / 2 + 30, shelf.centre().y});
+  const double buyer = figure.box().x - shelf.width / 2;
+  const int bought = static_cast<int>(goods - marks.begin());
+  figure.send(static_cast<int>(note - marks.begin()), shelf.centre());
+  return figure.send(bought, {buyer, shelf.centre().y});
 }
 
 const Level level33(33, [](Lesson& lesson) {
