@@ -5,9 +5,18 @@
 namespace kit::lessons {
 namespace {
 
+/// The figure, in whose last step the thing on sale, its first thing, goes to the buyer on the
+/// left.
+Figure toTheBuyer(Figure figure) {
+  const auto& marks = figure.marks();
+  const auto goods = std::ranges::find_if(marks, [](const Mark& mark) { return mark.isThing; });
+  const Rect shelf = goods->box();
+  const Point buyer{figure.box().x - shelf.width / 2, shelf.centre().y};
+  return figure.send(static_cast<int>(goods - marks.begin()), buyer);
+}
+
 /// The thing on sale over the notes in hand; with the answer, the note numbered `paying`, counted
-/// from 1, goes up to the thing's place, as it is handed over, and the thing goes to the buyer on
-/// the left.
+/// from 1, goes up to the thing's place, as it is handed over, and the thing goes to the buyer.
 Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
   Figure figure = lineUp({thing}) / once(money(notes));
   figure.next();
@@ -18,11 +27,8 @@ Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
   for (int count = 0; count < paying; ++count) {
     note = std::find_if(std::next(note), marks.end(), isThing);
   }
-  const Rect shelf = goods->box();
-  const double buyer = figure.box().x - shelf.width / 2;
-  const int bought = static_cast<int>(goods - marks.begin());
-  figure.send(static_cast<int>(note - marks.begin()), shelf.centre());
-  return figure.send(bought, {buyer, shelf.centre().y});
+  figure.send(static_cast<int>(note - marks.begin()), goods->box().centre());
+  return toTheBuyer(figure);
 }
 
 const Level level33(33, [](Lesson& lesson) {
@@ -49,9 +55,10 @@ const Level level33(33, [](Lesson& lesson) {
 const Level level34(34, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "rabbit",
                // With the answer, the two more jiao that pay for the pencil lie beside the five.
-               together(beside(once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})),
-                               afterCue(money({jiao, jiao}))),
-                        beside(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56), Comes::withLast)),
+               toTheBuyer(together(
+                   beside(once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})),
+                          afterCue(money({jiao, jiao}))),
+                   beside(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56), Comes::withLast))),
                "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
                "5角再添几角，就是7角？|5角添[7-5]角是7角，再拿[7-5]角，铅笔买到啦！"});
   lesson.teach("认识角", "这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",
