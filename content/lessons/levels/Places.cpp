@@ -186,7 +186,9 @@ const Level level27(27, [](Lesson& lesson) {
   lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
                gridWalk(Direction::East, 4));
   lesson.teach("记一记", "看地图，先找到中间的学校，再念口诀：|上北，|下南，|左西，|右东。",
-               beside(neighbours("school", {"hospital", "house", "fountain", "post-office"}),
+               beside(neighbours("school", {"hospital", "house", "fountain", "post-office"})
+                          .overlay(Figure().draw(Art().rect(Rect::around({}, {140, 140}),
+                                                            stroke(chalk::pale, 6), 24))),
                       afterCue(lines({"上北", "下南", "左西", "右东"}, 50))));
 });
 
