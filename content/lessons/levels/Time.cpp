@@ -148,7 +148,8 @@ const Level level25(25, [](Lesson& lesson) {
 });
 
 const Level level26(26, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}, 1),
+  lesson.tell({Backdrop::Classroom, "koala",
+               beside(month(2012, 8, {9, 10}, 1), line("9+1=#", 60), Comes::withLast),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
                "后一天，日期就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
