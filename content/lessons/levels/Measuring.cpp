@@ -138,7 +138,8 @@ const Level level99(99, [](Lesson& lesson) {
                fractionOfPie(1, 2));
   lesson.teach("分母和分子",
                "把饼平均分成8份，|涂上其中的3份，|就是八分之三。分母8写在下面，分子3写在上面。",
-               fractionOfPie(3, 8));
+               beside(fractionOfPie(3, 8), lines({"分子是3，写在上面", "分母是8，写在下面"}, 48),
+                      Comes::withLast));
   lesson.teach("涂色的和没涂色的",
                "纸条平均分成5份，|涂色的2份是五分之二，|没涂色的3份是五分之三。",
                shows(strip(2, 5, 560)) /
