@@ -57,9 +57,9 @@ const Level level59(59, [](Lesson& lesson) {
   lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
                groups("strawberry", 4, 3) / (line("3×4=#") | line("12÷4=#")));
   lesson.teach("用口诀求商", "算20÷5，想：几和5相乘得20？|@45，|所以商是[20÷5]。",
-               lines({"20÷5=?", "@45", "20÷5=#"}, 64));
-  lesson.teach("记一记", "除数是几，就想几的口诀。|@56，|能算30÷6=#，|也能算30÷5=#。",
-               afterCue(lines({"@56", "30÷6=#", "30÷5=#"}, 64)));
+               lines({"20÷5=?  想：几乘5得20", "@45", "20÷5=#"}, 64));
+  lesson.teach("记一记", "算30÷6，除数是6，就想6的口诀。|@56，|能算30÷6=#，|也能算30÷5=#。",
+               lines({"30÷6=?", "@56", "30÷6=#", "30÷5=#"}, 60));
 });
 
 const Level level60(60, [](Lesson& lesson) {
@@ -74,23 +74,25 @@ const Level level60(60, [](Lesson& lesson) {
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
                together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
-               lines({"63÷9=?", "@79", "63÷9=#"}, 64));
+               lines({"63÷9=?  想：几乘9得63", "@79", "63÷9=#"}, 64));
   lesson.teach("记一记",
                "做除法，想乘法：@89，72÷8=#。|一个数除以1，还是它自己。|"
-               "两个相同的数相除，商是1，但是0不能作除数。",
-               lines({"@89  72÷8=#", "7÷1=#", "9÷9=#（0不能作除数）"}, 56));
+               "两个相同的数相除，商是1，|0除外，因为0不能作除数。",
+               lines({"@89  72÷8=#", "7÷1=#", "9÷9=#", "0不能作除数"}, 52));
 });
 
 const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
        (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-           together(ask("12÷3+2=#"), afterCue(line("12÷3=#，4+2=#", 48))),
+           together(ask("12÷3+2=#"),
+                    afterCue(line(concat("12÷3=", 12 / 3, "，", 12 / 3, "+2=#"), 48))),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
        "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(
       "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
-      together(sharedThenAdded("tangerine", 8, 2, 3), afterCue(afterCue(line("8÷2+3=#")))));
+      together(sharedThenAdded("tangerine", 8, 2, 3),
+               afterCue(lines({concat("8÷2=", 8 / 2), concat("8÷2+3=", 8 / 2, "+3=#")}, 60))));
   lesson.teach("除减", "有除法又有减法，先算除法。", inTwoSteps("54÷6-4"));
   lesson.teach("除法在后面", "除法写在后面，也要先算。", inTwoSteps("40-35÷7"));
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
@@ -98,17 +100,19 @@ const Level level66(66, [](Lesson& lesson) {
 
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               lineUp({{"pencil", "52支"}, {"busts-in-silhouette", "4个小组"}}) /
+               (lineUp({{"pencil", "52支"}}) |
+                looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
                    together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
-  lesson.teach("先分十，再分一",
-               "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
-               beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=#", "6÷2=#", "20+3=#"}, 54)));
+  lesson.teach(
+      "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
+      beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
-  lesson.teach("记一记", "除法竖式有四步：|先商，|再乘，|再减，|然后落下一位接着除。",
-               once(longDivision(96, 4)) | lines({"一*商*", "二*乘*", "三*减*", "四*落*"}, 68));
+  lesson.teach(
+      "记一记", "除法竖式有五步：|先商，|再乘，|再减，|再比一比余数和除数，|然后落下一位接着除。",
+      once(longDivision(96, 4)) | lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60));
 });
 
 const Level level78(78, [](Lesson& lesson) {
@@ -119,7 +123,7 @@ const Level level78(78, [](Lesson& lesson) {
                shared("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。" + tried.words,
-               together(line("@45", 56), tried.figure));
+               together(line("@45，~@55~", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
                "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
@@ -130,12 +134,12 @@ const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
                (lineUp({{"peanuts", "375颗"}}) |
                 looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                   ask("375÷3=#"),
+                   together(ask("375÷3=#"), afterCue(once(longDivision(375, 3).working))),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
   lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
                beside(sharedBlocks(246, 2),
-                      lines({"246÷2=?", "200÷2=#", "40÷2=#", "6÷2=#", "100+20+3=#"}, 50)));
+                      lines({"246÷2=?", "200÷2=100", "40÷2=20", "6÷2=3", "246÷2=100+20+3=#"}, 50)));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
@@ -147,8 +151,9 @@ const Level level79(79, [](Lesson& lesson) {
 const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
-       lineUp({{"seedling", "200棵"}, {"school", "2个班"}, {"busts-in-silhouette", "每班5组"}}) /
-           together(ask("200÷2÷5=#"), afterCue(line("200÷2=#，100÷5=#", 48))),
+       (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
+        lineUp({{"busts-in-silhouette", "每班5组"}})) /
+           together(ask("200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
        "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
   lesson.teach(
@@ -159,15 +164,16 @@ const Level level84(84, [](Lesson& lesson) {
           line("400÷2÷5=?"));
   lesson.teach("从左往右算", "连除要从左往右算。", inTwoSteps("400÷2÷5"));
   lesson.teach("算一算", "用第一步的商，接着除。", inTwoSteps("700÷5÷4"));
-  lesson.teach("巧算", "连除两个数，等于除以它们的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
-               lines({"900÷5÷2", "5×2=#", "900÷10=#"}, 62));
+  lesson.teach("巧算",
+               "连续除以两个数，等于除以这两个数的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
+               lines({"900÷5÷2=900÷(5×2)", "=900÷10", "=[900÷10]"}, 54));
 });
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
                (lineUp({{"dumpling", "306个"}}) |
                 looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   together(ask("306÷3=#"), afterCue(line("3÷3=#，0÷3=#，6÷3=#", 48))),
+                   together(ask("306÷3=#"), afterCue(once(longDivision(306, 3).working))),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
                "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
   lesson.teach("0除以一个数",
@@ -186,29 +192,29 @@ const Level level89(89, [](Lesson& lesson) {
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
                together(answeredIn(3, "60÷20=#"), piled(60, 20)));
   lesson.teach("看成几个十", "60是6个十，20是2个十。|6÷2=#，|所以60÷20=#。",
-               lines({"60÷20，就是6个十÷2个十", "6÷2=#", "60÷20=#"}, 56));
+               lines({"60÷20，就是6个十÷2个十", "6÷2=3", "60÷20=#"}, 56));
   lesson.teach("算一算", "算90÷30，想9÷3=#。|再用乘法检查：30×3=#，|所以商是3。",
-               lines({"90÷30，想9÷3=#", "30×3=#", "90÷30=#"}, 62));
+               lines({"90÷30，想9÷3=3", "30×3=90", "90÷30=#"}, 62));
   lesson.teach("记一记", "被除数和除数同时去掉一个0，|商不变。|商的后面不用再添0。",
-               lines({"4~0~÷1~0~", "4÷1=#", "40÷10=#"}, 62));
+               lines({"4~0~÷1~0~", "4÷1=4", "40÷10=#"}, 62));
 });
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
                    together(ask("240÷40=#"),
-                            afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=#", 52)))),
+                            afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=6", 52)))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
                "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
                numberLine(0, 120, 0, {120}, 30) / line("120÷30=#"));
   lesson.teach("同时去掉一个0", "120是12个十，30是3个十。|12÷3=#，|所以120÷30=#。",
-               lines({"12~0~÷3~0~", "12÷3=#", "120÷30=#"}, 62));
+               lines({"12~0~÷3~0~", "12÷3=4", "120÷30=#"}, 62));
   lesson.teach("算一算", "算560÷70，先想56÷7。|@78，|所以商是[560÷70]。",
                lines({"56~0~÷7~0~", "@78", "560÷70=#"}, 62));
   lesson.teach("只去掉一个0",
                "算400÷50，除数只有一个0，两边就各去掉一个。|40÷5=#，|商就是[400÷50]。",
-               lines({"40~0~÷5~0~", "40÷5=#", "400÷50=#"}, 62));
+               lines({"40~0~÷5~0~", "40÷5=8", "400÷50=#"}, 62));
 });
 
 const Level level91(91, [](Lesson& lesson) {
@@ -235,13 +241,14 @@ const Level level92(92, [](Lesson& lesson) {
                "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
                lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
-                   lines({"21接近*20*", "20×3=#，试商*3*"}, 56));
+                   lines({"21接近*20*", "20×3=60，试商*3*"}, 56));
   lesson.teach("列竖式", "65里面最多有几个21？", longDivision(65, 21));
   lesson.teach("商大了就调小", "把14看成10来试商。", trialDivision(72, 14, {7, 6}));
   lesson.teach(
       "记一记", "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
-      afterCue(together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56))) |
-          together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56)));
+      line("把除数看成*整十数*", 56) /
+          (together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56)) |
+           together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56))));
 });
 
 const Level level93(93, [](Lesson& lesson) {

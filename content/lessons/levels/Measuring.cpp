@@ -134,7 +134,7 @@ const Level level99(99, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "panda", askedFraction(1, 4),
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
                "平均分成4份，吃了其中的1份，|就是这个比萨的1/4！"});
-  lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂出其中的1份，|就是它的二分之一。",
+  lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂上其中的1份，|就是它的二分之一。",
                fractionOfPie(1, 2));
   lesson.teach("分母和分子",
                "把饼平均分成8份，|涂上其中的3份，|就是八分之三。分母8写在下面，分子3写在上面。",
@@ -164,8 +164,9 @@ const Level level100(100, [](Lesson& lesson) {
                together(perimeter({"###", "###"}), line("每格边长{chang2}1厘米", 44)));
   lesson.teach(
       "面积",
-      "图形的大小叫面积，一个小方格是1平方厘米。|数一数里面有几个方格，|面积是[3×2]平方厘米。",
-      together(area({"###", "###"}), line("每格1平方厘米", 44)));
+      "图形的大小叫面积。边长{chang2}1厘米的正方形，面积是1平方厘米。|数一数里面有几个方格，|"
+      "面积是[3×2]平方厘米。",
+      together(area({"###", "###"}), line("每格边长{chang2}1厘米，面积是1平方厘米", 44)));
   lesson.teach("拐弯的图形",
                "凹进去的边也要数{shu3}，|一段一段走一圈，不漏也不重{chong2}复。|它有6个方格，周长{"
                "chang2}却是12厘米。",
@@ -177,6 +178,21 @@ const Level level100(100, [](Lesson& lesson) {
                    lines({"面积都是[2×2]平方厘米", "周长是[2×4]厘米和[(4+1)×2]厘米"}, 46));
 });
 
+/// An angle whose vertex is chalk, since yellow is kept for results.
+Art chalkAngle(double degrees, double armLength = 150) {
+  return angle(degrees, armLength).circle({}, 8, chalk::white);
+}
+
+/// A right angle with its vertex and its two arms named.
+Art namedRightAngle() {
+  constexpr double arm = 200;
+  constexpr double size = 34;
+  return chalkAngle(90, arm)
+      .text("顶点", {-48, 30}, size, chalk::white)
+      .text("边", {arm / 2, 40}, size, chalk::white)
+      .text("边", {-34, -arm / 2}, size, chalk::white);
+}
+
 const Level level101(101, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "honeybee",
@@ -186,14 +202,14 @@ const Level level101(101, [](Lesson& lesson) {
        "折痕两边的样子一模一样。|蝴蝶有1条对称{chen4}轴，真漂亮！"});
   lesson.teach(
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
-      row({{angle(90, 200), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
+      row({{namedRightAngle(), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
   lesson.teach("和直角比一比",
                "比直角小的是锐角，|这是直角。|两条边成一条直线的是平角，|"
                "比直角大、比平角小的是钝角。",
-               row({{angle(45), "锐角"},
-                    {angle(90), "直角"},
-                    {angle(180, 120), "平角"},
-                    {angle(130), "钝角"}}));
+               row({{chalkAngle(45), "锐角"},
+                    {chalkAngle(90), "直角"},
+                    {chalkAngle(180, 120), "平角"},
+                    {chalkAngle(130), "钝角"}}));
   lesson.teach("轴对称{chen4}图形",
                "把蝴蝶沿着中间对折，|两边完全重{chong2}合，它是轴对称{chen4}图形。|"
                "打开来，这条折痕叫对称{chen4}轴。",

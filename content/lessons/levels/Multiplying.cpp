@@ -7,7 +7,8 @@ namespace {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(groups("cherries", 4, 3) / ask("3×4=#"), line("@34"), Comes::withLast),
+               beside(groups("cherries", 4, 3) / ask("3×4=#"),
+                      lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
@@ -15,19 +16,19 @@ const Level level56(56, [](Lesson& lesson) {
   lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22；|@13，@23，@33；|@14，@24，@34，@44。",
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-               afterCue(timesTable(5)) / line("5×4=4×5=#", 54));
+               afterCue(timesTable(5)) / line("5×4=#   4×5=#", 54));
   lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(timesTable(6)) / line("4×6=6×4=#", 54));
+               afterCue(timesTable(6)) / line("4×6=#   6×4=#", 54));
 });
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
                beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
-                      line("@68"), Comes::withLast),
+                      lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
-               afterCue(timesTable(7)));
+               replaced(week(), timesTable(7)));
   lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；@58，@68，@78，@88。",
                afterCue(timesTable(8)));
   lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；@69，@79，@89，@99。",
@@ -40,7 +41,7 @@ const Level level65(65, [](Lesson& lesson) {
   const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
   lesson.tell({Backdrop::Meadow, "butterfly",
                beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) / ask("4×3+2=#"),
-                      lines({"4×3=#", "12+2=#"}), Comes::withLast),
+                      lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
                "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
   lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
@@ -54,11 +55,16 @@ const Level level74(74, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "koala",
        (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒", chalk::white)) /
-           beside(ask("24×4=#"), lines({"20×4=#", "4×4=#", "80+16=#"}), Comes::withLast),
+           beside(ask("24×4=#"),
+                  lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
+                         concat(20 * 4, "+", 4 * 4, "=#")}),
+                  Comes::withLast),
        "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
        "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
   lesson.teach("分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
-               once(blocks(12) | blocks(12) | blocks(12)) | lines({"10×3=#", "2×3=#", "30+6=#"}));
+               once(blocks(12) | blocks(12) | blocks(12)) |
+                   lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
+                          concat(10 * 3, "+", 2 * 3, "=#")}));
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
   lesson.teach("满几十就进几", "算47×6，进上来的数要加上。", columnProduct(47, 6));
   lesson.teach("记一记", "列竖式，|位数多的写在上面，|从个位乘起，|满几十就向前进几。",
@@ -72,7 +78,7 @@ const Level level75(75, [](Lesson& lesson) {
                           ask("205×3=#"),
                       once(columnProduct(205, 3)), Comes::withLast),
                "一张火车票205元，豆豆要买3张。一共要多少元？",
-               "中间的0也要乘。|0乘3得0，再加上个位进来的1，一共[205×3]元，坐火车去喽！"});
+               "中间的0也要乘。|个位满十进1；十位0乘3得0，加上进来的1，一共[205×3]元，出发喽！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
                groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
   lesson.teach("0要占位", "十位是0，也要乘。", columnProduct(302, 3));
@@ -91,7 +97,8 @@ const Level level76(76, [](Lesson& lesson) {
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
                "一起来算吧！|个位、十位、百位，依次乘4。一共[236×4]箱，全都运走啦！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
-               once(blocks(123) | blocks(123)) / line("123×2=200+40+6=#", 58));
+               once(blocks(123) | blocks(123)) /
+                   together(line("100×2=200，20×2=40，3×2=6", 48), line("123×2=200+40+6=#", 58)));
   lesson.teach("列竖式", "从个位起，一位一位地{de0}乘。", columnProduct(213, 3));
   lesson.teach("连续进位", "先乘，再加进位。", columnProduct(368, 4));
   lesson.teach("记一记", "用一位数|依次去乘每一位，|满几十就进几。|下一位先乘，再加上进来的数。",
@@ -120,7 +127,7 @@ const Level level80(80, [](Lesson& lesson) {
                "一个数乘10，只要在后面添一个0。",
                together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
   lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
-               lines({"12×30=?", "12×3=#", "12×30=#"}, 62));
+               lines({"12×30=?", "12×3=36", "12×30=#"}, 62));
   lesson.teach("算一算", "算40×56，先不看0。|列竖式算出56×4=#，|再添一个0，得[40×56]。",
                line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
   lesson.teach(
@@ -133,7 +140,7 @@ const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
        lineUp({{"circus-tent", "14排"}, {"seat", "每排26个"}}) /
-           beside(ask("26×14=#"), lines({"26×4=#", "26×10=#", "104+260=#"}), Comes::withLast),
+           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}), Comes::withLast),
        "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
        "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
@@ -141,7 +148,7 @@ const Level level81(81, [](Lesson& lesson) {
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
       once(lineUp({{"books", "每套14本"}}) |
            looped(things("books", 12, 4), "买12套", chalk::white)) |
-          lines({"14×2=#", "14×10=#", "28+140=#"}, 58));
+          lines({"14×2=28", "14×10=140", "28+140=#"}, 58));
   lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
@@ -153,7 +160,7 @@ const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
                 looped(things("package", 20, 10), "20箱", chalk::white)) /
-                   beside(ask("300×20=#"), line("3×2=#  @23", 56), Comes::withLast),
+                   beside(ask("300×20=#"), line("3×2=6  @23", 56), Comes::withLast),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
@@ -161,17 +168,17 @@ const Level level82(82, [](Lesson& lesson) {
       once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach("先乘，再添0",
                "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
-               lines({"200×30=?", "2×3=#", "200×30=#"}, 62));
+               lines({"200×30=?", "2×3=6", "200×30=#"}, 62));
   lesson.teach("算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
-               lines({"70×800=?", "7×8=#  @78", "70×800=#"}, 62));
+               lines({"70×800=?", "7×8=56  @78", "70×800=#"}, 62));
   lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
-               lines({"500×40=?", "5×4=#  @45", "500×40=#"}, 62));
+               lines({"500×40=?", "5×4=20  @45", "500×40=#"}, 62));
 });
 
 const Level level83(83, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cow",
                (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-                   beside(ask("12×4×3=#"), lines({"12×4=#", "48×3=#"}), Comes::withLast),
+                   beside(ask("12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
                "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
                "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
@@ -180,19 +187,19 @@ const Level level83(83, [](Lesson& lesson) {
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
   lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
   lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
-               lines({"37×*5×2*", "5×2=#", "37×10=#"}, 62));
+               lines({"37×5×2", "=37×(5×2)=37×10", "=[37×10]"}, 54));
 });
 
 const Level level88(88, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Space, "flying-saucer",
+  lesson.tell({Backdrop::Space, "rabbit",
                lineUp({{"satellite", "一圈114分钟"}, {"globe-showing-asia-australia", "绕21圈"}}) /
-                   beside(ask("114×21=#"), lines({"114×20=#", "2280+114=#"}), Comes::withLast),
+                   beside(ask("114×21=#"), lines({"114×20=2280", "2280+114=#"}), Comes::withLast),
                "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",
                "火车每小时跑145千米，跑12小时。|先算2小时，|再算10小时，|合起来是[145×12]千米。",
                lineUp({{"high-speed-train", "每小时145千米"}, {"alarm-clock", "跑12小时"}}) |
-                   lines({"145×2=#", "145×10=#", "290+1450=#"}, 58));
+                   lines({"145×2=290", "145×10=1450", "290+1450=#"}, 58));
   lesson.teach("列竖式", "三位数写在上面。", columnProduct(145, 12));
   lesson.teach("算一算", "别忘了进位。", columnProduct(326, 45));
   lesson.teach("记一记",

@@ -214,7 +214,8 @@ const Level level50(50, [](Lesson& lesson) {
 
 const Level level58(58, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "bear",
-               solvedBelow(changing("cupcake", 12, {-3, -4}), "12-(3+4)=#", {"3+4=#", "12-7=#"}),
+               solvedBelow(changing("cupcake", 12, {-3, -4}), "12-(3+4)=#",
+                           {concat("12-(3+4)=12-", 3 + 4, "=#")}),
                "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
                "先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
   lesson.teach("认识小括号",
@@ -225,7 +226,7 @@ const Level level58(58, [](Lesson& lesson) {
   lesson.teach("比一比",
                "没有括号，从左往右算，得[15-6+3]。|有了括号，先算6+3，得[15-(6+3)]。|"
                "顺序不同，得数也可能不同。",
-               lines({"15-6+3=9+3=#", "15-(6+3)=15-9=#", "有括号，先算括号里的"}, 60));
+               lines({"15-6+3=9+3=#", "15-(6+3)=15-9=#", "顺序不同，得数也可能不同"}, 60));
 });
 
 }  // namespace

@@ -28,7 +28,7 @@ const Level level52(52, [](Lesson& lesson) {
        "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
        "一起来算吧！|列竖式，从个位减起。个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
   lesson.teach("十减十，一减一",
-               "36是三个十和六个一，|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
+               "36是三个十和六个一。|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位减起。", columnDifference(36, 23));
   lesson.teach("退1当10", "个位不够减，就从十位退一，当作十。", columnDifference(51, 36));
@@ -41,7 +41,8 @@ const Level level53(53, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "cow",
        lineUp({{"ear-of-corn", "24根"}, {"ear-of-corn", "18根"}, {"ear-of-corn", "30根"}}) /
-           beside(ask("24+18+30=#"), lines({"24+18=#", concat(24 + 18, "+30=#")}), Comes::withLast),
+           beside(ask("24+18+30=#"), lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}),
+                  Comes::withLast),
        "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
        "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
@@ -52,7 +53,7 @@ const Level level53(53, [](Lesson& lesson) {
                    line("28+34+22=?"));
   lesson.teach("先加前两个数", "先算28+34。", columnSum(28, 34));
   lesson.teach("再加第三个数", "用刚才的得数[28+34]，再加22。", columnSum(28 + 34, 22));
-  lesson.teach("记一记", "连加从左往右算，每一步都别忘了进位。", inTwoSteps("17+35+29"));
+  lesson.teach("记一记", "连加从左往右算，用第一步的得数接着加。", inTwoSteps("17+35+29"));
 });
 
 /// A boat folded from a sheet of paper: the hull, and the middle point standing up as its sail.
@@ -79,7 +80,8 @@ const Level level54(54, [](Lesson& lesson) {
        lineUp({{"doughnut", "烤了80个"},
                {"ten-oclock", "上午卖25个"},
                {"three-oclock", "下午卖30个"}}) /
-           beside(ask("80-25-30=#"), lines({"80-25=#", concat(80 - 25, "-30=#")}), Comes::withLast),
+           beside(ask("80-25-30=#"), lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}),
+                  Comes::withLast),
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
@@ -87,8 +89,8 @@ const Level level54(54, [](Lesson& lesson) {
                     {paperBoat(), "纸船用27张"},
                     {paperPlane(), "飞机用36张"}}) /
                    line("85-27-36=?"));
-  lesson.teach("先减第一个数", "先算85-27。", columnDifference(85, 27));
-  lesson.teach("再减第二个数", "用剩下的[85-27]，再减36。", columnDifference(85 - 27, 36));
+  lesson.teach("先减27", "先算85-27。", columnDifference(85, 27));
+  lesson.teach("再减36", "用剩下的[85-27]，再减36。", columnDifference(85 - 27, 36));
   lesson.teach("记一记", "连减从左往右算，用第一步的得数接着减。", inTwoSteps("90-34-18"));
 });
 
@@ -98,7 +100,8 @@ const Level level55(55, [](Lesson& lesson) {
        lineUp({{"locomotive", "车上56人"},
                {"busts-in-silhouette", "下去19人"},
                {"busts-in-silhouette", "上来24人"}}) /
-           beside(ask("56-19+24=#"), lines({"56-19=#", concat(56 - 19, "+24=#")}), Comes::withLast),
+           beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
+                  Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
        "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
