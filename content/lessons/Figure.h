@@ -140,8 +140,9 @@ Art lettering(const std::string& text, double size, Color color = chalk::white);
 /// A curved arrow that bulges to its left by `bend`.
 Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
 
-/// A line of writing, `reckoned`. "|" begins a step; results, and what stands between two "*", are
-/// yellow; what stands between two "~" is crossed out, as the zeros dropped from "12~0~÷3~0~".
+/// A line of writing, `reckoned`. "|" begins a step; results ("#"), and what stands between two
+/// "*", are yellow, but a result on the way ("$") is white; what stands between two "~" is crossed
+/// out, as the zeros dropped from "12~0~÷3~0~".
 Figure line(const std::string& text, double size = 68);
 /// The line with a yellow question mark for each result, which gives way to the results in `step`.
 Figure answeredIn(int step, const std::string& text, double size = 68);

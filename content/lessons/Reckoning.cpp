@@ -6,7 +6,7 @@ namespace kit::lessons {
 namespace {
 
 constexpr std::u32string_view numberCharacters = U"0123456789.";
-constexpr std::u32string_view equationCharacters = U"0123456789.+-×÷()=#%|*";
+constexpr std::u32string_view equationCharacters = U"0123456789.+-×÷()=#$%|*";
 
 class Parser {
  public:
@@ -88,9 +88,13 @@ std::string solved(const std::string& equation, std::string_view remainderSign) 
   }
   const double value = valueOf(sides.front());
   for (const std::string& side : sides) {
-    if (side != "#" && valueOf(side) != value) {
+    if (side != "#" && side != "$" && valueOf(side) != value) {
       throw BuildError('"', equation, "\" is not true");
     }
+  }
+  // A result on the way to the answer is written as plainly as the numbers it comes from.
+  if (sides.back() == "$") {
+    return replaceFirst(equation, "$", concat(value));
   }
   return replaceFirst(equation, "#", concat('*', value, '*'));
 }

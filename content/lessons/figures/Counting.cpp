@@ -22,13 +22,6 @@ Art tenFrame() {
   return art;
 }
 
-Art crossing(Point at) {
-  const Point half{cell * 0.36, -cell * 0.36};
-  return Art()
-      .line(at - half, at + half, stroke(colors::white, 12))
-      .line(at - half, at + half, stroke(colors::red, 7));
-}
-
 Art numberCard(const std::string& text, Color color) {
   return keyFace({92, 108}, color).text(text, {0, -2}, 58, colors::white, Face::Bold);
 }
@@ -82,6 +75,13 @@ Art placeBlock(int place) {
 }
 
 }  // namespace
+
+Art crossing(Point at, Color color) {
+  const Point half{cell * 0.36, -cell * 0.36};
+  return Art()
+      .line(at - half, at + half, stroke(colors::white, 12))
+      .line(at - half, at + half, stroke(color, 7));
+}
 
 Figure row(const std::vector<Item>& items) {
   constexpr double gap = 44;
@@ -256,15 +256,19 @@ Figure changing(const std::string& name, int count, const std::vector<int>& chan
     left += (number + rows - 1) / rows * cell + gapBetweenLots;
   };
   bring(count);
+  // A second taking away is crossed out in a colour of its own, so that both lots stay apart.
+  const Color takings[] = {colors::red, colors::purple};
+  int taking = 0;
   for (const int change : changes) {
     figure.next();
     if (change > 0) {
       bring(change);
     }
     for (int taken = 0; taken < -change; ++taken) {
-      figure.draw(crossing(present.back()));
+      figure.draw(crossing(present.back(), takings[std::min(taking, 1)]));
       present.pop_back();
     }
+    taking += change < 0 ? 1 : 0;
   }
   return figure;
 }
@@ -329,10 +333,22 @@ Figure makeTen(const std::string& name, const std::string& otherName, int first,
   }
   figure.draw(arrow(outside(0) + Point{-34, 26}, {cell * 4.65, cell}, 16));
   const Figure sums =
-      lines({concat(first, '+', lent, "=#"), concat(first, '+', second, "=10+", left, "=#")}, 60);
-  // The sum asked for stands from the start, beside the things.
-  return together(beside(figure, line(concat(first, '+', second, "=?"), 60)),
-                  afterCue(afterCue(sums)));
+      lines({concat(first, '+', lent, "=$"), concat(first, '+', second, "=10+", left, "=#")}, 60);
+  // The sum asked for stands from the start, beside the things; as the second number parts, its
+  // two parts are written on branches under it, as the book writes making ten.
+  constexpr double size = 60;
+  Figure asked = line(concat(first, '+', second, "=?"), size);
+  const Rect upToSecond = line(concat(first, '+', second), size).box();
+  const double under = upToSecond.right() - line(concat(second), size).box().width / 2;
+  const double top = asked.box().bottom() + 8;
+  constexpr Point branch{34, 46};
+  asked.next();
+  for (const auto& [side, part] : {std::pair{-1, lent}, {1, left}}) {
+    asked.draw(Art().line({under, top}, {under + side * branch.x, top + branch.y},
+                          stroke(chalk::pale, 4)));
+    asked.write(concat(part), {under + side * branch.x * 1.3, top + branch.y + 30}, 44);
+  }
+  return together(beside(figure, asked), afterCue(afterCue(sums)));
 }
 
 Figure breakTen(const std::string& name, int whole, int taken) {
@@ -347,7 +363,7 @@ Figure breakTen(const std::string& name, int whole, int taken) {
     figure.draw(crossing(inGrid(index, frameColumns)));
   }
   // Taken from the ten as it is crossed out; then what is left of the ten joins the rest.
-  const Figure sums = lines({concat("10-", taken, "=#"),
+  const Figure sums = lines({concat("10-", taken, "=$"),
                              concat(whole, '-', taken, '=', 10 - taken, '+', whole - 10, "=#")},
                             60);
   // The ten is broken off the whole before anything is taken: the split is written from the start.

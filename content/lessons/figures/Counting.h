@@ -41,6 +41,8 @@ Figure matched(const std::string& upper, int upperCount, const std::string& lowe
 /// says what the loop holds; yellow is for an answer.
 Figure looped(const Figure& members, const std::string& name = {}, Color color = chalk::white);
 
+/// A cross over a thing that stands at `at`, as over one taken away.
+Art crossing(Point at, Color color = colors::red);
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
 /// A row of things; then the last `gone` of them go off to the right, one after another, as fish
@@ -48,8 +50,8 @@ Figure changing(const std::string& name, int count, const std::vector<int>& chan
 Figure goingAway(const std::string& name, int count, int gone);
 /// The whole; its two parts.
 Figure bond(int whole, int part);
-/// Both addends; the second parts into what fills the frame and the rest; the frame is filled
-/// up to ten, written as a sum; the whole sum.
+/// Both addends; the second parts into what fills the frame and the rest, which are also written on
+/// branches under it in the sum; the frame is filled up to ten, written as a sum; the whole sum.
 Figure makeTen(const std::string& name, const std::string& otherName, int first, int second);
 /// A full frame and the rest; some are taken from the frame, written as a difference from ten;
 /// what is left of the ten and the rest, written as a sum.

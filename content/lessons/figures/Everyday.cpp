@@ -122,12 +122,14 @@ Figure gridWalk(Direction direction, int squares) {
   Figure figure;
   figure.draw(gridOf(columns, rows, cell)).put(mascot(Mood::Resting, 74).centred(), square(0));
   figure.draw(compassRose(190).moved({cell.width * (columns + 1), cell.height * 1.5}));
+  // The count stands low in each square, so that the last one stays under the gem found there.
+  const Point low{0, cell.height * 0.28};
+  const Point high{0, -cell.height * 0.12};
   figure.next(Pace::Spoken);
   for (int count = 1; count <= squares; ++count) {
-    figure.write(concat(count), square(count), 54, chalk::yellow);
+    figure.write(concat(count), square(count) + low, 40);
   }
-  const int last = figure.latest();
-  return figure.next().erase(last).put(picture("gem-stone", 70), square(squares));
+  return figure.next().put(picture("gem-stone", 56), square(squares) + high);
 }
 
 Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column,

@@ -158,24 +158,41 @@ Figure folds(const Art& shape, const std::vector<double>& degrees, Reach reach) 
 
 Figure sixFaces(const Block& block, Color color) {
   constexpr double shrink = 0.62;
+  constexpr double gap = 80;
   const Size top{block.front.width, block.depth};
   const Size side{block.depth, block.front.height};
   const std::tuple<Size, Color, const char*> pairs[] = {{block.front, color, "前后"},
                                                         {top, color.lighter(0.4), "上下"},
                                                         {side, color.darker(0.18), "左右"}};
+  // Each face, as it is named, is outlined on the solid: those at the back, the bottom and the
+  // left, which the solid hides, dashed.
+  const Point back = block.onTop(0, 1) - block.onTop(0, 0);
+  const auto front = [&](double across, double down) { return block.onFront(across, down); };
+  const std::vector<Point> corners[] = {
+      {front(0, 0), front(1, 0), front(1, 1), front(0, 1)},
+      {front(0, 0) + back, front(1, 0) + back, front(1, 1) + back, front(0, 1) + back},
+      {block.onTop(0, 0), block.onTop(0, 1), block.onTop(1, 1), block.onTop(1, 0)},
+      {front(0, 1), front(1, 1), front(1, 1) + back, front(0, 1) + back},
+      {front(0, 0), front(0, 1), front(0, 1) + back, front(0, 0) + back},
+      {block.onSide(0, 0), block.onSide(1, 0), block.onSide(1, 1), block.onSide(0, 1)}};
   const double rowHeight = std::max(block.front.height, block.depth) * shrink + 24;
-  Figure faces(Pace::Spoken);
-  double x = 0;
-  for (const auto& [size, tone, names] : pairs) {
-    for (int row = 0; row < 2; ++row) {
-      faces.put(filled(oblong(size), tone)
-                    .scaled(shrink)
-                    .text(characters(names, row, 1), {}, 42, colors::ink),
-                {x + size.width * shrink / 2, row * rowHeight});
+  const Rect solid = block.art(color).bounds();
+  Figure figure;
+  figure.draw(block.art(color)).next(Pace::Spoken);
+  double x = solid.right() + gap;
+  for (int face = 0; const auto& [size, tone, names] : pairs) {
+    for (int row = 0; row < 2; ++row, ++face) {
+      const bool isHidden = face == 1 || face == 3 || face == 4;
+      figure.draw(Art().polygon(
+          corners[face], isHidden ? stroke(chalk::white, 5).dashed(12) : stroke(chalk::white, 7)));
+      figure.put(filled(oblong(size), tone)
+                     .scaled(shrink)
+                     .text(characters(names, row, 1), {}, 42, colors::ink),
+                 {x + size.width * shrink / 2, solid.centre().y + (row - 0.5) * rowHeight});
     }
     x += size.width * shrink + 24;
   }
-  return Figure().draw(block.art(color)) | faces;
+  return figure;
 }
 
 Art angle(double degrees, double armLength) {

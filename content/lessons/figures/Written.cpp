@@ -402,8 +402,7 @@ Worked inTwoSteps(const std::string& expression) {
   Figure figure = line(expression, size);
   figure.next().draw(Art().line({urgent.x, 46}, {urgent.right(), 46}, stroke(chalk::pink, 5)));
   const Point indent{-size * 1.05, leading};
-  figure.draw(
-      line(concat('=', before, '*', valueOf(first), '*', after), size).still().moved(indent));
+  figure.draw(line(concat('=', before, valueOf(first), after), size).still().moved(indent));
   figure.append(line(concat("=[", expression, ']'), size), indent + Point{0, leading});
   return {concat("|先算", bare, "=#；|再算", second, "=#。"), figure, figure};
 }

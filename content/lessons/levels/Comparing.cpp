@@ -196,15 +196,14 @@ const Level level21(21, [](Lesson& lesson) {
 
 const Level level36(36, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "bear",
-               replaced(once(things("candy", 1) | things("bread", 1) | things("lollipop", 1) |
-                             things("croissant", 1)),
-                        once(looped(lineUp({picture("bread", 90), picture("croissant", 90)})) |
-                             looped(lineUp({picture("candy", 90), picture("lollipop", 90)})))),
+               replaced(lineUp({"candy", "bread", "lollipop", "croissant"}),
+                        once(looped(lineUp({picture("bread", 120), picture("croissant", 120)})) |
+                             looped(lineUp({picture("candy", 120), picture("lollipop", 120)})))),
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
-               "面包放一边，糖果放一边。|同一类的在一起，找起来真方便！"});
+               "豆豆来帮忙：|面包放一边，糖果放一边。同一类的在一起，找起来真方便！"});
   lesson.teach(
-      "按大小分", "把大的椰子放在一起，|小的椰子放在一起。把一样的放在一起，就叫分类。",
-      looped(lineUp({"coconut", "coconut"}), "大的") | looped(things("coconut", 3), "小的"));
+      "按大小分", "把大的苹果放在一起，|小的苹果放在一起。把一样的放在一起，就叫分类。",
+      looped(lineUp({"red-apple", "red-apple"}), "大的") | looped(things("red-apple", 3), "小的"));
   lesson.teach("按种类分", "这些样子不同，可都是面包。|这些甜甜的，都是糖果。",
                looped(lineUp({picture("bread", 110), picture("croissant", 110),
                               picture("baguette-bread", 110)}),
@@ -219,19 +218,35 @@ const Level level36(36, [](Lesson& lesson) {
                lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
 });
 
+/// The basket with the fruit heaped in it, the banana on top; then the banana is taken out, to
+/// the monkey's side.
+Figure outOfTheBasket() {
+  constexpr double fruitSize = 100;
+  constexpr Point toTheMonkey{300, 90};
+  Figure figure;
+  figure.put(picture("basket", 300), {});
+  for (const Point at : {Point{-85, -45}, Point{0, -60}, Point{85, -45}}) {
+    figure.put(picture("tangerine", fruitSize), at);
+  }
+  figure.put(picture("banana", fruitSize), {30, -95});
+  const int banana = figure.latest();
+  figure.next();
+  return figure.send(banana, toTheMonkey);
+}
+
 const Level level37(37, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "monkey",
-               lineUp({"basket", "tangerine", "tangerine", "banana", "tangerine"}).ring(4),
+  lesson.tell({Backdrop::Farm, "monkey", outOfTheBasket(),
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
                "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",
                "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈{quan1}在一起，就是小猪的集合。",
                looped(things("tangerine", 6, 3), "橘子的集合") |
                    looped(things("pig-face", 4, 2), "小猪的集合"));
-  lesson.teach("属于，不属于",
-               "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带人出门，它不属于交通工具。",
-               looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
-                   lineUp({{"teddy-bear", "不属于"}}));
+  lesson.teach(
+      "属于，不属于",
+      "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带我们去别的地方，它不属于交通工具。",
+      looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
+          lineUp({{"teddy-bear", "不属于"}}));
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
                lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
   lesson.teach("记一记",

@@ -22,6 +22,7 @@ Figure countedOn(const std::string& name, int counted, int more, int perRow) {
     const Point last = inRows(counted - 1, perRow);
     const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
     figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
+    // White, as it says what the loop holds: only the whole count wears the answers' colour.
     figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56);
   }
   for (int index = counted; index < counted + more; ++index) {
@@ -369,9 +370,15 @@ const Level level17(17, [](Lesson& lesson) {
 });
 
 const Level level29(29, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "goat", together(countedOn("blossom", 10, 3, 5), ask("*13*朵")),
-               "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
-               "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，再接着数：11，12，13。一共13朵花！"});
+  // Two hands beside the flowers: ten fingers, and more flowers than that.
+  lesson.tell(
+      {Backdrop::Meadow, "goat",
+       beside(Figure()
+                  .draw(picture("hand-with-fingers-splayed", 110))
+                  .draw(picture("hand-with-fingers-splayed", 110).mirrored().moved({120, 0})),
+              together(countedOn("blossom", 10, 3, 5), ask("*13*朵"))),
+       "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
+       "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，再接着数：11，12，13。一共13朵花！"});
   lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。", tenJoined());
   lesson.teach("十几", "1个十和2个一，是12。|1个十和5个一，是15。|2个十，是20。",
                inTensAndOnes(12) | inTensAndOnes(15) | inTensAndOnes(20));

@@ -5,12 +5,38 @@
 namespace kit::lessons {
 namespace {
 
+/// The figure, in whose last step the thing on sale, its first thing, goes to the buyer on the
+/// left.
+Figure toTheBuyer(Figure figure) {
+  const auto& marks = figure.marks();
+  const auto goods = std::ranges::find_if(marks, [](const Mark& mark) { return mark.isThing; });
+  const Rect shelf = goods->box();
+  const Point buyer{figure.box().x - shelf.width / 2, shelf.centre().y};
+  return figure.send(static_cast<int>(goods - marks.begin()), buyer);
+}
+
+/// The thing on sale over the notes in hand; with the answer, the note numbered `paying`, counted
+/// from 1, goes up to the thing's place, as it is handed over, and the thing goes to the buyer.
+Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
+  Figure figure = lineUp({thing}) / once(money(notes));
+  figure.next();
+  const auto& marks = figure.marks();
+  const auto isThing = [](const Mark& mark) { return mark.isThing; };
+  const auto goods = std::ranges::find_if(marks, isThing);
+  auto note = goods;
+  for (int count = 0; count < paying; ++count) {
+    note = std::find_if(std::next(note), marks.end(), isThing);
+  }
+  figure.send(static_cast<int>(note - marks.begin()), goods->box().centre());
+  return toTheBuyer(figure);
+}
+
 const Level level33(33, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
                money({5 * fen, 2 * fen, 1 * fen}) /
-                   beside(ask("一共[5+2+1]分"), line("5+2+1=#", 56), Comes::withLast),
+                   beside(ask("一共[5+2+1]分"), line("5+2+1=7+1=#", 56), Comes::withLast),
                "小猪拿出3枚硬币。它问豆豆：一共是几分钱？",
-               "5分加2分，再加1分。|一共[5+2+1]分，小猪把它们收好啦。"});
+               "我们来算一算：|5分加2分，再加1分。一共[5+2+1]分，小猪把它们收好啦。"});
   lesson.teach(
       "认识分币", "分是最小的钱。看看硬币上的数：这是1分，|这是2分，|这是5分。",
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
@@ -22,16 +48,20 @@ const Level level33(33, [](Lesson& lesson) {
                (lineUp({priced("candy", 6 * fen)}) | money({5 * fen, 1 * fen})) /
                    line("5分+1分=[5+1]分", 56));
   lesson.teach("记一记", "算钱不是数{shu3}有几枚硬币，|要把上面的数加起来。这3枚硬币是[2+2+5]分。",
-               money({2 * fen, 2 * fen, 5 * fen}) / line("2+2+5=#"));
+               money({2 * fen, 2 * fen, 5 * fen}) /
+                   together(line("2+2+5=#"), line("3枚硬币，是[2+2+5]分", 48)));
 });
 
 const Level level34(34, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "rabbit",
-               once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})) /
-                   beside(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56), Comes::withLast),
+               // With the answer, the two more jiao that pay for the pencil lie beside the five.
+               toTheBuyer(together(
+                   beside(once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})),
+                          afterCue(money({jiao, jiao}))),
+                   beside(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56), Comes::withLast))),
                "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
                "5角再添几角，就是7角？|5角添[7-5]角是7角，再拿[7-5]角，铅笔买到啦！"});
-  lesson.teach("认识角", "角比分大。这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",
+  lesson.teach("认识角", "这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",
                row({{coin(1 * jiao, 160), "1角"},
                     {coin(5 * jiao, 175), "5角"},
                     {banknote(2 * jiao, 320), "2角"}}));
@@ -50,11 +80,10 @@ const Level level34(34, [](Lesson& lesson) {
 });
 
 const Level level35(35, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "tiger",
-       lineUp({priced("airplane", 5 * yuan)}) / once(money({yuan, 5 * yuan, 20 * yuan})).ring(2),
-       "飞机模型卖5元。豆豆有3张纸币，哪一张正好是5元呢？",
-       "看看纸币上的数，|紫色的这张写着5。豆豆买到模型啦！"});
+  lesson.tell({Backdrop::Shop, "tiger",
+               paidFor(priced("airplane", 5 * yuan), {yuan, 5 * yuan, 20 * yuan}, 2),
+               "飞机模型卖5元。豆豆有3张纸币，哪一张正好是5元呢？",
+               "看看纸币上的数，|紫色的这张写着5。豆豆买到模型啦！"});
   lesson.teach("认识纸币", "看纸币上的数：1元，5元，10元；|20元，50元，100元。",
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
   lesson.teach("1元是10角",

@@ -8,7 +8,7 @@ namespace {
 const std::vector<std::vector<std::string>> fruit{
     {"red-apple", "pear", "banana", "grapes"},
     {"strawberry", "lemon", "peach", "cherries"},
-    {"watermelon", "pineapple", "tangerine", "kiwi-fruit"}};
+    {"watermelon", "pineapple", "melon", "kiwi-fruit"}};
 
 Art named(const std::string& name, const std::string& word) {
   return picture(name, 130).add(lettering(word, 44), Point{0, 96});
@@ -31,22 +31,43 @@ Art twoFloors() {
       .rect({-125, -6, 250, 12}, 0xD99B55);
 }
 
-/// A road from 豆豆 past each place in turn, with its word beneath the road: a step for each.
+/// A road from 豆豆 past each place in turn, with its word beneath the road: a step for each. With
+/// the last, 豆豆 walks along the road past the others to it.
 Figure stopsOnTheWay(const std::vector<Item>& stops) {
   constexpr double spacing = 280;
   constexpr double road = 70;
   constexpr double wordBelow = 130;
   const double end = spacing * (static_cast<double>(stops.size()) - 0.5);
+  constexpr Point walkerAt{-spacing / 2, -20};
   Figure figure;
   figure.draw(Art().line({-spacing / 2, road}, {end + 60, road}, stroke(colors::sun, 18)))
-      .draw(mascot(Mood::Resting, 150).centred().moved({-spacing / 2, -20}));
-  for (double x = spacing / 2; const Item& stop : stops) {
+      .draw(mascot(Mood::Resting, 150).centred().moved(walkerAt));
+  const int walker = figure.latest();
+  double x = spacing / 2;
+  for (const Item& stop : stops) {
     (x > spacing ? figure.next() : figure)
         .put(stop.art.fitted({150, 150}).centred(), {x, -30})
         .write(stop.label, {x, road + wordBelow - 70}, 50);
     x += spacing;
   }
-  return figure;
+  // Just short of the last place, which stood at a spacing back.
+  return figure.send(walker, {x - spacing * 1.5, walkerAt.y});
+}
+
+/// A map: the middle place, and one on each side of it, north first, with no word beside them;
+/// a compass in its corner tells the sides; the edge of the map. One step.
+Figure mapAround(const std::string& middle, const std::array<std::string, 4>& around) {
+  constexpr Point spread{210, 140};
+  constexpr double compass = 150;
+  Figure figure;
+  figure.draw(picture(middle, 110));
+  for (int index = 0; index < 4; ++index) {
+    const Point way = stepTo(static_cast<Direction>(index));
+    figure.put(picture(around[index], 100), {way.x * spread.x, way.y * spread.y});
+  }
+  figure.draw(compassRose(compass).moved({spread.x * 1.75, -spread.y * 0.9}));
+  // The map's edge, in chalk, so that a story lays it on a card of its own.
+  return figure.draw(Art().rect(figure.box().grown(24), stroke(chalk::pale, 4), 20));
 }
 
 /// The animals face left, so the front is there.
@@ -160,29 +181,41 @@ const Level level13(13, [](Lesson& lesson) {
                    .write("右", {470, 0}, 72));
 });
 
+/// The snail and its two ways into the shade; the near one is ringed, and the snail goes there.
+Figure snailToShade() {
+  // The tree is big, the mushroom as wide as the snail is long.
+  Figure figure = distances(picture("snail", 100),
+                            {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
+                      .ring(1);
+  constexpr int snail = 0;
+  constexpr int mushroom = 1;
+  const Rect shade = figure.marks().at(mushroom).box();
+  return figure.send(snail, {shade.x - shade.width * 0.3, shade.bottom() - 30});
+}
+
 const Level level27(27, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
-               once(neighbours("tent", {"droplet", "hut", "rock", "mountain"})).ring(1),
+               mapAround("tent", {"droplet", "hut", "rock", "mountain"}).ring(1),
                "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
                "上北下南，左西右东。|北面就是水源，找到水啦！"});
   lesson.teach("四个方向",
                "早晨，太阳从东方升起。|在地图上，上面是北，下面是南，左面是西，右面是东。",
-               lineUp({{"sunrise", "东方"}}) | Figure().put(compassRose(320), {}));
+               // The sunrise stands on the compass's east side, and comes first.
+               beside(afterCue(Figure().put(compassRose(320), {})), lineUp({{"sunrise", "东方"}})));
   lesson.teach("小猪的邻居", "小猪在中间。|北面是小猫，|南面是小狗，|西面是小兔，|东面是小猴。",
                neighbours("pig-face", {"cat-face", "dog-face", "rabbit-face", "monkey-face"}));
   lesson.teach("向东走4格", "向东就是往右，脚下这一格不算。|1，2，3，4，|宝石就在这里！",
                gridWalk(Direction::East, 4));
   lesson.teach("记一记", "看地图，先找到中间的学校，再念口诀：|上北，|下南，|左西，|右东。",
-               neighbours("school", {"hospital", "house", "fountain", "post-office"}));
+               beside(neighbours("school", {"hospital", "house", "fountain", "post-office"})
+                          .overlay(Figure().draw(Art().rect(Rect::around({}, {140, 140}),
+                                                            stroke(chalk::pale, 6), 24))),
+                      afterCue(lines({"上北", "下南", "左西", "右东"}, 50))));
 });
 
 const Level level28(28, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "frog",
-               // The tree is big, the mushroom as wide as the snail is long.
-               distances(picture("snail", 100),
-                         {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
-                   .ring(1),
-               "太阳好晒，蜗牛爬得慢。豆豆想：去哪里躲太阳最近呢？",
+  lesson.tell({Backdrop::Farm, "frog", snailToShade(),
+               "太阳好晒，蜗牛爬得慢。它想：去哪里躲太阳最近呢？",
                "到蘑菇的路短，到大树的路长{chang2}。|蘑菇近，快去蘑菇下面乘凉！"});
   // Not from 豆豆, who already stands beside the board.
   lesson.teach("近和远", "皮球离小兔很近，几步就到。|风筝离小兔很远，要走好久。",
@@ -199,9 +232,11 @@ const Level level28(28, [](Lesson& lesson) {
 
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               lineUp({{picture("ticket", 150), "第3列第2行"}}) |
-                   rowAndColumn({{"seat", "seat", "seat"}, {"seat", "seat", "seat"}}, 2, 3,
-                                Finding::AtOnce),
+               lineUp({{picture("ticket", 210), "第3列第2行"}}) |
+                   rowAndColumn({{"seat", "seat", "seat", "seat"},
+                                 {"seat", "seat", "seat", "seat"},
+                                 {"seat", "seat", "seat", "seat"}},
+                                2, 3, Finding::AtOnce),
                "豆豆的票上写着第3列第2行。他的座位在哪里呢？",
                "看看票上的字。|竖着找第3列，横着找第2行，交叉的地方就是豆豆的座位！"});
   lesson.teach("行和列",
@@ -232,7 +267,7 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
   lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
-               route("RRDRRUR", "hospital", colors::purple));
+               beside(lineUp({"bus"}), route("RRDRRUR", "hospital", colors::purple)));
 });
 
 }  // namespace

@@ -33,6 +33,17 @@ Art cornered(const Outline& outline, Color color) {
   return art;
 }
 
+/// A tin of biscuits, with biscuits painted on its front and a lid round its top.
+Art biscuitTin(Size front, Color color) {
+  constexpr double depth = 80;
+  constexpr double lid = 0.16;
+  const Block tin{front, depth};
+  return tin.art(color)
+      .line(tin.onFront(0, lid), tin.onFront(1, lid), stroke(color.darker(0.3), 4))
+      .add(picture("cookie", front.height * 0.5), tin.onFront(0.3, 0.6))
+      .add(picture("cookie", front.height * 0.5), tin.onFront(0.7, 0.6));
+}
+
 constexpr Color wood = 0xB5773E;
 constexpr Color wall = 0xF3D9A4;
 constexpr Color tyre = 0x5B5F6B;
@@ -289,8 +300,8 @@ const Level level38(38, [](Lesson& lesson) {
                        1),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
-  lesson.teach("找找正方体", "冰块、|礼物盒，|它们四四方方的，都是正方体。",
-               row({"ice", "wrapped-gift", {cube(130, colors::orange), "正方体"}}));
+  lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
+               row({"ice", "game-die", {cube(130, colors::orange), "正方体"}}));
   lesson.teach("6个面",
                "正方体有6个面：|前面，后面，上面，下面，左面，右面。每个面都是一样大的正方形。",
                sixFaces(Block::cube(180), colors::blue));
@@ -312,10 +323,10 @@ const Level level39(39, [](Lesson& lesson) {
                {cube(100, colors::red), sphere(120, colors::red), cuboid({220, 100}, colors::red)},
                2),
        "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车开动啦。"});
+       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车可以开动啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
-                    {cuboid({50, 170}, colors::blue), "饼干盒"},
+                    {biscuitTin({190, 110}, colors::blue), "饼干盒"},
                     {cuboid({230, 100}, colors::orange), "长方体"}}));
   lesson.teach("6个面",
                "长方体也有6个面：|前面，后面，上面，下面，左面，右面。面对面的两个一样大。",
@@ -329,13 +340,57 @@ const Level level39(39, [](Lesson& lesson) {
                row({cuboid({320, 110}, colors::sun), cuboid({110, 260}, colors::blue)}));
 });
 
+/// The things; then the one numbered `ball`, counted from 1, rolls off to the friend on the right.
+Figure rolledTo(Figure things, int ball) {
+  constexpr Point toTheFriend{240, 0};
+  int count = 0;
+  const auto& marks = things.marks();
+  const auto rolling = std::ranges::find_if(
+      marks, [&](const Mark& mark) { return mark.isThing && ++count == ball; });
+  const int mark = static_cast<int>(rolling - marks.begin());
+  const Point to = rolling->at + toTheFriend;
+  return things.next().send(mark, to);
+}
+
+/// A cylinder, a ball and a cube, with the cylinder's two flat ends outlined and the cube's
+/// corners dotted: one step.
+Figure flatAndCornered() {
+  constexpr Size tube{130, 190};
+  constexpr double edge = 130;
+  // How far the cylinder's ends bulge, and how far the cube's back lies behind its front, as the
+  // solids are drawn.
+  constexpr double bulgeShare = 0.3;
+  constexpr Point receding{0.354, -0.354};
+  Figure figure =
+      lineUp({cylinder(tube, colors::green), sphere(180, colors::red), cube(edge, colors::purple)});
+  std::vector<Rect> solids;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      solids.push_back(mark.box());
+    }
+  }
+  const Rect can = solids.front();
+  const Size end{tube.width / 2, tube.width / 2 * bulgeShare};
+  for (const double y : {can.y + end.height, can.bottom() - end.height}) {
+    figure.draw(Art().ellipse({can.centre().x, y}, end, stroke(chalk::white, 5)));
+  }
+  const Rect box = solids.back();
+  const Point front{box.x, box.bottom() - edge};
+  const Point back = receding * edge;
+  for (const Point corner : {Point{0, 0}, Point{edge, 0}, Point{0, edge}, Point{edge, edge}, back,
+                             back + Point{edge, 0}, back + Point{edge, edge}}) {
+    figure.draw(Art().circle(front + corner, 8, chalk::pink));
+  }
+  return figure;
+}
+
 const Level level40(40, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "lion",
-       lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue), sphere(145, colors::blue)})
-           .ring(3),
-       "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
-       "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
+  lesson.tell({Backdrop::Meadow, "lion",
+               rolledTo(lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue),
+                                sphere(145, colors::blue)}),
+                        3),
+               "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
+               "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
   lesson.teach("找找球体", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球体。",
                row({"soccer-ball",
                     "basketball",
@@ -350,9 +405,7 @@ const Level level40(40, [](Lesson& lesson) {
                    .draw(arrow({110, -90}, {220, -160}))
                    .draw(arrow({-110, 90}, {-220, 160})));
   lesson.teach("哪个是球体", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球体。",
-               lineUp({cylinder({130, 190}, colors::green), sphere(180, colors::red),
-                       cube(130, colors::purple)})
-                   .ring(2));
+               flatAndCornered().ring(2));
   lesson.teach("记一记", "圆形是平平的一片。|球体是鼓鼓的，能抱在手里，从哪边看都是圆的。",
                row({{disk(220, colors::sun), "圆形"}, {sphere(220, colors::sun), "球体"}}));
 });

@@ -15,19 +15,73 @@ Figure onCard(const Figure& things, const std::string& question) {
       asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
 }
 
+/// The working below a story's picture, which comes in with the picture's last step, the answer.
+Figure withWorking(const Figure& picture, const std::vector<std::string>& working) {
+  Figure steps;
+  for (std::size_t step = 2; step < picture.steps().size(); ++step) {
+    steps.next();
+  }
+  return together(picture, steps.append(once(lines(working, 54))));
+}
+
 /// The story's things on a card over its question; the working appears with the answer.
 Figure solvedBelow(const Figure& things, const std::string& question,
                    const std::vector<std::string>& working) {
-  const Figure picture = onCard(things, question);
-  Figure steps;
-  for (std::size_t step = 1; step < things.steps().size(); ++step) {
-    steps.next();
+  return withWorking(onCard(things, question), working);
+}
+
+/// A ten frame that holds `first` things, and `second` others beside it, over the sum; with the
+/// answer, as many of the others as fill the frame go into it, and the working is written.
+Figure tenMadeUp(const std::string& name, const std::string& otherName, int first, int second) {
+  Figure picture =
+      onCard(inFrame(name, first, otherName, second), concat(first, '+', second, "=#"));
+  // The frame is drawn first, then the things in it, in rows of five.
+  const auto place = [&](int index) {
+    const auto& marks = picture.marks();
+    return Point{marks.at(1 + index % 5).at.x,
+                 marks.at(1).at.y + (index / 5) * (marks.at(6).at.y - marks.at(1).at.y)};
+  };
+  const int lent = 10 - first;
+  for (int index = 0; index < lent; ++index) {
+    picture.send(1 + first + index, place(first + index));
   }
-  return together(picture, steps.next().append(once(lines(working, 54))));
+  return withWorking(picture, {concat(second, '=', lent, '+', second - lent),
+                               concat(first, '+', lent, "=$"), concat("10+", second - lent, "=#")});
+}
+
+/// A full ten frame and the rest beside it, over the difference; with the answer, those taken are
+/// crossed out of the ten, and the working is written.
+Figure tenBroken(const std::string& name, int whole, int taken) {
+  Figure picture = onCard(inFrame(name, 10, name, whole - 10), concat(whole, '-', taken, "=#"));
+  for (int index = 0; index < taken; ++index) {
+    picture.draw(crossing(picture.marks().at(1 + index).at));
+  }
+  return withWorking(picture, {concat(whole, "=10+", whole - 10), concat("10-", taken, "=$"),
+                               concat(10 - taken, '+', whole - 10, "=#")});
+}
+
+/// The picture, with a loop around all its things in its last step, as they are put together.
+Figure allInOneLoop(Figure picture) {
+  constexpr double margin = 14;
+  Rect all;
+  for (const Mark& mark : picture.marks()) {
+    all = mark.isThing ? all.united(mark.box()) : all;
+  }
+  return picture.draw(Art().rect(all.grown(margin), stroke(chalk::pale, 5), 36));
+}
+
+/// The things; then the last `count` of them go off that `way`, and are gone, as they are given
+/// away or get off.
+Figure leaving(Figure things, int count, Point way) {
+  things.next();
+  for (int mark = things.latest(); mark > things.latest() - count; --mark) {
+    things.send(mark, things.marks().at(mark).at + way).erase(mark);
+  }
+  return things;
 }
 
 const Level level30(30, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "frog", changing("duck", 3, {2}) / ask("3+2=#"),
+  lesson.tell({Backdrop::Pond, "frog", allInOneLoop(changing("duck", 3, {2}) / ask("3+2=#")),
                "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
                "把3只和2只合起来，用加法。|3+2=#，小鸭都到齐啦！"});
   lesson.teach("合起来，用加法", "豆豆有2个气球，|又拿来1个。|合起来是3个，2+1=#。",
@@ -42,7 +96,8 @@ const Level level30(30, [](Lesson& lesson) {
 });
 
 const Level level31(31, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "rabbit", onCard(changing("strawberry", 8, {-3}), "8-3=#"),
+  lesson.tell({Backdrop::Meadow, "rabbit",  // The three go across to the rabbit.
+               onCard(leaving(changing("strawberry", 8, {}), 3, {260, 0}), "8-3=#"),
                "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
                "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
@@ -57,15 +112,17 @@ const Level level31(31, [](Lesson& lesson) {
 
 const Level level32(32, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "panda",
-               solvedBelow(things("balloon", 12, 10) | things("balloon", 4, 2), "12+4=#",
-                           {"2+4=#", "10+6=#"}),
+               // Twelve as a ten in two rows of five and two beside it; then the panda's four.
+               solvedBelow(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
+                               things("balloon", 4, 2),
+                           "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
                "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
-               "12是10和2。|先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
+               "看，|12是10和2。先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
                once(blocks(13) / line("1个十和3个一", 44)) | blocks(2) |
-                   once(lines({"3+2=#", "10+5=#"}, 60)));
+                   once(lines({"3+2=$", "13+2=10+5=#"}, 60)));
   lesson.teach("十几减几", "算17-4，把17分成|10和7。|先算7-4=#，|再算10+3=#。",
-               together(line("17-4=?", 60), bond(17, 10) | lines({"7-4=#", "10+3=#"}, 64)));
+               together(line("17-4=?", 60), bond(17, 10) | lines({"7-4=$", "10+3=#"}, 64)));
   lesson.teach("过了10的加法",
                "算8+5，先凑成10。|把5分成2和3，|2个放进格子，8+2=#。|再加剩下的3，10+3=#。",
                makeTen("peach", "pear", 8, 5));
@@ -75,9 +132,7 @@ const Level level32(32, [](Lesson& lesson) {
 });
 
 const Level level46(46, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "hedgehog",
-               solvedBelow(things("red-apple", 8, 4) | things("green-apple", 5, 3), "8+5=#",
-                           {"5=2+3", "8+2=#", "10+3=#"}),
+  lesson.tell({Backdrop::Farm, "hedgehog", tenMadeUp("red-apple", "green-apple", 8, 5),
                "豆豆摘了8个红苹果，小刺猬摘了5个青苹果。一共有几个呢？",
                "先凑成10。|把5分成2和3，8和2凑成10，再加3。一共[8+5]个苹果，大家一起吃！"});
   lesson.teach("一共有几个", "格子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
@@ -94,8 +149,7 @@ const Level level46(46, [](Lesson& lesson) {
 });
 
 const Level level47(47, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "rabbit",
-               solvedBelow(changing("carrot", 13, {-8}), "13-8=#", {"10-8=#", "2+3=#"}),
+  lesson.tell({Backdrop::Farm, "rabbit", tenBroken("carrot", 13, 8),
                "豆豆拔了13根胡萝卜，小兔拿走8根。还剩几根呢？",
                "用破十法。|把13分成10和3，10-8=#，2+3=#，还剩[13-8]根，正好做胡萝卜汤！"});
   lesson.teach("还剩几个", "有15个气球，|卖出了9个。|个位的5不够减9，该怎么办呢？",
@@ -109,22 +163,25 @@ const Level level47(47, [](Lesson& lesson) {
 });
 
 const Level level48(48, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken",
-               solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=#", "10+3=#"}),
-               "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-               "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
+  // The corn that 豆豆 feeds them is drawn, not put, as it is no chick to count.
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       beside(Figure().draw(picture("ear-of-corn", 130)),
+              solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=$", "10+3=#"})),
+       "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
+       "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
   lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
   lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
   lesson.teach(
       "先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
-      together(cards({3, 8, 7}).ring({1, 3}), afterCue(line("3+7=#", 56))) / line("3+8+7=10+8=#"));
+      together(cards({3, 8, 7}).ring({1, 3}), afterCue(line("3+7=$", 56))) / line("3+8+7=10+8=#"));
 });
 
 const Level level49(49, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
-               solvedBelow(changing("banana", 14, {-4, -3}), "14-4-3=#", {"14-4=#", "10-3=#"}),
+               solvedBelow(changing("banana", 14, {-4, -3}), "14-4-3=#", {"14-4=$", "10-3=#"}),
                "有14根香蕉，小猴吃了4根，豆豆吃了3根。还剩几根？",
                "从左往右算。|14-4=#，10再减3，还剩[14-4-3]根，留着明天吃。"});
   lesson.teach("减了又减", "先有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
@@ -133,23 +190,25 @@ const Level level49(49, [](Lesson& lesson) {
   lesson.teach("算一算", "算17-9-5，用第一步的得数接着减。", inTwoSteps("17-9-5"));
   lesson.teach("记一记",
                "从15开始，|先往回跳3格，到12；|再从12往回跳4格，到8。|第二步要从剩下的数里减。",
-               together(numberLine(6, 16, 15, {-3, -4}), afterCue(lines({"15-3=#", "12-4=#"}))) /
+               together(numberLine(6, 16, 15, {-3, -4}), afterCue(lines({"15-3=$", "12-4=$"}))) /
                    line("15-3-4=#"));
 });
 
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "bus",
-               solvedBelow(changing("cat-face", 9, {4, -5}), "9+4-5=#", {"9+4=#", "13-5=#"}),
-               "车上有9只小猫，上来4只，又下去5只。豆豆司机想：车上现在有几只呢？",
-               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，开车啦！"});
+               // Five get off and walk away.
+               solvedBelow(leaving(changing("cat-face", 9, {4}), 5, {300, 0}), "9+4-5=#",
+                           {"9+4=$", "13-5=#"}),
+               "车上有9只小猫，上来4只，又下去5只。豆豆想：车上现在有几只呢？",
+               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
-  lesson.teach("先加后减", "加号在前面，就先算加法。", inTwoSteps("7+5-3"));
-  lesson.teach("先减后加", "减号在前面，就先算减法。", inTwoSteps("15-8+6"));
+  lesson.teach("先加后减", "加减混合，要从左往右，一步一步算。", inTwoSteps("7+5-3"));
+  lesson.teach("先减后加", "减号在前面，也是从左往右算。", inTwoSteps("15-8+6"));
   lesson.teach(
       "记一记",
       "加减混合，从左往右算。从8开始，|加6，往前跳到14；|减4，往回跳到10。|看清符号，就不会错。",
-      together(numberLine(6, 16, 8, {6, -4}), afterCue(lines({"8+6=#", "14-4=#"}))) /
+      together(numberLine(6, 16, 8, {6, -4}), afterCue(lines({"8+6=$", "14-4=$"}))) /
           line("8+6-4=#"));
 });
 

@@ -97,7 +97,7 @@ Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
 /// The season's months; its weather; an animal that is often seen in it.
 Figure season(int firstMonth, const Item& weather, const Item& plant, const Item& animal) {
   const auto monthAfter = [&](int later) { return (firstMonth + later - 1) % 12 + 1; };
-  return line(concat('*', firstMonth, "月、", monthAfter(1), "月、", monthAfter(2), "月*"), 60) /
+  return line(concat(firstMonth, "月、", monthAfter(1), "月、", monthAfter(2), "月"), 60) /
          (lineUp({weather, plant}) | lineUp({animal}));
 }
 
@@ -108,6 +108,17 @@ Figure nightBetween(Figure days) {
   constexpr double moon = 64;
   const Point between{(today.right() + tomorrow.x) / 2, std::min(today.y, tomorrow.y) - moon * 0.7};
   return days.draw(picture("crescent-moon", moon).moved(between));
+}
+
+/// Winter, an arrow, and spring again.
+Figure afterWinter() {
+  constexpr double size = 60;
+  constexpr double gap = 50;
+  constexpr double length = 110;
+  return Figure()
+      .write("冬", {}, size)
+      .draw(arrow({gap, 0}, {gap + length, 0}))
+      .write("春", {gap * 2 + length, 0}, size);
 }
 
 const Level level9(9, [](Lesson& lesson) {
@@ -185,9 +196,10 @@ const Level level25(25, [](Lesson& lesson) {
 });
 
 const Level level26(26, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "koala", month(2012, 8, {9, 10}, 1),
+  lesson.tell({Backdrop::Classroom, "koala",
+               beside(month(2012, 8, {9, 10}, 1), line("9+1=#", 60), Comes::withLast),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
-               "后一天，日子就多1。|是8月10日，豆豆圈好啦！"});
+               "后一天，日期就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
                Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
   lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
@@ -203,7 +215,7 @@ const Level level26(26, [](Lesson& lesson) {
 const Level level41(41, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
-               "下雪的季节是冬天，|要穿厚厚的大衣。豆豆去堆雪人啦！"});
+               "下雪的季节是冬天，|要穿厚厚的大衣。穿好大衣，就能去堆雪人啦！"});
   lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
                season(3, {"seedling", "发芽"}, {"cherry-blossom", "开花"}, {"butterfly", "蝴蝶"}));
   lesson.teach("夏天", "6月、7月、8月是夏天。|太阳火辣辣，荷花开了，|青蛙呱呱叫。",
@@ -212,48 +224,116 @@ const Level level41(41, [](Lesson& lesson) {
                season(9, {"fallen-leaf", "落叶"}, {"sheaf-of-rice", "丰收"}, {"chipmunk", "松鼠"}));
   lesson.teach(
       "冬天",
-      "12月、1月、2月是冬天。|天冷了，下雪了，可以堆雪人，|出门要围上围巾。冬天过去，又是春天。",
-      season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}));
+      "12月、1月、2月是冬天。|天冷了，下雪了，可以堆雪人，|出门要围上围巾。|冬天过去，又是春天。",
+      beside(season(12, {"snowflake", "下雪"}, {"snowman", "雪人"}, {"scarf", "围巾"}),
+             afterCue(afterCue(afterCue(afterWinter())))));
 });
+
+/// The week with the school days bracketed as such; then the weekend.
+Figure schoolAndWeekend() {
+  constexpr double below = 18;
+  constexpr double tick = 14;
+  Figure figure = week();
+  std::vector<Rect> days;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      days.push_back(mark.box());
+    }
+  }
+  const auto bracket = [&](std::size_t from, std::size_t to, const std::string& word) {
+    const double y = days[from].bottom() + below;
+    const double left = days[from].x;
+    const double right = days[to].right();
+    figure.draw(Art().polyline({{left, y - tick}, {left, y}, {right, y}, {right, y - tick}},
+                               stroke(chalk::pale, 5)));
+    figure.write(word, {(left + right) / 2, y + 40}, 48);
+  };
+  bracket(0, 4, "上学");
+  figure.next();
+  bracket(5, 6, "周末");
+  return figure;
+}
+
+/// The week, with Saturday, then Sunday ringed, and the name it does not have crossed out; then
+/// Monday is ringed, and an arrow goes round to it from Sunday.
+Figure roundTheWeek() {
+  constexpr double below = 16;
+  constexpr double sag = 110;
+  Figure figure = week().ring(6).ring(7).ring(1);
+  std::vector<Rect> days;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      days.push_back(mark.box());
+    }
+  }
+  figure.draw(arrow({days.back().centre().x, days.back().bottom() + below},
+                    {days.front().centre().x, days.front().bottom() + below}, sag));
+  return together(figure, afterCue(afterCue(line("~星期七~", 50))));
+}
 
 const Level level42(42, [](Lesson& lesson) {
   lesson.tell({Backdrop::Space, "alien",
-               week({"globe-showing-asia-australia", "full-moon", "glowing-star", "comet"}).ring(2),
+               together(lineUp({"rocket"}), week({"globe-showing-asia-australia", "crescent-moon",
+                                                  "glowing-star", "comet"})
+                                                .ring(2)),
                "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
                "先找到月亮，再看它上面的字。|是星期二，月亮到啦！"});
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
-               week().ring({6, 7}));
+               schoolAndWeekend());
   lesson.teach(
       "看课程表", "星期几上美术课？先找到画画的调{tiao2}色盘，|再看它上面写的字，是星期四。",
       week({"abacus", "open-book", "soccer-ball", "artist-palette", "musical-notes"}).ring(4));
   lesson.teach("记一记", "星期六|的后面|是星期日，不叫星期七。|过完星期日，又是星期一。",
-               week().ring(6).ring(7).ring(1));
+               roundTheWeek());
 });
 
+/// The clock, with the number that the minute hand points at and the hours that the other points
+/// at or between ringed in its last step.
+Figure readOff(Figure clock, double diameter, int minuteAt, const std::vector<int>& hoursAt) {
+  // Where the dial writes its numbers, and how large a ring goes round one.
+  const double numerals = diameter * 0.345;
+  const double ring = diameter * 0.075;
+  const auto onDial = [&](int number) {
+    const double turn = number * std::numbers::pi / 6;
+    return Point{std::sin(turn) * numerals, -std::cos(turn) * numerals};
+  };
+  clock.draw(Art().circle(onDial(minuteAt), ring, stroke(colors::blue, 5)));
+  for (const int hour : hoursAt) {
+    clock.draw(Art().circle(onDial(hour), ring, stroke(colors::orange, 5)));
+  }
+  return clock;
+}
+
 const Level level43(43, [](Lesson& lesson) {
-  Figure dial = Figure().put(clockFace({8, 0}, 300), {});
+  constexpr double diameter = 300;
+  // As `clockAt` draws them.
+  constexpr double clockSize = 280;
+  Figure dial = Figure().put(clockFace({8, 0}, diameter), {});
   for (int hour = 1; hour <= 12; ++hour) {
     dial.saying(concat(hour, ' '));
   }
-  lesson.tell({Backdrop::Room, "cat", dial / ask("*8*点"),
+  lesson.tell({Backdrop::Room, "cat",
+               beside(readOff(dial / ask("*8*点"), diameter, 12, {8}), lineUp({"backpack"}),
+                      Comes::withLast),
                "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
-               "分针指着12，时针指着8。|8点到了，背{bei1}上书包出发！"});
+               "看钟面：|分针指着12，时针指着8。8点到了，背{bei1}上书包出发！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
                Figure()
                    .put(clockDial(340), {})
-                   .next()
                    .draw(hourHand(340).turned(90))
-                   .write("时针：短", {340, 40}, 54, chalk::pink)
-                   .next()
                    .draw(minuteHand(340))
-                   .write("分针：长", {340, -60}, 54));
+                   .next()
+                   .write("时针：短、粗", {380, 40}, 54, chalk::pink)
+                   .next()
+                   .write("分针：长、细", {380, -60}, 54));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
-               clockAt(3) | clockAt(7));
+               readOff(clockAt(3), clockSize, 12, {3}) | readOff(clockAt(7), clockSize, 12, {7}));
   lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
-               clockAt(8, 30) | clockAt(2, 30));
+               readOff(clockAt(8, 30), clockSize, 6, {8, 9}) |
+                   readOff(clockAt(2, 30), clockSize, 6, {2, 3}));
   lesson.teach("记一记", "先看时针，再看分针。分针指着12，是整点；|分针指着6，是半点，写成30分。",
                clockAt(10) | clockAt(10, 30));
 });
