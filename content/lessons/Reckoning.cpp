@@ -76,19 +76,27 @@ class Parser {
 
 std::string solved(const std::string& equation, std::string_view remainderSign) {
   const auto sides = split(replaceAll(replaceAll(equation, "|", ""), "*", ""), '=');
-  if (sides.size() < 2 || sides.front().empty() || sides.back().empty()) {
+  // A line that goes on from the one above begins with "=", and is worth its first side.
+  const auto first =
+      std::ranges::find_if(sides, [](const std::string& side) { return !side.empty(); });
+  const bool asksForValue = contains(equation, "#") || contains(equation, "$");
+  if (sides.size() < 2 || first == sides.end() || *first == "#" || *first == "$" ||
+      sides.back().empty()) {
+    if (asksForValue) {
+      throw BuildError('"', equation, "\" asks for a result of nothing");
+    }
     return equation;
   }
   if (sides.back() == "%") {
-    const auto numbers = split(replaceFirst(sides.front(), "÷", "/"), '/');
+    const auto numbers = split(replaceFirst(*first, "÷", "/"), '/');
     const int dividend = std::stoi(numbers.at(0));
     const int divisor = std::stoi(numbers.at(1));
     return replaceFirst(equation, "%",
                         concat('*', dividend / divisor, remainderSign, dividend % divisor, '*'));
   }
-  const double value = valueOf(sides.front());
+  const double value = valueOf(*first);
   for (const std::string& side : sides) {
-    if (side != "#" && side != "$" && valueOf(side) != value) {
+    if (!side.empty() && side != "#" && side != "$" && valueOf(side) != value) {
       throw BuildError('"', equation, "\" is not true");
     }
   }
