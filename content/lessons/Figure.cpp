@@ -258,6 +258,39 @@ Figure Figure::atOnce() const {
   return whole;
 }
 
+Figure Figure::lastHeldBy(int steps) const {
+  Figure held = *this;
+  const int last = step();
+  const auto later = [&](int& at) { at += at >= last ? steps : 0; };
+  for (Mark& mark : held._marks) {
+    later(mark.step);
+    if (mark.leavingStep) {
+      later(*mark.leavingStep);
+    }
+    if (mark.move) {
+      later(mark.move->step);
+    }
+  }
+  held._steps.insert(held._steps.begin() + last, static_cast<std::size_t>(steps), Pace::Quick);
+  return held;
+}
+
+Figure Figure::joined(int step) const {
+  Figure joining = *this;
+  const auto earlier = [&](int& at) { at -= at >= step ? 1 : 0; };
+  for (Mark& mark : joining._marks) {
+    earlier(mark.step);
+    if (mark.leavingStep) {
+      earlier(*mark.leavingStep);
+    }
+    if (mark.move) {
+      earlier(mark.move->step);
+    }
+  }
+  joining._steps.erase(joining._steps.begin() + step);
+  return joining;
+}
+
 Art Figure::still() const {
   Art art;
   const Figure whole = atOnce();
@@ -306,16 +339,17 @@ Figure replaced(const Figure& before, const Figure& after) {
 
 Figure beside(const Figure& left, const Figure& right, Comes comes) {
   Figure coming = right;
-  if (comes == Comes::withLast) {
+  if (comes != Comes::stepByStep) {
     coming = Figure();
     for (std::size_t step = 2; step < left.steps().size(); ++step) {
       coming.next();
     }
-    coming.append(right.atOnce());
+    coming.append(comes == Comes::withLast ? right.atOnce() : right.joined(1));
   }
   const Rect first = left.box();
   const Rect second = right.box();
-  return Figure(left).overlay(
+  const int waiting = comes == Comes::inTurn ? static_cast<int>(right.steps().size()) - 2 : 0;
+  return left.lastHeldBy(waiting).overlay(
       coming, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
 }
 

@@ -93,6 +93,10 @@ class Figure {
   [[nodiscard]] Figure ring(int thing) const { return ring({thing}); }
   /// As it looks in the end, in a single step.
   [[nodiscard]] Figure atOnce() const;
+  /// With `steps` empty steps before its last, which so comes later.
+  [[nodiscard]] Figure lastHeldBy(int steps) const;
+  /// With its step `step` drawn together with the one before.
+  [[nodiscard]] Figure joined(int step) const;
   /// As it looks in the end.
   Art still() const;
 
@@ -116,9 +120,12 @@ Figure operator|(const Figure& left, const Figure& right);
 /// One over the other, their steps taken together: the lower's first with the upper's first.
 Figure together(const Figure& upper, const Figure& lower);
 /// How the right one of two figures side by side comes in.
-enum class Comes { stepByStep, withLast };
+enum class Comes { stepByStep, withLast, inTurn };
 /// One beside the other: their steps taken together or, `withLast`, the right one coming in whole
-/// with the left's last step, as the steps of a story's solution come in with it.
+/// with the left's last step, as the steps of a story's solution come in with it; `inTurn`, the
+/// right one step by step from the left's last step on, its first two steps as one, and the left's
+/// last step waiting for the right's last, as a story's working is written out a step at a time
+/// before its answer: the form set out with its first step.
 Figure beside(const Figure& left, const Figure& right, Comes comes = Comes::stepByStep);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();

@@ -27,6 +27,10 @@ constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr int storyStart = framesIn(0.8);
 constexpr int shortest = framesIn(8);
+/// The time that a closing may take for each step of its working: a column's digits and carry.
+constexpr double stepOfWorking = 2.5;
+/// Long enough for a step to come in.
+constexpr int settling = 12;
 
 void addControls(Timeline& screen) {
   screen.add("stop_mc",
@@ -79,6 +83,12 @@ Child& addCompanion(Timeline& scene, const Story& story) {
 
 Art hero(Mood mood) {
   return onGround(mascot(mood, 250));
+}
+
+/// The steps of the story's picture that its closing draws, one at each "|": the solution, or its
+/// working step by step and then the solution.
+int solutionSteps(const Story& story) {
+  return static_cast<int>(std::ranges::count(story.closing, '|'));
 }
 
 /// How many of a figure's steps stand drawn when each sentence of `words` ends, counting the first
@@ -205,11 +215,21 @@ Movie opening(const Story& story, const std::string& recordings) {
   const Narration narration = narrate(scene, storyStart, story.opening, recordings, bannerCaption);
   const int end = narration.end;
   const int puzzled = (storyStart + end * 2) / 3;
-  const int steps = static_cast<int>(story.figure.steps().size()) - 1;
+  const int steps = static_cast<int>(story.figure.steps().size()) - solutionSteps(story);
   std::vector<Cue> cues;
   for (int step = 0; step < steps; ++step) {
     const int span = (puzzled - storyStart) / std::max(1, steps - 1);
-    cues.push_back({storyStart + span * step, storyStart + span * (step + 1)});
+    Cue cue{storyStart + span * step, storyStart + span * (step + 1)};
+    // A step that would still be coming in as a sentence ends waits for the next one, so that
+    // the screen never stands half drawn while the voice pauses.
+    const auto ending = std::ranges::find_if(
+        narration.sentenceEnds, [&](int sentenceEnd) { return sentenceEnd >= cue.start; });
+    if (ending != narration.sentenceEnds.end() && ending + 1 != narration.sentenceEnds.end() &&
+        *ending - cue.start < settling) {
+      cue.start = *ending + 1;
+      cue.end = std::max(cue.end, cue.start + settling);
+    }
+    cues.push_back(cue);
   }
   // The picture builds up as the problem is told; she must be able to see all that she hears of it
   // before the solution.
@@ -247,15 +267,17 @@ Movie opening(const Story& story, const std::string& recordings) {
 Movie closing(const Story& story, const std::string& recordings) {
   Timeline scene = narratedScene(story.place);
   const Narration narration = narrate(scene, storyStart, story.closing, recordings, bannerCaption);
-  if (narration.cues.size() != 2) {
-    throw BuildError("the words must say once when the solution appears");
+  const int solving = solutionSteps(story);
+  const int before = static_cast<int>(story.figure.steps().size()) - solving;
+  if (solving < 1 || before < 1) {
+    throw BuildError("the words must say when the solution appears, and the picture must have ",
+                     "a step for each \"|\" and one before them");
   }
   const std::vector<std::string> sentences = sentencesSpokenIn(story.closing);
-  const std::vector<int> steps =
-      stepsBySentence(sentences, static_cast<int>(story.figure.steps().size()) - 1);
+  const std::vector<int> steps = stepsBySentence(sentences, before);
   holdToFigure(story.figure, sentences, steps, steps, recordings);
-  std::vector<Cue> cues(story.figure.steps().size() - 1, Cue{1, 1});
-  cues.push_back(narration.cues.back());
+  std::vector<Cue> cues(static_cast<std::size_t>(before), Cue{1, 1});
+  cues.insert(cues.end(), narration.cues.begin() + 1, narration.cues.end());
   const Pose fit = onTheGround(story.figure);
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     scene.add(card);
@@ -271,7 +293,8 @@ Movie closing(const Story& story, const std::string& recordings) {
   addStarBurst(scene, companionPlace - Point{0, 240}, end, 100);
   const int silent = scene.narrate(end + 2, effect(Effect::Sparkle));
   scene.setFrames(std::max({shortest, end + framesIn(1.4), silent}));
-  requireLength(scene, 8, 15);
+  // Each step of working written out before the solution takes its words' time.
+  requireLength(scene, 8, 15 + stepOfWorking * (solving - 1));
   return animation(scene);
 }
 

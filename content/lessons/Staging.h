@@ -19,7 +19,8 @@ struct Story {
   /// Its last step is the solution, which only the closing shows.
   Figure figure;
   std::string opening;
-  /// One "|" says when the solution appears.
+  /// One "|" says when the solution appears; where its working is written step by step, the
+  /// picture's last steps come one at each "|", the solution with the last.
   std::string closing;
 };
 Movie opening(const Story& story, const std::string& recordings);

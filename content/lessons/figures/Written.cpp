@@ -46,8 +46,13 @@ Art rule(double fromPlace, double row) {
   return Art().line(at(fromPlace + 0.5, row), at(-0.5, row), stroke(chalk::white, 4));
 }
 
-constexpr double ruleRow = 1.62;
-constexpr double resultRow = 2.2;
+// A carried digit stands small at the foot of the column it goes into, between the digit above and
+// the rule, which leaves room for it.
+constexpr double carryRow = 1.6;
+constexpr double ruleRow = 1.9;
+constexpr double resultRow = 2.48;
+/// Below the digits of `row`, in the carried digit's place.
+constexpr double carryBelow = carryRow - 1;
 
 /// With `decimals`, the numbers count tenths or hundredths, and say so.
 Figure setOut(int a, const std::string& sign, int b, int width, int decimals = 0) {
@@ -68,7 +73,7 @@ std::string writeTotal(Figure& figure, int total, int place, bool isLast) {
   if (isLast || total < 10) {
     return "；";
   }
-  figure.write(concat(total / 10), at(place + 0.55, 1.36), noteSize, chalk::pink);
+  figure.write(concat(total / 10), at(place + 1, carryRow), noteSize, chalk::pink);
   return concat("，写", total % 10, "进", total / 10, "；");
 }
 
@@ -100,38 +105,47 @@ Worked byTwoDigits(int a, int b) {
   const int ones = b % 10;
   const int tens = b / 10;
   constexpr double secondRow = resultRow + 0.9;
+  constexpr double carriedRow = -0.62;
+  constexpr double lineApart = 0.46;
   Figure figure = setOut(a, "×", b, width);
-  // The tens carried in each multiplication, small above the number multiplied; those of the
-  // ones are rubbed out when the tens multiply.
-  const auto writeCarries = [&](int multiplier) {
+  // The tens carried in each multiplication stand small above the digit they are added to, those
+  // of the tens a line higher, so that the ones' carries, crossed out once they are used, can
+  // still be read. Gives the words that name them.
+  const auto writeCarries = [&](int multiplier, double row) {
     std::vector<int> written;
+    std::string named;
     for (int place = 0, carry = 0; place + 1 < lengthOf(a); ++place) {
       carry = (digitOf(a, place) * multiplier + carry) / 10;
       if (carry > 0) {
-        figure.write(concat(carry), at(place + 0.55, -0.5), noteSize, chalk::pink);
+        figure.write(concat(carry), at(place + 1, row), noteSize, chalk::pink);
         written.push_back(figure.latest());
+        named += concat(named.empty() ? "进" : "、进", carry);
       }
     }
-    return written;
+    return std::pair{written, named.empty() ? named : named + "，"};
   };
   figure.next().draw(digits(a * ones, 0, resultRow)).saying(concat(a * ones));
-  const std::vector<int> onesCarries = writeCarries(ones);
-  figure.next().draw(digits(a * tens, 1, secondRow, chalk::pink)).saying(concat(a * tens));
+  const auto [onesCarries, onesNamed] = writeCarries(ones, carriedRow);
+  figure.next().draw(digits(a * tens, 1, secondRow)).saying(concat(a * tens));
+  constexpr Point slash{9, 12};
   for (const int carry : onesCarries) {
-    figure.erase(carry);
+    const Point centre = figure.marks().at(static_cast<std::size_t>(carry)).at;
+    figure.draw(Art().line(centre + Point{-slash.x, slash.y}, centre + Point{slash.x, -slash.y},
+                           stroke(chalk::pink, 3)));
   }
-  writeCarries(tens);
-  figure.next().draw(rule(width + 0.2, resultRow + 1.45));
+  const auto tensNamed = writeCarries(tens, carriedRow - lineApart).second;
+  figure.next().draw(rule(width + 0.2, secondRow + ruleRow - 1));
   for (int place = 0, carry = 0; place < width; ++place) {
     carry = (digitOf(a * ones, place) + digitOf(a * tens * 10, place) + carry) / 10;
     if (carry > 0 && place + 1 < lengthOf(a * b)) {
-      figure.write(concat(carry), at(place + 0.55, secondRow + 0.36), noteSize, chalk::pink);
+      figure.write(concat(carry), at(place + 1, secondRow + carryBelow), noteSize, chalk::pink);
     }
   }
-  figure.draw(digits(a * b, 0, resultRow + 2, chalk::yellow)).saying(concat(a * b));
-  return concluded(concat("|先用个位的", ones, "去乘，得", a * ones, "；|再用十位的", tens,
-                          "去乘，得", a * tens, "个十，末位对齐十位；|最后把两次的积加起来；"),
-                   figure, concat(a, "×", b, "=#"));
+  figure.draw(digits(a * b, 0, secondRow + resultRow - 1, chalk::yellow)).saying(concat(a * b));
+  return concluded(
+      concat("|用个位的", ones, "乘，", onesNamed, "得", a * ones, "；|用十位的", tens, "乘，",
+             tensNamed, "得", a * tens, "个十，对齐十位；|最后把两次的积相加；"),
+      figure, concat(a, "×", b, "=#"));
 }
 
 }  // namespace

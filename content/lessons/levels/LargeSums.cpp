@@ -136,11 +136,12 @@ const Level level69(69, [](Lesson& lesson) {
 });
 
 const Level level70(70, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "owl",
-               beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
-                      once(columnSum(276, 158)), Comes::withLast),
-               "图书角有276本书，又买来158本。现在一共有多少本？",
-               "一起来算吧！|个位满十进1，十位满十也进1，一共[276+158]本书，可以看好久啦！"});
+  lesson.tell(
+      {Backdrop::Classroom, "owl",
+       beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
+              columnSum(276, 158).working, Comes::inTurn),
+       "图书角有276本书，又买来158本。现在一共有多少本？",
+       "|个位6加8得14，写4进1，|十位7加5加1得13，写3进1，|百位2加1加1得4，一共[276+158]本！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
                (blocks(124) | blocks(213)) / line("124+213=#"));
@@ -154,9 +155,10 @@ const Level level70(70, [](Lesson& lesson) {
 const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken",
                beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
-                      once(columnDifference(532, 178)), Comes::withLast),
+                      columnDifference(532, 178).working, Comes::inTurn),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
-               "列竖式。|个位不够减，从十位退1；十位也不够，从百位退1，还剩[532-178]个鸡蛋！"});
+               "|个位不够减，退一，12减8得4，|十位剩2，也不够减，退一，12减7得5，|"
+               "百位剩4，4减1得3，还剩[532-178]个！"});
   lesson.teach("百、十、一{yi1}分别减",
                "从345里|去掉一个百、两个十和三个一。|百减百，十减十，一减一，得[345-123]。",
                takeAway(345, 123) / line("345-123=#"));
@@ -208,9 +210,10 @@ const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
                beside(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
                           ask("3650+2780=#"),
-                      once(columnSum(3650, 2780)), Comes::withLast),
+                      columnSum(3650, 2780).working, Comes::inTurn),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
-               "一起来算吧！|豆豆列好竖式，一位一位地{de0}加。一共[3650+2780]人，真热闹！"});
+               "|个位0加0得0，|十位5加8得13，写3进1；|百位6加7加1得14，写4进1，|"
+               "千位3加2加1得6，一共[3650+2780]人！"});
   lesson.teach("认识千位",
                "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
                placeTable("2135", chalk::white) / blocks(2135));
@@ -225,9 +228,10 @@ const Level level87(87, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
                beside(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
                           ask("4200-1650=#"),
-                      once(columnDifference(4200, 1650)), Comes::withLast),
+                      columnDifference(4200, 1650).working, Comes::inTurn),
                "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-               "一起来算吧！|列竖式，数位对齐。不够减就退1，还有[4200-1650]米，快到啦！"});
+               "|个位0减0得0，|十位不够减，退一，10减5得5；|百位剩1，也不够减，退一，11减6得5，|"
+               "千位剩3，3减1得2，还有[4200-1650]米！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
                placeTable("3254", chalk::white) / blocks(3254));

@@ -5,12 +5,11 @@ namespace kit::lessons {
 namespace {
 
 const Level level51(51, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "honeybee",
-       beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
-              once(columnSum(36, 27)), Comes::withLast),
-       "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
-       "一起来算吧！|列竖式，从个位加起。个位满十，向十位进1，一共[36+27]棵，蜜蜂可以来采蜜啦！"});
+  lesson.tell({Backdrop::Meadow, "honeybee",
+               beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
+                      columnSum(36, 27).working, Comes::inTurn),
+               "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
+               "|个位6加7得13，写3进1，|十位3加2加1得6，一共[36+27]棵！"});
   lesson.teach("十和十加，一和一加",
                "23是两个十和三个一，|14是一个十和四个一。|合起来是三个十和七个一，就是[23+14]。",
                (blocks(23) | blocks(14)) / line("23+14=#"));
@@ -21,12 +20,11 @@ const Level level51(51, [](Lesson& lesson) {
 });
 
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "fox",
-       beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
-              once(columnDifference(52, 27)), Comes::withLast),
-       "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-       "一起来算吧！|列竖式，从个位减起。个位不够减，从十位退1，还剩[52-27]颗糖，豆豆记好账啦！"});
+  lesson.tell({Backdrop::Shop, "fox",
+               beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+                      columnDifference(52, 27).working, Comes::inTurn),
+               "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
+               "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一。|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
