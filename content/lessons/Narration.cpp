@@ -70,6 +70,7 @@ Narration narrate(Timeline& clip, int frame, const std::string& words,
   const auto sentences = sentencesSpokenIn(words);
   for (int number = 1; const std::string& sentence : sentences) {
     const std::string plain = replaceAll(sentence, "|", "");
+    narration.sentenceStarts.push_back(frame);
     narration.end =
         clip.narrate(frame, kit::narration(concat(recordings, '_', number++, ".mp3"), plain));
     const int length = narration.end - frame;

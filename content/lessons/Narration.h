@@ -14,7 +14,8 @@ struct Cue {
 struct Narration {
   /// The first is where the words begin; every "|" in them adds one.
   std::vector<Cue> cues;
-  /// The frame on which each sentence ends.
+  /// The frame on which each sentence begins, and on which it ends.
+  std::vector<int> sentenceStarts;
   std::vector<int> sentenceEnds;
   int end = 0;
 };

@@ -29,8 +29,8 @@ constexpr int storyStart = framesIn(0.8);
 constexpr int shortest = framesIn(8);
 /// The time that a closing may take for each step of its working: a column's digits and carry.
 constexpr double stepOfWorking = 2.5;
-/// Long enough for a step to come in.
-constexpr int settling = 12;
+/// Long enough for a step's marks to come in one after another.
+constexpr int settling = framesIn(1.2);
 
 void addControls(Timeline& screen) {
   screen.add("stop_mc",
@@ -220,14 +220,15 @@ Movie opening(const Story& story, const std::string& recordings) {
   for (int step = 0; step < steps; ++step) {
     const int span = (puzzled - storyStart) / std::max(1, steps - 1);
     Cue cue{storyStart + span * step, storyStart + span * (step + 1)};
-    // A step that would still be coming in as a sentence ends waits for the next one, so that
-    // the screen never stands half drawn while the voice pauses.
-    const auto ending = std::ranges::find_if(
-        narration.sentenceEnds, [&](int sentenceEnd) { return sentenceEnd >= cue.start; });
-    if (ending != narration.sentenceEnds.end() && ending + 1 != narration.sentenceEnds.end() &&
-        *ending - cue.start < settling) {
-      cue.start = *ending + 1;
-      cue.end = std::max(cue.end, cue.start + settling);
+    // A step that would still be coming in as a sentence ends, or that would come in the pause
+    // after it, waits for the next sentence, so that the screen never stands half drawn while
+    // the voice pauses.
+    for (std::size_t next = 1; next < narration.sentenceStarts.size(); ++next) {
+      const int nextStart = narration.sentenceStarts[next];
+      if (cue.start > narration.sentenceEnds[next - 1] - settling && cue.start < nextStart) {
+        cue.start = nextStart;
+        cue.end = std::max(cue.end, cue.start + settling);
+      }
     }
     cues.push_back(cue);
   }
