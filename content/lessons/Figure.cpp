@@ -15,32 +15,34 @@ double widthOf(const std::string& text, double size) {
          100;
 }
 
-/// Calls `take` with each run of a line between its "|", "*" and "~", what stood before the run,
-/// and whether it is yellow and whether struck out.
+/// Calls `take` with each run of a line between its "|", "*", "~" and "^", what stood before the
+/// run, and whether it is yellow and whether struck out; a run that is set aside is yellow in none.
 void forEachRun(
     const std::string& text, double size,
-    const std::function<void(char before, const std::string&, Point, bool, bool)>& take) {
+    const std::function<void(char before, const std::string&, Point, Color, bool)>& take) {
   const std::string all = spaced(shown(reckoned(text, "……")));
   double x = 0;
   bool isYellow = false;
   bool isStruck = false;
+  bool isAside = false;
   for (std::size_t from = 0; from <= all.size();) {
-    const std::size_t end = std::min(all.size(), all.find_first_of("|*~", from));
+    const std::size_t end = std::min(all.size(), all.find_first_of("|*~^", from));
     const std::string run = all.substr(from, end - from);
     const char before = from == 0 ? ' ' : all[from - 1];
     isYellow = isYellow != (before == '*');
     isStruck = isStruck != (before == '~');
-    take(before, run, {x, 0}, isYellow, isStruck);
+    isAside = isAside != (before == '^');
+    const Color color = isAside ? chalk::setAside : isYellow ? chalk::yellow : chalk::white;
+    take(before, run, {x, 0}, color, isStruck);
     x += widthOf(run, size);
     from = end + 1;
   }
 }
 
-Art runAt(const std::string& run, Point left, double size, bool isYellow, bool isStruck = false) {
+Art runAt(const std::string& run, Point left, double size, Color color, bool isStruck = false) {
   const std::size_t blanks = std::min(run.size(), run.find_first_not_of(' '));
   const Point start = left + Point{widthOf(run.substr(0, blanks), size), 0};
-  Art art = Art().text(run.substr(blanks), start, size, isYellow ? chalk::yellow : chalk::white,
-                       Face::Handwriting, Align::Left);
+  Art art = Art().text(run.substr(blanks), start, size, color, Face::Handwriting, Align::Left);
   if (isStruck && blanks < run.size()) {
     // A slash through each sign, as a teacher crosses out what is dropped.
     const double width = widthOf(run.substr(blanks), size);
@@ -73,10 +75,9 @@ std::vector<std::string> numbersIn(const std::string& text) {
 
 std::optional<Art> inInk(const Art& art) {
   static const std::tuple<const char*, Color, Color> exchanges[] = {
-      {"#fffffe", chalk::white, colors::ink},
-      {"#ffe28b", chalk::yellow, 0xE8690F},
-      {"#cfe8dd", chalk::pale, 0x8C7660},
-      {"#ffb3b9", chalk::pink, colors::red}};
+      {"#fffffe", chalk::white, colors::ink}, {"#ffe28b", chalk::yellow, 0xE8690F},
+      {"#cfe8dd", chalk::pale, 0x8C7660},     {"#ffb3b9", chalk::pink, colors::red},
+      {"#87a99b", chalk::setAside, 0xC9BBAB}, {"#9dd4f5", chalk::putBack, 0x2F86C8}};
   const std::string svg = art.svg();
   std::optional<Art> inked;
   for (const auto& [code, from, to] : exchanges) {
@@ -344,11 +345,11 @@ Figure beside(const Figure& left, const Figure& right, Comes comes) {
     for (std::size_t step = 2; step < left.steps().size(); ++step) {
       coming.next();
     }
-    coming.append(comes == Comes::withLast ? right.atOnce() : right.joined(1));
+    coming.append(comes == Comes::withLast ? right.atOnce() : right);
   }
   const Rect first = left.box();
   const Rect second = right.box();
-  const int waiting = comes == Comes::inTurn ? static_cast<int>(right.steps().size()) - 2 : 0;
+  const int waiting = comes == Comes::inTurn ? static_cast<int>(right.steps().size()) - 1 : 0;
   return left.lastHeldBy(waiting).overlay(
       coming, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
 }
@@ -387,21 +388,21 @@ Art arrow(Point from, Point to, double bend, Color color) {
 
 Figure line(const std::string& text, double size) {
   Figure figure;
-  if (contains(text, "~")) {
+  if (contains(text, "~") || contains(text, "^")) {
     // One mark, which says what is written whole: "12~0~÷3~0~" shows 120 and 30.
     if (contains(text, "#") || contains(text, "%") || contains(text, "|")) {
-      throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
+      throw BuildError("\"", text,
+                       "\" crosses or sets signs aside, and so cannot work out a result");
     }
     Art art;
-    forEachRun(text, size,
-               [&](char, const std::string& run, Point at, bool isYellow, bool isStruck) {
-                 art.add(runAt(run, at, size, isYellow, isStruck));
-               });
-    return figure.draw(art).saying(
-        spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
+    forEachRun(text, size, [&](char, const std::string& run, Point at, Color color, bool isStruck) {
+      art.add(runAt(run, at, size, color, isStruck));
+    });
+    const std::string whole = replaceAll(replaceAll(replaceAll(text, "~", ""), "^", ""), "*", "");
+    return figure.draw(art).saying(spaced(shown(reckoned(whole, "……"))));
   }
-  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow, bool) {
-    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
+  forEachRun(text, size, [&](char before, const std::string& run, Point at, Color color, bool) {
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, color)).saying(run);
   });
   return figure;
 }
@@ -418,9 +419,9 @@ Figure ask(const std::string& text) {
   constexpr double size = 68;
   Figure figure;
   std::vector<std::pair<int, Art>> answers;
-  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow, bool) {
-    const Art art = runAt(run, at, size, isYellow);
-    if (isYellow) {
+  forEachRun(text, size, [&](char, const std::string& run, Point at, Color color, bool) {
+    const Art art = runAt(run, at, size, color);
+    if (color == chalk::yellow) {
       figure.write("?", {art.bounds().centre().x, 0}, size, chalk::yellow);
       answers.emplace_back(figure.latest(), art);
     } else {

@@ -11,6 +11,10 @@ inline constexpr Color white = 0xFFFFFE;
 inline constexpr Color yellow = 0xFFE28B;
 inline constexpr Color pale = 0xCFE8DD;
 inline constexpr Color pink = 0xFFB3B9;
+/// Digits that are left out of the reckoning for a while, as the zeros at the end of 350.
+inline constexpr Color setAside = 0x87A99B;
+/// The zeros that come back at the end of a result.
+inline constexpr Color putBack = 0x9DD4F5;
 }  // namespace chalk
 
 /// Chalk turned to ink; nothing when the picture has no chalk in it.
@@ -123,9 +127,8 @@ Figure together(const Figure& upper, const Figure& lower);
 enum class Comes { stepByStep, withLast, inTurn };
 /// One beside the other: their steps taken together or, `withLast`, the right one coming in whole
 /// with the left's last step, as the steps of a story's solution come in with it; `inTurn`, the
-/// right one step by step from the left's last step on, its first two steps as one, and the left's
-/// last step waiting for the right's last, as a story's working is written out a step at a time
-/// before its answer: the form set out with its first step.
+/// right one step by step from the left's last step on, and the left's last step waiting for the
+/// right's last, as a story's working is written out a step at a time before its answer.
 Figure beside(const Figure& left, const Figure& right, Comes comes = Comes::stepByStep);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
@@ -149,7 +152,8 @@ Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
 
 /// A line of writing, `reckoned`. "|" begins a step; results ("#"), and what stands between two
 /// "*", are yellow, but a result on the way ("$") is white; what stands between two "~" is crossed
-/// out, as the zeros dropped from "12~0~÷3~0~".
+/// out, as the zeros dropped from "12~0~÷3~0~", and what stands between two "^" is dimmed, as the
+/// zeros set aside in "35^0^+28^0^".
 Figure line(const std::string& text, double size = 68);
 /// The line with a yellow question mark for each result, which gives way to the results in `step`.
 Figure answeredIn(int step, const std::string& text, double size = 68);

@@ -148,6 +148,45 @@ Worked byTwoDigits(int a, int b) {
       figure, concat(a, "×", b, "=#"));
 }
 
+/// A whole number of tens or hundreds multiplies as the digit before its zeros: set out under the
+/// last digit of `a`, its zeros dimmed beyond the column, which come down into the product last.
+Worked byTens(int a, int b) {
+  int zeros = 0;
+  int multiplier = b;
+  for (; multiplier % 10 == 0; multiplier /= 10) {
+    ++zeros;
+  }
+  const int width = lengthOf(a * b);
+  const int top = std::max(lengthOf(a) + zeros, lengthOf(b));
+  Figure figure;
+  figure.draw(digits(a, zeros, 0)).saying(concat(a));
+  figure.draw(digits(multiplier, zeros, 1)).saying(concat(b));
+  for (int place = 0; place < zeros; ++place) {
+    figure.draw(digits(0, place, 1, chalk::setAside)).saying(" ");
+  }
+  figure.write("×", at(top + 0.1, 1), digitSize);
+  figure.draw(rule(std::max(width, top) + 0.2, ruleRow));
+  std::string words;
+  std::optional<int> aside;
+  for (int place = 0, carry = 0; place < lengthOf(a); ++place) {
+    const int total = digitOf(a, place) * multiplier + carry;
+    const std::string product =
+        concat(digitOf(a, place), "×", multiplier, carry > 0 ? concat('+', carry) : "", '=', total);
+    words += concat('|', product,
+                    writeTotal(figure.next(), total, place + zeros, place + 1 == lengthOf(a)));
+    workAside(figure, aside, product, width);
+    carry = total / 10;
+  }
+  figure.next().erase(*aside);
+  for (int place = 0; place < zeros; ++place) {
+    figure.draw(arrow(at(place, 1.4), at(place, resultRow - 0.5), 0, chalk::pale));
+    figure.draw(digits(0, place, resultRow, chalk::putBack)).saying(" ");
+  }
+  figure.saying(concat(a * b));
+  words += concat("|再在积的末尾添上", zeros == 1 ? "一" : "两", "个0；");
+  return concluded(words, figure, concat(a, "×", b, "=#"));
+}
+
 }  // namespace
 
 Worked columnSum(int a, int b, int decimals) {
@@ -228,7 +267,7 @@ Worked columnDifference(int a, int b) {
 
 Worked columnProduct(int a, int b) {
   if (b >= 10) {
-    return byTwoDigits(a, b);
+    return b % 10 == 0 ? byTens(a, b) : byTwoDigits(a, b);
   }
   const int width = lengthOf(a);
   Figure figure = setOut(a, "×", b, width);

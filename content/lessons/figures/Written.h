@@ -16,7 +16,8 @@ struct Worked {
 /// With `decimals`, the numbers count tenths or hundredths.
 Worked columnSum(int a, int b, int decimals = 0);
 Worked columnDifference(int a, int b);
-/// `b` has one digit or two.
+/// `b` has one digit or two; a whole number of tens is set out with its 0 beyond the column, and
+/// multiplies as its tens before the 0 comes down into the product.
 Worked columnProduct(int a, int b);
 /// With `decimals`, the dividend counts tenths or hundredths and must leave no remainder.
 Worked longDivision(int dividend, int divisor, int decimals = 0);
@@ -30,6 +31,10 @@ Worked inTwoSteps(const std::string& expression);
 /// The finished working in one step.
 inline Figure once(const Worked& worked) {
   return worked.working.atOnce();
+}
+/// The working a step at a time, set out with its first step, as a story's closing writes it.
+inline Figure stepwise(const Worked& worked) {
+  return worked.working.joined(1);
 }
 
 /// The number; after `wait` more steps, its decimal point hops by `places`, to the right when

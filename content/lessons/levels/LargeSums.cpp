@@ -85,35 +85,37 @@ const Level level67(67, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "horse",
                beside(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
                           ask("260+380=#"),
-                      lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
+                      lines({"26^0^+38^0^", "26个十+38个十", concat("=", 26 + 38, "个十")}, 50),
+                      Comes::inTurn),
                "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
-               "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
+               "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                (blocks(230) | blocks(140)) / line("230+140=#"));
   lesson.teach("看成几个十", "算350+280，先不看末尾的0。|35+28=#，|63个十就是[350+280]。",
-               lines({"350+280=?", concat("35+28=", 35 + 28), "350+280=#"}, 62));
+               lines({"35^0^+28^0^=?", concat("35+28=", 35 + 28), "350+280=#"}, 62));
   lesson.teach("列竖式", "也可以列竖式，满十就进一。", columnSum(760, 580));
   lesson.teach("记一记", "几百几十相加，|先当成两位数来加，|再添上一个0。",
-               lines({"470+390=?", concat("47+39=", 47 + 39), "470+390=#"}, 62));
+               lines({"47^0^+39^0^=?", concat("47+39=", 47 + 39), "470+390=#"}, 62));
 });
 
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
        lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
-           beside(ask("420-170=#"), lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50),
-                  Comes::withLast),
+           beside(ask("420-170=#"),
+                  lines({"42^0^-17^0^", "42个十-17个十", concat("=", 42 - 17, "个十")}, 50),
+                  Comes::inTurn),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
-       "先不看末尾的0。|42个十减17个十是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
+       "|先不看末尾的0，|42个十减17个十，|是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
                "350是三个百和五个十。|去掉一个百和两个十。|还剩两个百和三个十，是[350-120]。",
                takeAway(350, 120) / line("350-120=#"));
   lesson.teach("看成几个十", "算540-260，先不看末尾的0。|54-26=#，|28个十就是[540-260]。",
-               lines({"540-260=?", concat("54-26=", 54 - 26), "540-260=#"}, 62));
+               lines({"54^0^-26^0^=?", concat("54-26=", 54 - 26), "540-260=#"}, 62));
   lesson.teach("列竖式", "十位不够减，就从百位退一。", columnDifference(730, 450));
   lesson.teach("记一记", "几百几十相减，|先当成两位数来减，|再添上一个0。",
-               lines({"810-370=?", concat("81-37=", 81 - 37), "810-370=#"}, 62));
+               lines({"81^0^-37^0^=?", concat("81-37=", 81 - 37), "810-370=#"}, 62));
 });
 
 const Level level69(69, [](Lesson& lesson) {
@@ -139,7 +141,7 @@ const Level level70(70, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "owl",
        beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
-              columnSum(276, 158).working, Comes::inTurn),
+              stepwise(columnSum(276, 158)), Comes::inTurn),
        "图书角有276本书，又买来158本。现在一共有多少本？",
        "|个位6加8得14，写4进1，|十位7加5加1得13，写3进1，|百位2加1加1得4，一共[276+158]本！"});
   lesson.teach("百、十、一{yi1}分别加",
@@ -155,7 +157,7 @@ const Level level70(70, [](Lesson& lesson) {
 const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken",
                beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
-                      columnDifference(532, 178).working, Comes::inTurn),
+                      stepwise(columnDifference(532, 178)), Comes::inTurn),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
                "|个位不够减，退一，12减8得4，|十位剩2，也不够减，退一，12减7得5，|"
                "百位剩4，4减1得3，还剩[532-178]个！"});
@@ -210,7 +212,7 @@ const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
                beside(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
                           ask("3650+2780=#"),
-                      columnSum(3650, 2780).working, Comes::inTurn),
+                      stepwise(columnSum(3650, 2780)), Comes::inTurn),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
                "|个位0加0得0，|十位5加8得13，写3进1；|百位6加7加1得14，写4进1，|"
                "千位3加2加1得6，一共[3650+2780]人！"});
@@ -228,7 +230,7 @@ const Level level87(87, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
                beside(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
                           ask("4200-1650=#"),
-                      columnDifference(4200, 1650).working, Comes::inTurn),
+                      stepwise(columnDifference(4200, 1650)), Comes::inTurn),
                "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
                "|个位0减0得0，|十位不够减，退一，10减5得5；|百位剩1，也不够减，退一，11减6得5，|"
                "千位剩3，3减1得2，还有[4200-1650]米！"});

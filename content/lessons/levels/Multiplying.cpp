@@ -76,7 +76,7 @@ const Level level75(75, [](Lesson& lesson) {
                beside((lineUp({{"ticket", "每张205元"}}) |
                        looped(things("ticket", 3, 3), "3张", chalk::white)) /
                           ask("205×3=#"),
-                      columnProduct(205, 3).working, Comes::inTurn),
+                      stepwise(columnProduct(205, 3)), Comes::inTurn),
                "一张火车票205元，豆豆要买3张。一共要多少元？",
                "|个位5乘3得15，写5进1，|十位0乘3得0，加1得1，|百位2乘3得6，一共[205×3]元！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
@@ -94,7 +94,7 @@ const Level level76(76, [](Lesson& lesson) {
        beside((lineUp({{"delivery-truck", "每辆236箱"}}) |
                looped(things("delivery-truck", 4, 4), "4辆", chalk::white)) /
                   ask("236×4=#"),
-              columnProduct(236, 4).working, Comes::inTurn),
+              stepwise(columnProduct(236, 4)), Comes::inTurn),
        "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
        "|个位6乘4得24，写4进2，|十位3乘4加2得14，写4进1，|百位2乘4加1得9，一共[236×4]箱！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
@@ -120,17 +120,16 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "donkey",
                (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
                 looped(things(basketOfTomatoes(), 20, 10), "20筐", chalk::white)) /
-                   beside(ask("24×20=#"), line("24×2=#", 56), Comes::withLast),
+                   beside(ask("24×20=#"), lines({"24×2^0^", "24×2=$"}, 56), Comes::inTurn),
                "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
-               "先不看20末尾的0。|24×2=#，再添一个0，一共[24×20]个，运到集市去！"});
+               "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，运到集市去！"});
   lesson.teach("乘10，添个0",
                "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
                "一个数乘10，只要在后面添一个0。",
                together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
   lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
                lines({"12×30=?", "12×3=36", "12×30=#"}, 62));
-  lesson.teach("算一算", "算40×56，先不看0。|列竖式算出56×4=#，|再添一个0，得[40×56]。",
-               line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
+  lesson.teach("算一算", "算56×40，先不看40末尾的0。", columnProduct(56, 40));
   lesson.teach(
       "记一记",
       "先乘0前面的数，再添0。|因数末尾一共有几个0，就在积的末尾添几个0。|0和任何数相乘，都得0。",
@@ -161,19 +160,19 @@ const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
                 looped(things("package", 20, 10), "20箱", chalk::white)) /
-                   beside(ask("300×20=#"), line("3×2=6  @23", 56), Comes::withLast),
+                   beside(ask("300×20=#"), lines({"3^00^×2^0^", "3×2=6  @23"}, 56), Comes::inTurn),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
-               "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
+               "|先不看末尾的三个0，|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
       "10个百是一千", "100的10倍是1000。|200的10倍，就是两个千。",
       once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach("先乘，再添0",
                "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
-               lines({"200×30=?", "2×3=6", "200×30=#"}, 62));
+               lines({"2^00^×3^0^=?", "2×3=6", "200×30=#"}, 62));
   lesson.teach("算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
-               lines({"70×800=?", "7×8=56  @78", "70×800=#"}, 62));
+               lines({"7^0^×8^00^=?", "7×8=56  @78", "70×800=#"}, 62));
   lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
-               lines({"500×40=?", "5×4=20  @45", "500×40=#"}, 62));
+               lines({"5^00^×4^0^=?", "5×4=20  @45", "500×40=#"}, 62));
 });
 
 const Level level83(83, [](Lesson& lesson) {

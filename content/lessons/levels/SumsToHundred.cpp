@@ -7,7 +7,7 @@ namespace {
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
                beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
-                      columnSum(36, 27).working, Comes::inTurn),
+                      stepwise(columnSum(36, 27)), Comes::inTurn),
                "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
                "|个位6加7得13，写3进1，|十位3加2加1得6，一共[36+27]棵！"});
   lesson.teach("十和十加，一和一加",
@@ -22,7 +22,7 @@ const Level level51(51, [](Lesson& lesson) {
 const Level level52(52, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "fox",
                beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
-                      columnDifference(52, 27).working, Comes::inTurn),
+                      stepwise(columnDifference(52, 27)), Comes::inTurn),
                "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
                "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
   lesson.teach("十减十，一减一",
