@@ -174,9 +174,10 @@ const Level level72(72, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "cat",
        beside(lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
-              once(columnDifference(500, 268)), Comes::withLast),
+              stepwise(columnDifference(500, 268)), Comes::inTurn),
        "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
-       "个位和十位都是0，要从百位退1。|退1后，十位变成9，个位变成10，找回[500-268]元！"});
+       "|个位和十位都是0，要从百位退一。个位10减8得2，|十位9减6得3，|百位剩4，4减2得2，"
+       "找回[500-268]元！"});
   lesson.teach("个位不够减",
                "300只有三个百，十位和个位都是0。|要减去126，个位不够减，该从哪一位退呢？",
                blocks(300) / line("300-126=?"));
