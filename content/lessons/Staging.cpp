@@ -27,8 +27,6 @@ constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr int storyStart = framesIn(0.8);
 constexpr int shortest = framesIn(8);
-/// The time that a closing may take for each step of its working: a column's digits and carry.
-constexpr double stepOfWorking = 2.5;
 /// Long enough for a step's marks to come in one after another.
 constexpr int settling = framesIn(1.2);
 
@@ -294,8 +292,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   addStarBurst(scene, companionPlace - Point{0, 240}, end, 100);
   const int silent = scene.narrate(end + 2, effect(Effect::Sparkle));
   scene.setFrames(std::max({shortest, end + framesIn(1.4), silent}));
-  // Each step of working written out before the solution takes its words' time.
-  requireLength(scene, 8, 15 + stepOfWorking * (solving - 1));
+  requireLength(scene, 8, 15);
   return animation(scene);
 }
 

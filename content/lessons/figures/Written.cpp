@@ -265,19 +265,26 @@ Worked columnDifference(int a, int b) {
   return concluded(words, figure, concat(a, '-', b, "=#"), aside);
 }
 
-Worked columnProduct(int a, int b) {
+Worked columnProduct(int a, int b, int decimals) {
   if (b >= 10) {
+    if (decimals > 0) {
+      throw BuildError("a decimal is multiplied in a column by one digit only");
+    }
     return b % 10 == 0 ? byTens(a, b) : byTwoDigits(a, b);
   }
   const int width = lengthOf(a);
-  Figure figure = setOut(a, "×", b, width);
+  if (lengthOf(a * b) <= decimals) {
+    throw BuildError("the product of ", a, "×", b, " has no whole digit to count its places from");
+  }
+  Figure figure = setOut(a, "×", b, width, decimals);
+  figure.draw(decimalPoint(decimals, 0));
   std::string words;
   std::optional<int> aside;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) * b + carry;
     const std::string product =
         concat(digitOf(a, place), "×", b, carry > 0 ? concat('+', carry) : "", '=', total);
-    words += concat('|', placeName(place), product,
+    words += concat('|', placeName(place - decimals), product,
                     writeTotal(figure.next(), total, place, place + 1 == width));
     if (place + 1 == width) {
       figure.saying(concat(a * b));
@@ -285,7 +292,14 @@ Worked columnProduct(int a, int b) {
     workAside(figure, aside, product, width);
     carry = total / 10;
   }
-  return concluded(words, figure, concat(a, "×", b, "=#"), aside);
+  const double unit = std::pow(10, decimals);
+  if (decimals > 0) {
+    // Multiplied as whole numbers, the product takes as many places as the factor had.
+    figure.next().draw(decimalPoint(decimals, resultRow)).saying(concat(a * b / unit));
+    words += concat("|因数有", decimals == 1 ? "一" : "两", "位小数，从积的右边起数出",
+                    decimals == 1 ? "一" : "两", "位，点上小数点；");
+  }
+  return concluded(words, figure, concat(a / unit, "×", b, "=#"), aside);
 }
 
 namespace {

@@ -15,11 +15,7 @@ const Level level94(94, [](Lesson& lesson) {
                "3元5角写成3.5元，5在十分位上，是5角。|3个3.5元，就是3个35角，|一共[3.5×3]元。",
                beside(placeTable("3.5", chalk::white),
                       lines({"3元5角=3.5元", "35×3=105（角）", "105角=10元5角=*10.5*元"}, 54)));
-  lesson.teach("小数乘整数",
-               "算2.3×4，先当成整数算，23×4=#。|因数有一位小数，小数点就向左移一位，|得[2.3×4]。",
-               together(beside(beside(line("2.3×4：", 56), once(columnProduct(23, 4))),
-                               movingPoint("92", -1)),
-                        afterCue(afterCue(line("2.3×4=#", 56)))));
+  lesson.teach("小数乘整数", "算2.3×4，先按整数乘法来算。", columnProduct(23, 4, 1));
   lesson.teach("小数乘小数",
                "算1.2×0.6，先算12×6=#。|两个因数一共有两位小数，小数点向左移两位，|得[1.2×0.6]。",
                together(line("1.2×0.6：12×6=72", 60),

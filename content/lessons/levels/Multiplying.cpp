@@ -78,7 +78,7 @@ const Level level75(75, [](Lesson& lesson) {
                           ask("205×3=#"),
                       stepwise(columnProduct(205, 3)), Comes::inTurn),
                "一张火车票205元，豆豆要买3张。一共要多少元？",
-               "|个位5乘3得15，写5进1，|十位0乘3得0，加1得1，|百位2乘3得6，一共[205×3]元！"});
+               "|个位5乘3得15，写5进1，|十位0乘3，加1得1，|百位2乘3得6，一共[205×3]元！"});
   lesson.teach("0乘任何数都得0", "3个盘子都是空的，|3个0相加还是0。|0和任何数相乘，都得0。",
                groups("peach", 3, 0) / lines({"0+0+0=#", "0×3=#"}, 60));
   lesson.teach("0要占位", "十位是0，也要乘。", columnProduct(302, 3));
@@ -89,14 +89,13 @@ const Level level75(75, [](Lesson& lesson) {
 });
 
 const Level level76(76, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Street, "elephant",
-       beside((lineUp({{"delivery-truck", "每辆236箱"}}) |
-               looped(things("delivery-truck", 4, 4), "4辆", chalk::white)) /
-                  ask("236×4=#"),
-              stepwise(columnProduct(236, 4)), Comes::inTurn),
-       "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
-       "|个位6乘4得24，写4进2，|十位3乘4加2得14，写4进1，|百位2乘4加1得9，一共[236×4]箱！"});
+  lesson.tell({Backdrop::Street, "elephant",
+               beside((lineUp({{"delivery-truck", "每辆236箱"}}) |
+                       looped(things("delivery-truck", 4, 4), "4辆", chalk::white)) /
+                          ask("236×4=#"),
+                      stepwise(columnProduct(236, 4)), Comes::inTurn),
+               "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
+               "|6乘4得24，进2，|3乘4加2得14，进1，|2乘4加1得9，一共[236×4]箱！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
                once(blocks(123) | blocks(123)) /
                    together(line("100×2=200，20×2=40，3×2=6", 48), line("123×2=200+40+6=#", 58)));
