@@ -669,10 +669,13 @@ Figure shared(const std::string& name, int count, int plates) {
   return figure;
 }
 
-Figure timesTable(int number) {
+Figure timesTable(int number, int firstRows) {
   const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
   Figure figure(Pace::Spoken);
   for (int factor = 1; factor <= number; ++factor) {
+    if (factor == firstRows + 1) {
+      figure.next(Pace::Spoken);
+    }
     const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
     const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
     figure.draw(Art()

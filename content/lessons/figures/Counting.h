@@ -82,8 +82,9 @@ Figure piled(int number, int size);
 Figure groups(const std::string& name, int plates, int each);
 /// The things; they are dealt out to plates, and what is left stays behind.
 Figure shared(const std::string& name, int count, int plates);
-/// The rhymes of a number's table, one by one: one step.
-Figure timesTable(int number);
+/// The rhymes of a number's table, one by one: one step, or two when the voice reads the table in
+/// two sentences, the second from the row after `firstRows`.
+Figure timesTable(int number, int firstRows = 9);
 /// The rhymes alone of the tables from `first` to `last`, one by one: one step.
 Figure rhymes(int first, int last);
 

@@ -17,8 +17,8 @@ const Level level56(56, [](Lesson& lesson) {
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
                afterCue(timesTable(5)) / line("5×4=#   4×5=#", 54));
-  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(timesTable(6)) / line("4×6=#   6×4=#", 54));
+  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
+               afterCue(timesTable(6, 3)) / line("4×6=#   6×4=#", 54));
 });
 
 const Level level57(57, [](Lesson& lesson) {
@@ -27,12 +27,12 @@ const Level level57(57, [](Lesson& lesson) {
                       lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
-  lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
-               replaced(week(), timesTable(7)));
-  lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；@58，@68，@78，@88。",
-               afterCue(timesTable(8)));
-  lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；@69，@79，@89，@99。",
-               afterCue(timesTable(9)));
+  lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；|@47，@57，@67，@77。",
+               replaced(week(), timesTable(7, 3)));
+  lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；|@58，@68，@78，@88。",
+               afterCue(timesTable(8, 4)));
+  lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；|@69，@79，@89，@99。",
+               afterCue(timesTable(9, 5)));
   lesson.teach("用口诀算", "每行9颗星，有3行。|算9×3，把小的数放在前面想：@39。",
                things("star", 27, 9) / once(line("9×3=#", 60) | line("@39", 56)));
 });
