@@ -400,4 +400,8 @@ Figure ask(const std::string& text) {
   return figure;
 }
 
+Figure askFirst(const std::string& question, const std::string& equation) {
+  return replaced(line(question), line(equation));
+}
+
 }  // namespace kit::lessons

@@ -150,5 +150,8 @@ Figure answeredIn(int step, const std::string& text, double size = 68);
 Figure lines(const std::vector<std::string>& texts, double size = 50);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.
 Figure ask(const std::string& text);
+/// The question alone, "一共*?*串", which the working out, `equation`, takes the place of in the
+/// second step: where choosing the sum is what the story teaches, it asks before it tells.
+Figure askFirst(const std::string& question, const std::string& equation);
 
 }  // namespace kit::lessons

@@ -7,7 +7,7 @@ namespace {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(groups("cherries", 4, 3) / ask("3×4=#"),
+               beside(groups("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
                       lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
@@ -23,7 +23,8 @@ const Level level56(56, [](Lesson& lesson) {
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
-               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
+               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) /
+                          askFirst("*?*只袜子", "8×6=#"),
                       lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
@@ -40,7 +41,8 @@ const Level level57(57, [](Lesson& lesson) {
 const Level level65(65, [](Lesson& lesson) {
   const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
   lesson.tell({Backdrop::Meadow, "butterfly",
-               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) / ask("4×3+2=#"),
+               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) /
+                          askFirst("一共*?*朵", "4×3+2=#"),
                       lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
                "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
@@ -176,11 +178,12 @@ const Level level82(82, [](Lesson& lesson) {
 });
 
 const Level level83(83, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow",
-               (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-                   beside(ask("12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
-               "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
+           beside(askFirst("一共*?*元", "12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
+       "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
+       "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
                    line("15×2×3=?"));
