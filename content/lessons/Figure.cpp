@@ -76,7 +76,8 @@ std::optional<Art> inInk(const Art& art) {
       {"#fffffe", chalk::white, colors::ink},
       {"#ffe28b", chalk::yellow, 0xE8690F},
       {"#cfe8dd", chalk::pale, 0x8C7660},
-      {"#ffb3b9", chalk::pink, colors::red}};
+      {"#ffb3b9", chalk::pink, colors::red},
+      {"#a7d9fd", chalk::blue, colors::blue}};
   const std::string svg = art.svg();
   std::optional<Art> inked;
   for (const auto& [code, from, to] : exchanges) {
@@ -378,6 +379,36 @@ Figure lines(const std::vector<std::string>& texts, double size) {
     figure.append(line(texts[index], size), {0, size * 1.55 * static_cast<double>(index)});
   }
   return figure;
+}
+
+Figure stacked(const std::vector<Figure>& rows, double size) {
+  Figure figure = rows.front();
+  for (std::size_t index = 1; index < rows.size(); ++index) {
+    figure.append(rows[index], {0, size * 1.55 * static_cast<double>(index)});
+  }
+  return figure;
+}
+
+Figure zerosPutBack(const std::string& equation, int zeros, double size) {
+  const std::string all = spaced(shown(replaceAll(reckoned(equation, "……"), "*", "")));
+  const std::string back(static_cast<std::size_t>(zeros), '0');
+  const std::size_t equals = all.rfind('=');
+  if (zeros < 1 || equals == std::string::npos || !all.ends_with(back) ||
+      all.size() - equals <= back.size() + 1) {
+    throw BuildError("the result of \"", equation, "\" has not ", zeros, " zeros to put back");
+  }
+  const std::string before = all.substr(0, equals + 1);
+  const std::string kept = all.substr(equals + 1, all.size() - equals - 1 - back.size());
+  const double keptAt = widthOf(before, size);
+  const double backAt = keptAt + widthOf(kept, size);
+  const double backWidth = widthOf(back, size);
+  const Art art = Art()
+                      .add(runAt(before, {}, size, false))
+                      .add(runAt(kept, {keptAt, 0}, size, true))
+                      .text(back, {backAt, 0}, size, chalk::blue, Face::Handwriting, Align::Left)
+                      .line({backAt + size * 0.04, size * 0.5},
+                            {backAt + backWidth - size * 0.04, size * 0.5}, stroke(chalk::blue, 4));
+  return Figure().draw(art).saying(all);
 }
 
 Figure ask(const std::string& text) {

@@ -21,7 +21,9 @@ const Level level61(61, [](Lesson& lesson) {
                "十个百是一千，十三个百就是[800+500]。",
                numberLine(700, 1400, 800, {500}, 100) / line("800+500=#"));
   lesson.teach("记一记", "整百数相加，先加百位上的数，7+9=#；|再在后面添上两个0，|得[700+900]。",
-               lines({concat("7+9=", 7 + 9), "添上*两个0*", "700+900=#"}, 62));
+               stacked({line(concat("7+9=", 7 + 9), 62), line("添上*两个0*", 62),
+                        zerosPutBack("700+900=#", 2, 62)},
+                       62));
 });
 
 const Level level62(62, [](Lesson& lesson) {
@@ -39,7 +41,9 @@ const Level level62(62, [](Lesson& lesson) {
                numberLine(300, 900, 800, {-300}, 100) / line("800-300=#"));
   lesson.teach("记一记",
                "整百数相减，先减百位上的数，9-6=#；|再添上两个0。|两个数一样大，得数就是0。",
-               lines({concat("9-6=", 9 - 6), "900-600=#", "700-700=#"}, 62));
+               stacked({line(concat("9-6=", 9 - 6), 62), zerosPutBack("900-600=#", 2, 62),
+                        line("700-700=#", 62)},
+                       62));
 });
 
 const Level level63(63, [](Lesson& lesson) {
@@ -59,7 +63,9 @@ const Level level63(63, [](Lesson& lesson) {
                once(lines({"8000+6000=?", "8个千+6个千=14个千"}, 56)) /
                    (placeTable("14000") / line("8000+6000=#")).atOnce());
   lesson.teach("记一记", "整千数相加，先加千位上的数，9+7=#；|再在后面添上三个0，|得[9000+7000]。",
-               lines({concat("9+7=", 9 + 7), "添上*三个0*", "9000+7000=#"}, 62));
+               stacked({line(concat("9+7=", 9 + 7), 62), line("添上*三个0*", 62),
+                        zerosPutBack("9000+7000=#", 3, 62)},
+                       62));
 });
 
 const Level level64(64, [](Lesson& lesson) {
@@ -78,7 +84,9 @@ const Level level64(64, [](Lesson& lesson) {
                numberLine(4000, 9000, 9000, {-3000}, 1000) / line("9000-3000=#"));
   lesson.teach("记一记",
                "整千数相减，先减千位上的数，8-1=#；|再添上三个0。|两个数一样大，得数就是0。",
-               lines({concat("8-1=", 8 - 1), "8000-1000=#", "5000-5000=#"}, 62));
+               stacked({line(concat("8-1=", 8 - 1), 62), zerosPutBack("8000-1000=#", 3, 62),
+                        line("5000-5000=#", 62)},
+                       62));
 });
 
 const Level level67(67, [](Lesson& lesson) {
@@ -95,7 +103,9 @@ const Level level67(67, [](Lesson& lesson) {
                lines({"350+280=?", concat("35+28=", 35 + 28), "350+280=#"}, 62));
   lesson.teach("列竖式", "也可以列竖式，满十就进一。", columnSum(760, 580));
   lesson.teach("记一记", "几百几十相加，|先当成两位数来加，|再添上一个0。",
-               lines({"470+390=?", concat("47+39=", 47 + 39), "470+390=#"}, 62));
+               stacked({line("470+390=?", 62), line(concat("47+39=", 47 + 39), 62),
+                        zerosPutBack("470+390=#", 1, 62)},
+                       62));
 });
 
 const Level level68(68, [](Lesson& lesson) {
@@ -113,7 +123,9 @@ const Level level68(68, [](Lesson& lesson) {
                lines({"540-260=?", concat("54-26=", 54 - 26), "540-260=#"}, 62));
   lesson.teach("列竖式", "十位不够减，就从百位退一。", columnDifference(730, 450));
   lesson.teach("记一记", "几百几十相减，|先当成两位数来减，|再添上一个0。",
-               lines({"810-370=?", concat("81-37=", 81 - 37), "810-370=#"}, 62));
+               stacked({line("810-370=?", 62), line(concat("81-37=", 81 - 37), 62),
+                        zerosPutBack("810-370=#", 1, 62)},
+                       62));
 });
 
 const Level level69(69, [](Lesson& lesson) {
@@ -129,10 +141,11 @@ const Level level69(69, [](Lesson& lesson) {
                    line("460+230-150=?"));
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
   lesson.teach("先减后加", "从左往右，先算720-340。", inTwoSteps("720-340+190"));
-  lesson.teach(
-      "记一记", "每个数末尾都是0，|可以先算有几个十，得[58-26+41]个十，|再添上一个0。",
-      lines({"580-260+410=?", concat("58-26+41=", 58 - 26, "+41=", 58 - 26 + 41), "580-260+410=#"},
-            60));
+  lesson.teach("记一记", "每个数末尾都是0，|可以先算有几个十，得[58-26+41]个十，|再添上一个0。",
+               stacked({line("580-260+410=?", 60),
+                        line(concat("58-26+41=", 58 - 26, "+41=", 58 - 26 + 41), 60),
+                        zerosPutBack("580-260+410=#", 1, 60)},
+                       60));
 });
 
 const Level level70(70, [](Lesson& lesson) {
