@@ -121,7 +121,8 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "donkey",
                (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
                 looped(things(basketOfTomatoes(), 20, 10), "20筐", chalk::white)) /
-                   beside(ask("24×20=#"), line("24×2=#", 56), Comes::withLast),
+                   beside(replaced(line("24×20=*?*"), zerosPutBack("24×20=#", 1)),
+                          line("24×2=$", 56), Comes::withLast),
                "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
                "先不看20末尾的0。|24×2=#，再添一个0，一共[24×20]个，运到集市去！"});
   lesson.teach("乘10，添个0",
@@ -163,7 +164,8 @@ const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
                 looped(things("package", 20, 10), "20箱", chalk::white)) /
-                   beside(ask("300×20=#"), line("3×2=6  @23", 56), Comes::withLast),
+                   beside(replaced(line("300×20=*?*"), zerosPutBack("300×20=#", 3)),
+                          line("3×2=6  @23", 56), Comes::withLast),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
