@@ -13,7 +13,7 @@ const Level level61(61, [](Lesson& lesson) {
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
                "一块板有一百个小方块，两块就是200。|再拿来三块，是300。|合起来有多少呢？",
-               (blocks(200) | blocks(300)) / line("200+300=?"));
+               together(gathered(200, 300, Sum::asked), afterCue(afterCue(line("200+300=?")))));
   lesson.teach("几个百加几个百", "想2+3=#。|2个百加3个百，是5个百，|就是[200+300]。",
                lines({concat("2+3=", 2 + 3), "2个百+3个百=5个百", "200+300=#"}, 62));
   lesson.teach("10个百是一千",
@@ -55,7 +55,7 @@ const Level level63(63, [](Lesson& lesson) {
                "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是一千，两个就是2000。|再拿来三个，是3000。|合起来有多少呢？",
-               (blocks(2000) | blocks(3000)) / line("2000+3000=?"));
+               together(gathered(2000, 3000, Sum::asked), afterCue(afterCue(line("2000+3000=?")))));
   lesson.teach("几个千加几个千", "想2+3=#。|2个千加3个千，是5个千，|就是[2000+3000]。",
                lines({concat("2+3=", 2 + 3), "2个千+3个千=5个千", "2000+3000=#"}, 62));
   lesson.teach("10个千是一万",
@@ -98,7 +98,7 @@ const Level level67(67, [](Lesson& lesson) {
                "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
-               (blocks(230) | blocks(140)) / line("230+140=#"));
+               together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
   lesson.teach("看成几个十", "算350+280，先不看末尾的0。|35+28=#，|63个十就是[350+280]。",
                lines({"350+280=?", concat("35+28=", 35 + 28), "350+280=#"}, 62));
   lesson.teach("列竖式", "也可以列竖式，满十就进一。", columnSum(760, 580));
@@ -156,7 +156,7 @@ const Level level70(70, [](Lesson& lesson) {
                "一起来算吧！|个位满十进1，十位满十也进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
-               (blocks(124) | blocks(213)) / line("124+213=#"));
+               together(gathered(124, 213), afterCue(afterCue(line("124+213=#")))));
   lesson.teach("进一次位", "数位对齐，从个位加起。", columnSum(271, 453));
   lesson.teach("连续进位", "哪一位满十，就向前一位进一。", columnSum(685, 749));
   lesson.teach(
