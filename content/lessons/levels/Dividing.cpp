@@ -54,8 +54,11 @@ const Level level59(59, [](Lesson& lesson) {
                "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
-  lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
-               groups("strawberry", 4, 3) / (line("3×4=#") | line("12÷4=#")));
+  // Backwards, the strawberries come together in a heap and are shared out again.
+  lesson.teach(
+      "除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗|平均分成4盘，12÷4=#。",
+      together(replaced(Figure(groups("strawberry", 4, 3)).next(), shared("strawberry", 12, 4)),
+               afterCue(line("3×4=#") | afterCue(line("12÷4=#")))));
   lesson.teach("用口诀求商", "算20÷5，想：几和5相乘得20？|@45，|所以商是[20÷5]。",
                lines({"20÷5=?  想：几乘5得20", "@45", "20÷5=#"}, 64));
   lesson.teach("记一记", "算30÷6，除数是6，就想6的口诀。|@56，|能算30÷6=#，|也能算30÷5=#。",
