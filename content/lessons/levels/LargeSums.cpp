@@ -92,7 +92,7 @@ const Level level64(64, [](Lesson& lesson) {
 const Level level67(67, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "horse",
                beside(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
-                          ask("260+380=#"),
+                          replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
                       lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
                "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
                "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
@@ -100,7 +100,9 @@ const Level level67(67, [](Lesson& lesson) {
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
   lesson.teach("看成几个十", "算350+280，先不看末尾的0。|35+28=#，|63个十就是[350+280]。",
-               lines({"350+280=?", concat("35+28=", 35 + 28), "350+280=#"}, 62));
+               stacked({line("350+280=?", 62), line(concat("35+28=", 35 + 28), 62),
+                        zerosPutBack("350+280=#", 1, 62)},
+                       62));
   lesson.teach("列竖式", "也可以列竖式，满十就进一。", columnSum(760, 580));
   lesson.teach("记一记", "几百几十相加，|先当成两位数来加，|再添上一个0。",
                stacked({line("470+390=?", 62), line(concat("47+39=", 47 + 39), 62),
@@ -112,15 +114,17 @@ const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
        lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
-           beside(ask("420-170=#"), lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50),
-                  Comes::withLast),
+           beside(replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
+                  lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50), Comes::withLast),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
        "先不看末尾的0。|42个十减17个十是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
                "350是三个百和五个十。|去掉一个百和两个十。|还剩两个百和三个十，是[350-120]。",
                takeAway(350, 120) / line("350-120=#"));
   lesson.teach("看成几个十", "算540-260，先不看末尾的0。|54-26=#，|28个十就是[540-260]。",
-               lines({"540-260=?", concat("54-26=", 54 - 26), "540-260=#"}, 62));
+               stacked({line("540-260=?", 62), line(concat("54-26=", 54 - 26), 62),
+                        zerosPutBack("540-260=#", 1, 62)},
+                       62));
   lesson.teach("列竖式", "十位不够减，就从百位退一。", columnDifference(730, 450));
   lesson.teach("记一记", "几百几十相减，|先当成两位数来减，|再添上一个0。",
                stacked({line("810-370=?", 62), line(concat("81-37=", 81 - 37), 62),
