@@ -389,6 +389,19 @@ Figure stacked(const std::vector<Figure>& rows, double size) {
   return figure;
 }
 
+namespace {
+
+/// Zeros in blue from `at` in a line, underlined as a teacher marks them.
+Art markedZeros(const std::string& zeros, double at, double size) {
+  const double width = widthOf(zeros, size);
+  return Art()
+      .text(zeros, {at, 0}, size, chalk::blue, Face::Handwriting, Align::Left)
+      .line({at + size * 0.04, size * 0.5}, {at + width - size * 0.04, size * 0.5},
+            stroke(chalk::blue, 4));
+}
+
+}  // namespace
+
 Figure zerosPutBack(const std::string& equation, int zeros, double size) {
   const std::string all = spaced(shown(replaceAll(reckoned(equation, "……"), "*", "")));
   const std::string back(static_cast<std::size_t>(zeros), '0');
@@ -401,13 +414,45 @@ Figure zerosPutBack(const std::string& equation, int zeros, double size) {
   const std::string kept = all.substr(equals + 1, all.size() - equals - 1 - back.size());
   const double keptAt = widthOf(before, size);
   const double backAt = keptAt + widthOf(kept, size);
-  const double backWidth = widthOf(back, size);
   const Art art = Art()
                       .add(runAt(before, {}, size, false))
                       .add(runAt(kept, {keptAt, 0}, size, true))
-                      .text(back, {backAt, 0}, size, chalk::blue, Face::Handwriting, Align::Left)
-                      .line({backAt + size * 0.04, size * 0.5},
-                            {backAt + backWidth - size * 0.04, size * 0.5}, stroke(chalk::blue, 4));
+                      .add(markedZeros(back, backAt, size));
+  return Figure().draw(art).saying(all);
+}
+
+Figure zerosSetAside(const std::string& text, double size) {
+  const std::string all = spaced(shown(text));
+  const auto isDigit = [](char sign) { return sign >= '0' && sign <= '9'; };
+  Art art;
+  std::size_t written = 0;
+  const auto writeUpTo = [&](std::size_t end) {
+    art.add(runAt(all.substr(written, end - written), {widthOf(all.substr(0, written), size), 0},
+                  size, false));
+    written = end;
+  };
+  for (std::size_t at = 0; at < all.size();) {
+    if (!isDigit(all[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < all.size() && isDigit(all[end])) {
+      ++end;
+    }
+    std::size_t zeros = end;
+    while (zeros > at + 1 && all[zeros - 1] == '0') {
+      --zeros;
+    }
+    if (zeros < end) {
+      writeUpTo(zeros);
+      art.add(
+          markedZeros(all.substr(zeros, end - zeros), widthOf(all.substr(0, zeros), size), size));
+      written = end;
+    }
+    at = end;
+  }
+  writeUpTo(all.size());
   return Figure().draw(art).saying(all);
 }
 

@@ -155,6 +155,9 @@ Figure stacked(const std::vector<Figure>& rows, double size);
 /// An equation, "700+900=#", whose result ends in `zeros` zeros that were set aside and are put
 /// back: they stand in blue and underlined, the rest of the result in yellow.
 Figure zerosPutBack(const std::string& equation, int zeros, double size = 68);
+/// A line whose numbers have the zeros at their ends set aside, to be put back on the result:
+/// those zeros stand in the same blue and underlined, "200×30=?".
+Figure zerosSetAside(const std::string& text, double size = 68);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.
 Figure ask(const std::string& text);
 /// The question alone, "一共*?*串", which the working out, `equation`, takes the place of in the

@@ -100,12 +100,12 @@ const Level level67(67, [](Lesson& lesson) {
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
   lesson.teach("看成几个十", "算350+280，先不看末尾的0。|35+28=#，|63个十就是[350+280]。",
-               stacked({line("350+280=?", 62), line(concat("35+28=", 35 + 28), 62),
+               stacked({zerosSetAside("350+280=?", 62), line(concat("35+28=", 35 + 28), 62),
                         zerosPutBack("350+280=#", 1, 62)},
                        62));
   lesson.teach("列竖式", "也可以列竖式，满十就进一。", columnSum(760, 580));
   lesson.teach("记一记", "几百几十相加，|先当成两位数来加，|再添上一个0。",
-               stacked({line("470+390=?", 62), line(concat("47+39=", 47 + 39), 62),
+               stacked({zerosSetAside("470+390=?", 62), line(concat("47+39=", 47 + 39), 62),
                         zerosPutBack("470+390=#", 1, 62)},
                        62));
 });
@@ -122,12 +122,12 @@ const Level level68(68, [](Lesson& lesson) {
                "350是三个百和五个十。|去掉一个百和两个十。|还剩两个百和三个十，是[350-120]。",
                takeAway(350, 120) / line("350-120=#"));
   lesson.teach("看成几个十", "算540-260，先不看末尾的0。|54-26=#，|28个十就是[540-260]。",
-               stacked({line("540-260=?", 62), line(concat("54-26=", 54 - 26), 62),
+               stacked({zerosSetAside("540-260=?", 62), line(concat("54-26=", 54 - 26), 62),
                         zerosPutBack("540-260=#", 1, 62)},
                        62));
   lesson.teach("列竖式", "十位不够减，就从百位退一。", columnDifference(730, 450));
   lesson.teach("记一记", "几百几十相减，|先当成两位数来减，|再添上一个0。",
-               stacked({line("810-370=?", 62), line(concat("81-37=", 81 - 37), 62),
+               stacked({zerosSetAside("810-370=?", 62), line(concat("81-37=", 81 - 37), 62),
                         zerosPutBack("810-370=#", 1, 62)},
                        62));
 });
@@ -146,7 +146,7 @@ const Level level69(69, [](Lesson& lesson) {
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
   lesson.teach("先减后加", "从左往右，先算720-340。", inTwoSteps("720-340+190"));
   lesson.teach("记一记", "每个数末尾都是0，|可以先算有几个十，得[58-26+41]个十，|再添上一个0。",
-               stacked({line("580-260+410=?", 60),
+               stacked({zerosSetAside("580-260+410=?", 60),
                         line(concat("58-26+41=", 58 - 26, "+41=", 58 - 26 + 41), 60),
                         zerosPutBack("580-260+410=#", 1, 60)},
                        60));

@@ -131,7 +131,8 @@ const Level level80(80, [](Lesson& lesson) {
                together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
   lesson.teach(
       "乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
-      stacked({line("12×30=?", 62), line("12×3=36", 62), zerosPutBack("12×30=#", 1, 62)}, 62));
+      stacked({zerosSetAside("12×30=?", 62), line("12×3=36", 62), zerosPutBack("12×30=#", 1, 62)},
+              62));
   lesson.teach("算一算", "算40×56，先不看0。|列竖式算出56×4=#，|再添一个0，得[40×56]。",
                line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
   lesson.teach(
@@ -173,15 +174,16 @@ const Level level82(82, [](Lesson& lesson) {
       once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach(
       "先乘，再添0", "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
-      stacked({line("200×30=?", 62), line("2×3=6", 62), zerosPutBack("200×30=#", 3, 62)}, 62));
-  lesson.teach(
-      "算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
-      stacked({line("70×800=?", 62), line("7×8=56  @78", 62), zerosPutBack("70×800=#", 3, 62)},
+      stacked({zerosSetAside("200×30=?", 62), line("2×3=6", 62), zerosPutBack("200×30=#", 3, 62)},
               62));
-  lesson.teach(
-      "小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
-      stacked({line("500×40=?", 62), line("5×4=20  @45", 62), zerosPutBack("500×40=#", 3, 62)},
-              62));
+  lesson.teach("算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
+               stacked({zerosSetAside("70×800=?", 62), line("7×8=56  @78", 62),
+                        zerosPutBack("70×800=#", 3, 62)},
+                       62));
+  lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
+               stacked({zerosSetAside("500×40=?", 62), line("5×4=20  @45", 62),
+                        zerosPutBack("500×40=#", 3, 62)},
+                       62));
 });
 
 const Level level83(83, [](Lesson& lesson) {
