@@ -15,34 +15,32 @@ double widthOf(const std::string& text, double size) {
          100;
 }
 
-/// Calls `take` with each run of a line between its "|", "*", "~" and "^", what stood before the
-/// run, and whether it is yellow and whether struck out; a run that is set aside is yellow in none.
+/// Calls `take` with each run of a line between its "|", "*" and "~", what stood before the run,
+/// and whether it is yellow and whether struck out.
 void forEachRun(
     const std::string& text, double size,
-    const std::function<void(char before, const std::string&, Point, Color, bool)>& take) {
+    const std::function<void(char before, const std::string&, Point, bool, bool)>& take) {
   const std::string all = spaced(shown(reckoned(text, "……")));
   double x = 0;
   bool isYellow = false;
   bool isStruck = false;
-  bool isAside = false;
   for (std::size_t from = 0; from <= all.size();) {
-    const std::size_t end = std::min(all.size(), all.find_first_of("|*~^", from));
+    const std::size_t end = std::min(all.size(), all.find_first_of("|*~", from));
     const std::string run = all.substr(from, end - from);
     const char before = from == 0 ? ' ' : all[from - 1];
     isYellow = isYellow != (before == '*');
     isStruck = isStruck != (before == '~');
-    isAside = isAside != (before == '^');
-    const Color color = isAside ? chalk::setAside : isYellow ? chalk::yellow : chalk::white;
-    take(before, run, {x, 0}, color, isStruck);
+    take(before, run, {x, 0}, isYellow, isStruck);
     x += widthOf(run, size);
     from = end + 1;
   }
 }
 
-Art runAt(const std::string& run, Point left, double size, Color color, bool isStruck = false) {
+Art runAt(const std::string& run, Point left, double size, bool isYellow, bool isStruck = false) {
   const std::size_t blanks = std::min(run.size(), run.find_first_not_of(' '));
   const Point start = left + Point{widthOf(run.substr(0, blanks), size), 0};
-  Art art = Art().text(run.substr(blanks), start, size, color, Face::Handwriting, Align::Left);
+  Art art = Art().text(run.substr(blanks), start, size, isYellow ? chalk::yellow : chalk::white,
+                       Face::Handwriting, Align::Left);
   if (isStruck && blanks < run.size()) {
     // A slash through each sign, as a teacher crosses out what is dropped.
     const double width = widthOf(run.substr(blanks), size);
@@ -75,9 +73,11 @@ std::vector<std::string> numbersIn(const std::string& text) {
 
 std::optional<Art> inInk(const Art& art) {
   static const std::tuple<const char*, Color, Color> exchanges[] = {
-      {"#fffffe", chalk::white, colors::ink}, {"#ffe28b", chalk::yellow, 0xE8690F},
-      {"#cfe8dd", chalk::pale, 0x8C7660},     {"#ffb3b9", chalk::pink, colors::red},
-      {"#87a99b", chalk::setAside, 0xC9BBAB}, {"#9dd4f5", chalk::putBack, 0x2F86C8}};
+      {"#fffffe", chalk::white, colors::ink},
+      {"#ffe28b", chalk::yellow, 0xE8690F},
+      {"#cfe8dd", chalk::pale, 0x8C7660},
+      {"#ffb3b9", chalk::pink, colors::red},
+      {"#a7d9fd", chalk::blue, colors::blue}};
   const std::string svg = art.svg();
   std::optional<Art> inked;
   for (const auto& [code, from, to] : exchanges) {
@@ -388,21 +388,21 @@ Art arrow(Point from, Point to, double bend, Color color) {
 
 Figure line(const std::string& text, double size) {
   Figure figure;
-  if (contains(text, "~") || contains(text, "^")) {
+  if (contains(text, "~")) {
     // One mark, which says what is written whole: "12~0~÷3~0~" shows 120 and 30.
     if (contains(text, "#") || contains(text, "%") || contains(text, "|")) {
-      throw BuildError("\"", text,
-                       "\" crosses or sets signs aside, and so cannot work out a result");
+      throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
     }
     Art art;
-    forEachRun(text, size, [&](char, const std::string& run, Point at, Color color, bool isStruck) {
-      art.add(runAt(run, at, size, color, isStruck));
-    });
-    const std::string whole = replaceAll(replaceAll(replaceAll(text, "~", ""), "^", ""), "*", "");
-    return figure.draw(art).saying(spaced(shown(reckoned(whole, "……"))));
+    forEachRun(text, size,
+               [&](char, const std::string& run, Point at, bool isYellow, bool isStruck) {
+                 art.add(runAt(run, at, size, isYellow, isStruck));
+               });
+    return figure.draw(art).saying(
+        spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
   }
-  forEachRun(text, size, [&](char before, const std::string& run, Point at, Color color, bool) {
-    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, color)).saying(run);
+  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow, bool) {
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
   });
   return figure;
 }
@@ -415,13 +415,88 @@ Figure lines(const std::vector<std::string>& texts, double size) {
   return figure;
 }
 
+Figure stacked(const std::vector<Figure>& rows, double size) {
+  Figure figure = rows.front();
+  for (std::size_t index = 1; index < rows.size(); ++index) {
+    figure.append(rows[index], {0, size * 1.55 * static_cast<double>(index)});
+  }
+  return figure;
+}
+
+namespace {
+
+/// Zeros in blue from `at` in a line, underlined as a teacher marks them.
+Art markedZeros(const std::string& zeros, double at, double size) {
+  const double width = widthOf(zeros, size);
+  return Art()
+      .text(zeros, {at, 0}, size, chalk::blue, Face::Handwriting, Align::Left)
+      .line({at + size * 0.04, size * 0.5}, {at + width - size * 0.04, size * 0.5},
+            stroke(chalk::blue, 4));
+}
+
+}  // namespace
+
+Figure zerosPutBack(const std::string& equation, int zeros, double size) {
+  const std::string all = spaced(shown(replaceAll(reckoned(equation, "……"), "*", "")));
+  const std::string back(static_cast<std::size_t>(zeros), '0');
+  const std::size_t equals = all.rfind('=');
+  if (zeros < 1 || equals == std::string::npos || !all.ends_with(back) ||
+      all.size() - equals <= back.size() + 1) {
+    throw BuildError("the result of \"", equation, "\" has not ", zeros, " zeros to put back");
+  }
+  const std::string before = all.substr(0, equals + 1);
+  const std::string kept = all.substr(equals + 1, all.size() - equals - 1 - back.size());
+  const double keptAt = widthOf(before, size);
+  const double backAt = keptAt + widthOf(kept, size);
+  const Art art = Art()
+                      .add(runAt(before, {}, size, false))
+                      .add(runAt(kept, {keptAt, 0}, size, true))
+                      .add(markedZeros(back, backAt, size));
+  return Figure().draw(art).saying(all);
+}
+
+Figure zerosSetAside(const std::string& text, double size) {
+  const std::string all = spaced(shown(text));
+  const auto isDigit = [](char sign) { return sign >= '0' && sign <= '9'; };
+  Art art;
+  std::size_t written = 0;
+  const auto writeUpTo = [&](std::size_t end) {
+    art.add(runAt(all.substr(written, end - written), {widthOf(all.substr(0, written), size), 0},
+                  size, false));
+    written = end;
+  };
+  for (std::size_t at = 0; at < all.size();) {
+    if (!isDigit(all[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < all.size() && isDigit(all[end])) {
+      ++end;
+    }
+    std::size_t zeros = end;
+    while (zeros > at + 1 && all[zeros - 1] == '0') {
+      --zeros;
+    }
+    if (zeros < end) {
+      writeUpTo(zeros);
+      art.add(
+          markedZeros(all.substr(zeros, end - zeros), widthOf(all.substr(0, zeros), size), size));
+      written = end;
+    }
+    at = end;
+  }
+  writeUpTo(all.size());
+  return Figure().draw(art).saying(all);
+}
+
 Figure ask(const std::string& text) {
   constexpr double size = 68;
   Figure figure;
   std::vector<std::pair<int, Art>> answers;
-  forEachRun(text, size, [&](char, const std::string& run, Point at, Color color, bool) {
-    const Art art = runAt(run, at, size, color);
-    if (color == chalk::yellow) {
+  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow, bool) {
+    const Art art = runAt(run, at, size, isYellow);
+    if (isYellow) {
       figure.write("?", {art.bounds().centre().x, 0}, size, chalk::yellow);
       answers.emplace_back(figure.latest(), art);
     } else {
@@ -433,6 +508,10 @@ Figure ask(const std::string& text) {
     figure.erase(question).draw(answer);
   }
   return figure;
+}
+
+Figure askFirst(const std::string& question, const std::string& equation) {
+  return replaced(line(question), line(equation));
 }
 
 }  // namespace kit::lessons

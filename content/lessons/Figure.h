@@ -11,10 +11,8 @@ inline constexpr Color white = 0xFFFFFE;
 inline constexpr Color yellow = 0xFFE28B;
 inline constexpr Color pale = 0xCFE8DD;
 inline constexpr Color pink = 0xFFB3B9;
-/// Digits that are left out of the reckoning for a while, as the zeros at the end of 350.
-inline constexpr Color setAside = 0x87A99B;
-/// The zeros that come back at the end of a result.
-inline constexpr Color putBack = 0x9DD4F5;
+/// What is put back, as the zeros set aside before a sum and added to its result.
+inline constexpr Color blue = 0xA7D9FD;
 }  // namespace chalk
 
 /// Chalk turned to ink; nothing when the picture has no chalk in it.
@@ -152,14 +150,24 @@ Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
 
 /// A line of writing, `reckoned`. "|" begins a step; results ("#"), and what stands between two
 /// "*", are yellow, but a result on the way ("$") is white; what stands between two "~" is crossed
-/// out, as the zeros dropped from "12~0~÷3~0~", and what stands between two "^" is dimmed, as the
-/// zeros set aside in "35^0^+28^0^".
+/// out, as the zeros dropped from "12~0~÷3~0~".
 Figure line(const std::string& text, double size = 68);
 /// The line with a yellow question mark for each result, which gives way to the results in `step`.
 Figure answeredIn(int step, const std::string& text, double size = 68);
 /// Smaller lines, one below the other, each beginning a step.
 Figure lines(const std::vector<std::string>& texts, double size = 50);
+/// Figures written as lines are, one below the other as `lines` sets them.
+Figure stacked(const std::vector<Figure>& rows, double size);
+/// An equation, "700+900=#", whose result ends in `zeros` zeros that were set aside and are put
+/// back: they stand in blue and underlined, the rest of the result in yellow.
+Figure zerosPutBack(const std::string& equation, int zeros, double size = 68);
+/// A line whose numbers have the zeros at their ends set aside, to be put back on the result:
+/// those zeros stand in the same blue and underlined, "200×30=?".
+Figure zerosSetAside(const std::string& text, double size = 68);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.
 Figure ask(const std::string& text);
+/// The question alone, "一共*?*串", which the working out, `equation`, takes the place of in the
+/// second step: where choosing the sum is what the story teaches, it asks before it tells.
+Figure askFirst(const std::string& question, const std::string& equation);
 
 }  // namespace kit::lessons
