@@ -135,11 +135,12 @@ const Level level78(78, [](Lesson& lesson) {
 
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
-               (lineUp({{"peanuts", "375颗"}}) |
-                looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                   together(ask("375÷3=#"), afterCue(once(longDivision(375, 3).working))),
+               beside((lineUp({{"peanuts", "375颗"}}) |
+                       looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
+                          ask("375÷3=#"),
+                      stepwise(longDivision(375, 3)), Comes::inTurn),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
-               "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
+               "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
   lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
                beside(sharedBlocks(246, 2),
                       lines({"246÷2=?", "200÷2=100", "40÷2=20", "6÷2=3", "246÷2=100+20+3=#"}, 50)));
@@ -174,11 +175,12 @@ const Level level84(84, [](Lesson& lesson) {
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               (lineUp({{"dumpling", "306个"}}) |
-                looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   together(ask("306÷3=#"), afterCue(once(longDivision(306, 3).working))),
+               beside((lineUp({{"dumpling", "306个"}}) |
+                       looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
+                          ask("306÷3=#"),
+                      stepwise(longDivision(306, 3)), Comes::inTurn),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
-               "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
+               "|百位3除以3商1，|十位是0，商0占位，|落下6，6除以3商2，每锅[306÷3]个！"});
   lesson.teach("0除以一个数",
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",
                groups("watermelon", 3, 0) / line("0÷3=#"));
