@@ -103,11 +103,12 @@ const Level level66(66, [](Lesson& lesson) {
 
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               (lineUp({{"pencil", "52支"}}) |
-                looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
-                   together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
+               beside((lineUp({{"pencil", "52支"}}) |
+                       looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
+                          ask("52÷4=#"),
+                      stepwise(longDivision(52, 4)), Comes::inTurn),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
-               "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
+               "|十位5除以4商1余1，|落下2，12除以4商3，每组[52÷4]支，正好分完！"});
   lesson.teach(
       "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
       beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
@@ -157,9 +158,10 @@ const Level level84(84, [](Lesson& lesson) {
       {Backdrop::Meadow, "ewe",
        (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
         lineUp({{"busts-in-silhouette", "每班5组"}})) /
-           together(askFirst("每组*?*棵", "200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
+           together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
+                    afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
-       "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
+       "|先算每班，200÷2=100；|再算每组，100÷5=20，每组[200÷2÷5]棵！"});
   lesson.teach(
       "分了再分",
       "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
@@ -223,11 +225,12 @@ const Level level90(90, [](Lesson& lesson) {
 });
 
 const Level level91(91, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "ox",
-               lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
-                   together(ask("178÷30=%"), afterCue(line("30×5=150，178-150=#", 48))),
-               "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
-               "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
+  lesson.tell(
+      {Backdrop::Farm, "ox",
+       beside(lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) / ask("178÷30=%"),
+              stepwise(longDivision(178, 30)), Comes::inTurn),
+       "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
+       "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
