@@ -234,7 +234,13 @@ const Level level91(91, [](Lesson& lesson) {
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
-  lesson.teach("前两位不够除", "前两位不够除，就看前三位，商写在个位上。", longDivision(135, 40));
+  // The quotient is tried by the divisor's multiples: the last that is not more than 135.
+  lesson.teach("前两位不够除",
+               "前两位不够除，就看前三位，商写在个位上。|135除以40，40×3=120，"
+               "40×4=160太大，商3，余15。|结果是3余15。",
+               beside(longDivision(135, 40).working,
+                      afterCue(once(lines({"40×3=120<135", "40×4=160>135"}, 48)))) /
+                   line("135÷40=%", 52));
   lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
   lesson.teach(
       "记一记", "除数是整十数，|先看前两位，|不够再看前三位。|余数一定要比除数小。",
