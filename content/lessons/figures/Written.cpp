@@ -391,6 +391,11 @@ Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& 
       figure.draw(digits(digit, place, row)).saying(concat(part));
     }
     figure.draw(digits(quotient, place, -1, chalk::yellow));
+    if (quotient == 0) {
+      // A 0 that holds its place in the quotient is what a child forgets: it is ringed.
+      figure.draw(Art().ellipse(at(place, -1), {pitch.width * 0.42, pitch.height * 0.42},
+                                stroke(chalk::pink, 3)));
+    }
     if (part == 0 && place > 0) {
       // Nothing is left and the digit is 0: nothing is brought down.
       words += concat('|', placeName(place), "是0，商0占位；");
