@@ -250,7 +250,7 @@ const Level level91(91, [](Lesson& lesson) {
 const Level level92(92, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "flamingo",
                lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) /
-                   together(ask("84÷21=#"), afterCue(line("21×4=#", 52))),
+                   together(ask("84÷21=#"), afterCue(line("21×4=$", 52))),
                "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
                "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
@@ -266,11 +266,13 @@ const Level level92(92, [](Lesson& lesson) {
 });
 
 const Level level93(93, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "turtle",
-               lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) /
-                   together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
-               "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
-               "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
+  lesson.tell(
+      {Backdrop::Pond, "turtle",
+       beside(
+           lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) / ask("186÷31=#"),
+           together(line("31看成30", 48), stepwise(longDivision(186, 31))), Comes::inTurn),
+       "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
+       "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));
