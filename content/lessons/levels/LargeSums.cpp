@@ -5,6 +5,40 @@
 namespace kit::lessons {
 namespace {
 
+/// A heap of chestnuts struck through, as ones that have been eaten.
+Art eatenChestnuts() {
+  Art art = crowd({"chestnut"}, 4);
+  const Rect box = art.bounds().grown(-12);
+  for (const auto& [from, to] :
+       {std::pair{box.origin(), Point{box.right(), box.bottom()}},
+        std::pair{Point{box.right(), box.y}, Point{box.x, box.bottom()}}}) {
+    art.line(from, to, stroke(colors::white, 12));
+    art.line(from, to, stroke(colors::red, 7));
+  }
+  return art;
+}
+
+/// A kite up in the air on its line, which runs down to the reel that holds the rest of it.
+Art kiteOnItsLine(const std::string& letOut) {
+  const Point reel{0, 0};
+  const Point kite{250, -180};
+  Art art;
+  art.path(concat("M", decimal(reel.x), ' ', decimal(reel.y - 40), "Q150 -40 ",
+                  decimal(kite.x - 10), ' ', decimal(kite.y + 50)),
+           stroke(0x8C7660, 3));
+  art.add(picture("kite", 140), kite);
+  // The reel: two wooden cheeks, the wound line between them, and a handle.
+  art.rect(Rect::around(reel, {76, 12}).moved({0, -38}), Style(0xB9895A), 4);
+  art.rect(Rect::around(reel, {76, 12}).moved({0, 38}), Style(0xB9895A), 4);
+  art.rect(Rect::around(reel, {52, 64}), Style(0xF3EEE6).outlined(0xC2A878, 2), 10);
+  for (double y = -24; y <= 24; y += 8) {
+    art.line({-24, y}, {24, y}, stroke(0xC2A878, 2));
+  }
+  art.line({38, 0}, {62, 0}, stroke(0x8A6238, 8));
+  art.add(lettering(letOut, 40), Point{200, -8});
+  return art;
+}
+
 const Level level61(61, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "bear",
@@ -30,7 +64,8 @@ const Level level61(61, [](Lesson& lesson) {
 const Level level62(62, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "chipmunk",
-       beside(lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
+       beside(lineUp({{crowd({"chestnut"}, 9), "存了900颗"}, {eatenChestnuts(), "吃掉400颗"}}) /
+                  ask("900-400=#"),
               lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
        "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
        "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
@@ -113,7 +148,7 @@ const Level level67(67, [](Lesson& lesson) {
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
-       lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
+       lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
            beside(ask("420-170=#"), lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50),
                   Comes::withLast),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",

@@ -2,8 +2,74 @@
 #include "lessons/Lesson.h"
 #include "lessons/figures/Everyday.h"
 
+#include <numbers>
+
 namespace kit::lessons {
 namespace {
+
+/// An octopus with its eight legs spread below it, so that they can be counted.
+Art octopus() {
+  constexpr Color skin = 0xF0766E;
+  constexpr Color shade = 0xC9544D;
+  constexpr int legs = 8;
+  Art art;
+  for (int leg = 0; leg < legs; ++leg) {
+    const double place = leg - (legs - 1) / 2.0;
+    const double sway = leg % 2 == 0 ? -7 : 7;
+    art.path(concat("M", decimal(place * 8), " -10Q", decimal(place * 11 + sway), " 18 ",
+                    decimal(place * 13), " 42"),
+             stroke(skin, 8));
+  }
+  art.ellipse({0, -34}, {40, 36}, Style(skin).outlined(shade, 3));
+  for (const double eye : {-15.0, 15.0}) {
+    art.circle({eye, -28}, 7, Style(colors::white));
+    art.circle({eye, -27}, 4, Style(colors::ink));
+  }
+  return art;
+}
+
+/// Six octopuses in two rows, far enough apart for their legs not to tangle.
+Art sixOctopuses() {
+  constexpr double pitch = 118;
+  Art art;
+  for (int index = 0; index < 6; ++index) {
+    art.add(octopus(), Point{index % 3 * pitch, index / 3 * pitch});
+  }
+  return art;
+}
+
+/// A tied bunch of `count` flowers, their stems gathered by a bow.
+Art bouquet(const std::string& flower, int count) {
+  constexpr double fan = 16;
+  Art art;
+  const Point tie{0, 70};
+  for (int index = 0; index < count; ++index) {
+    const double angle = (index - (count - 1) / 2.0) * fan;
+    const double radians = angle * std::numbers::pi / 180;
+    const Point head{std::sin(radians) * 96, 70 - std::cos(radians) * 96};
+    art.line(tie, head, stroke(0x4C9A4A, 5));
+    art.add(picture(flower, 62).turned(angle), head);
+  }
+  art.line(tie, tie + Point{0, 30}, stroke(0x4C9A4A, 8));
+  art.polygon({tie, tie + Point{-20, -12}, tie + Point{-20, 12}}, Style(colors::red));
+  art.polygon({tie, tie + Point{20, -12}, tie + Point{20, 12}}, Style(colors::red));
+  return art;
+}
+
+/// An open box of crayons, their tips showing over its edge.
+Art crayonBox() {
+  constexpr Color tips[] = {colors::red,   colors::orange, colors::sun,
+                            colors::green, colors::blue,   colors::purple};
+  Art art;
+  for (std::size_t index = 0; index < std::size(tips); ++index) {
+    const double x = -40 + static_cast<double>(index) * 16;
+    art.rect({x - 6, -34, 12, 30}, Style(tips[index]));
+    art.polygon({{x - 6, -34}, {x, -46}, {x + 6, -34}}, Style(tips[index].darker(0.2)));
+  }
+  art.rect({-52, -12, 104, 56}, Style(0x3FA9F5).outlined(0x2F86C4, 3), 6);
+  art.rect({-34, 4, 68, 22}, Style(colors::white), 4);
+  return art;
+}
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
@@ -22,11 +88,13 @@ const Level level56(56, [](Lesson& lesson) {
 });
 
 const Level level57(57, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sea, "whale",
-               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
-                      lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
-               "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
-               "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
+  lesson.tell(
+      {Backdrop::Sea, "whale",
+       beside(looped(lineUp({{sixOctopuses().scaled(1.2), "", "6"}}), "每只8条腿", chalk::white) /
+                  ask("8×6=#"),
+              lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
+       "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
+       "6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
                replaced(week(), timesTable(7)));
   lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；@58，@68，@78，@88。",
@@ -38,12 +106,12 @@ const Level level57(57, [](Lesson& lesson) {
 });
 
 const Level level65(65, [](Lesson& lesson) {
-  const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
+  const Item bunch{bouquet("tulip", 4), "4朵", "4"};
   lesson.tell({Backdrop::Meadow, "butterfly",
-               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) / ask("4×3+2=#"),
+               beside((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) / ask("4×3+2=#"),
                       lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
-               "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
+               "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
   lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
                (groups("peach", 3, 5) | things("peach", 2, 1)) / once(inTwoSteps("5×3+2").working));
   lesson.teach("乘减", "有乘法又有减法，先算乘法。", inTwoSteps("7×8-20"));
@@ -52,15 +120,15 @@ const Level level65(65, [](Lesson& lesson) {
 });
 
 const Level level74(74, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Classroom, "koala",
-       (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒", chalk::white)) /
-           beside(ask("24×4=#"),
-                  lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
-                         concat(20 * 4, "+", 4 * 4, "=#")}),
-                  Comes::withLast),
-       "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
-       "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
+  lesson.tell({Backdrop::Classroom, "koala",
+               (lineUp({{"crayon", "每盒24支"}}) |
+                looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
+                   beside(ask("24×4=#"),
+                          lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
+                                 concat(20 * 4, "+", 4 * 4, "=#")}),
+                          Comes::withLast),
+               "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
+               "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
   lesson.teach("分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
                once(blocks(12) | blocks(12) | blocks(12)) |
                    lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
@@ -73,7 +141,7 @@ const Level level74(74, [](Lesson& lesson) {
 
 const Level level75(75, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "giraffe",
-               beside((lineUp({{"ticket", "每张205元"}}) |
+               beside((lineUp({{"station", "火车站"}, {"ticket", "每张205元"}}) |
                        looped(things("ticket", 3, 3), "3张", chalk::white)) /
                           ask("205×3=#"),
                       once(columnProduct(205, 3)), Comes::withLast),
