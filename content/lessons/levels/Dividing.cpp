@@ -47,6 +47,35 @@ Art bookcase(int layers) {
   return art;
 }
 
+/// Three rows of seven flags; a loop round each row, as 21 is shared into rows of 7; then, in
+/// their place, a loop round each column, as 21 is shared into columns of 3.
+Figure flagsByRowsThenColumns() {
+  constexpr int columns = 7;
+  constexpr int rows = 3;
+  Figure figure = things("triangular-flag", columns * rows, columns);
+  const auto loopRound = [&](int first, int step, int count) {
+    Rect box = figure.marks()[static_cast<std::size_t>(first)].box();
+    for (int index = 1; index < count; ++index) {
+      box = box.united(figure.marks()[static_cast<std::size_t>(first + index * step)].box());
+    }
+    return box.grown(5);
+  };
+  figure.next();
+  std::vector<int> rowLoops;
+  for (int row = 0; row < rows; ++row) {
+    figure.draw(Art().rect(loopRound(row * columns, 1, columns), stroke(chalk::pale, 4), 20));
+    rowLoops.push_back(figure.latest());
+  }
+  figure.next();
+  for (const int loop : rowLoops) {
+    figure.erase(loop);
+  }
+  for (int column = 0; column < columns; ++column) {
+    figure.draw(Art().rect(loopRound(column, columns, rows), stroke(colors::blue, 4), 20));
+  }
+  return figure;
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "monkey",
@@ -69,9 +98,10 @@ const Level level60(60, [](Lesson& lesson) {
                       line("@78", 52), Comes::withLast),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
                "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
-  lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
-               things("triangular-flag", 21, 7) /
-                   together(line("21÷7=#", 58) | line("21÷3=#", 58), afterCue(line("@37", 52))));
+  lesson.teach(
+      "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
+      together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),
+                                                           afterCue(line("@37", 52))))));
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
                together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
