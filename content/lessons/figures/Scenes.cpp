@@ -228,6 +228,8 @@ Item journey(const Journey& way, std::string word) {
     art.add(Art().rect({-10, 4, length + 20, 26}, Style(0xE9D9B4), 13));
   }
   std::vector<std::string> numbers;
+  // Written last, over the traveller and the mountain.
+  Art labels;
   Point from{};
   Point reached{};
   for (std::size_t index = 0; index < way.legs.size(); ++index) {
@@ -239,8 +241,8 @@ Item journey(const Journey& way, std::string word) {
     art.circle(to, 6, Style(leg.isDone ? doneTone : aheadTone));
     const Point middle = (from + to) * 0.5;
     // Under the road, clear of the traveller, or to the left of the path up the slope.
-    const Point labelAt = way.climbs ? middle + Point{-110, -6} : middle + Point{0, 62};
-    art.add(lettering(leg.label, 44, leg.isDone ? chalk::white : chalk::pale), labelAt);
+    const Point labelAt = way.climbs ? middle + Point{-130, -10} : middle + Point{0, 62};
+    labels.add(lettering(leg.label, 44, leg.isDone ? chalk::white : chalk::pale), labelAt);
     for (const std::string& number : numbersIn(leg.label)) {
       numbers.push_back(number);
     }
@@ -254,6 +256,7 @@ Item journey(const Journey& way, std::string word) {
   if (!way.traveller.empty()) {
     art.add(picture(way.traveller, 120).standing(), reached + Point{0, -6});
   }
+  art.add(labels);
   if (!way.whole.empty()) {
     const double below = way.climbs ? 0 : 100;
     art.add(brace(end.x, 22, chalk::pale), Point{0, below});

@@ -80,8 +80,8 @@ const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
                beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
                       line("@34", 52), Comes::withLast),
-               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
-               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴吃。每盘放几个呢？",
+               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   // Backwards, the strawberries come together in a heap and are shared out again.

@@ -85,15 +85,13 @@ const Level level62(62, [](Lesson& lesson) {
 });
 
 const Level level63(63, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Farm, "deer",
-       beside(
-           lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 9).scaled(1.5), "去年3000棵"},
-                   {crowd({"evergreen-tree", "deciduous-tree"}, 12).scaled(1.5), "今年4000棵"}}) /
-               ask("3000+4000=#"),
-           lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
-       "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
-       "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
+  lesson.tell({Backdrop::Farm, "deer",
+               beside(lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 7), "去年3000棵"},
+                              {crowd({"evergreen-tree", "deciduous-tree"}, 9), "今年4000棵"}}) /
+                          ask("3000+4000=#"),
+                      lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
+               "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
+               "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是一千，两个就是2000。|再拿来三个，是3000。|合起来有多少呢？",
                together(gathered(2000, 3000, Sum::asked), afterCue(afterCue(line("2000+3000=?")))));
@@ -113,7 +111,7 @@ const Level level64(64, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "goat",
                beside(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "?", false}},
                                        .goal = "triangular-flag",
-                                       .traveller = "person-climbing",
+                                       .traveller = "person-walking-facing-right",
                                        .climbs = true},
                                       "山高5000米")}) /
                           ask("5000-2000=#"),

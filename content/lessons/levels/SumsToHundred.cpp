@@ -120,7 +120,7 @@ Art paperPlane() {
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "pig",
-       lineUp({{"doughnut", "烤了80个"},
+       lineUp({{crowd({"doughnut"}, 8), "烤了80个"},
                {"ten-oclock", "上午卖25个"},
                {"three-oclock", "下午卖30个"}}) /
            beside(ask("80-25-30=#"), lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}),
