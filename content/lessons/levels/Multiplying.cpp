@@ -28,6 +28,28 @@ Art octopus() {
   return art;
 }
 
+/// Three twelves in blocks; a loop round each ten, as 10×3 is worked; then round each 2 ones,
+/// as 2×3 is.
+Figure twelvesSplit() {
+  constexpr int twelves = 3;
+  // `blocks(12)` draws its ten, its two ones and then its number.
+  constexpr int marksEach = 4;
+  Figure figure = once(blocks(12) | blocks(12) | blocks(12));
+  const auto box = [&](int twelve, int part) {
+    return figure.marks()[static_cast<std::size_t>(twelve * marksEach + part)].box();
+  };
+  figure.next();
+  for (int twelve = 0; twelve < twelves; ++twelve) {
+    figure.draw(Art().rect(box(twelve, 0).grown(5), stroke(chalk::pale, 4), 10));
+  }
+  figure.next();
+  for (int twelve = 0; twelve < twelves; ++twelve) {
+    figure.draw(
+        Art().rect(box(twelve, 1).united(box(twelve, 2)).grown(5), stroke(colors::blue, 4), 10));
+  }
+  return figure;
+}
+
 /// Six octopuses in two rows, far enough apart for their legs not to tangle.
 Art sixOctopuses() {
   constexpr double pitch = 118;
@@ -130,10 +152,10 @@ const Level level74(74, [](Lesson& lesson) {
                           Comes::withLast),
                "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
                "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
-  lesson.teach("分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
-               once(blocks(12) | blocks(12) | blocks(12)) |
-                   lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
-                          concat(10 * 3, "+", 2 * 3, "=#")}));
+  lesson.teach(
+      "分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
+      beside(twelvesSplit(), afterCue(lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
+                                             concat(10 * 3, "+", 2 * 3, "=#")}))));
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
   lesson.teach("满几十就进几", "算47×6，进上来的数要加上。", columnProduct(47, 6));
   lesson.teach("记一记", "列竖式，|位数多的写在上面，|从个位乘起，|满几十就向前进几。",
