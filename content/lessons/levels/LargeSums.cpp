@@ -5,6 +5,30 @@
 namespace kit::lessons {
 namespace {
 
+/// A hen's egg, white with a fine outline so that it stands out on a cream card or in a basket.
+Art egg() {
+  return Art().ellipse({}, {19, 25}, Style(0xFFFDF7).outlined(0xC9AE82, 3));
+}
+
+/// Eggs side by side, each one whole.
+Art eggs(int count) {
+  Art art;
+  for (int index = 0; index < count; ++index) {
+    art.add(egg(), Point{index * 34.0, index % 2 * -18.0});
+  }
+  return art;
+}
+
+/// A basket heaped with eggs.
+Art basketOfEggs() {
+  Art art = picture("basket", 150).moved({0, 40});
+  for (const Point at :
+       {Point{-30, -6}, Point{0, -12}, Point{30, -6}, Point{-15, 6}, Point{15, 6}}) {
+    art.add(egg(), at);
+  }
+  return art;
+}
+
 /// A heap of chestnuts struck through, as ones that have been eaten.
 Art eatenChestnuts() {
   Art art = crowd({"chestnut"}, 4);
@@ -220,7 +244,9 @@ const Level level70(70, [](Lesson& lesson) {
 
 const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken",
-               beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+               beside(lineUp({{basketOfEggs(), "收了532个"},
+                              {going(basketOfEggs(), eggs(4), Way::out), "送出178个"}}) /
+                          ask("532-178=#"),
                       once(columnDifference(532, 178)), Comes::withLast),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
                "列竖式。|个位不够减，从十位退1；十位也不够，从百位退1，还剩[532-178]个鸡蛋！"});
