@@ -547,6 +547,41 @@ Figure tensMakingHundreds(int tens) {
                                figure.box().bottom() + 40 - total.box().y});
 }
 
+Figure thousandsMakingTenThousand(int thousands) {
+  constexpr double scale = 0.5;
+  constexpr double pitch = 72;
+  constexpr int perRow = 5;
+  constexpr double gapAfterTen = 60;
+  const Art cube = placeBlock(3).scaled(scale);
+  // Each ten in two rows of five, as a ten frame holds them.
+  const auto cubeAt = [&](int index) {
+    const int within = index % 10;
+    return Point{index / 10 * (perRow * pitch + gapAfterTen) + within % perRow * pitch,
+                 within / perRow * pitch};
+  };
+  Figure figure;
+  for (int index = 0; index < thousands; ++index) {
+    figure.draw(cube.moved(cubeAt(index)));
+  }
+  figure.next();
+  const Rect one = cube.bounds();
+  const auto span = [&](int from, int to) {
+    Rect box = one.moved(cubeAt(from));
+    for (int index = from + 1; index < to; ++index) {
+      box = box.united(one.moved(cubeAt(index)));
+    }
+    return box.grown(8);
+  };
+  const Rect ten = span(0, std::min(thousands, 10));
+  figure.draw(Art().rect(ten, stroke(chalk::pale, 4), 12));
+  figure.write("1万", {ten.centre().x, ten.bottom() + 34}, 44);
+  if (thousands > 10) {
+    const Rect rest = span(10, thousands);
+    figure.write(concat(thousands - 10, "个千"), {rest.centre().x, ten.bottom() + 34}, 44);
+  }
+  return figure;
+}
+
 namespace {
 
 /// A slash over one block that keeps off its neighbours: blocks of a place stand only a few pixels

@@ -75,6 +75,9 @@ Figure tensMakingHundreds(int tens);
 /// No place may add up to ten. `Sum::asked` writes no sum under them, for a question.
 enum class Sum { written, asked };
 Figure gathered(int first, int second, Sum sum = Sum::written);
+/// That many thousand-cubes; a ring around the first ten of them, named as the ten thousand they
+/// make, and the number of thousands left.
+Figure thousandsMakingTenThousand(int thousands);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
 /// The number's blocks over `parts` dashed places; then, place by place from the highest, its

@@ -123,8 +123,9 @@ const Level level63(63, [](Lesson& lesson) {
                lines({concat("2+3=", 2 + 3), "2个千+3个千=5个千", "2000+3000=#"}, 62));
   lesson.teach("10个千是一万",
                "算8000+6000，8个千加6个千，得14个千。|十个千是一万，14个千就是[8000+6000]。",
-               once(lines({"8000+6000=?", "8个千+6个千=14个千"}, 56)) /
-                   (placeTable("14000") / line("8000+6000=#")).atOnce());
+               together(once(lines({"8000+6000=?", "8个千+6个千=14个千"}, 56)),
+                        beside(thousandsMakingTenThousand(14),
+                               afterCue((placeTable("14000") / line("8000+6000=#")).atOnce()))));
   lesson.teach("记一记", "整千数相加，先加千位上的数，9+7=#；|再在后面添上三个0，|得[9000+7000]。",
                stacked({line(concat("9+7=", 9 + 7), 62), line("添上*三个0*", 62),
                         zerosPutBack("9000+7000=#", 3, 62)},
