@@ -547,6 +547,29 @@ Figure tensMakingHundreds(int tens) {
                                figure.box().bottom() + 40 - total.box().y});
 }
 
+Figure hundredBrokenUp(int hundreds) {
+  constexpr double flatPitch = 120;
+  constexpr double rodPitch = 26;
+  constexpr double onePitch = 23;
+  constexpr double gap = 24;
+  Figure figure;
+  for (int index = 0; index < hundreds - 1; ++index) {
+    figure.draw(placeBlock(2).moved({index * flatPitch, 0}));
+  }
+  const double rodsFrom = (hundreds - 1) * flatPitch + gap;
+  for (int index = 0; index < 10; ++index) {
+    figure.draw(placeBlock(1).moved({rodsFrom + index * rodPitch, 0}));
+  }
+  const int lastRod = figure.latest();
+  figure.next();
+  figure.erase(lastRod);
+  const double onesFrom = rodsFrom + 9 * rodPitch + gap;
+  for (int index = 0; index < 10; ++index) {
+    figure.draw(placeBlock(0).moved({onesFrom + index / 5 * onePitch, 92 - index % 5 * onePitch}));
+  }
+  return figure;
+}
+
 Figure thousandsMakingTenThousand(int thousands) {
   constexpr double scale = 0.5;
   constexpr double pitch = 72;

@@ -75,6 +75,9 @@ Figure tensMakingHundreds(int tens);
 /// No place may add up to ten. `Sum::asked` writes no sum under them, for a question.
 enum class Sum { written, asked };
 Figure gathered(int first, int second, Sum sum = Sum::written);
+/// The hundreds, one of them already broken into ten tens; then one of those tens broken into ten
+/// ones, as a borrow from the hundreds across a 0 in the tens does.
+Figure hundredBrokenUp(int hundreds);
 /// That many thousand-cubes; a ring around the first ten of them, named as the ten thousand they
 /// make, and the number of thousands left.
 Figure thousandsMakingTenThousand(int thousands);
