@@ -28,6 +28,22 @@ Art octopus() {
   return art;
 }
 
+/// A staircase of hands, one more on each step up to `rows`, as each line of a times table adds one
+/// more of its number: one step.
+Figure oneMoreEachTime(const std::string& name, int rows) {
+  constexpr double size = 58;
+  constexpr double pitch = 60;
+  Figure figure;
+  for (int row = 0; row < rows; ++row) {
+    Art line;
+    for (int index = 0; index <= row; ++index) {
+      line.add(picture(name, size), Point{index * pitch, 0});
+    }
+    figure.draw(line.moved({0, row * pitch}));
+  }
+  return figure;
+}
+
 /// Three twelves in blocks; a loop round each ten, as 10×3 is worked; then round each 2 ones,
 /// as 2×3 is.
 Figure twelvesSplit() {
@@ -103,8 +119,10 @@ const Level level56(56, [](Lesson& lesson) {
                groups("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#   @23"}, 60));
   lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22；|@13，@23，@33；|@14，@24，@34，@44。",
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
-  lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-               afterCue(timesTable(5)) / line("5×4=#   4×5=#", 54));
+  lesson.teach(
+      "5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
+      afterCue(beside(timesTable(5), oneMoreEachTime("hand-with-fingers-splayed-light", 5))) /
+          line("5×4=#   4×5=#", 54));
   lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
                afterCue(timesTable(6, 3)) / line("4×6=#   6×4=#", 54));
 });
