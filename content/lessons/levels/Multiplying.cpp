@@ -28,20 +28,29 @@ Art octopus() {
   return art;
 }
 
-/// A staircase of hands, one more on each step up to `rows`, as each line of a times table adds one
-/// more of its number: one step.
-Figure oneMoreEachTime(const std::string& name, int rows) {
-  constexpr double size = 58;
-  constexpr double pitch = 60;
+/// A staircase of groups, one more on each step from `fromRow` up to `rows`, as each line of a
+/// times table adds one more of its number: one step.
+Figure oneMoreEachTime(const Art& group, int rows, int fromRow = 1) {
+  const Rect box = group.bounds();
+  const double pitch = std::max(box.width, box.height) + 4;
   Figure figure;
-  for (int row = 0; row < rows; ++row) {
+  for (int row = fromRow - 1; row < rows; ++row) {
     Art line;
     for (int index = 0; index <= row; ++index) {
-      line.add(picture(name, size), Point{index * pitch, 0});
+      line.add(group, Point{index * pitch, 0});
     }
     figure.draw(line.moved({0, row * pitch}));
   }
   return figure;
+}
+
+/// Six dots on a card, as a group of 6.
+Art sixDots() {
+  Art art = Art().rect(Rect::around({}, {40, 52}), Style(colors::white), 8);
+  for (int index = 0; index < 6; ++index) {
+    art.circle({index % 2 * 16.0 - 8, index / 2 * 15.0 - 15}, 5, Style(colors::blue));
+  }
+  return art;
 }
 
 /// Three twelves in blocks; a loop round each ten, as 10×3 is worked; then round each 2 ones,
@@ -121,10 +130,13 @@ const Level level56(56, [](Lesson& lesson) {
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach(
       "5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-      afterCue(beside(timesTable(5), oneMoreEachTime("hand-with-fingers-splayed-light", 5))) /
+      afterCue(beside(timesTable(5),
+                      oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))) /
           line("5×4=#   4×5=#", 54));
   lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(timesTable(6, 3)) / line("4×6=#   6×4=#", 54));
+               afterCue(beside(timesTable(6, 3), Figure(oneMoreEachTime(sixDots(), 3))
+                                                     .append(oneMoreEachTime(sixDots(), 6, 4)))) /
+                   line("4×6=#   6×4=#", 54));
 });
 
 const Level level57(57, [](Lesson& lesson) {
