@@ -75,12 +75,16 @@ Figure twelvesSplit() {
   return figure;
 }
 
-/// Six octopuses in two rows, far enough apart for their legs not to tangle.
+/// Six octopuses in two rows, far enough apart for their legs not to tangle, each with the 8 of its
+/// legs under it, so that six 8s are seen.
 Art sixOctopuses() {
-  constexpr double pitch = 118;
+  constexpr double pitch = 124;
+  constexpr double rowPitch = 160;
   Art art;
   for (int index = 0; index < 6; ++index) {
-    art.add(octopus(), Point{index % 3 * pitch, index / 3 * pitch});
+    const Point at{index % 3 * pitch, index / 3 * rowPitch};
+    art.add(octopus(), at);
+    art.add(lettering("8", 46), at + Point{0, 72});
   }
   return art;
 }
@@ -142,7 +146,7 @@ const Level level56(56, [](Lesson& lesson) {
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sea, "whale",
-       beside(looped(lineUp({{sixOctopuses().scaled(1.2), "", "6"}}), "每只8条腿", chalk::white) /
+       beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
                   askFirst("*?*只袜子", "8×6=#"),
               lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
        "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
