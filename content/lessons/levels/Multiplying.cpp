@@ -28,6 +28,17 @@ Art octopus() {
   return art;
 }
 
+/// Plates with as many things on each, and that number written under every plate, so that "4个3"
+/// is seen as four 3s: one step.
+Figure platesNumbered(const std::string& name, int plates, int each) {
+  Figure figure = groups(name, plates, each);
+  for (int plate = 0; plate < plates; ++plate) {
+    const Rect box = figure.marks()[static_cast<std::size_t>(plate)].box();
+    figure.write(concat(each), {box.centre().x, box.bottom() + 30}, 44);
+  }
+  return figure;
+}
+
 /// A staircase of groups, one more on each step from `fromRow` up to `rows`, as each line of a
 /// times table adds one more of its number: one step.
 Figure oneMoreEachTime(const Art& group, int rows, int fromRow = 1) {
@@ -124,12 +135,12 @@ Art crayonBox() {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(groups("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
+               beside(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
                       lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
-               groups("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#   @23"}, 60));
+               platesNumbered("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#   @23"}, 60));
   lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22；|@13，@23，@33；|@14，@24，@34，@44。",
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach(
