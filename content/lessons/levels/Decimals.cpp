@@ -1,5 +1,6 @@
 // Reckoning with decimals.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
 
 namespace kit::lessons {
 namespace {
@@ -50,12 +51,13 @@ const Level level95(95, [](Lesson& lesson) {
 });
 
 const Level level96(96, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "otter",
-               (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
-                lineUp({{"coin", "花了9.6元"}})) /
-                   together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=24（角）=2.4元", 48))),
-               "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
-               "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});
+  lesson.tell(
+      {Backdrop::Beach, "otter",
+       (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
+        lineUp({{cash({5 * yuan, yuan, yuan, yuan, yuan, 5 * jiao, jiao}, 240), "花了9.6元"}})) /
+           together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=24（角）=2.4元", 48))),
+       "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
+       "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});
   lesson.teach(
       "平均分小数", "6.9元买了3个面包。|6.9元是69角，69÷3=#，|每个[6.9÷3]元。",
       together(

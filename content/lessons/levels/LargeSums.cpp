@@ -1,5 +1,6 @@
 // Adding and taking away hundreds and thousands.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
 
 namespace kit::lessons {
 namespace {
@@ -169,7 +170,8 @@ const Level level71(71, [](Lesson& lesson) {
 const Level level72(72, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "cat",
-       beside(lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
+       beside(lineUp({{"bicycle", "268元"}, {cash(std::vector(5, 100 * yuan), 170), "付了500元"}}) /
+                  ask("500-268=#"),
               once(columnDifference(500, 268)), Comes::withLast),
        "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
        "个位和十位都是0，要从百位退1。|退1后，十位变成9，个位变成10，找回[500-268]元！"});
