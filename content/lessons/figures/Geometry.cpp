@@ -232,11 +232,11 @@ Art strip(int shaded, int parts, double width) {
   return art.centred();
 }
 
-Art fraction(int numerator, int denominator) {
+Art fraction(int numerator, int denominator, Color color) {
   return Art()
-      .add(lettering(concat(numerator), 72, chalk::yellow), Point{0, -44})
-      .line({-36, 0}, {36, 0}, stroke(chalk::white, 5))
-      .add(lettering(concat(denominator), 72), Point{0, 46});
+      .add(lettering(concat(numerator), 72, color), Point{0, -44})
+      .line({-36, 0}, {36, 0}, stroke(color, 5))
+      .add(lettering(concat(denominator), 72, color), Point{0, 46});
 }
 
 Figure fractionOfPie(int shaded, int parts) {

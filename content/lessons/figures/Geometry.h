@@ -36,7 +36,7 @@ Art angle(double degrees, double armLength = 150);
 /// A disc or a strip in equal parts, of which the first `shaded` are coloured.
 Art pie(int shaded, int parts, double diameter = 200);
 Art strip(int shaded, int parts, double width = 420);
-Art fraction(int numerator, int denominator);
+Art fraction(int numerator, int denominator, Color color = chalk::white);
 /// The disc in its parts; some are coloured; the fraction.
 Figure fractionOfPie(int shaded, int parts);
 

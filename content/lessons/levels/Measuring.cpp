@@ -60,7 +60,7 @@ Figure askedFraction(int eaten, int slices) {
   Figure answer;
   answer.write("?", {}, 90, chalk::yellow);
   const int question = answer.latest();
-  answer.next().erase(question).draw(fraction(eaten, slices));
+  answer.next().erase(question).draw(fraction(eaten, slices, chalk::yellow));
   return pie | answer;
 }
 
@@ -193,6 +193,30 @@ Art namedRightAngle() {
       .text("边", {-34, -arm / 2}, size, chalk::white);
 }
 
+/// Side by side as `row` lays them, from the smallest up, but each comes in the step given by
+/// `order`, which lists the items as they are named.
+Figure inTurns(const std::vector<Item>& items, const std::vector<int>& order) {
+  constexpr double gap = 44;
+  std::vector<Art> arts;
+  std::vector<double> middles;
+  double x = 0;
+  for (const Item& item : items) {
+    Art art = item.art.standing();
+    art.add(lettering(item.label, 42), Point{0, 40});
+    middles.push_back(x + art.bounds().width / 2);
+    x += art.bounds().width + gap;
+    arts.push_back(art);
+  }
+  Figure figure;
+  for (const int index : order) {
+    const std::size_t at = static_cast<std::size_t>(index);
+    (index == order.front() ? figure : figure.next())
+        .put(arts[at].centred(), {middles[at], arts[at].bounds().centre().y})
+        .saying(items[at].label);
+  }
+  return figure;
+}
+
 const Level level101(101, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "honeybee",
@@ -204,12 +228,13 @@ const Level level101(101, [](Lesson& lesson) {
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
       row({{namedRightAngle(), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
   lesson.teach("和直角比一比",
-               "比直角小的是锐角，|这是直角。|两条边成一条直线的是平角，|"
-               "比直角大、比平角小的是钝角。",
-               row({{chalkAngle(45), "锐角"},
-                    {chalkAngle(90), "直角"},
-                    {chalkAngle(180, 120), "平角"},
-                    {chalkAngle(130), "钝角"}}));
+               "这是直角，|比直角小的角是锐角。|两条边成一条直线的角是平角，|"
+               "比直角大、比平角小的角是钝角。",
+               inTurns({{chalkAngle(45), "锐角"},
+                        {chalkAngle(90), "直角"},
+                        {chalkAngle(130), "钝角"},
+                        {chalkAngle(180, 120), "平角"}},
+                       {1, 0, 3, 2}));
   lesson.teach("轴对称{chen4}图形",
                "把蝴蝶沿着中间对折，|两边完全重{chong2}合，它是轴对称{chen4}图形。|"
                "打开来，这条折痕叫对称{chen4}轴。",
