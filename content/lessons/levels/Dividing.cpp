@@ -118,7 +118,7 @@ const Level level77(77, [](Lesson& lesson) {
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
-               "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
+               "|一盘一颗，轮流放。每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
@@ -132,11 +132,12 @@ const Level level78(78, [](Lesson& lesson) {
 
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
-               (lineUp({{"peanuts", "375颗"}}) |
-                looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                   together(ask("375÷3=#"), afterCue(once(longDivision(375, 3).working))),
+               beside((lineUp({{"peanuts", "375颗"}}) |
+                       looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
+                          ask("375÷3=#"),
+                      once(longDivision(375, 3).working), Comes::withLast),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
-               "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
+               "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，正好装完！"});
   lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
                beside(sharedBlocks(246, 2),
                       lines({"246÷2=?", "200÷2=100", "40÷2=20", "6÷2=3", "246÷2=100+20+3=#"}, 50)));
@@ -171,9 +172,10 @@ const Level level84(84, [](Lesson& lesson) {
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               (lineUp({{"dumpling", "306个"}}) |
-                looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   together(ask("306÷3=#"), afterCue(once(longDivision(306, 3).working))),
+               beside((lineUp({{"dumpling", "306个"}}) |
+                       looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
+                          ask("306÷3=#"),
+                      once(longDivision(306, 3).working), Comes::withLast),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
                "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
   lesson.teach("0除以一个数",
