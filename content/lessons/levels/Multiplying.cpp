@@ -136,6 +136,39 @@ const Level level80(80, [](Lesson& lesson) {
       lines({"7×6=[7×6]，7×60=[7×60]", "3×8=[3×8]，30×80=[30×80]", "50×0=#"}, 62));
 });
 
+/// Two rows of things, the first `few` columns apart from the rest, named as a whole; then a loop
+/// round the few, and one round the rest, each with its name.
+Figure loopedApart(const std::string& name, int few, int rest, const std::string& whole,
+                   const std::string& fewName, const std::string& restName) {
+  constexpr double pitch = 62;
+  constexpr double gap = 40;
+  constexpr int rows = 2;
+  const Art thing = picture(name, 56);
+  const auto place = [&](int column, int row) {
+    return Point{column * pitch + (column >= few / rows ? gap : 0), row * pitch};
+  };
+  Figure figure;
+  const int columns = (few + rest) / rows;
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      figure.put(thing, place(column, row));
+    }
+  }
+  const Rect all = figure.box();
+  figure.write(whole, {all.centre().x, all.bottom() + 80}, 44);
+  const auto loop = [&](int first, int last, const std::string& label) {
+    const Point from = place(first, 0);
+    const Point to = place(last, rows - 1);
+    const Rect box = Rect(from, Size{to.x - from.x, to.y - from.y}).grown(pitch / 2 + 6);
+    figure.next()
+        .draw(Art().rect(box, stroke(chalk::pale, 4), 30))
+        .write(label, {box.centre().x, box.y - 30}, 40);
+  };
+  loop(0, few / rows - 1, fewName);
+  loop(few / rows, columns - 1, restName);
+  return figure;
+}
+
 const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
@@ -146,9 +179,9 @@ const Level level81(81, [](Lesson& lesson) {
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
-      once(lineUp({{"books", "每套14本"}}) |
-           looped(things("books", 12, 4), "买12套", chalk::white)) |
-          lines({"14×2=28", "14×10=140", "28+140=#"}, 58));
+      beside(beside(lineUp({{"books", "每套14本"}}),
+                    loopedApart("books", 2, 10, "买12套", "2套", "10套")),
+             afterCue(lines({"14×2=28", "14×10=140", "28+140=#"}, 58))));
   lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
