@@ -209,11 +209,12 @@ const Level level82(82, [](Lesson& lesson) {
 });
 
 const Level level83(83, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow",
-               (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-                   beside(ask("12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
-               "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
+           beside(ask("一共[12×4×3]元"), lines({"12×4×3", "=48×3", "=[48×3]"}), Comes::withLast),
+       "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
+       "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
                    line("15×2×3=?"));
