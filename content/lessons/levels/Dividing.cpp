@@ -186,9 +186,33 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.teach("商末尾的0", "除到个位才算完。", longDivision(600, 5));
 });
 
+/// The things in rows of `each`, named as a whole; then a loop round each row, numbered as it is
+/// counted.
+Figure rowsOf(const std::string& name, int count, int each, const std::string& whole) {
+  constexpr double pitch = 30;
+  constexpr double rowPitch = 52;
+  Figure figure;
+  const Art thing = picture(name, 42);
+  for (int index = 0; index < count; ++index) {
+    figure.put(thing, {index % each * pitch, index / each * rowPitch});
+  }
+  const Rect all = figure.box();
+  figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
+  figure.next(Pace::Spoken);
+  for (int row = 0; row < count / each; ++row) {
+    const Rect loop{-pitch / 2 - 4, row * rowPitch - rowPitch / 2 + 4, each * pitch + 8,
+                    rowPitch - 8};
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20))
+        .write(concat(row + 1), {loop.x - 30, row * rowPitch}, 40);
+  }
+  return figure;
+}
+
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               lineUp({{"red-paper-lantern", "80盏"}, {"houses", "每条街20盏"}}) / ask("80÷20=#"),
+               together(beside(rowsOf("red-paper-lantern", 80, 20, "80盏"),
+                               lineUp({{"houses", "每条街20盏"}})),
+                        ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
