@@ -186,31 +186,46 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.teach("商末尾的0", "除到个位才算完。", longDivision(600, 5));
 });
 
-/// The things in rows of `each`, named as a whole; then a loop round each row, numbered as it is
-/// counted.
-Figure rowsOf(const std::string& name, int count, int each, const std::string& whole) {
+/// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
+/// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
+/// each group, numbered as it is counted.
+Figure groupsOf(const std::string& name, int count, int each, int perRow,
+                const std::string& whole) {
   constexpr double pitch = 30;
   constexpr double rowPitch = 52;
+  constexpr double apart = 40;
+  const int rows = each / perRow;
+  const bool stacked = rows == 1;
+  const auto corner = [&](int group) {
+    return stacked ? Point{0, group * rowPitch} : Point{group * (perRow * pitch + apart), 0};
+  };
   Figure figure;
   const Art thing = picture(name, 42);
   for (int index = 0; index < count; ++index) {
-    figure.put(thing, {index % each * pitch, index / each * rowPitch});
+    const int member = index % each;
+    figure.put(thing,
+               corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch});
   }
   const Rect all = figure.box();
   figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
   figure.next(Pace::Spoken);
-  for (int row = 0; row < count / each; ++row) {
-    const Rect loop{-pitch / 2 - 4, row * rowPitch - rowPitch / 2 + 4, each * pitch + 8,
-                    rowPitch - 8};
-    figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20))
-        .write(concat(row + 1), {loop.x - 30, row * rowPitch}, 40);
+  for (int group = 0; group < count / each; ++group) {
+    const Point at = corner(group);
+    const Rect loop{at.x - pitch / 2 - 4, at.y - rowPitch / 2 + 4, perRow * pitch + 8,
+                    rows * rowPitch - 8};
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20));
+    if (stacked) {
+      figure.write(concat(group + 1), {loop.x - 30, at.y}, 40);
+    } else {
+      figure.write(concat(group + 1), {loop.centre().x, loop.y - 30}, 40);
+    }
   }
   return figure;
 }
 
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               together(beside(rowsOf("red-paper-lantern", 80, 20, "80盏"),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏"),
                                lineUp({{"houses", "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
@@ -260,11 +275,12 @@ const Level level91(91, [](Lesson& lesson) {
 });
 
 const Level level92(92, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "flamingo",
-               lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) /
-                   together(ask("84÷21=#"), afterCue(line("21×4=#", 52))),
-               "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
-               "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
+  lesson.tell(
+      {Backdrop::Shop, "flamingo",
+       together(beside(groupsOf("rose", 84, 21, 7, "84朵"), lineUp({{"bouquet", "每束21朵"}})),
+                together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
+       "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
+       "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
                lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
                    lines({"21接近*20*", "20×3=60，试商*3*"}, 56));
