@@ -27,7 +27,7 @@ const Level level94(94, [](Lesson& lesson) {
                         together(movingPoint("72", -2), afterCue(afterCue(line("1.2×0.6=#"))))));
   lesson.teach("记一记",
                "先按整数乘，|再数{shu3}因数一共有几位小数，点上小数点。|小数末尾的0可以去掉。",
-               lines({"25×4=100", "2.*5*×0.*4*=1.00", "1.~00~=1"}, 62));
+               lines({"25×4=100", "2.5×0.4，两位小数：1.00", "1.~00~=*1*"}, 56));
 });
 
 const Level level95(95, [](Lesson& lesson) {
