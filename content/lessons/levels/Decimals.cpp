@@ -34,7 +34,7 @@ const Level level95(95, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "bear",
                (lineUp({{"honey-pot", "每罐1.5千克"}}) |
                 looped(things("honey-pot", 20, 10), "20罐", chalk::white)) /
-                   together(ask("1.5×20=#"), afterCue(line("1.5×10=15，15×2=#", 48))),
+                   beside(ask("1.5×20=#"), lines({"1.5×10=15", "15×2=#"}, 56), Comes::withLast),
                "一罐蜂蜜重1.5千克，小熊有20罐。一共有多少千克？",
                "|先乘10，再乘2。1.5×10=[1.5×10]，15×2=[15×2]，一共30千克，够吃一冬天啦！"});
   lesson.teach("乘10", "一支笔2.6元，买10支。|乘10，小数点向右移一位，|是[2.6×10]元。",
