@@ -75,12 +75,23 @@ const Level level96(96, [](Lesson& lesson) {
                lines({"2.15÷0.5", "=21.5÷5", "=[2.15÷0.5]"}, 64));
 });
 
+/// A tag that says how much is taken off the price, as a shop hangs it on its goods.
+Art priceCut(const std::string& text) {
+  return Art()
+      .path("M-98 0L-64 -47H86Q98 -47 98 -35V35Q98 47 86 47H-64Z",
+            Style(colors::white).outlined(colors::purple, 5))
+      .circle({-68, 0}, 8, colors::purple)
+      .text(text, {18, 0}, 44, colors::ink, Face::Bold)
+      .scaled(0.75);
+}
+
 const Level level97(97, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "raccoon",
-               lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {"receipt", "便宜1.2元"}}) /
-                   together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
-               "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
-               "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
+  lesson.tell(
+      {Backdrop::Shop, "raccoon",
+       lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {priceCut("减1.2元"), "今天便宜"}}) /
+           together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
+       "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
+       "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
   lesson.teach("只有加减", "只有加减法，从左往右算。", inTwoSteps("7.2-3.5+1.4"));
   lesson.teach("有乘法", "有乘法，就先算乘法。", inTwoSteps("5.3+2.4×0.5"));
