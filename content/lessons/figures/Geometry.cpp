@@ -270,6 +270,35 @@ Figure edgesCounted(const Tiles& tiles, Color color) {
   return figure;
 }
 
+Figure fencedPlot(const Tiles& tiles) {
+  constexpr Color soil = 0xB07A4F;
+  constexpr Color wood = 0xC8894A;
+  constexpr double postSize = 12;
+  constexpr double railGap = 14;
+  Figure figure;
+  Art bed = tiled(tiles, soil);
+  for (const Point corner : tileCorners(tiles)) {
+    bed.add(picture("leafy-green", tile * 0.7), (corner + Point{0.5, 0.5}) * tile);
+  }
+  figure.draw(bed).next(Pace::Spoken);
+  int count = 0;
+  for (const auto& [start, along] : outerEdges(tiles)) {
+    const Point from = start * tile;
+    const Point to = (start + along) * tile;
+    // The rails run a little off the edge on either side, so that the fence stands around the bed.
+    const Point across{along.y * railGap, along.x * railGap};
+    Art stretch;
+    stretch.line(from + across, to + across, stroke(wood, 6))
+        .line(from - across, to - across, stroke(wood, 6));
+    for (const Point post : {from, to}) {
+      stretch.rect(Rect::around(post, {postSize * 2, postSize * 2}), wood, 4);
+    }
+    stretch.add(numberedDot(++count, colors::white).scaled(0.85), (from + to) * 0.5);
+    figure.draw(stretch);
+  }
+  return figure;
+}
+
 Figure perimeter(const Tiles& tiles) {
   return edgesCounted(tiles) | line(concat("周长*", outerEdges(tiles).size(), "*厘米"), 58);
 }

@@ -44,6 +44,9 @@ Figure fractionOfPie(int shaded, int parts);
 using Tiles = std::vector<std::string>;
 /// The shape; the edges around it, counted along them.
 Figure edgesCounted(const Tiles& tiles, Color color = colors::blue);
+/// A bed of greens, a square of soil for each; a stretch of fence along each edge around it,
+/// counted as it is put up.
+Figure fencedPlot(const Tiles& tiles);
 /// The shape; the edges around it, counted; the perimeter.
 Figure perimeter(const Tiles& tiles);
 /// The shape; its squares, counted; the area.
