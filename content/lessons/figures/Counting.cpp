@@ -26,22 +26,41 @@ Art numberCard(const std::string& text, Color color) {
   return keyFace({92, 108}, color).text(text, {0, -2}, 58, colors::white, Face::Bold);
 }
 
-/// A plate that holds `count` things, and where each of them lies.
+/// A round plate, or an oval one for a short row, that holds `count` things, and where each of
+/// them lies.
 struct Plate {
-  explicit Plate(int count)
-      : columns(count <= 4 ? 2 : 3),
-        size{columns * pitch + 22, std::max(1, (count + columns - 1) / columns) * pitch + 22} {}
+  explicit Plate(int count, Holder holding = Holder::plate)
+      : holder(holding),
+        columns(count <= 4 ? 2 : 3),
+        load{columns * pitch, std::max(1, (count + columns - 1) / columns) * pitch},
+        size{load.width * rimFactor + 2 * rim, load.height * rimFactor + 2 * rim} {}
   Art art() const {
-    return Art().rect(Rect::around({}, size), Style(0xFFF3D6).outlined(colors::sand, 4), 30);
+    if (holder == Holder::box) {
+      // An open carton seen from above: its walls round a darker floor.
+      return Art()
+          .rect(Rect::around({}, size), Style(0xE2B878).outlined(0xB8864A, 4), 8)
+          .rect(Rect::around({}, load).grown(4), Style(0xC99A5B), 4);
+    }
+    const Size radii{size.width / 2, size.height / 2};
+    const Size well{radii.width - rim, radii.height - rim};
+    return Art()
+        .add(Art().ellipse({0, 6}, radii, Style(0x3A2A1C)).faded(0.18))
+        .ellipse({}, radii, Style(0xFFFFFF).outlined(0xC8BFB2, 3))
+        .ellipse({}, well, Style(0xF3EEE6).outlined(0xE2DACD, 2));
   }
   Point place(int index) const {
     return inGrid(index, columns, {pitch, pitch}) +
-           Point{11 + (pitch - size.width) / 2, 11 + (pitch - size.height) / 2};
+           Point{(pitch - load.width) / 2, (pitch - load.height) / 2};
   }
   Point centre(int plate) const { return {plate * (size.width + 20), 0}; }
 
   static constexpr double pitch = 56;
+  /// Round things overhang the well a little at its corners, as fruit piled on a plate does.
+  static constexpr double rimFactor = 1.12;
+  static constexpr double rim = 10;
+  Holder holder;
   int columns;
+  Size load;
   Size size;
 };
 
@@ -639,12 +658,12 @@ Figure groups(const std::string& name, int plates, int each) {
   return figure.saying(concat(' ', plates * each));
 }
 
-Figure shared(const std::string& name, int count, int plates) {
+Figure shared(const std::string& name, int count, int plates, Holder holder) {
   // Long rows of either would shrink the whole figure, so both wrap.
   constexpr int platesPerRow = 4;
   constexpr int thingsPerRow = 14;
   constexpr double thingPitch = 52;
-  const Plate plate(count / plates);
+  const Plate plate(count / plates, holder);
   const auto centre = [&](int index) {
     return Point{index % platesPerRow * (plate.size.width + 20),
                  index / platesPerRow * (plate.size.height + 20)};

@@ -80,8 +80,10 @@ Figure sharedBlocks(int number, int parts);
 Figure piled(int number, int size);
 /// Plates with as many things on each: one step.
 Figure groups(const std::string& name, int plates, int each);
+/// What the things are shared into.
+enum class Holder { plate, box };
 /// The things; they are dealt out to plates, and what is left stays behind.
-Figure shared(const std::string& name, int count, int plates);
+Figure shared(const std::string& name, int count, int plates, Holder holder = Holder::plate);
 /// The rhymes of a number's table, one by one: one step.
 Figure timesTable(int number);
 /// The rhymes alone of the tables from `first` to `last`, one by one: one step.

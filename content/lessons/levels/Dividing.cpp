@@ -1,5 +1,6 @@
 // Sharing equally, and long division.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
@@ -64,8 +65,8 @@ const Level level59(59, [](Lesson& lesson) {
 
 const Level level60(60, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "rabbit",
-               beside(together(shared("moon-cake", 56, 7), ask("56÷7=#")), line("@78", 52),
-                      Comes::withLast),
+               beside(together(shared("moon-cake", 56, 7, Holder::box), ask("56÷7=#")),
+                      line("@78", 52), Comes::withLast),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
                "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
@@ -99,12 +100,12 @@ const Level level66(66, [](Lesson& lesson) {
 });
 
 const Level level77(77, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "panda",
-               (lineUp({{"pencil", "52支"}}) |
-                looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
-                   together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
-               "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
-               "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
+  lesson.tell(
+      {Backdrop::Classroom, "panda",
+       (lineUp({{"pencil", "52支"}}) | looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
+           together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
+       "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
+       "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach(
       "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
       beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
@@ -153,7 +154,7 @@ const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
        (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
-        lineUp({{"busts-in-silhouette", "每班5组"}})) /
+        lineUp({{teams(5, 3), "每班5组"}})) /
            together(ask("200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
        "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，分好啦！"});
@@ -242,7 +243,7 @@ const Level level89(89, [](Lesson& lesson) {
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
-               lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+               lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
                    together(ask("240÷40=#"),
                             afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=6", 52)))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
@@ -294,11 +295,14 @@ const Level level92(92, [](Lesson& lesson) {
 });
 
 const Level level93(93, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "turtle",
-               lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) /
-                   together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
-               "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
-               "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
+  lesson.tell(
+      {Backdrop::Pond, "turtle",
+       lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14),
+                "186人"},
+               {"sailboat", "每船31人"}}) /
+           together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
+       "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
+       "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));

@@ -1,6 +1,7 @@
 // Adding and taking away hundreds and thousands.
 #include "lessons/Lesson.h"
 #include "lessons/figures/Everyday.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
@@ -8,7 +9,9 @@ namespace {
 const Level level61(61, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "bear",
-       beside(lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
+       beside(lineUp({{crowd({"honeybee"}, 16, Spread::flying), "400只"},
+                      {crowd({"honeybee"}, 12, Spread::flying), "300只"}}) /
+                  ask("400+300=#"),
               lines({"4个百+3个百", "=7个百"}, 50), Comes::withLast),
        "一群蜜蜂有400只，另一群有300只。一共有多少只呢？",
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
@@ -44,12 +47,15 @@ const Level level62(62, [](Lesson& lesson) {
 });
 
 const Level level63(63, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "deer",
-               beside(lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
-                          ask("3000+4000=#"),
-                      lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
-               "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
-               "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
+  lesson.tell(
+      {Backdrop::Farm, "deer",
+       beside(
+           lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 9).scaled(1.5), "去年3000棵"},
+                   {crowd({"evergreen-tree", "deciduous-tree"}, 12).scaled(1.5), "今年4000棵"}}) /
+               ask("3000+4000=#"),
+           lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
+       "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
+       "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是一千，两个就是2000。|再拿来三个，是3000。|合起来有多少呢？",
                (blocks(2000) | blocks(3000)) / line("2000+3000=?"));
@@ -64,13 +70,16 @@ const Level level63(63, [](Lesson& lesson) {
 });
 
 const Level level64(64, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Snow, "goat",
-       beside(lineUp({{"snow-capped-mountain", "山高5000米"}, {"person-climbing", "爬了2000米"}}) /
-                  ask("5000-2000=#"),
-              lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
-       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
-       "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
+  lesson.tell({Backdrop::Snow, "goat",
+               beside(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "?", false}},
+                                       .goal = "triangular-flag",
+                                       .traveller = "person-climbing",
+                                       .climbs = true},
+                                      "山高5000米")}) /
+                          ask("5000-2000=#"),
+                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
+               "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
+               "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
   lesson.teach("几个千减几个千", "想6-4=#。|6个千减4个千，是2个千，|就是[6000-4000]。",
@@ -83,12 +92,15 @@ const Level level64(64, [](Lesson& lesson) {
 });
 
 const Level level67(67, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "horse",
-               beside(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
-                          ask("260+380=#"),
-                      lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
-               "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
-               "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
+  lesson.tell(
+      {Backdrop::Meadow, "horse",
+       beside(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
+                               .goal = "chequered-flag",
+                               .whole = "一共?米"})}) /
+                  ask("260+380=#"),
+              lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
+       "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
+       "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                (blocks(230) | blocks(140)) / line("230+140=#"));
@@ -118,15 +130,20 @@ const Level level68(68, [](Lesson& lesson) {
 });
 
 const Level level69(69, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "crab",
-               lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
-                   beside(ask("350+240-180=#"),
-                          lines({concat("350+240=", 350 + 240), concat(350 + 240, "-180=#")}),
-                          Comes::withLast),
-               "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
-               "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
+  lesson.tell(
+      {Backdrop::Beach, "crab",
+       lineUp({{"ship", "有350箱"},
+               {going(picture("ship", 150), crowd({"package"}, 6), Way::in), "装上240箱"},
+               {going(picture("ship", 150), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
+           beside(ask("350+240-180=#"),
+                  lines({concat("350+240=", 350 + 240), concat(350 + 240, "-180=#")}),
+                  Comes::withLast),
+       "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
+       "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
-               (lineUp({{"house", "仓库460袋"}}) | lines({"运来230袋", "运走150袋"})) /
+               row({{warehouse(), "仓库460袋"},
+                    {going(warehouse(), sacks(5), Way::in), "运来230袋"},
+                    {going(warehouse(), sacks(4), Way::out), "运走150袋"}}) /
                    line("460+230-150=?"));
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
   lesson.teach("先减后加", "从左往右，先算720-340。", inTwoSteps("720-340+190"));
@@ -189,15 +206,17 @@ const Level level72(72, [](Lesson& lesson) {
 });
 
 const Level level73(73, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "dove",
-               lineUp({{"package", "有325个"},
-                       {"airplane-departure", "运走148个"},
-                       {"delivery-truck", "送来206个"}}) /
-                   beside(ask("325-148+206=#"),
-                          lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
-                          Comes::withLast),
-               "机场有325个箱子，运走148个，又送来206个。还有多少个？",
-               "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
+  lesson.tell(
+      {Backdrop::Sky, "dove",
+       lineUp({{crowd({"package"}, 9), "有325个"},
+               {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
+               {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
+                "送来206个"}}) /
+           beside(ask("325-148+206=#"),
+                  lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
+                  Comes::withLast),
+       "机场有325个箱子，运走148个，又送来206个。还有多少个？",
+       "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
@@ -222,7 +241,7 @@ Figure namedFromTheRight(const std::string& number) {
 
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
-               beside(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
+               beside(lineUp({{grandstand(), "东看台3650人"}, {grandstand(), "西看台2780人"}}) /
                           ask("3650+2780=#"),
                       once(columnSum(3650, 2780)), Comes::withLast),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
@@ -239,12 +258,16 @@ const Level level86(86, [](Lesson& lesson) {
 });
 
 const Level level87(87, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Desert, "camel",
-               beside(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
-                          ask("4200-1650=#"),
-                      once(columnDifference(4200, 1650)), Comes::withLast),
-               "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-               "一起来算吧！|列竖式，数位对齐。不够减就退1，还有[4200-1650]米，快到啦！"});
+  lesson.tell(
+      {Backdrop::Desert, "camel",
+       beside(lineUp({journey({.legs = {{1650.0 / 4200, "走了1650米"}, {2550.0 / 4200, "?", false}},
+                               .goal = "palm-tree",
+                               .traveller = "person-walking-facing-right",
+                               .whole = "全程4200米"})}) /
+                  ask("4200-1650=#"),
+              once(columnDifference(4200, 1650)), Comes::withLast),
+       "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
+       "一起来算吧！|列竖式，数位对齐。不够减就退1，还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
                placeTable("3254", chalk::white) / blocks(3254));

@@ -1,5 +1,6 @@
 // Adding and taking away within 100, in columns.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
@@ -98,14 +99,17 @@ const Level level55(55, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "penguin",
        lineUp({{"locomotive", "车上56人"},
-               {"busts-in-silhouette", "下去19人"},
-               {"busts-in-silhouette", "上来24人"}}) /
+               {going(picture("locomotive", 150), people(7, Facing::right), Way::out), "下去19人"},
+               {going(picture("locomotive", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
            beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
                   Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
        "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
-               (lineUp({{"bus", "67人"}}) | lines({"下去25人", "上来28人"})) / line("67-25+28=?"));
+               row({{"bus", "车上67人"},
+                    {going(picture("bus", 150), people(7, Facing::right), Way::out), "下去25人"},
+                    {going(picture("bus", 150), people(8, Facing::left), Way::in), "上来28人"}}) /
+                   line("67-25+28=?"));
   lesson.teach("先算前一步", "从左往右，先算67-25。", columnDifference(67, 25));
   lesson.teach("再算后一步", "用得数[67-25]，再加28。", columnSum(67 - 25, 28));
   lesson.teach("记一记", "只有加减法，就从左往右依次算。", inTwoSteps("46+38-57"));
