@@ -103,7 +103,7 @@ const Level level77(77, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "panda",
        (lineUp({{"pencil", "52支"}}) | looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
-           together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
+           beside(ask("52÷4=#"), lines({"52=40+12", "40÷4=10", "12÷4=3"}, 50), Comes::withLast),
        "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
        "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach(
