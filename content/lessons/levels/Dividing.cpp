@@ -260,11 +260,13 @@ const Level level90(90, [](Lesson& lesson) {
 });
 
 const Level level91(91, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "ox",
-               lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
-                   together(ask("178÷30=%"), afterCue(line("30×5=150，178-150=#", 48))),
-               "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
-               "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
+  lesson.tell(
+      {Backdrop::Farm, "ox",
+       lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
+           together(ask("178÷30=%"),
+                    afterCue(once(lines({"30×6=180，比178多", "30×5=150，178-150=#"}, 46)))),
+       "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
+       "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
