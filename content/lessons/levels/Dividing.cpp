@@ -127,8 +127,9 @@ const Level level78(78, [](Lesson& lesson) {
                together(line("@45，~@55~", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
-               "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
-               lines({"10÷3=%", "11÷3=%", "12÷3=#"}, 62));
+               "除以3，余数可以是1，|也可以是2。|满3个，|就能再分一次，所以余数一定比除数小。",
+               beside(lines({"10÷3=%", "11÷3=%", "12÷3=#"}, 62),
+                      afterCue(afterCue(shared("cookie", 12, 3)))));
 });
 
 const Level level79(79, [](Lesson& lesson) {
