@@ -90,10 +90,21 @@ const Level level75(75, [](Lesson& lesson) {
       once(columnProduct(607, 8)) | lines({"0也要乘", "没有进位*写0*", "有进位*写进位数*"}));
 });
 
+/// A lorry with boxes of fruit stacked on its back.
+Art lorryOfFruit() {
+  constexpr double box = 34;
+  Art load;
+  for (const Point at : {Point{-box, 0}, Point{0, 0}, Point{-box / 2, -box * 0.9}}) {
+    load.add(picture("package", box), at);
+  }
+  load.add(picture("red-apple", box * 0.55), {0, box * 0.05});
+  return Art().add(picture("pickup-truck", 120)).add(load, {46, -14});
+}
+
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               beside((lineUp({{"delivery-truck", "每辆236箱"}}) |
-                       looped(things("delivery-truck", 4, 4), "4辆", chalk::white)) /
+               beside((lineUp({{lorryOfFruit().scaled(1.2), "每辆236箱"}}) |
+                       looped(things(lorryOfFruit().scaled(0.7), 4, 4), "4辆", chalk::white)) /
                           ask("236×4=#"),
                       once(columnProduct(236, 4)), Comes::withLast),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
