@@ -257,9 +257,13 @@ Art tiled(const Tiles& tiles, Color color) {
   return art;
 }
 
-Figure edgesCounted(const Tiles& tiles, Color color) {
+Figure edgesCounted(const Tiles& tiles, Color color, int pause) {
   Figure figure;
-  figure.draw(tiled(tiles, color)).next(Pace::Spoken);
+  figure.draw(tiled(tiles, color));
+  for (int step = 0; step < pause; ++step) {
+    figure.next();
+  }
+  figure.next(Pace::Spoken);
   int count = 0;
   for (const auto& [start, along] : outerEdges(tiles)) {
     const Point middle = (start + along * 0.5) * tile;

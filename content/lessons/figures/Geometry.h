@@ -42,8 +42,8 @@ Figure fractionOfPie(int shaded, int parts);
 
 /// Squares on a grid, a text for each row with "#" for a square.
 using Tiles = std::vector<std::string>;
-/// The shape; the edges around it, counted along them.
-Figure edgesCounted(const Tiles& tiles, Color color = colors::blue);
+/// The shape; the edges around it, counted along them, after `pause` steps of their own.
+Figure edgesCounted(const Tiles& tiles, Color color = colors::blue, int pause = 0);
 /// A bed of greens, a square of soil for each; a stretch of fence along each edge around it,
 /// counted as it is put up.
 Figure fencedPlot(const Tiles& tiles);

@@ -172,11 +172,13 @@ const Level level100(100, [](Lesson& lesson) {
                "凹进去的边也要数{shu3}，|一段一段走一圈，不漏也不重{chong2}复。|它有6个方格，周长{"
                "chang2}却是12厘米。",
                perimeter({"#", "##", "###"}));
-  lesson.teach("记一记",
-               "周长{chang2}数{shu3}外面的边，面积数{shu3}里面的格。|这两个图形都是4格，面积相等，|"
-               "周长{chang2}却不一样。",
-               lineUp({tiled({"##", "##"}), tiled({"####"})}) /
-                   lines({"面积都是[2×2]平方厘米", "周长是[2×4]厘米和[(4+1)×2]厘米"}, 46));
+  lesson.teach(
+      "记一记",
+      "周长{chang2}数{shu3}外面的边，面积数{shu3}里面的格。|这两个图形都是4格，面积相等，|"
+      "周长{chang2}却不一样。",
+      together(beside(edgesCounted({"##", "##"}, colors::blue, 1),
+                      edgesCounted({"####"}, colors::blue, 1)),
+               afterCue(lines({"面积都是[2×2]平方厘米", "周长是[2×4]厘米和[(4+1)×2]厘米"}, 46))));
 });
 
 /// An angle whose vertex is chalk, since yellow is kept for results.
