@@ -185,13 +185,24 @@ Figure loopedApart(const std::string& name, int few, int rest, const std::string
   return figure;
 }
 
+/// A row of seats, seen from the side, one close behind the other.
+Art rowOfSeats() {
+  constexpr int seats = 6;
+  constexpr double pitch = 34;
+  Art row;
+  for (int index = 0; index < seats; ++index) {
+    row.add(picture("seat", 70), {index * pitch, 0});
+  }
+  return row.centred();
+}
+
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Night, "seal",
-       lineUp({{"circus-tent", "14排"}, {"seat", "每排26个"}}) /
-           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}), Comes::withLast),
-       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell({Backdrop::Night, "seal",
+               lineUp({{"circus-tent", "14排"}, {rowOfSeats(), "每排26个"}}) /
+                   beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
+                          Comes::withLast),
+               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
