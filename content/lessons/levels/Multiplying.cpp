@@ -248,9 +248,10 @@ const Level level83(83, [](Lesson& lesson) {
            beside(askFirst("一共*?*元", "12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
        "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
        "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
-  lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
-               once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
-                   line("15×2×3=?"));
+  lesson.teach(
+      "乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
+      together(once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)).ring(2),
+               afterCue(line("15×2×3=?"))));
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
   lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
   lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
