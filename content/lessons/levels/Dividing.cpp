@@ -112,7 +112,9 @@ const Level level77(77, [](Lesson& lesson) {
        "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach(
       "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
-      beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
+      beside(sharedBlocks(46, 2),
+             Figure(answeredIn(3, "46÷2=#", 54))
+                 .overlay(afterCue(lines({"40÷2=20", "6÷2=3", "20+3=$"}, 54)), {0, 54 * 1.55})));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
   lesson.teach(
@@ -144,9 +146,12 @@ const Level level79(79, [](Lesson& lesson) {
                       once(longDivision(375, 3).working), Comes::withLast),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，正好装完！"});
-  lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
-               beside(sharedBlocks(246, 2),
-                      lines({"246÷2=?", "200÷2=100", "40÷2=20", "6÷2=3", "246÷2=100+20+3=#"}, 50)));
+  lesson.teach(
+      "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
+      beside(sharedBlocks(246, 2),
+             Figure(answeredIn(4, "246÷2=#", 50))
+                 .overlay(afterCue(lines({"200÷2=100", "40÷2=20", "6÷2=3", "100+20+3=$"}, 50)),
+                          {0, 50 * 1.55})));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
