@@ -139,7 +139,7 @@ const Level level99(99, [](Lesson& lesson) {
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
                "平均分成4份，吃了其中的1份，|就是这个比萨的1/4！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂上其中的1份，|就是它的二分之一。",
-               fractionOfPie(1, 2));
+               together(fractionOfPie(1, 2), afterCue(afterCue(line("读作：二分之一", 48)))));
   lesson.teach("分母和分子",
                "把饼平均分成8份，|涂上其中的3份，|就是八分之三。分母8写在下面，分子3写在上面。",
                beside(fractionOfPie(3, 8), lines({"分子是3，写在上面", "分母是8，写在下面"}, 48),
