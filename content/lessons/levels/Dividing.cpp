@@ -122,8 +122,22 @@ const Level level77(77, [](Lesson& lesson) {
       once(longDivision(96, 4)) | lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60));
 });
 
+/// 14 strawberries dealt to four plates; the two left over go to 豆豆, who stands on the left.
+Figure leftToTheHero() {
+  constexpr int count = 14;
+  constexpr int plates = 4;
+  constexpr Point besideTheHero{-170, 0};
+  Figure figure = shared("strawberry", count, plates);
+  // The plates are drawn first, then the strawberries in their order, the leftovers last.
+  const int firstLeft = plates + count - count % plates;
+  for (int index = firstLeft; index < plates + count; ++index) {
+    figure.send(index, besideTheHero + Point{0, (index - firstLeft) * 50.0}, Figure::Moves::last);
+  }
+  return figure;
+}
+
 const Level level78(78, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
+  lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%")),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
                "|一盘一颗，轮流放。每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
