@@ -103,10 +103,27 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
 });
 
+/// A few of the things heaped together, as a picture of many: one heap, not a number to count.
+Art heapOf(const std::string& name, int shown) {
+  constexpr double size = 80;
+  constexpr double pitch = 26;
+  Art heap;
+  // Rows of the heap from the back, each one shorter, so that it rises in the middle.
+  for (int row = 0, placed = 0; placed < shown; ++row) {
+    const int inRow = std::min(shown - placed, 4 - row);
+    for (int index = 0; index < inRow; ++index) {
+      heap.add(picture(name, size), {(index - (inRow - 1) / 2.0) * pitch, -row * pitch * 0.8});
+    }
+    placed += inRow;
+  }
+  return heap.centred();
+}
+
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "panda",
-       (lineUp({{"pencil", "52支"}}) | looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
+       (lineUp({{heapOf("pencil", 7), "52支"}}) |
+        looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
            beside(ask("52÷4=#"), lines({"52=40+12", "40÷4=10", "12÷4=3"}, 50), Comes::withLast),
        "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
        "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
@@ -287,7 +304,7 @@ const Level level90(90, [](Lesson& lesson) {
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "ox",
-       lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
+       lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
            together(ask("178÷30=%"),
                     afterCue(once(lines({"30×6=180，比178多", "30×5=150，178-150=#"}, 46)))),
        "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
