@@ -216,6 +216,17 @@ const Level level81(81, [](Lesson& lesson) {
                    lines({"个位乘，对齐*个位*", "十位乘，对齐*十位*", "两次的积*相加*"}, 56));
 });
 
+/// Ten hundred-squares, apart in two rows of five, to be counted.
+Figure tenHundreds() {
+  constexpr double pitch = 128;
+  const Art square = blocks(100).marks().front().art;
+  Figure figure;
+  for (int index = 0; index < 10; ++index) {
+    figure.put(square, {index % 5 * pitch, index / 5 * pitch});
+  }
+  return figure;
+}
+
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
@@ -224,9 +235,10 @@ const Level level82(82, [](Lesson& lesson) {
                           line("3×2=6  @23", 56), Comes::withLast),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
-  lesson.teach(
-      "10个百是一千", "100的10倍是1000。|200的10倍，就是两个千。",
-      once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
+  lesson.teach("10个百是一千",
+               "这是10个百。|合起来是1000，100的10倍是1000。|200的10倍，就是两个千。",
+               replaced(tenHundreds(), once(blocks(1000) / line("100×10=#", 56))) |
+                   once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach(
       "先乘，再添0", "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
       stacked({zerosSetAside("200×30=?", 62), line("2×3=6", 62), zerosPutBack("200×30=#", 3, 62)},
