@@ -266,26 +266,19 @@ Worked columnDifference(int a, int b) {
   return concluded(words, figure, concat(a, '-', b, "=#"), aside);
 }
 
-Worked columnProduct(int a, int b, int decimals) {
+Worked columnProduct(int a, int b) {
   if (b >= 10) {
-    if (decimals > 0) {
-      throw BuildError("a decimal is multiplied in a column by one digit only");
-    }
     return b % 10 == 0 ? byTens(a, b) : byTwoDigits(a, b);
   }
   const int width = lengthOf(a);
-  if (lengthOf(a * b) <= decimals) {
-    throw BuildError("the product of ", a, "×", b, " has no whole digit to count its places from");
-  }
-  Figure figure = setOut(a, "×", b, width, decimals);
-  figure.draw(decimalPoint(decimals, 0));
+  Figure figure = setOut(a, "×", b, width);
   std::string words;
   std::optional<int> aside;
   for (int place = 0, carry = 0; place < width; ++place) {
     const int total = digitOf(a, place) * b + carry;
     const std::string product =
         concat(digitOf(a, place), "×", b, carry > 0 ? concat('+', carry) : "", '=', total);
-    words += concat('|', placeName(place - decimals), product,
+    words += concat('|', placeName(place), product,
                     writeTotal(figure.next(), total, place, place + 1 == width));
     if (place + 1 == width) {
       figure.saying(concat(a * b));
@@ -293,14 +286,55 @@ Worked columnProduct(int a, int b, int decimals) {
     workAside(figure, aside, product, width);
     carry = total / 10;
   }
-  const double unit = std::pow(10, decimals);
-  if (decimals > 0) {
-    // Multiplied as whole numbers, the product takes as many places as the factor had.
-    figure.next().draw(decimalPoint(decimals, resultRow)).saying(concat(a * b / unit));
-    words += concat("|因数有", decimals == 1 ? "一" : "两", "位小数，从积的右边起数出",
-                    decimals == 1 ? "一" : "两", "位，点上小数点；");
+  return concluded(words, figure, concat(a, "×", b, "=#"), aside);
+}
+
+Worked decimalProduct(const std::string& a, const std::string& b) {
+  const auto placesOf = [](const std::string& number) {
+    const std::size_t point = number.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+  };
+  const int places = placesOf(a) + placesOf(b);
+  const std::string bDigits = replaceAll(b, ".", "");
+  const int whole = std::stoi(replaceAll(a, ".", ""));
+  const int multiplier = std::stoi(bDigits);
+  if (multiplier >= 10 || places == 0) {
+    throw BuildError(a, "×", b, " is not a decimal multiplied by one digit");
   }
-  return concluded(words, figure, concat(a / unit, "×", b, "=#"), aside);
+  const int product = whole * multiplier;
+  const int top = std::max(lengthOf(whole), static_cast<int>(bDigits.size()));
+  const int width = std::max(top, places + 1);
+  Figure figure;
+  figure.draw(digits(whole, 0, 0)).saying(a).draw(decimalPoint(placesOf(a), 0));
+  // "0.6" is written with its 0, and reads as one number.
+  for (int place = 0; place < static_cast<int>(bDigits.size()); ++place) {
+    figure.draw(digits(digitOf(multiplier, place), place, 1)).saying(" ");
+  }
+  figure.saying(b).draw(decimalPoint(placesOf(b), 1));
+  figure.write("×", at(top + 0.1, 1), digitSize).draw(rule(width + 0.2, ruleRow));
+  std::string words;
+  std::optional<int> aside;
+  for (int place = 0, carry = 0; place < lengthOf(whole); ++place) {
+    const int total = digitOf(whole, place) * multiplier + carry;
+    const std::string step = concat(digitOf(whole, place), "×", multiplier,
+                                    carry > 0 ? concat('+', carry) : "", '=', total);
+    words +=
+        concat('|', step, writeTotal(figure.next(), total, place, place + 1 == lengthOf(whole)));
+    workAside(figure, aside, step, width);
+    carry = total / 10;
+  }
+  // Multiplied as whole numbers, the product takes as many places as the factors had, with 0s in
+  // front where it has too few digits.
+  figure.next();
+  for (int place = lengthOf(product); place <= places; ++place) {
+    figure.draw(digits(0, place, resultRow, chalk::blue)).saying(" ");
+  }
+  figure.draw(decimalPoint(places, resultRow)).saying(concat(product / std::pow(10, places)));
+  const std::string count = places == 1 ? "一" : "两";
+  words +=
+      concat("|", placesOf(b) > 0 ? "因数一共有" : "因数有", count, "位小数，从右边数出", count,
+             "位，", lengthOf(product) <= places ? "位数不够用0补，" : "", "点上小数点；");
+  return concluded(words, figure, concat(a, "×", b, "=#"), aside);
 }
 
 namespace {

@@ -17,10 +17,11 @@ struct Worked {
 Worked columnSum(int a, int b, int decimals = 0);
 Worked columnDifference(int a, int b);
 /// `b` has one digit or two; a whole number of tens is set out with its 0 beyond the column, and
-/// multiplies as its tens before the 0 comes down into the product. With `decimals`, `a` counts
-/// tenths or hundredths, and is multiplied by a digit as a whole number before the product takes
-/// its point.
-Worked columnProduct(int a, int b, int decimals = 0);
+/// multiplies as its tens before the 0 comes down into the product.
+Worked columnProduct(int a, int b);
+/// A decimal times a digit, "2.3" by "4" or "0.6": multiplied as whole numbers, then the product
+/// takes as many places as the factors have, with 0s in front where it has too few digits.
+Worked decimalProduct(const std::string& a, const std::string& b);
 /// With `decimals`, the dividend counts tenths or hundredths and must leave no remainder.
 Worked longDivision(int dividend, int divisor, int decimals = 0);
 /// A divisor of two digits, seen as the nearest ten, and a quotient of one digit: each of

@@ -1,5 +1,6 @@
 // Sharing equally, and long division.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
@@ -46,12 +47,48 @@ Art bookcase(int layers) {
   return art;
 }
 
+/// Three rows of seven flags; a loop round each row, as 21 is shared into rows of 7; then, in
+/// their place, a loop round each column, as 21 is shared into columns of 3.
+Figure flagsByRowsThenColumns() {
+  constexpr int columns = 7;
+  constexpr int rows = 3;
+  Figure figure = things("triangular-flag", columns * rows, columns);
+  const auto loopRound = [&](int first, int step, int count) {
+    Rect box = figure.marks()[static_cast<std::size_t>(first)].box();
+    for (int index = 1; index < count; ++index) {
+      box = box.united(figure.marks()[static_cast<std::size_t>(first + index * step)].box());
+    }
+    return box.grown(5);
+  };
+  figure.next();
+  std::vector<int> rowLoops;
+  for (int row = 0; row < rows; ++row) {
+    figure.draw(Art().rect(loopRound(row * columns, 1, columns), stroke(chalk::pale, 4), 20));
+    rowLoops.push_back(figure.latest());
+  }
+  figure.next();
+  for (const int loop : rowLoops) {
+    figure.erase(loop);
+  }
+  for (int column = 0; column < columns; ++column) {
+    figure.draw(Art().rect(loopRound(column, columns, rows), stroke(colors::blue, 4), 20));
+  }
+  return figure;
+}
+
+/// Three plates of four pancakes, the last of them named as the dog's, which the two more join.
+Figure platesWithTheDogs() {
+  Figure plates = groups("pancakes", 3, 4);
+  const Rect last = plates.marks()[2].box();
+  return plates.write("小狗的", {last.centre().x, last.bottom() + 28}, 36);
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
                beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
                       line("@34", 52), Comes::withLast),
-               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
-               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴吃。每盘放几个呢？",
+               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   // Backwards, the strawberries come together in a heap and are shared out again.
@@ -66,14 +103,16 @@ const Level level59(59, [](Lesson& lesson) {
 });
 
 const Level level60(60, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "rabbit",
-               beside(together(shared("moon-cake", 56, 7), askFirst("每盒*?*个", "56÷7=#")),
-                      line("@78", 52), Comes::withLast),
-               "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-               "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
-  lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
-               things("triangular-flag", 21, 7) /
-                   together(line("21÷7=#", 58) | line("21÷3=#", 58), afterCue(line("@37", 52))));
+  lesson.tell(
+      {Backdrop::Night, "rabbit",
+       beside(together(shared("moon-cake", 56, 7, Holder::box), askFirst("每盒*?*个", "56÷7=#")),
+              line("@78", 52), Comes::withLast),
+       "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
+       "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
+  lesson.teach(
+      "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
+      together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),
+                                                           afterCue(line("@37", 52))))));
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
                together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
@@ -85,13 +124,12 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Room, "dog",
-       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-           together(askFirst("小狗*?*份", "12÷3+2=#").lastHeldBy(1),
-                    afterCue(lines({"12÷3=$", concat(12 / 3, "+2=#")}, 48))),
-       "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-       "先算除法，再算加法。|12÷3=#，|再加2，小狗能吃[12÷3+2]份，真香！"});
+  lesson.tell({Backdrop::Room, "dog",
+               (platesWithTheDogs() | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
+                   together(askFirst("小狗*?*份", "12÷3+2=#").lastHeldBy(1),
+                            afterCue(lines({"12÷3=$", concat(12 / 3, "+2=#")}, 48))),
+               "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
+               "先算除法，再算加法。|12÷3=#，|再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(
       "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
       together(sharedThenAdded("tangerine", 8, 2, 3),
@@ -101,17 +139,35 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
 });
 
+/// A few of the things heaped together, as a picture of many: one heap, not a number to count.
+Art heapOf(const std::string& name, int shown) {
+  constexpr double size = 80;
+  constexpr double pitch = 26;
+  Art heap;
+  // Rows of the heap from the back, each one shorter, so that it rises in the middle.
+  for (int row = 0, placed = 0; placed < shown; ++row) {
+    const int inRow = std::min(shown - placed, 4 - row);
+    for (int index = 0; index < inRow; ++index) {
+      heap.add(picture(name, size), {(index - (inRow - 1) / 2.0) * pitch, -row * pitch * 0.8});
+    }
+    placed += inRow;
+  }
+  return heap.centred();
+}
+
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               beside((lineUp({{"pencil", "52支"}}) |
-                       looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
+               beside((lineUp({{heapOf("pencil", 7), "52支"}}) |
+                       looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
                           ask("52÷4=#"),
                       stepwise(longDivision(52, 4)), Comes::inTurn),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "|十位5除以4商1余1，|落下2，12除以4商3，每组[52÷4]支，正好分完！"});
   lesson.teach(
       "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
-      beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
+      beside(sharedBlocks(46, 2),
+             Figure(answeredIn(3, "46÷2=#", 54))
+                 .overlay(afterCue(lines({"40÷2=20", "6÷2=3", "20+3=$"}, 54)), {0, 54 * 1.55})));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
   lesson.teach(
@@ -119,10 +175,24 @@ const Level level77(77, [](Lesson& lesson) {
       once(longDivision(96, 4)) | lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60));
 });
 
+/// 14 strawberries dealt to four plates; the two left over go to 豆豆, who stands on the left.
+Figure leftToTheHero() {
+  constexpr int count = 14;
+  constexpr int plates = 4;
+  constexpr Point besideTheHero{-170, 0};
+  Figure figure = shared("strawberry", count, plates);
+  // The plates are drawn first, then the strawberries in their order, the leftovers last.
+  const int firstLeft = plates + count - count % plates;
+  for (int index = firstLeft; index < plates + count; ++index) {
+    figure.send(index, besideTheHero + Point{0, (index - firstLeft) * 50.0}, Figure::Moves::last);
+  }
+  return figure;
+}
+
 const Level level78(78, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
+  lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%")),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
-               "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
+               "|一盘一颗，轮流放。每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
@@ -130,8 +200,9 @@ const Level level78(78, [](Lesson& lesson) {
                together(line("@45，~@55~", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
-               "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
-               lines({"10÷3=%", "11÷3=%", "12÷3=#"}, 62));
+               "除以3，余数可以是1，|也可以是2。|满3个，|就能再分一次，所以余数一定比除数小。",
+               beside(lines({"10÷3=%", "11÷3=%", "12÷3=#"}, 62),
+                      afterCue(afterCue(shared("cookie", 12, 3)))));
 });
 
 const Level level79(79, [](Lesson& lesson) {
@@ -142,9 +213,12 @@ const Level level79(79, [](Lesson& lesson) {
                       stepwise(longDivision(375, 3)), Comes::inTurn),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
                "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
-  lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
-               beside(sharedBlocks(246, 2),
-                      lines({"246÷2=?", "200÷2=100", "40÷2=20", "6÷2=3", "246÷2=100+20+3=#"}, 50)));
+  lesson.teach(
+      "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
+      beside(sharedBlocks(246, 2),
+             Figure(answeredIn(4, "246÷2=#", 50))
+                 .overlay(afterCue(lines({"200÷2=100", "40÷2=20", "6÷2=3", "100+20+3=$"}, 50)),
+                          {0, 50 * 1.55})));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
@@ -157,7 +231,7 @@ const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
        (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
-        lineUp({{"busts-in-silhouette", "每班5组"}})) /
+        lineUp({{teams(5, 3), "每班5组"}})) /
            together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
                     afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
@@ -191,9 +265,48 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.teach("商末尾的0", "除到个位才算完。", longDivision(600, 5));
 });
 
+/// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
+/// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
+/// each group, numbered as it is counted.
+Figure groupsOf(const std::string& name, int count, int each, int perRow,
+                const std::string& whole) {
+  constexpr double pitch = 30;
+  constexpr double rowPitch = 52;
+  constexpr double apart = 40;
+  const int rows = each / perRow;
+  const bool stacked = rows == 1;
+  const auto corner = [&](int group) {
+    return stacked ? Point{0, group * rowPitch} : Point{group * (perRow * pitch + apart), 0};
+  };
+  Figure figure;
+  const Art thing = picture(name, 42);
+  for (int index = 0; index < count; ++index) {
+    const int member = index % each;
+    figure.put(thing,
+               corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch});
+  }
+  const Rect all = figure.box();
+  figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
+  figure.next(Pace::Spoken);
+  for (int group = 0; group < count / each; ++group) {
+    const Point at = corner(group);
+    const Rect loop{at.x - pitch / 2 - 4, at.y - rowPitch / 2 + 4, perRow * pitch + 8,
+                    rows * rowPitch - 8};
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20));
+    if (stacked) {
+      figure.write(concat(group + 1), {loop.x - 30, at.y}, 40);
+    } else {
+      figure.write(concat(group + 1), {loop.centre().x, loop.y - 30}, 40);
+    }
+  }
+  return figure;
+}
+
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               lineUp({{"red-paper-lantern", "80盏"}, {"houses", "每条街20盏"}}) / ask("80÷20=#"),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏"),
+                               lineUp({{"houses", "每条街20盏"}})),
+                        ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
@@ -208,13 +321,14 @@ const Level level89(89, [](Lesson& lesson) {
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
-               lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+               lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
                    together(ask("240÷40=#"),
                             afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=6", 52)))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
                "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
-               numberLine(0, 120, 0, {120}, 30) / line("120÷30=#"));
+               beside(lineUp({{"notebook", "30张订1本"}}), numberLine(0, 120, 0, {120}, 30)) /
+                   line("120÷30=#"));
   lesson.teach("同时去掉一个0", "120是12个十，30是3个十。|12÷3=#，|所以120÷30=#。",
                lines({"12~0~÷3~0~", "12÷3=4", "120÷30=#"}, 62));
   lesson.teach("算一算", "算560÷70，先想56÷7。|@78，|所以商是[560÷70]。",
@@ -225,12 +339,12 @@ const Level level90(90, [](Lesson& lesson) {
 });
 
 const Level level91(91, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Farm, "ox",
-       beside(lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) / ask("178÷30=%"),
-              stepwise(longDivision(178, 30)), Comes::inTurn),
-       "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
-       "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
+  lesson.tell({Backdrop::Farm, "ox",
+               beside(lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
+                          ask("178÷30=%"),
+                      stepwise(longDivision(178, 30)), Comes::inTurn),
+               "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
+               "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
@@ -248,11 +362,12 @@ const Level level91(91, [](Lesson& lesson) {
 });
 
 const Level level92(92, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "flamingo",
-               lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) /
-                   together(ask("84÷21=#"), afterCue(line("21×4=$", 52))),
-               "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
-               "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
+  lesson.tell(
+      {Backdrop::Shop, "flamingo",
+       together(beside(groupsOf("rose", 84, 21, 7, "84朵"), lineUp({{"bouquet", "每束21朵"}})),
+                together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
+       "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
+       "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
                lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
                    lines({"21接近*20*", "20×3=60，试商*3*"}, 56));
@@ -269,7 +384,10 @@ const Level level93(93, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Pond, "turtle",
        beside(
-           lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) / ask("186÷31=#"),
+           lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14),
+                    "186人"},
+                   {"sailboat", "每船31人"}}) /
+               ask("186÷31=#"),
            together(line("31看成30", 48), stepwise(longDivision(186, 31))), Comes::inTurn),
        "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
        "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
