@@ -1,4 +1,5 @@
 // Counting, ordinals and neighbours: the numbers up to 20.
+#include "lessons/Animals.h"
 #include "lessons/Lesson.h"
 
 namespace kit::lessons {
@@ -297,8 +298,9 @@ const Level level5(5, [](Lesson& lesson) {
                gathering(12));
   lesson.teach("找一找", "这边有许多本书，|那边只有1本书。哪边是1本呢？|对了，是这一边。",
                (looped(things("closed-book", 8, 4)) | looped(things("closed-book", 1))).ring(2));
-  lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。|许多里面，有好多个1。",
-               looped(things("chicken", 1), "1只") | manyOnes("baby-chick", 8, "许多只"));
+  lesson.teach(
+      "记一记", "1只鸡妈妈，|带着许多只小鸡。|许多里面，有好多个1。",
+      looped(things(wholeAnimal("chicken", 190), 1), "1只") | manyOnes("baby-chick", 8, "许多只"));
 });
 
 const Level level14(14, [](Lesson& lesson) {
