@@ -235,17 +235,18 @@ Figure stepsToNeighbours() {
   return figure;
 }
 
-/// The digit's loop circled: 6 and 9 side by side.
+/// The digit's loop traced over in yellow: 6 and 9 side by side.
 Figure loopsOfSixAndNine() {
   constexpr double size = 170;
+  constexpr double strokeWidth = 11;
   Figure figure;
-  // Where the loop of each digit is, and how wide, in the handwriting's own proportions.
-  constexpr double loopRadius = 0.25;
-  for (const auto& [digit, x, loop] :
-       {std::tuple{"6", 0.0, Point{0, 0.17}}, {"9", 170.0, Point{0.03, -0.14}}}) {
+  // Where the middle of the loop's stroke runs, in the handwriting's own proportions.
+  for (const auto& [digit, x, loop, radii] :
+       {std::tuple{"6", 0.0, Point{-0.01, 0.162}, Size{0.2, 0.185}},
+        {"9", 170.0, Point{0.012, -0.14}, Size{0.22, 0.205}}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
-    figure.draw(
-        Art().circle(Point{x, 0} + loop * size, size * loopRadius, stroke(chalk::yellow, 5)));
+    figure.draw(Art().ellipse(Point{x, 0} + loop * size, {radii.width * size, radii.height * size},
+                              stroke(chalk::yellow, strokeWidth)));
   }
   return figure;
 }
