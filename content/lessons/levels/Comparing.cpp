@@ -70,9 +70,25 @@ Figure sortedInTurn(const std::vector<Item>& inOrder, const std::vector<int>& mi
   return figure;
 }
 
+/// The two apart on one ground; then the first goes up to the second's side, and the second, the
+/// larger, is ringed.
+Figure broughtTogether(const Art& smaller, const Art& larger) {
+  constexpr double apart = 200;
+  constexpr double touching = 30;
+  const Art left = smaller.standing();
+  const Art right = larger.standing();
+  const double rightX = left.bounds().width / 2 + apart + right.bounds().width / 2;
+  Figure figure;
+  figure.put(left.centred(), {0, left.bounds().centre().y});
+  figure.put(right.centred(), {rightX, right.bounds().centre().y});
+  Figure together = figure.ring(2);
+  const double besideX = rightX - right.bounds().width / 2 - touching - left.bounds().width / 2;
+  return together.send(0, {besideX, left.bounds().centre().y});
+}
+
 const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
-               lineUp({picture("watermelon", 110), picture("watermelon", 230)}).ring(2),
+               broughtTogether(picture("watermelon", 110), picture("watermelon", 230)),
                "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
                "放在一起比一比，|这一块大！熊猫吃得{de0}饱饱的。"});
   lesson.teach(
