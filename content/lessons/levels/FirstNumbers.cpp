@@ -251,6 +251,20 @@ Figure loopsOfSixAndNine() {
   return figure;
 }
 
+/// One ant, many ants and a big biscuit; then the many go under the biscuit and lift it.
+Figure antsCarrying() {
+  constexpr int many = 1;
+  constexpr int biscuit = 2;
+  constexpr double lifted = 70;
+  Figure figure = once(looped(things("ant", 1)) | looped(things("ant", 9, 3)) |
+                       lineUp({picture("cookie", 260)}));
+  const Point under = figure.marks().at(biscuit).at;
+  figure.next();
+  figure.send(many, under + Point{0, lifted});
+  figure.send(biscuit, under - Point{0, lifted}, Figure::Moves::last);
+  return figure;
+}
+
 const Level level1(1, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "crab", together(countedOn("spiral-shell", 0, 5, 5), ask("*5*个")),
                "豆豆在海边捡贝壳。小螃蟹问：你捡了几个呀？豆豆还不会数{shu3}呢。",
@@ -286,10 +300,7 @@ const Level level2(2, [](Lesson& lesson) {
 });
 
 const Level level5(5, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lady-beetle",
-               once(looped(things("ant", 1)) | looped(things("ant", 9, 3)) |
-                    lineUp({picture("cookie", 260)}))
-                   .ring(2),
+  lesson.tell({Backdrop::Meadow, "lady-beetle", antsCarrying(),
                "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
                "1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
