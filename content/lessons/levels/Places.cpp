@@ -98,7 +98,7 @@ const Level level11(11, [](Lesson& lesson) {
                once(placed({{picture("kite", 110), {100, -110}},
                             {picture("deciduous-tree", 380), {}},
                             {picture("soccer-ball", 80), {110, 140}}}))
-                   .ring({1, 3}),
+                   .ring(1),
                "豆豆的风筝不见了。小猫问：风筝在树上，还是在树下呢？",
                "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
   lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
