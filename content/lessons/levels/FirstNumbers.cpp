@@ -371,7 +371,7 @@ const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
   lesson.tell({Backdrop::Snow, "polar-bear", together(paired("penguin", 7), ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
-               "两只两只圈起来，|还剩下1只。原来7是单数，豆豆来陪它跳吧！"});
+               "两只两只圈起来，|还剩下1只，7是单数。豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
