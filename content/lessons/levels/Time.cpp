@@ -111,6 +111,15 @@ Figure nightBetween(Figure days) {
 }
 
 /// Winter, an arrow, and spring again.
+/// The clothes in a row; the coat goes over to 豆豆, on the left, as he puts it on.
+Figure coatPutOn() {
+  Figure figure = lineUp({"t-shirt", "shorts", "coat"});
+  figure.next();
+  constexpr int coat = 2;
+  const Rect worn = figure.marks().at(coat).box();
+  return figure.send(coat, {figure.box().x - worn.width / 2, worn.centre().y});
+}
+
 Figure afterWinter() {
   constexpr double size = 60;
   constexpr double gap = 50;
@@ -213,7 +222,7 @@ const Level level26(26, [](Lesson& lesson) {
 });
 
 const Level level41(41, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
+  lesson.tell({Backdrop::Snow, "penguin", coatPutOn(),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
                "下雪的季节是冬天，|要穿厚厚的大衣。穿好大衣，就能去堆雪人啦！"});
   lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
