@@ -268,6 +268,17 @@ Figure antsCarrying() {
   return figure;
 }
 
+/// The lift's buttons for floors 1 to 10 on its steel panel, the upper floors above: one step.
+Figure liftButtons() {
+  constexpr double margin = 34;
+  constexpr Color steel = 0xC3CCD6;
+  const Figure buttons = once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5}));
+  const Rect panel = buttons.box().grown(margin);
+  Figure figure;
+  figure.draw(Art().rect(panel, Style(steel).outlined(steel.darker(0.3), 6), 26));
+  return figure.overlay(buttons);
+}
+
 const Level level1(1, [](Lesson& lesson) {
   lesson.tell({Backdrop::Beach, "crab", together(countedOn("spiral-shell", 0, 5, 5), ask("*5*个")),
                "豆豆在海边捡贝壳。小螃蟹问：你捡了几个呀？豆豆还不会数{shu3}呢。",
@@ -338,8 +349,7 @@ const Level level14(14, [](Lesson& lesson) {
 });
 
 const Level level15(15, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "pig",
-               once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(3),
+  lesson.tell({Backdrop::Room, "pig", liftButtons().ring(3),
                "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
                "要去第8层，就按写着8的按钮。|就是这个！小猪按下8，就能回家啦。"});
   lesson.teach(
