@@ -33,6 +33,26 @@ Art cornered(const Outline& outline, Color color) {
   return art;
 }
 
+/// A piece of cloth of that shape, with a seam stitched round inside its edge.
+Art cloth(const Outline& outline, Color color) {
+  constexpr double seamInset = 0.8;
+  Point middle;
+  for (const Point corner : outline) {
+    middle = middle + corner * (1.0 / static_cast<double>(outline.size()));
+  }
+  Outline seam;
+  for (const Point corner : outline) {
+    seam.push_back(middle + (corner - middle) * seamInset);
+  }
+  return filled(outline, color).polygon(seam, stroke(chalk::white, 3).dashed(9));
+}
+
+Art roundCloth(double diameter, Color color) {
+  constexpr double seamInset = 0.8;
+  const double seam = diameter / 2 * seamInset;
+  return disk(diameter, color).ellipse({}, {seam, seam}, stroke(chalk::white, 3).dashed(9));
+}
+
 /// A tin of biscuits, with biscuits painted on its front and a lid round its top.
 Art biscuitTin(Size front, Color color) {
   constexpr double depth = 80;
@@ -151,8 +171,8 @@ const Level level6(6, [](Lesson& lesson) {
   // By a pond: the sea's far boat has a sail of its own already.
   lesson.tell({Backdrop::Pond, "frog",
                fitInto(boat(), {0, -30},
-                       {disk(130, colors::blue), filled(triangle({150, 150}), colors::blue),
-                        square(130, colors::blue)},
+                       {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
+                        cloth(oblong({130, 130}), colors::blue)},
                        1),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，小船就能出发啦。"});
