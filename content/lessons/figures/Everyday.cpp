@@ -214,6 +214,7 @@ Figure route(const std::string& stretches, const std::string& goal, Color color,
   figure.next(Pace::Spoken);
   for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {
     if (stretches[index] != stretches[index - 1]) {
+      figure.pointAt(road[index]);
       figure.draw(Art()
                       .circle(road[index], 27, colors::red)
                       .text(concat(++bends), road[index], 36, colors::white, Face::Bold));

@@ -44,7 +44,8 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
 Figure cellar(int floor, int room);
 /// Who stands where a road begins: 豆豆, or only the word 起点 where he stands beside it already.
 enum class RouteStart { Walker, Marked };
-/// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted.
+/// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted as a
+/// finger goes along them.
 Figure route(const std::string& stretches, const std::string& goal, Color color = colors::sun,
              RouteStart start = RouteStart::Walker);
 
