@@ -222,7 +222,7 @@ const Level level28(28, [](Lesson& lesson) {
   lesson.teach("近和远", "皮球离小兔很近，几步就到。|风筝离小兔很远，要走好久。",
                distances(picture("rabbit", 150), {{"soccer-ball", 2}, {"kite", 8}}));
   lesson.teach("数一数有几步", "到小猫那里要走6步，|到小狗那里只要3步。|步数少的近，小狗离小兔近。",
-               distances(picture("rabbit", 150), {{"cat", 6}, {"dog", 3}}).ring(2));
+               distances(picture("rabbit", 150), {{"cat", 6}, {"poodle", 3}}).ring(2));
   lesson.teach("哪辆车离小猴远",
                "从小猴出发，到小汽车的路短，|到大客车的路长{chang2}。|大客车离小猴远。",
                distances(picture("monkey", 150), {{"automobile", 3}, {"bus", 7}}).ring(2));
