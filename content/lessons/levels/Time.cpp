@@ -159,7 +159,7 @@ const Level level9(9, [](Lesson& lesson) {
 });
 
 const Level level10(10, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "rooster",
+  lesson.tell({Backdrop::Meadow, "rooster",
                lineUp({mascotWith(TimeOfDay::Morning, "alarm-clock"),
                        mascotWith(TimeOfDay::Evening, "open-book")})
                    .ring(1),
