@@ -131,11 +131,17 @@ Art carWithoutWheel() {
 
 /// A path of stones with one missing at the origin.
 Art pathWithGap() {
+  constexpr double tile = 135;
+  constexpr double pitch = 150;
+  constexpr Color earth = 0xE4D3AE;
   Art art;
-  for (const double x : {-150.0, 150.0}) {
-    art.add(square(135, stone), Point{x, 0});
+  // The bricks lie in a strip of trodden earth, so that the path reads as a path and the bricks
+  // to choose from, off it, as loose ones.
+  art.rect(Rect::around({}, {pitch * 2 + tile + 30, tile + 30}), earth, 20);
+  for (const double x : {-pitch, pitch}) {
+    art.rect(Rect::around({x, 0}, {tile, tile}), Style(stone).outlined(stone.darker(0.25), 4));
   }
-  return art.rect(Rect::around({}, {135, 135}), gap());
+  return art.rect(Rect::around({}, {tile, tile}), gap());
 }
 
 /// A house without its door, whose place is at the origin.
