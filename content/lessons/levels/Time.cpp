@@ -168,8 +168,9 @@ const Level level10(10, [](Lesson& lesson) {
   lesson.teach("早晨", "太阳升起来，公鸡喔喔叫，这是早晨。|新的一天开始了，我们起床啦。",
                row({{animalAt(TimeOfDay::Morning, "rooster"), "早晨"},
                     {mascotWith(TimeOfDay::Morning, "alarm-clock"), "起床"}}));
-  lesson.teach("晚上", "太阳落山，月亮出来，这是晚上。|家家都亮起了灯。",
-               row({{animalAt(TimeOfDay::Evening, "house"), "晚上"},
+  lesson.teach("晚上", "太阳落山，|月亮出来，这是晚上。|家家都亮起了灯。",
+               row({{picture("sunrise-over-mountains", 270), "落山"},
+                    {animalAt(TimeOfDay::Evening, "house"), "晚上"},
                     {at(TimeOfDay::Evening, litHouses()), "亮灯"}}));
   lesson.teach("早晨做什么", "早晨，豆豆刷牙洗脸，|吃早饭，|再背{bei1}上书包去上学。",
                row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
