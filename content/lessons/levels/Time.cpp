@@ -94,6 +94,28 @@ Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
   return row({{yesterday, "昨天"}, {now, "今天"}, {tomorrow, "明天"}});
 }
 
+/// The days in the cells of a table, as a weather chart or a rota writes them: one step.
+Figure inTable(const Figure& days) {
+  constexpr double margin = 16;
+  std::vector<Rect> cells;
+  for (const Mark& mark : days.marks()) {
+    if (mark.isThing) {
+      cells.push_back(mark.box());
+    }
+  }
+  Rect all;
+  for (const Rect& cell : cells) {
+    all = all.united(cell);
+  }
+  const Rect frame = all.grown(margin);
+  Art table = Art().rect(frame, stroke(chalk::pale, 4), 12);
+  for (std::size_t index = 1; index < cells.size(); ++index) {
+    const double x = (cells[index - 1].right() + cells[index].x) / 2;
+    table.line({x, frame.y}, {x, frame.bottom()}, stroke(chalk::pale, 4));
+  }
+  return Figure().draw(table).overlay(once(days));
+}
+
 /// The season's months; its weather; an animal that is often seen in it.
 Figure season(int firstMonth, const Item& weather, const Item& plant, const Item& animal) {
   const auto monthAfter = [&](int later) { return (firstMonth + later - 1) % 12 + 1; };
@@ -200,9 +222,9 @@ const Level level25(25, [](Lesson& lesson) {
   lesson.teach("豆豆的三天", "昨天，豆豆画了画。|今天，他在踢球。|明天，他要去放风筝。",
                threeDays("artist-palette", "soccer-ball", "kite"));
   lesson.teach("昨天是什么天气", "看天气表，先找到今天。|今天的前一格是昨天，昨天下了雨。",
-               once(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1));
+               inTable(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1));
   lesson.teach("记一记", "先找到今天，|往前一天是昨天，小猫值日；|往后一天是明天，小猪值日。",
-               once(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1).ring(3));
+               inTable(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1).ring(3));
 });
 
 const Level level26(26, [](Lesson& lesson) {
