@@ -127,6 +127,7 @@ Figure gridWalk(Direction direction, int squares) {
   const Point high{0, -cell.height * 0.12};
   figure.next(Pace::Spoken);
   for (int count = 1; count <= squares; ++count) {
+    figure.pointAt(square(count));
     figure.write(concat(count), square(count) + low, 40);
   }
   return figure.next().put(picture("gem-stone", 56), square(squares) + high);
