@@ -76,7 +76,8 @@ std::optional<Art> inInk(const Art& art) {
       {"#fffffe", chalk::white, colors::ink},
       {"#ffe28b", chalk::yellow, 0xE8690F},
       {"#cfe8dd", chalk::pale, 0x8C7660},
-      {"#ffb3b9", chalk::pink, colors::red}};
+      {"#ffb3b9", chalk::pink, colors::red},
+      {"#a7d9fd", chalk::blue, colors::blue}};
   const std::string svg = art.svg();
   std::optional<Art> inked;
   for (const auto& [code, from, to] : exchanges) {
@@ -380,6 +381,81 @@ Figure lines(const std::vector<std::string>& texts, double size) {
   return figure;
 }
 
+Figure stacked(const std::vector<Figure>& rows, double size) {
+  Figure figure = rows.front();
+  for (std::size_t index = 1; index < rows.size(); ++index) {
+    figure.append(rows[index], {0, size * 1.55 * static_cast<double>(index)});
+  }
+  return figure;
+}
+
+namespace {
+
+/// Zeros in blue from `at` in a line, underlined as a teacher marks them.
+Art markedZeros(const std::string& zeros, double at, double size) {
+  const double width = widthOf(zeros, size);
+  return Art()
+      .text(zeros, {at, 0}, size, chalk::blue, Face::Handwriting, Align::Left)
+      .line({at + size * 0.04, size * 0.5}, {at + width - size * 0.04, size * 0.5},
+            stroke(chalk::blue, 4));
+}
+
+}  // namespace
+
+Figure zerosPutBack(const std::string& equation, int zeros, double size) {
+  const std::string all = spaced(shown(replaceAll(reckoned(equation, "……"), "*", "")));
+  const std::string back(static_cast<std::size_t>(zeros), '0');
+  const std::size_t equals = all.rfind('=');
+  if (zeros < 1 || equals == std::string::npos || !all.ends_with(back) ||
+      all.size() - equals <= back.size() + 1) {
+    throw BuildError("the result of \"", equation, "\" has not ", zeros, " zeros to put back");
+  }
+  const std::string before = all.substr(0, equals + 1);
+  const std::string kept = all.substr(equals + 1, all.size() - equals - 1 - back.size());
+  const double keptAt = widthOf(before, size);
+  const double backAt = keptAt + widthOf(kept, size);
+  const Art art = Art()
+                      .add(runAt(before, {}, size, false))
+                      .add(runAt(kept, {keptAt, 0}, size, true))
+                      .add(markedZeros(back, backAt, size));
+  return Figure().draw(art).saying(all);
+}
+
+Figure zerosSetAside(const std::string& text, double size) {
+  const std::string all = spaced(shown(text));
+  const auto isDigit = [](char sign) { return sign >= '0' && sign <= '9'; };
+  Art art;
+  std::size_t written = 0;
+  const auto writeUpTo = [&](std::size_t end) {
+    art.add(runAt(all.substr(written, end - written), {widthOf(all.substr(0, written), size), 0},
+                  size, false));
+    written = end;
+  };
+  for (std::size_t at = 0; at < all.size();) {
+    if (!isDigit(all[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < all.size() && isDigit(all[end])) {
+      ++end;
+    }
+    std::size_t zeros = end;
+    while (zeros > at + 1 && all[zeros - 1] == '0') {
+      --zeros;
+    }
+    if (zeros < end) {
+      writeUpTo(zeros);
+      art.add(
+          markedZeros(all.substr(zeros, end - zeros), widthOf(all.substr(0, zeros), size), size));
+      written = end;
+    }
+    at = end;
+  }
+  writeUpTo(all.size());
+  return Figure().draw(art).saying(all);
+}
+
 Figure ask(const std::string& text) {
   constexpr double size = 68;
   Figure figure;
@@ -398,6 +474,10 @@ Figure ask(const std::string& text) {
     figure.erase(question).draw(answer);
   }
   return figure;
+}
+
+Figure askFirst(const std::string& question, const std::string& equation) {
+  return replaced(line(question), line(equation));
 }
 
 }  // namespace kit::lessons

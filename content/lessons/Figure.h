@@ -11,6 +11,8 @@ inline constexpr Color white = 0xFFFFFE;
 inline constexpr Color yellow = 0xFFE28B;
 inline constexpr Color pale = 0xCFE8DD;
 inline constexpr Color pink = 0xFFB3B9;
+/// What is put back, as the zeros set aside before a sum and added to its result.
+inline constexpr Color blue = 0xA7D9FD;
 }  // namespace chalk
 
 /// Chalk turned to ink; nothing when the picture has no chalk in it.
@@ -148,7 +150,18 @@ Figure line(const std::string& text, double size = 68);
 Figure answeredIn(int step, const std::string& text, double size = 68);
 /// Smaller lines, one below the other, each beginning a step.
 Figure lines(const std::vector<std::string>& texts, double size = 50);
+/// Figures written as lines are, one below the other as `lines` sets them.
+Figure stacked(const std::vector<Figure>& rows, double size);
+/// An equation, "700+900=#", whose result ends in `zeros` zeros that were set aside and are put
+/// back: they stand in blue and underlined, the rest of the result in yellow.
+Figure zerosPutBack(const std::string& equation, int zeros, double size = 68);
+/// A line whose numbers have the zeros at their ends set aside, to be put back on the result:
+/// those zeros stand in the same blue and underlined, "200×30=?".
+Figure zerosSetAside(const std::string& text, double size = 68);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.
 Figure ask(const std::string& text);
+/// The question alone, "一共*?*串", which the working out, `equation`, takes the place of in the
+/// second step: where choosing the sum is what the story teaches, it asks before it tells.
+Figure askFirst(const std::string& question, const std::string& equation);
 
 }  // namespace kit::lessons

@@ -104,10 +104,19 @@ void holdToFigure(const Figure& figure, const std::vector<std::string>& sentence
                   const std::string& recordings) {
   std::string errors;
   for (std::size_t index = 0; index < sentences.size(); ++index) {
+    // A step spread over its words that goes on into the next sentence, as a table read aloud
+    // row by row does, is not drawn whole when this one ends: it does not count yet.
+    const bool runsOn = sentences[index].ends_with("；") && index + 1 < sentences.size() &&
+                        !sentences[index + 1].starts_with("|");
+    const auto untilNow = [&](int steps) {
+      const bool spreading = steps > 0 && steps <= static_cast<int>(figure.steps().size()) &&
+                             figure.steps()[steps - 1] == Pace::Spoken;
+      return runsOn && spreading ? steps - 1 : steps;
+    };
     const std::string sentence = replaceAll(sentences[index], "|", "");
     noteScreen(concat(recordings, '_', index + 1, ".mp3"), sentence,
-               figure.wordsOnScreen(drawn[index]));
-    const std::vector<std::string> pictured = figure.numbersShown(told[index]);
+               figure.wordsOnScreen(untilNow(drawn[index])));
+    const std::vector<std::string> pictured = figure.numbersShown(untilNow(told[index]));
     std::string unseen;
     for (const std::string& number : numbersIn(shown(sentence))) {
       // "The 0 in the middle" is a digit of a number shown.

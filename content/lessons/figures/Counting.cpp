@@ -460,6 +460,50 @@ Figure blocks(int number) {
   return figure.write(concat(number), {figure.box().centre().x, 152}, 50);
 }
 
+Figure gathered(int first, int second, Sum sum) {
+  for (int size = 1; size <= std::max(first, second); size *= 10) {
+    if (first / size % 10 + second / size % 10 >= 10) {
+      throw BuildError(first, " and ", second,
+                       " make ten of a place, which gathering does not show");
+    }
+  }
+  Figure figure = blocks(first);
+  const int firstLabel = figure.latest();
+  const double offset = figure.box().right() + 80;
+  const int secondFrom = figure.latest() + 1;
+  figure.append(blocks(second), {offset, 0});
+  const int secondLabel = figure.latest();
+  figure.next();
+  // Each block takes the next free place of its kind in the sum's layout: the first number's
+  // blocks first, and then the second's.
+  const std::vector<PlacedBlock> targets = blockPlaces(first + second);
+  std::vector<int> used(4, 0);
+  const auto sendOn = [&](const std::vector<PlacedBlock>& from, int firstMark) {
+    for (int index = 0; index < std::ssize(from); ++index) {
+      const int place = from[index].place;
+      int seen = 0;
+      for (const PlacedBlock& target : targets) {
+        if (target.place == place && seen++ == used[place]) {
+          figure.send(firstMark + index, placeBlock(place).bounds().moved(target.at).centre());
+          break;
+        }
+      }
+      ++used[place];
+    }
+  };
+  sendOn(blockPlaces(first), 0);
+  sendOn(blockPlaces(second), secondFrom);
+  figure.erase(firstLabel).erase(secondLabel);
+  if (sum == Sum::asked) {
+    return figure;
+  }
+  Rect all;
+  for (const auto& [place, at] : targets) {
+    all = all.united(placeBlock(place).bounds().moved(at));
+  }
+  return figure.write(concat(first + second), {all.centre().x, 152}, 50);
+}
+
 Figure tensMakingHundreds(int tens) {
   constexpr double pitch = 26;
   constexpr double gapAfterTen = 24;
@@ -674,10 +718,13 @@ Figure shared(const std::string& name, int count, int plates) {
   return figure;
 }
 
-Figure timesTable(int number) {
+Figure timesTable(int number, int firstRows) {
   const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
   Figure figure(Pace::Spoken);
   for (int factor = 1; factor <= number; ++factor) {
+    if (factor == firstRows + 1) {
+      figure.next(Pace::Spoken);
+    }
     const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
     const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
     figure.draw(Art()

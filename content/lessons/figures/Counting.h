@@ -70,6 +70,11 @@ Figure blocks(int number);
 /// That many ten-rods; a ring around each ten of them, with the hundred it makes, and the tens left
 /// over; the hundreds and tens added up.
 Figure tensMakingHundreds(int tens);
+/// The blocks of `first`, then those of `second` beside them; then the second's slide over to
+/// the first's, each beside those of its own place, and the two numbers give way to their sum.
+/// No place may add up to ten. `Sum::asked` writes no sum under them, for a question.
+enum class Sum { written, asked };
+Figure gathered(int first, int second, Sum sum = Sum::written);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
 /// The number's blocks over `parts` dashed places; then, place by place from the highest, its
@@ -82,8 +87,9 @@ Figure piled(int number, int size);
 Figure groups(const std::string& name, int plates, int each);
 /// The things; they are dealt out to plates, and what is left stays behind.
 Figure shared(const std::string& name, int count, int plates);
-/// The rhymes of a number's table, one by one: one step.
-Figure timesTable(int number);
+/// The rhymes of a number's table, one by one: one step, or two when the voice reads the table in
+/// two sentences, the second from the row after `firstRows`.
+Figure timesTable(int number, int firstRows = 9);
 /// The rhymes alone of the tables from `first` to `last`, one by one: one step.
 Figure rhymes(int first, int last);
 

@@ -248,8 +248,9 @@ Art divisorDigits(int divisor) {
   return art;
 }
 
-/// The long division, with `wait` steps after it is set out that leave room for working beside.
-Worked divided(int dividend, int divisor, int decimals, int wait) {
+/// The long division. Each of `tries`, one step each, stands in the quotient's place while it is
+/// tried beside, and is crossed out small above it once the next one comes.
+Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& tries) {
   constexpr double lineHeight = 0.84;
   const int width = lengthOf(dividend);
   const Point corner = at(width - 0.35, -0.48);
@@ -263,8 +264,27 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
                   .path(concat("M0 0H", decimal(at(-0.5, 0).x - corner.x), "M0 0Q2 44 -16 68"),
                         stroke(chalk::white, 4))
                   .moved(corner));
-  for (int step = 0; step < wait; ++step) {
+  std::optional<int> tried;
+  int crossed = 0;
+  // A quotient that is tried has one digit, so it stands over the ones.
+  const auto crossOut = [&] {
+    if (!tried) {
+      return;
+    }
+    constexpr double triedSize = 44;
+    constexpr double half = triedSize * 0.4;
+    const Point above = at(0.4 * static_cast<double>(tries.size() - 1) - 0.8 * crossed, -1.8);
+    figure.erase(*tried)
+        .write(concat(tries[crossed]), above, triedSize, chalk::pink)
+        .draw(Art().line(above + Point{-half, half}, above + Point{half, -half},
+                         stroke(chalk::pink, 4)));
+    ++crossed;
+  };
+  for (const int trial : tries) {
     figure.next();
+    crossOut();
+    figure.draw(digits(trial, 0, -1));
+    tried = figure.latest();
   }
   std::string words;
   double row = 0;
@@ -278,7 +298,15 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
     }
     const int quotient = part / divisor;
     const int rest = part % divisor;
+    if (divisor >= 10 && tries.empty() &&
+        quotient != std::min(9, part / ((divisor + 5) / 10 * 10))) {
+      // The child tries the quotient by the divisor rounded: a try that fails must be shown.
+      throw BuildError(dividend, "÷", divisor, " tries a wrong quotient for ", part,
+                       ", which only trialDivision shows");
+    }
     figure.next();
+    crossOut();
+    tried.reset();
     if (!pointPlaced && place < decimals) {
       // Before the first digit past the point, the quotient takes its point over that of the
       // dividend.
@@ -331,52 +359,74 @@ Worked divided(int dividend, int divisor, int decimals, int wait) {
 }  // namespace
 
 Worked longDivision(int dividend, int divisor, int decimals) {
-  return divided(dividend, divisor, decimals, 0);
+  return divided(dividend, divisor, decimals, {});
 }
 
 Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) {
   const int quotient = dividend / divisor;
+  const int remainder = dividend % divisor;
   if (quotient >= 10 || divisor < 10) {
     throw BuildError("a trial quotient is tried for one digit and a divisor of two");
   }
   const int rounded = (divisor + 5) / 10 * 10;
+  // The tries are those the child makes: the first by the divisor rounded, each next one a step
+  // towards the quotient.
+  if (trials.empty() || trials.front() != std::min(9, dividend / rounded)) {
+    throw BuildError(dividend, "÷", divisor, " is first tried with ", dividend / rounded);
+  }
   constexpr double size = 50;
   constexpr double leading = size * 1.55;
   Figure side = line(concat(divisor, "看成*", rounded, '*'), size);
   double y = 0;
   std::string words;
-  for (const int trial : trials) {
-    const int product = divisor * trial;
-    const int rest = dividend - product;
-    if (trial == quotient || (product <= dividend && rest < divisor)) {
-      throw BuildError(trial, " is the right quotient of ", dividend, "÷", divisor);
-    }
-    // What was tried stays written, and the reason why it will not do.
-    const bool isLarge = product > dividend;
-    std::vector<std::string> working{concat("试", trial, "：", divisor, "×", trial, '=', product)};
-    if (!isLarge) {
-      working.push_back(concat(dividend, '-', product, '=', rest));
-    }
-    // A remainder as large as the divisor is no more than it, and a teacher says so.
-    const bool isEqual = rest == divisor;
-    working.push_back(isLarge   ? concat(product, ">", dividend, "，", trial, "大了")
-                      : isEqual ? concat("余数等于除数，", trial, "小了")
-                                : concat(rest, ">", divisor, "，", trial, "小了"));
+  const auto writeDown = [&](const std::vector<std::string>& working) {
     Figure tried = line(working.front(), size);
     for (std::size_t index = 1; index < working.size(); ++index) {
       tried.overlay(line(working[index], size), {0, leading * static_cast<double>(index)});
     }
     side.append(tried, {0, y + leading});
     y += leading * static_cast<double>(working.size());
-    words += isLarge ? concat("|试商", trial, "，", divisor, "×", trial, '=', product, "，太大；")
+  };
+  bool wasLarge = false;
+  for (std::size_t index = 0; index < trials.size(); ++index) {
+    const int trial = trials[index];
+    const int product = divisor * trial;
+    const int rest = dividend - product;
+    if (trial == quotient || (product <= dividend && rest < divisor)) {
+      throw BuildError(trial, " is the right quotient of ", dividend, "÷", divisor);
+    }
+    wasLarge = product > dividend;
+    const int towards = wasLarge ? trial - 1 : trial + 1;
+    if (towards != (index + 1 < trials.size() ? trials[index + 1] : quotient)) {
+      throw BuildError("after ", trial, ", ", dividend, "÷", divisor, " is tried with ", towards);
+    }
+    // What was tried stays written, and the reason why it will not do.
+    std::vector<std::string> working{concat("试", trial, "：", divisor, "×", trial, '=', product)};
+    if (!wasLarge) {
+      working.push_back(concat(dividend, '-', product, '=', rest));
+    }
+    // A remainder as large as the divisor is no more than it, and a teacher says so.
+    const bool isEqual = rest == divisor;
+    working.push_back(wasLarge  ? concat(product, ">", dividend, "，", trial, "大了")
+                      : isEqual ? concat("余数等于除数，", trial, "小了")
+                                : concat(rest, ">", divisor, "，", trial, "小了"));
+    writeDown(working);
+    words += wasLarge ? concat("|试商", trial, "，", divisor, "×", trial, '=', product, "，太大；")
              : isEqual ? concat("|试商", trial, "，余", rest, "，余数等于除数，商还能再大；")
                        : concat("|试商", trial, "，余", rest, "，比", divisor, "大，太小；");
   }
-  const Worked form = divided(dividend, divisor, 0, static_cast<int>(trials.size()));
+  // The try that works is written as the others are, with why it stays.
+  const int product = divisor * quotient;
+  writeDown({concat("试", quotient, "：", divisor, "×", quotient, '=', product),
+             concat(dividend, '-', product, '=', remainder,
+                    remainder > 0 ? concat("，", remainder, "<", divisor) : "")});
+  words +=
+      concat("|调", wasLarge ? "小" : "大", "成", quotient,
+             remainder > 0 ? concat("，余", remainder, "，比", divisor, "小。") : "，正好除完。");
+  const Worked form = divided(dividend, divisor, 0, trials);
   const Figure working = beside(form.working, side);
-  return {words + form.words,
-          working | line(concat(dividend, "÷", divisor, dividend % divisor > 0 ? "=%" : "=#"), 52),
-          working};
+  return {words + form.words.substr(form.words.find("|结果是")),
+          working | line(concat(dividend, "÷", divisor, remainder > 0 ? "=%" : "=#"), 52), working};
 }
 
 Worked inTwoSteps(const std::string& expression) {

@@ -21,8 +21,8 @@ Worked columnProduct(int a, int b);
 /// With `decimals`, the dividend counts tenths or hundredths and must leave no remainder.
 Worked longDivision(int dividend, int divisor, int decimals = 0);
 /// A divisor of two digits, seen as the nearest ten, and a quotient of one digit: each of
-/// `trials` is tried beside the long division and fails, too large or too small, before the
-/// quotient is written.
+/// `trials` is written in the quotient's place and tried beside the long division, fails, too
+/// large or too small, and is crossed out, before the quotient that works is tried and written.
 Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials);
 /// An expression with two operators, line by line in the order of working.
 Worked inTwoSteps(const std::string& expression);

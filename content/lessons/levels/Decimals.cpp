@@ -88,7 +88,8 @@ const Level level97(97, [](Lesson& lesson) {
 const Level level98(98, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "fox",
                lineUp({{"grapes", "0.6千克3.5元"}, {"grapes", "要买1.2千克"}}) /
-                   together(ask("3.5×(1.2÷0.6)=#"), afterCue(line("1.2÷0.6=2，3.5×2=#", 48))),
+                   together(askFirst("收*?*元", "3.5×(1.2÷0.6)=#"),
+                            afterCue(line("1.2÷0.6=2，3.5×2=#", 48))),
                "0.6千克葡萄卖3.5元，狐狸想买1.2千克。豆豆该收多少钱？",
                "1.2千克是0.6千克的几倍？|1.2÷0.6=2，3.5×2=7，收7元！"});
   lesson.teach("先乘，再平均分",

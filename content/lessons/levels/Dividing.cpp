@@ -47,15 +47,18 @@ Art bookcase(int layers) {
 }
 
 const Level level59(59, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Forest, "monkey",
-       beside(together(shared("peach", 12, 3), ask("12÷3=#")), line("@34", 52), Comes::withLast),
-       "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
-       "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
+  lesson.tell({Backdrop::Forest, "monkey",
+               beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
+                      line("@34", 52), Comes::withLast),
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
+               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
-  lesson.teach("除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗平均分成4盘，12÷4=#。",
-               groups("strawberry", 4, 3) / (line("3×4=#") | line("12÷4=#")));
+  // Backwards, the strawberries come together in a heap and are shared out again.
+  lesson.teach(
+      "除法和乘法", "4盘草莓，每盘3颗，|3×4=#。|反过来，12颗|平均分成4盘，12÷4=#。",
+      together(replaced(Figure(groups("strawberry", 4, 3)).next(), shared("strawberry", 12, 4)),
+               afterCue(line("3×4=#") | afterCue(line("12÷4=#")))));
   lesson.teach("用口诀求商", "算20÷5，想：几和5相乘得20？|@45，|所以商是[20÷5]。",
                lines({"20÷5=?  想：几乘5得20", "@45", "20÷5=#"}, 64));
   lesson.teach("记一记", "算30÷6，除数是6，就想6的口诀。|@56，|能算30÷6=#，|也能算30÷5=#。",
@@ -64,8 +67,8 @@ const Level level59(59, [](Lesson& lesson) {
 
 const Level level60(60, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "rabbit",
-               beside(together(shared("moon-cake", 56, 7), ask("56÷7=#")), line("@78", 52),
-                      Comes::withLast),
+               beside(together(shared("moon-cake", 56, 7), askFirst("每盒*?*个", "56÷7=#")),
+                      line("@78", 52), Comes::withLast),
                "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
                "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
@@ -85,7 +88,7 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "dog",
        (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-           together(ask("12÷3+2=#"),
+           together(askFirst("小狗*?*份", "12÷3+2=#"),
                     afterCue(line(concat("12÷3=", 12 / 3, "，", 12 / 3, "+2=#"), 48))),
        "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
        "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
@@ -153,7 +156,7 @@ const Level level84(84, [](Lesson& lesson) {
       {Backdrop::Meadow, "ewe",
        (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
         lineUp({{"busts-in-silhouette", "每班5组"}})) /
-           together(ask("200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
+           together(askFirst("每组*?*棵", "200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
        "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
   lesson.teach(

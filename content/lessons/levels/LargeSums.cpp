@@ -13,7 +13,7 @@ const Level level61(61, [](Lesson& lesson) {
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
                "一块板有一百个小方块，两块就是200。|再拿来三块，是300。|合起来有多少呢？",
-               (blocks(200) | blocks(300)) / line("200+300=?"));
+               together(gathered(200, 300, Sum::asked), afterCue(afterCue(line("200+300=?")))));
   lesson.teach("几个百加几个百", "想2+3=#。|2个百加3个百，是5个百，|就是[200+300]。",
                lines({concat("2+3=", 2 + 3), "2个百+3个百=5个百", "200+300=#"}, 62));
   lesson.teach("10个百是一千",
@@ -21,7 +21,9 @@ const Level level61(61, [](Lesson& lesson) {
                "十个百是一千，十三个百就是[800+500]。",
                numberLine(700, 1400, 800, {500}, 100) / line("800+500=#"));
   lesson.teach("记一记", "整百数相加，先加百位上的数，7+9=#；|再在后面添上两个0，|得[700+900]。",
-               lines({concat("7+9=", 7 + 9), "添上*两个0*", "700+900=#"}, 62));
+               stacked({line(concat("7+9=", 7 + 9), 62), line("添上*两个0*", 62),
+                        zerosPutBack("700+900=#", 2, 62)},
+                       62));
 });
 
 const Level level62(62, [](Lesson& lesson) {
@@ -39,7 +41,9 @@ const Level level62(62, [](Lesson& lesson) {
                numberLine(300, 900, 800, {-300}, 100) / line("800-300=#"));
   lesson.teach("记一记",
                "整百数相减，先减百位上的数，9-6=#；|再添上两个0。|两个数一样大，得数就是0。",
-               lines({concat("9-6=", 9 - 6), "900-600=#", "700-700=#"}, 62));
+               stacked({line(concat("9-6=", 9 - 6), 62), zerosPutBack("900-600=#", 2, 62),
+                        line("700-700=#", 62)},
+                       62));
 });
 
 const Level level63(63, [](Lesson& lesson) {
@@ -51,7 +55,7 @@ const Level level63(63, [](Lesson& lesson) {
                "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
                "一个大方块是一千，两个就是2000。|再拿来三个，是3000。|合起来有多少呢？",
-               (blocks(2000) | blocks(3000)) / line("2000+3000=?"));
+               together(gathered(2000, 3000, Sum::asked), afterCue(afterCue(line("2000+3000=?")))));
   lesson.teach("几个千加几个千", "想2+3=#。|2个千加3个千，是5个千，|就是[2000+3000]。",
                lines({concat("2+3=", 2 + 3), "2个千+3个千=5个千", "2000+3000=#"}, 62));
   lesson.teach("10个千是一万",
@@ -59,7 +63,9 @@ const Level level63(63, [](Lesson& lesson) {
                once(lines({"8000+6000=?", "8个千+6个千=14个千"}, 56)) /
                    (placeTable("14000") / line("8000+6000=#")).atOnce());
   lesson.teach("记一记", "整千数相加，先加千位上的数，9+7=#；|再在后面添上三个0，|得[9000+7000]。",
-               lines({concat("9+7=", 9 + 7), "添上*三个0*", "9000+7000=#"}, 62));
+               stacked({line(concat("9+7=", 9 + 7), 62), line("添上*三个0*", 62),
+                        zerosPutBack("9000+7000=#", 3, 62)},
+                       62));
 });
 
 const Level level64(64, [](Lesson& lesson) {
@@ -78,42 +84,52 @@ const Level level64(64, [](Lesson& lesson) {
                numberLine(4000, 9000, 9000, {-3000}, 1000) / line("9000-3000=#"));
   lesson.teach("记一记",
                "整千数相减，先减千位上的数，8-1=#；|再添上三个0。|两个数一样大，得数就是0。",
-               lines({concat("8-1=", 8 - 1), "8000-1000=#", "5000-5000=#"}, 62));
+               stacked({line(concat("8-1=", 8 - 1), 62), zerosPutBack("8000-1000=#", 3, 62),
+                        line("5000-5000=#", 62)},
+                       62));
 });
 
 const Level level67(67, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "horse",
                beside(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
-                          ask("260+380=#"),
+                          replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
                       lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
                "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
                "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
-               (blocks(230) | blocks(140)) / line("230+140=#"));
+               together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
   lesson.teach("看成几个十", "算350+280，先不看末尾的0。|35+28=#，|63个十就是[350+280]。",
-               lines({"350+280=?", concat("35+28=", 35 + 28), "350+280=#"}, 62));
+               stacked({zerosSetAside("350+280=?", 62), line(concat("35+28=", 35 + 28), 62),
+                        zerosPutBack("350+280=#", 1, 62)},
+                       62));
   lesson.teach("列竖式", "也可以列竖式，满十就进一。", columnSum(760, 580));
   lesson.teach("记一记", "几百几十相加，|先当成两位数来加，|再添上一个0。",
-               lines({"470+390=?", concat("47+39=", 47 + 39), "470+390=#"}, 62));
+               stacked({zerosSetAside("470+390=?", 62), line(concat("47+39=", 47 + 39), 62),
+                        zerosPutBack("470+390=#", 1, 62)},
+                       62));
 });
 
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
        lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
-           beside(ask("420-170=#"), lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50),
-                  Comes::withLast),
+           beside(replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
+                  lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50), Comes::withLast),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
        "先不看末尾的0。|42个十减17个十是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
                "350是三个百和五个十。|去掉一个百和两个十。|还剩两个百和三个十，是[350-120]。",
                takeAway(350, 120) / line("350-120=#"));
   lesson.teach("看成几个十", "算540-260，先不看末尾的0。|54-26=#，|28个十就是[540-260]。",
-               lines({"540-260=?", concat("54-26=", 54 - 26), "540-260=#"}, 62));
+               stacked({zerosSetAside("540-260=?", 62), line(concat("54-26=", 54 - 26), 62),
+                        zerosPutBack("540-260=#", 1, 62)},
+                       62));
   lesson.teach("列竖式", "十位不够减，就从百位退一。", columnDifference(730, 450));
   lesson.teach("记一记", "几百几十相减，|先当成两位数来减，|再添上一个0。",
-               lines({"810-370=?", concat("81-37=", 81 - 37), "810-370=#"}, 62));
+               stacked({zerosSetAside("810-370=?", 62), line(concat("81-37=", 81 - 37), 62),
+                        zerosPutBack("810-370=#", 1, 62)},
+                       62));
 });
 
 const Level level69(69, [](Lesson& lesson) {
@@ -129,10 +145,11 @@ const Level level69(69, [](Lesson& lesson) {
                    line("460+230-150=?"));
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
   lesson.teach("先减后加", "从左往右，先算720-340。", inTwoSteps("720-340+190"));
-  lesson.teach(
-      "记一记", "每个数末尾都是0，|可以先算有几个十，得[58-26+41]个十，|再添上一个0。",
-      lines({"580-260+410=?", concat("58-26+41=", 58 - 26, "+41=", 58 - 26 + 41), "580-260+410=#"},
-            60));
+  lesson.teach("记一记", "每个数末尾都是0，|可以先算有几个十，得[58-26+41]个十，|再添上一个0。",
+               stacked({zerosSetAside("580-260+410=?", 60),
+                        line(concat("58-26+41=", 58 - 26, "+41=", 58 - 26 + 41), 60),
+                        zerosPutBack("580-260+410=#", 1, 60)},
+                       60));
 });
 
 const Level level70(70, [](Lesson& lesson) {
@@ -143,7 +160,7 @@ const Level level70(70, [](Lesson& lesson) {
                "一起来算吧！|个位满十进1，十位满十也进1，一共[276+158]本书，可以看好久啦！"});
   lesson.teach("百、十、一{yi1}分别加",
                "124和|213合起来。|百和百加，十和十加，一和一加，得[124+213]。",
-               (blocks(124) | blocks(213)) / line("124+213=#"));
+               together(gathered(124, 213), afterCue(afterCue(line("124+213=#")))));
   lesson.teach("进一次位", "数位对齐，从个位加起。", columnSum(271, 453));
   lesson.teach("连续进位", "哪一位满十，就向前一位进一。", columnSum(685, 749));
   lesson.teach(

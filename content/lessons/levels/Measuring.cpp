@@ -82,8 +82,9 @@ Figure foldedInHalf(const Art& shape) {
 }
 
 /// Paper folded in two with half of the shape drawn on it, to be cut out; then the shape, opened,
-/// with its fold dashed.
+/// with the faint crease of its fold, which a last step dashes as its axis.
 Figure cutFromFoldedPaper(const Art& shape) {
+  constexpr Color crease = 0xB9AE9F;
   const Art whole = shape.centred();
   const Rect box = whole.bounds();
   const Rect paper = Rect{box.x, box.y, box.width / 2, box.height}.grown(18);
@@ -97,8 +98,11 @@ Figure cutFromFoldedPaper(const Art& shape) {
   figure.put(whole.cropped({box.x, box.y, box.width / 2, box.height}), {});
   const int half = figure.latest();
   figure.next().erase(sheet).erase(half).put(whole, {});
-  return figure.draw(Art().line({box.centre().x, box.y - 22}, {box.centre().x, box.bottom() + 22},
-                                stroke(chalk::yellow, 5).dashed(12)));
+  figure.draw(
+      Art().line({box.centre().x, box.y}, {box.centre().x, box.bottom()}, stroke(crease, 2)));
+  return figure.next().draw(Art().line({box.centre().x, box.y - 22},
+                                       {box.centre().x, box.bottom() + 22},
+                                       stroke(chalk::yellow, 5).dashed(12)));
 }
 
 /// A rectangle with the little square of a right angle in each corner.

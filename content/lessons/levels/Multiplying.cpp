@@ -7,7 +7,7 @@ namespace {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(groups("cherries", 4, 3) / ask("3×4=#"),
+               beside(groups("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
                       lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
@@ -17,22 +17,23 @@ const Level level56(56, [](Lesson& lesson) {
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
                afterCue(timesTable(5)) / line("5×4=#   4×5=#", 54));
-  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(timesTable(6)) / line("4×6=#   6×4=#", 54));
+  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
+               afterCue(timesTable(6, 3)) / line("4×6=#   6×4=#", 54));
 });
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sea, "whale",
-               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) / ask("8×6=#"),
+               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) /
+                          askFirst("*?*只袜子", "8×6=#"),
                       lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
                "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
                "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
-  lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；@47，@57，@67，@77。",
-               replaced(week(), timesTable(7)));
-  lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；@58，@68，@78，@88。",
-               afterCue(timesTable(8)));
-  lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；@69，@79，@89，@99。",
-               afterCue(timesTable(9)));
+  lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；|@47，@57，@67，@77。",
+               replaced(week(), timesTable(7, 3)));
+  lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；|@58，@68，@78，@88。",
+               afterCue(timesTable(8, 4)));
+  lesson.teach("9的口诀", "每次多一个9：|@19，@29，@39，@49，@59；|@69，@79，@89，@99。",
+               afterCue(timesTable(9, 5)));
   lesson.teach("用口诀算", "每行9颗星，有3行。|算9×3，把小的数放在前面想：@39。",
                things("star", 27, 9) / once(line("9×3=#", 60) | line("@39", 56)));
 });
@@ -40,7 +41,8 @@ const Level level57(57, [](Lesson& lesson) {
 const Level level65(65, [](Lesson& lesson) {
   const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
   lesson.tell({Backdrop::Meadow, "butterfly",
-               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) / ask("4×3+2=#"),
+               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) /
+                          askFirst("一共*?*朵", "4×3+2=#"),
                       lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
                "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
@@ -119,15 +121,18 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "donkey",
                (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
                 looped(things(basketOfTomatoes(), 20, 10), "20筐", chalk::white)) /
-                   beside(ask("24×20=#"), line("24×2=#", 56), Comes::withLast),
+                   beside(replaced(line("24×20=*?*"), zerosPutBack("24×20=#", 1)),
+                          line("24×2=$", 56), Comes::withLast),
                "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
                "先不看20末尾的0。|24×2=#，再添一个0，一共[24×20]个，运到集市去！"});
   lesson.teach("乘10，添个0",
                "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
                "一个数乘10，只要在后面添一个0。",
                together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
-  lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
-               lines({"12×30=?", "12×3=36", "12×30=#"}, 62));
+  lesson.teach(
+      "乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
+      stacked({zerosSetAside("12×30=?", 62), line("12×3=36", 62), zerosPutBack("12×30=#", 1, 62)},
+              62));
   lesson.teach("算一算", "算40×56，先不看0。|列竖式算出56×4=#，|再添一个0，得[40×56]。",
                line("40×56", 56) | once(columnProduct(56, 4)) | line("40×56=#", 56));
   lesson.teach(
@@ -160,27 +165,34 @@ const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
                 looped(things("package", 20, 10), "20箱", chalk::white)) /
-                   beside(ask("300×20=#"), line("3×2=6  @23", 56), Comes::withLast),
+                   beside(replaced(line("300×20=*?*"), zerosPutBack("300×20=#", 3)),
+                          line("3×2=6  @23", 56), Comes::withLast),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach(
       "10个百是一千", "100的10倍是1000。|200的10倍，就是两个千。",
       once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
-  lesson.teach("先乘，再添0",
-               "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
-               lines({"200×30=?", "2×3=6", "200×30=#"}, 62));
+  lesson.teach(
+      "先乘，再添0", "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
+      stacked({zerosSetAside("200×30=?", 62), line("2×3=6", 62), zerosPutBack("200×30=#", 3, 62)},
+              62));
   lesson.teach("算一算", "算70×800，|想口诀：@78。|再添三个0，得[70×800]。",
-               lines({"70×800=?", "7×8=56  @78", "70×800=#"}, 62));
+               stacked({zerosSetAside("70×800=?", 62), line("7×8=56  @78", 62),
+                        zerosPutBack("70×800=#", 3, 62)},
+                       62));
   lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
-               lines({"500×40=?", "5×4=20  @45", "500×40=#"}, 62));
+               stacked({zerosSetAside("500×40=?", 62), line("5×4=20  @45", 62),
+                        zerosPutBack("500×40=#", 3, 62)},
+                       62));
 });
 
 const Level level83(83, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "cow",
-               (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-                   beside(ask("12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
-               "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
-               "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
+  lesson.tell(
+      {Backdrop::Farm, "cow",
+       (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
+           beside(askFirst("一共*?*元", "12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
+       "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
+       "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
   lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
                once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
                    line("15×2×3=?"));

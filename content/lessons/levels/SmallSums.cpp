@@ -6,13 +6,16 @@ namespace {
 
 /// The story's things over its question as "/" lays them, but near enough that the story's card
 /// stands behind both, so that the things do not hang in the sky of its place.
-Figure onCard(const Figure& things, const std::string& question) {
+Figure onCard(const Figure& things, const Figure& asked) {
   constexpr double gap = 12;
-  const Figure asked = ask(question);
   const Rect upper = things.box();
   const Rect lower = asked.box();
   return Figure(things).append(
       asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
+}
+
+Figure onCard(const Figure& things, const std::string& question) {
+  return onCard(things, ask(question));
 }
 
 /// The working below a story's picture, which comes in with the picture's last step, the answer.
@@ -81,7 +84,8 @@ Figure leaving(Figure things, int count, Point way) {
 }
 
 const Level level30(30, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "frog", allInOneLoop(changing("duck", 3, {2}) / ask("3+2=#")),
+  lesson.tell({Backdrop::Pond, "frog",
+               allInOneLoop(changing("duck", 3, {2}) / askFirst("*?*只", "3+2=#")),
                "池塘里有3只小鸭，又游来2只。青蛙问豆豆：现在有几只呢？",
                "把3只和2只合起来，用加法。|3+2=#，小鸭都到齐啦！"});
   lesson.teach("合起来，用加法", "豆豆有2个气球，|又拿来1个。|合起来是3个，2+1=#。",
@@ -96,10 +100,11 @@ const Level level30(30, [](Lesson& lesson) {
 });
 
 const Level level31(31, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "rabbit",  // The three go across to the rabbit.
-               onCard(leaving(changing("strawberry", 8, {}), 3, {260, 0}), "8-3=#"),
-               "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
-               "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
+  lesson.tell(
+      {Backdrop::Meadow, "rabbit",  // The three go across to the rabbit.
+       onCard(leaving(changing("strawberry", 8, {}), 3, {260, 0}), askFirst("还剩*?*颗", "8-3=#")),
+       "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
+       "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
                changing("butterfly", 4, {3}) / line("4+3=#"));
   lesson.teach("加法：接着数{shu3}", "算6+3，从6开始，往后数{shu3}3个：|7，8，9。|所以6+3=#。",
@@ -242,8 +247,8 @@ const Level level50(50, [](Lesson& lesson) {
 
 const Level level58(58, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "bear",
-               solvedBelow(changing("cupcake", 12, {-3, -4}), "12-(3+4)=#",
-                           {concat("12-(3+4)=12-", 3 + 4, "=#")}),
+               onCard(changing("cupcake", 12, {-3, -4}),
+                      askFirst("还剩*?*个", concat("12-(3+4)=12-", 3 + 4, "=#"))),
                "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
                "先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
   lesson.teach("认识小括号",
