@@ -98,16 +98,42 @@ Figure inTensAndOnes(int number) {
               line(concat(number / 10, "个十", ones > 0 ? concat(ones, "个一") : ""), 36));
 }
 
-/// Three houses, 豆豆's with biscuits at its door; the neighbours' numbers, unknown, then found.
+/// Three houses, 豆豆's with biscuits at its door; the neighbours' numbers, unknown, then found,
+/// as a biscuit goes from his door to each of theirs.
 Figure neighbourhood() {
-  const auto house = [](int number) {
-    Art art = picture("house", 150);
-    if (number == 5 || number == 4 || number == 6) {
-      art.add(picture("cookie", 60), Point{62, 52});
-    }
-    return Item(art, number == 5 ? "5号" : number < 0 ? "?号" : concat(number, "号"));
+  constexpr double houseSize = 150;
+  constexpr double biscuitSize = 60;
+  constexpr Point door{62, 52};
+  constexpr Point labelBelow{0, 40};
+  constexpr double labelSize = 42;
+  const auto label = [](int number) {
+    return number < 0 ? std::string("?号") : concat(number, "号");
   };
-  return replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
+  const auto house = [&](int number) {
+    Art art = picture("house", houseSize);
+    if (number == 5) {
+      art.add(picture("cookie", biscuitSize), door);
+    }
+    return Item(art, label(number));
+  };
+  Figure figure =
+      replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
+  // Where a house's door lies once `row` has stood it up over its label and centred it on its mark.
+  const auto doorOf = [&](int number, int mark) {
+    const Item item = house(number);
+    const Art upright = item.art.standing();
+    const Rect box = Art(upright).add(lettering(item.label, labelSize), labelBelow).bounds();
+    const Rect drawn = item.art.bounds();
+    return door + Point{-drawn.centre().x, -drawn.bottom()} - box.centre() +
+           figure.marks().at(mark).at;
+  };
+  constexpr int firstFound = 3;
+  const Point from = doorOf(5, firstFound + 1);
+  for (const auto& [number, mark] : {std::pair{4, firstFound}, {6, firstFound + 2}}) {
+    figure.draw(picture("cookie", biscuitSize).moved(from));
+    figure.send(figure.latest(), doorOf(number, mark));
+  }
+  return figure;
 }
 
 /// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
