@@ -105,7 +105,7 @@ Art stepsWithoutTop(double edge) {
 
 /// An engine with no carriage behind it; the carriage's place is at the origin.
 Art engineAlone(const Art& carriage) {
-  const Art engine = picture("locomotive", 260).mirrored();
+  const Art engine = picture("locomotive", 300).mirrored();
   const Rect place = carriage.bounds();
   const Rect body = engine.bounds();
   return Art()
@@ -345,8 +345,8 @@ const Level level38(38, [](Lesson& lesson) {
 const Level level39(39, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "elephant",
-       fitInto(engineAlone(cuboid({220, 100}, colors::red)), {},
-               {cube(100, colors::red), sphere(120, colors::red), cuboid({220, 100}, colors::red)},
+       fitInto(engineAlone(cuboid({180, 90}, colors::red)), {},
+               {cube(90, colors::red), sphere(110, colors::red), cuboid({180, 90}, colors::red)},
                2),
        "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
        "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车可以开动啦。"});
