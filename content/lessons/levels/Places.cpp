@@ -255,6 +255,16 @@ const Level level44(44, [](Lesson& lesson) {
                             3, 2));
 });
 
+/// A bus line of another colour, which goes to the school: one step.
+Figure otherLine() {
+  constexpr double stretch = 110;
+  const std::vector<Point> road{
+      {0, 0}, {stretch * 2, 0}, {stretch * 2, -stretch}, {stretch * 3, -stretch}};
+  return Figure()
+      .draw(Art().polyline(road, stroke(colors::green, 20)))
+      .put(picture("school", 110), road.back() + Point{66, 0});
+}
+
 const Level level45(45, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "fox",
                route("RRUURR", "house-with-garden", colors::sun, RouteStart::Marked),
@@ -267,8 +277,10 @@ const Level level45(45, [](Lesson& lesson) {
                route("RUURRDRRU", "school"));
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
-  lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
-               beside(lineUp({"bus"}), route("RRDRRUR", "hospital", colors::purple)));
+  lesson.teach(
+      "记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
+      // Another line runs elsewhere, so that the colour tells which one to take.
+      beside(lineUp({"bus"}), together(otherLine(), route("RRDRRUR", "hospital", colors::purple))));
 });
 
 }  // namespace
