@@ -133,9 +133,34 @@ Figure nightBetween(Figure days) {
 }
 
 /// Winter, an arrow, and spring again.
+/// A padded winter coat, its quilting stitched across, standing on the origin.
+Art paddedCoat() {
+  constexpr Color cloth = 0xE8505B;
+  constexpr Size body{112, 150};
+  constexpr double sleeve = 34;
+  const Color seam = cloth.darker(0.25);
+  Art art;
+  for (const double side : {-1.0, 1.0}) {
+    art.add(Art()
+                .rect(Rect::around({}, {sleeve, body.height * 0.86}),
+                      Style(cloth).outlined(seam, 3), sleeve / 2)
+                .turned(side * 14)
+                .moved({side * (body.width / 2 + sleeve * 0.3), -body.height * 0.5}));
+  }
+  const Rect trunk{-body.width / 2, -body.height, body.width, body.height};
+  art.rect(trunk, Style(cloth).outlined(seam, 3), 26);
+  for (const double down : {0.3, 0.55, 0.8}) {
+    art.line({trunk.x + 6, trunk.y + trunk.height * down},
+             {trunk.right() - 6, trunk.y + trunk.height * down}, stroke(seam, 3));
+  }
+  art.line({0, trunk.y + 8}, {0, trunk.bottom() - 6}, stroke(0xF4F4F4, 4));
+  return art.rect(Rect::around({0, trunk.y}, {body.width * 0.6, 30}),
+                  Style(cloth).outlined(seam, 3), 14);
+}
+
 /// The clothes in a row; the coat goes over to 豆豆, on the left, as he puts it on.
 Figure coatPutOn() {
-  Figure figure = lineUp({"t-shirt", "shorts", "coat"});
+  Figure figure = lineUp({"t-shirt", "shorts", paddedCoat()});
   figure.next();
   constexpr int coat = 2;
   const Rect worn = figure.marks().at(coat).box();
