@@ -26,22 +26,41 @@ Art numberCard(const std::string& text, Color color) {
   return keyFace({92, 108}, color).text(text, {0, -2}, 58, colors::white, Face::Bold);
 }
 
-/// A plate that holds `count` things, and where each of them lies.
+/// A round plate, or an oval one for a short row, that holds `count` things, and where each of
+/// them lies.
 struct Plate {
-  explicit Plate(int count)
-      : columns(count <= 4 ? 2 : 3),
-        size{columns * pitch + 22, std::max(1, (count + columns - 1) / columns) * pitch + 22} {}
+  explicit Plate(int count, Holder holding = Holder::plate)
+      : holder(holding),
+        columns(count <= 4 ? 2 : 3),
+        load{columns * pitch, std::max(1, (count + columns - 1) / columns) * pitch},
+        size{load.width * rimFactor + 2 * rim, load.height * rimFactor + 2 * rim} {}
   Art art() const {
-    return Art().rect(Rect::around({}, size), Style(0xFFF3D6).outlined(colors::sand, 4), 30);
+    if (holder == Holder::box) {
+      // An open carton seen from above: its walls round a darker floor.
+      return Art()
+          .rect(Rect::around({}, size), Style(0xE2B878).outlined(0xB8864A, 4), 8)
+          .rect(Rect::around({}, load).grown(4), Style(0xC99A5B), 4);
+    }
+    const Size radii{size.width / 2, size.height / 2};
+    const Size well{radii.width - rim, radii.height - rim};
+    return Art()
+        .add(Art().ellipse({0, 6}, radii, Style(0x3A2A1C)).faded(0.18))
+        .ellipse({}, radii, Style(0xFFFFFF).outlined(0xC8BFB2, 3))
+        .ellipse({}, well, Style(0xF3EEE6).outlined(0xE2DACD, 2));
   }
   Point place(int index) const {
     return inGrid(index, columns, {pitch, pitch}) +
-           Point{11 + (pitch - size.width) / 2, 11 + (pitch - size.height) / 2};
+           Point{(pitch - load.width) / 2, (pitch - load.height) / 2};
   }
   Point centre(int plate) const { return {plate * (size.width + 20), 0}; }
 
   static constexpr double pitch = 56;
+  /// Round things overhang the well a little at its corners, as fruit piled on a plate does.
+  static constexpr double rimFactor = 1.12;
+  static constexpr double rim = 10;
+  Holder holder;
   int columns;
+  Size load;
   Size size;
 };
 
@@ -533,6 +552,64 @@ Figure tensMakingHundreds(int tens) {
                                figure.box().bottom() + 40 - total.box().y});
 }
 
+Figure hundredBrokenUp(int hundreds) {
+  constexpr double flatPitch = 120;
+  constexpr double rodPitch = 26;
+  constexpr double onePitch = 23;
+  constexpr double gap = 24;
+  Figure figure;
+  for (int index = 0; index < hundreds - 1; ++index) {
+    figure.draw(placeBlock(2).moved({index * flatPitch, 0}));
+  }
+  const double rodsFrom = (hundreds - 1) * flatPitch + gap;
+  for (int index = 0; index < 10; ++index) {
+    figure.draw(placeBlock(1).moved({rodsFrom + index * rodPitch, 0}));
+  }
+  const int lastRod = figure.latest();
+  figure.next();
+  figure.erase(lastRod);
+  const double onesFrom = rodsFrom + 9 * rodPitch + gap;
+  for (int index = 0; index < 10; ++index) {
+    figure.draw(placeBlock(0).moved({onesFrom + index / 5 * onePitch, 92 - index % 5 * onePitch}));
+  }
+  return figure;
+}
+
+Figure thousandsMakingTenThousand(int thousands) {
+  constexpr double scale = 0.5;
+  constexpr double pitch = 72;
+  constexpr int perRow = 5;
+  constexpr double gapAfterTen = 60;
+  const Art cube = placeBlock(3).scaled(scale);
+  // Each ten in two rows of five, as a ten frame holds them.
+  const auto cubeAt = [&](int index) {
+    const int within = index % 10;
+    return Point{index / 10 * (perRow * pitch + gapAfterTen) + within % perRow * pitch,
+                 within / perRow * pitch};
+  };
+  Figure figure;
+  for (int index = 0; index < thousands; ++index) {
+    figure.draw(cube.moved(cubeAt(index)));
+  }
+  figure.next();
+  const Rect one = cube.bounds();
+  const auto span = [&](int from, int to) {
+    Rect box = one.moved(cubeAt(from));
+    for (int index = from + 1; index < to; ++index) {
+      box = box.united(one.moved(cubeAt(index)));
+    }
+    return box.grown(8);
+  };
+  const Rect ten = span(0, std::min(thousands, 10));
+  figure.draw(Art().rect(ten, stroke(chalk::pale, 4), 12));
+  figure.write("1万", {ten.centre().x, ten.bottom() + 34}, 44);
+  if (thousands > 10) {
+    const Rect rest = span(10, thousands);
+    figure.write(concat(thousands - 10, "个千"), {rest.centre().x, ten.bottom() + 34}, 44);
+  }
+  return figure;
+}
+
 namespace {
 
 /// A slash over one block that keeps off its neighbours: blocks of a place stand only a few pixels
@@ -688,12 +765,12 @@ Figure groups(const std::string& name, int plates, int each) {
   return figure.saying(concat(' ', plates * each));
 }
 
-Figure shared(const std::string& name, int count, int plates) {
+Figure shared(const std::string& name, int count, int plates, Holder holder) {
   // Long rows of either would shrink the whole figure, so both wrap.
   constexpr int platesPerRow = 4;
   constexpr int thingsPerRow = 14;
   constexpr double thingPitch = 52;
-  const Plate plate(count / plates);
+  const Plate plate(count / plates, holder);
   const auto centre = [&](int index) {
     return Point{index % platesPerRow * (plate.size.width + 20),
                  index / platesPerRow * (plate.size.height + 20)};

@@ -75,6 +75,12 @@ Figure tensMakingHundreds(int tens);
 /// No place may add up to ten. `Sum::asked` writes no sum under them, for a question.
 enum class Sum { written, asked };
 Figure gathered(int first, int second, Sum sum = Sum::written);
+/// The hundreds, one of them already broken into ten tens; then one of those tens broken into ten
+/// ones, as a borrow from the hundreds across a 0 in the tens does.
+Figure hundredBrokenUp(int hundreds);
+/// That many thousand-cubes; a ring around the first ten of them, named as the ten thousand they
+/// make, and the number of thousands left.
+Figure thousandsMakingTenThousand(int thousands);
 /// The number's blocks; those of `taken` crossed out, the last of each place.
 Figure takeAway(int number, int taken);
 /// The number's blocks over `parts` dashed places; then, place by place from the highest, its
@@ -85,8 +91,10 @@ Figure sharedBlocks(int number, int parts);
 Figure piled(int number, int size);
 /// Plates with as many things on each: one step.
 Figure groups(const std::string& name, int plates, int each);
+/// What the things are shared into.
+enum class Holder { plate, box };
 /// The things; they are dealt out to plates, and what is left stays behind.
-Figure shared(const std::string& name, int count, int plates);
+Figure shared(const std::string& name, int count, int plates, Holder holder = Holder::plate);
 /// The rhymes of a number's table, one by one: one step, or two when the voice reads the table in
 /// two sentences, the second from the row after `firstRows`.
 Figure timesTable(int number, int firstRows = 9);

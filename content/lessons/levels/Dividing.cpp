@@ -1,5 +1,6 @@
 // Sharing equally, and long division.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
@@ -46,12 +47,48 @@ Art bookcase(int layers) {
   return art;
 }
 
+/// Three rows of seven flags; a loop round each row, as 21 is shared into rows of 7; then, in
+/// their place, a loop round each column, as 21 is shared into columns of 3.
+Figure flagsByRowsThenColumns() {
+  constexpr int columns = 7;
+  constexpr int rows = 3;
+  Figure figure = things("triangular-flag", columns * rows, columns);
+  const auto loopRound = [&](int first, int step, int count) {
+    Rect box = figure.marks()[static_cast<std::size_t>(first)].box();
+    for (int index = 1; index < count; ++index) {
+      box = box.united(figure.marks()[static_cast<std::size_t>(first + index * step)].box());
+    }
+    return box.grown(5);
+  };
+  figure.next();
+  std::vector<int> rowLoops;
+  for (int row = 0; row < rows; ++row) {
+    figure.draw(Art().rect(loopRound(row * columns, 1, columns), stroke(chalk::pale, 4), 20));
+    rowLoops.push_back(figure.latest());
+  }
+  figure.next();
+  for (const int loop : rowLoops) {
+    figure.erase(loop);
+  }
+  for (int column = 0; column < columns; ++column) {
+    figure.draw(Art().rect(loopRound(column, columns, rows), stroke(colors::blue, 4), 20));
+  }
+  return figure;
+}
+
+/// Three plates of four pancakes, the last of them named as the dog's, which the two more join.
+Figure platesWithTheDogs() {
+  Figure plates = groups("pancakes", 3, 4);
+  const Rect last = plates.marks()[2].box();
+  return plates.write("小狗的", {last.centre().x, last.bottom() + 28}, 36);
+}
+
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
                beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
                       line("@34", 52), Comes::withLast),
-               "豆豆有12个桃子，要平均放进3个盘子，给小猴们吃。每盘放几个呢？",
-               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴们都满意！"});
+               "豆豆有12个桃子，要平均放进3个盘子，给小猴吃。每盘放几个呢？",
+               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   // Backwards, the strawberries come together in a heap and are shared out again.
@@ -66,14 +103,16 @@ const Level level59(59, [](Lesson& lesson) {
 });
 
 const Level level60(60, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "rabbit",
-               beside(together(shared("moon-cake", 56, 7), askFirst("每盒*?*个", "56÷7=#")),
-                      line("@78", 52), Comes::withLast),
-               "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-               "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
-  lesson.teach("一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
-               things("triangular-flag", 21, 7) /
-                   together(line("21÷7=#", 58) | line("21÷3=#", 58), afterCue(line("@37", 52))));
+  lesson.tell(
+      {Backdrop::Night, "rabbit",
+       beside(together(shared("moon-cake", 56, 7, Holder::box), askFirst("每盒*?*个", "56÷7=#")),
+              line("@78", 52), Comes::withLast),
+       "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
+       "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
+  lesson.teach(
+      "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
+      together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),
+                                                           afterCue(line("@37", 52))))));
   lesson.teach("想8的口诀", "算48÷8，在8的口诀里找48。|@68，所以商是[48÷8]。",
                together(ringedRow(once(timesTable(8)), 6, 8), afterCue(line("48÷8=#", 56))));
   lesson.teach("想9的口诀", "算63÷9，想：几和9相乘得63？|@79，|所以商是[63÷9]。",
@@ -85,13 +124,12 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Room, "dog",
-       (groups("pancakes", 3, 4) | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-           together(askFirst("小狗*?*份", "12÷3+2=#"),
-                    afterCue(line(concat("12÷3=", 12 / 3, "，", 12 / 3, "+2=#"), 48))),
-       "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-       "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
+  lesson.tell({Backdrop::Room, "dog",
+               (platesWithTheDogs() | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
+                   together(askFirst("小狗*?*份", "12÷3+2=#"),
+                            afterCue(line(concat("12÷3=", 12 / 3, "，", 12 / 3, "+2=#"), 48))),
+               "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
+               "先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(
       "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
       together(sharedThenAdded("tangerine", 8, 2, 3),
@@ -102,12 +140,12 @@ const Level level66(66, [](Lesson& lesson) {
 });
 
 const Level level77(77, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Classroom, "panda",
-               (lineUp({{"pencil", "52支"}}) |
-                looped(things("busts-in-silhouette", 4, 4), "4个小组", chalk::white)) /
-                   together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
-               "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
-               "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
+  lesson.tell(
+      {Backdrop::Classroom, "panda",
+       (lineUp({{"pencil", "52支"}}) | looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
+           together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
+       "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
+       "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach(
       "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
       beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
@@ -155,7 +193,7 @@ const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
        (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
-        lineUp({{"busts-in-silhouette", "每班5组"}})) /
+        lineUp({{teams(5, 3), "每班5组"}})) /
            together(askFirst("每组*?*棵", "200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
        "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
@@ -204,7 +242,7 @@ const Level level89(89, [](Lesson& lesson) {
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
-               lineUp({{"busts-in-silhouette", "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+               lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
                    together(ask("240÷40=#"),
                             afterCue(beside(line("24~0~÷4~0~", 52), line("想：24÷4=6", 52)))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
@@ -255,11 +293,14 @@ const Level level92(92, [](Lesson& lesson) {
 });
 
 const Level level93(93, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Pond, "turtle",
-               lineUp({{"busts-in-silhouette", "186人"}, {"sailboat", "每船31人"}}) /
-                   together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
-               "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
-               "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
+  lesson.tell(
+      {Backdrop::Pond, "turtle",
+       lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14),
+                "186人"},
+               {"sailboat", "每船31人"}}) /
+           together(ask("186÷31=#"), afterCue(line("31看成30，试6：31×6=#", 52))),
+       "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
+       "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
                lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));

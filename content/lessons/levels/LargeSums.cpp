@@ -1,13 +1,74 @@
 // Adding and taking away hundreds and thousands.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
 
+/// A hen's egg, white with a fine outline so that it stands out on a cream card or in a basket.
+Art egg() {
+  return Art().ellipse({}, {19, 25}, Style(0xFFFDF7).outlined(0xC9AE82, 3));
+}
+
+/// Eggs side by side, each one whole.
+Art eggs(int count) {
+  Art art;
+  for (int index = 0; index < count; ++index) {
+    art.add(egg(), Point{index * 34.0, index % 2 * -18.0});
+  }
+  return art;
+}
+
+/// A basket heaped with eggs.
+Art basketOfEggs() {
+  Art art = picture("basket", 150).moved({0, 40});
+  for (const Point at :
+       {Point{-30, -6}, Point{0, -12}, Point{30, -6}, Point{-15, 6}, Point{15, 6}}) {
+    art.add(egg(), at);
+  }
+  return art;
+}
+
+/// A heap of chestnuts struck through, as ones that have been eaten.
+Art eatenChestnuts() {
+  Art art = crowd({"chestnut"}, 4);
+  const Rect box = art.bounds().grown(-12);
+  for (const auto& [from, to] :
+       {std::pair{box.origin(), Point{box.right(), box.bottom()}},
+        std::pair{Point{box.right(), box.y}, Point{box.x, box.bottom()}}}) {
+    art.line(from, to, stroke(colors::white, 12));
+    art.line(from, to, stroke(colors::red, 7));
+  }
+  return art;
+}
+
+/// A kite up in the air on its line, which runs down to the reel that holds the rest of it.
+Art kiteOnItsLine(const std::string& letOut) {
+  const Point reel{0, 0};
+  const Point kite{250, -180};
+  Art art;
+  art.path(concat("M", decimal(reel.x), ' ', decimal(reel.y - 40), "Q150 -40 ",
+                  decimal(kite.x - 10), ' ', decimal(kite.y + 50)),
+           stroke(0x8C7660, 3));
+  art.add(picture("kite", 140), kite);
+  // The reel: two wooden cheeks, the wound line between them, and a handle.
+  art.rect(Rect::around(reel, {76, 12}).moved({0, -38}), Style(0xB9895A), 4);
+  art.rect(Rect::around(reel, {76, 12}).moved({0, 38}), Style(0xB9895A), 4);
+  art.rect(Rect::around(reel, {52, 64}), Style(0xF3EEE6).outlined(0xC2A878, 2), 10);
+  for (double y = -24; y <= 24; y += 8) {
+    art.line({-24, y}, {24, y}, stroke(0xC2A878, 2));
+  }
+  art.line({38, 0}, {62, 0}, stroke(0x8A6238, 8));
+  art.add(lettering(letOut, 40), Point{200, -8});
+  return art;
+}
+
 const Level level61(61, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "bear",
-       beside(lineUp({{"honeybee", "400只"}, {"honeybee", "300只"}}) / ask("400+300=#"),
+       beside(lineUp({{crowd({"honeybee"}, 16, Spread::flying), "400只"},
+                      {crowd({"honeybee"}, 12, Spread::flying), "300只"}}) /
+                  ask("400+300=#"),
               lines({"4个百+3个百", "=7个百"}, 50), Comes::withLast),
        "一群蜜蜂有400只，另一群有300只。一共有多少只呢？",
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
@@ -29,7 +90,8 @@ const Level level61(61, [](Lesson& lesson) {
 const Level level62(62, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "chipmunk",
-       beside(lineUp({{"chestnut", "存了900颗"}, {"chestnut", "吃掉400颗"}}) / ask("900-400=#"),
+       beside(lineUp({{crowd({"chestnut"}, 9), "存了900颗"}, {eatenChestnuts(), "吃掉400颗"}}) /
+                  ask("900-400=#"),
               lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
        "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
        "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
@@ -48,7 +110,8 @@ const Level level62(62, [](Lesson& lesson) {
 
 const Level level63(63, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "deer",
-               beside(lineUp({{"evergreen-tree", "去年3000棵"}, {"evergreen-tree", "今年4000棵"}}) /
+               beside(lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 7), "去年3000棵"},
+                              {crowd({"evergreen-tree", "deciduous-tree"}, 9), "今年4000棵"}}) /
                           ask("3000+4000=#"),
                       lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
                "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
@@ -60,8 +123,9 @@ const Level level63(63, [](Lesson& lesson) {
                lines({concat("2+3=", 2 + 3), "2个千+3个千=5个千", "2000+3000=#"}, 62));
   lesson.teach("10个千是一万",
                "算8000+6000，8个千加6个千，得14个千。|十个千是一万，14个千就是[8000+6000]。",
-               once(lines({"8000+6000=?", "8个千+6个千=14个千"}, 56)) /
-                   (placeTable("14000") / line("8000+6000=#")).atOnce());
+               together(once(lines({"8000+6000=?", "8个千+6个千=14个千"}, 56)),
+                        beside(thousandsMakingTenThousand(14),
+                               afterCue((placeTable("14000") / line("8000+6000=#")).atOnce()))));
   lesson.teach("记一记", "整千数相加，先加千位上的数，9+7=#；|再在后面添上三个0，|得[9000+7000]。",
                stacked({line(concat("9+7=", 9 + 7), 62), line("添上*三个0*", 62),
                         zerosPutBack("9000+7000=#", 3, 62)},
@@ -69,13 +133,16 @@ const Level level63(63, [](Lesson& lesson) {
 });
 
 const Level level64(64, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Snow, "goat",
-       beside(lineUp({{"snow-capped-mountain", "山高5000米"}, {"person-climbing", "爬了2000米"}}) /
-                  ask("5000-2000=#"),
-              lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
-       "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
-       "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
+  lesson.tell({Backdrop::Snow, "goat",
+               beside(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "?", false}},
+                                       .goal = "triangular-flag",
+                                       .traveller = "person-walking-facing-right",
+                                       .climbs = true},
+                                      "山高5000米")}) /
+                          ask("5000-2000=#"),
+                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
+               "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
+               "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
   lesson.teach("几个千减几个千", "想6-4=#。|6个千减4个千，是2个千，|就是[6000-4000]。",
@@ -90,12 +157,15 @@ const Level level64(64, [](Lesson& lesson) {
 });
 
 const Level level67(67, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "horse",
-               beside(lineUp({{"running-shoe", "先跑260米"}, {"chequered-flag", "又跑380米"}}) /
-                          replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
-                      lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
-               "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
-               "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
+  lesson.tell(
+      {Backdrop::Meadow, "horse",
+       beside(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
+                               .goal = "chequered-flag",
+                               .whole = "一共?米"})}) /
+                  replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
+              lines({"26个十+38个十", concat("=", 26 + 38, "个十")}, 50), Comes::withLast),
+       "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
+       "先不看末尾的0。|26个十加38个十是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
@@ -113,7 +183,7 @@ const Level level67(67, [](Lesson& lesson) {
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
-       lineUp({{"kite", "线长420米"}, {"thread", "放出170米"}}) /
+       lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
            beside(replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
                   lines({"42个十-17个十", concat("=", 42 - 17, "个十")}, 50), Comes::withLast),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
@@ -133,15 +203,20 @@ const Level level68(68, [](Lesson& lesson) {
 });
 
 const Level level69(69, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "crab",
-               lineUp({{"ship", "有350箱"}, {"package", "装上240箱"}, {"package", "卸下180箱"}}) /
-                   beside(ask("350+240-180=#"),
-                          lines({concat("350+240=", 350 + 240), concat(350 + 240, "-180=#")}),
-                          Comes::withLast),
-               "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
-               "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
+  lesson.tell(
+      {Backdrop::Beach, "crab",
+       lineUp({{"ship", "有350箱"},
+               {going(picture("ship", 150), crowd({"package"}, 6), Way::in), "装上240箱"},
+               {going(picture("ship", 150), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
+           beside(ask("350+240-180=#"),
+                  lines({concat("350+240=", 350 + 240), concat(350 + 240, "-180=#")}),
+                  Comes::withLast),
+       "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
+       "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
-               (lineUp({{"house", "仓库460袋"}}) | lines({"运来230袋", "运走150袋"})) /
+               row({{warehouse(), "仓库460袋"},
+                    {going(warehouse(), sacks(5), Way::in), "运来230袋"},
+                    {going(warehouse(), sacks(4), Way::out), "运走150袋"}}) /
                    line("460+230-150=?"));
   lesson.teach("先加后减", "从左往右，一步一步算。", inTwoSteps("460+230-150"));
   lesson.teach("先减后加", "从左往右，先算720-340。", inTwoSteps("720-340+190"));
@@ -170,7 +245,9 @@ const Level level70(70, [](Lesson& lesson) {
 
 const Level level71(71, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "chicken",
-               beside(lineUp({{"egg", "收了532个"}, {"egg", "送出178个"}}) / ask("532-178=#"),
+               beside(lineUp({{basketOfEggs(), "收了532个"},
+                              {going(basketOfEggs(), eggs(4), Way::out), "送出178个"}}) /
+                          ask("532-178=#"),
                       once(columnDifference(532, 178)), Comes::withLast),
                "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
                "列竖式。|个位不够减，从十位退1；十位也不够，从百位退1，还剩[532-178]个鸡蛋！"});
@@ -196,7 +273,9 @@ const Level level72(72, [](Lesson& lesson) {
   lesson.teach(
       "拆开一个百",
       "从百位退一，换成10个十；|再从十位退一，换成10个一。|300就成了2个百、9个十和10个一。",
-      lines({"300：3个百=2个百+10个十", "10个十=9个十+10个一", "300就是2个百+9个十+10个一"}, 56));
+      together(hundredBrokenUp(3), lines({"300：3个百=2个百+10个十", "10个十=9个十+10个一",
+                                          "300就是2个百+9个十+10个一"},
+                                         56)));
   lesson.teach("列竖式", "十位是0，就从百位退。", columnDifference(300, 126));
   lesson.teach(
       "记一记", "像这样连续退位，|个位用10减，|十位用9减，|百位要少1。",
@@ -204,15 +283,17 @@ const Level level72(72, [](Lesson& lesson) {
 });
 
 const Level level73(73, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sky, "dove",
-               lineUp({{"package", "有325个"},
-                       {"airplane-departure", "运走148个"},
-                       {"delivery-truck", "送来206个"}}) /
-                   beside(ask("325-148+206=#"),
-                          lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
-                          Comes::withLast),
-               "机场有325个箱子，运走148个，又送来206个。还有多少个？",
-               "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
+  lesson.tell(
+      {Backdrop::Sky, "dove",
+       lineUp({{crowd({"package"}, 9), "有325个"},
+               {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
+               {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
+                "送来206个"}}) /
+           beside(ask("325-148+206=#"),
+                  lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
+                  Comes::withLast),
+       "机场有325个箱子，运走148个，又送来206个。还有多少个？",
+       "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
@@ -223,7 +304,7 @@ const Level level73(73, [](Lesson& lesson) {
 
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
-               beside(lineUp({{"stadium", "东看台3650人"}, {"stadium", "西看台2780人"}}) /
+               beside(lineUp({{grandstand(), "东看台3650人"}, {grandstand(), "西看台2780人"}}) /
                           ask("3650+2780=#"),
                       once(columnSum(3650, 2780)), Comes::withLast),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
@@ -239,12 +320,16 @@ const Level level86(86, [](Lesson& lesson) {
 });
 
 const Level level87(87, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Desert, "camel",
-               beside(lineUp({{"palm-tree", "全程4200米"}, {"footprints", "走了1650米"}}) /
-                          ask("4200-1650=#"),
-                      once(columnDifference(4200, 1650)), Comes::withLast),
-               "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-               "一起来算吧！|列竖式，数位对齐。不够减就退1，还有[4200-1650]米，快到啦！"});
+  lesson.tell(
+      {Backdrop::Desert, "camel",
+       beside(lineUp({journey({.legs = {{1650.0 / 4200, "走了1650米"}, {2550.0 / 4200, "?", false}},
+                               .goal = "palm-tree",
+                               .traveller = "person-walking-facing-right",
+                               .whole = "全程4200米"})}) /
+                  ask("4200-1650=#"),
+              once(columnDifference(4200, 1650)), Comes::withLast),
+       "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
+       "一起来算吧！|列竖式，数位对齐。不够减就退1，还有[4200-1650]米，快到啦！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
                placeTable("3254", chalk::white) / blocks(3254));

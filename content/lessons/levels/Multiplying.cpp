@@ -2,32 +2,166 @@
 #include "lessons/Lesson.h"
 #include "lessons/figures/Everyday.h"
 
+#include <numbers>
+
 namespace kit::lessons {
 namespace {
 
+/// An octopus with its eight legs spread below it, so that they can be counted.
+Art octopus() {
+  constexpr Color skin = 0xF0766E;
+  constexpr Color shade = 0xC9544D;
+  constexpr int legs = 8;
+  Art art;
+  for (int leg = 0; leg < legs; ++leg) {
+    const double place = leg - (legs - 1) / 2.0;
+    const double sway = leg % 2 == 0 ? -7 : 7;
+    art.path(concat("M", decimal(place * 8), " -10Q", decimal(place * 11 + sway), " 18 ",
+                    decimal(place * 13), " 42"),
+             stroke(skin, 8));
+  }
+  art.ellipse({0, -34}, {40, 36}, Style(skin).outlined(shade, 3));
+  for (const double eye : {-15.0, 15.0}) {
+    art.circle({eye, -28}, 7, Style(colors::white));
+    art.circle({eye, -27}, 4, Style(colors::ink));
+  }
+  return art;
+}
+
+/// Plates with as many things on each, and that number written under every plate, so that "4个3"
+/// is seen as four 3s: one step.
+Figure platesNumbered(const std::string& name, int plates, int each) {
+  Figure figure = groups(name, plates, each);
+  for (int plate = 0; plate < plates; ++plate) {
+    const Rect box = figure.marks()[static_cast<std::size_t>(plate)].box();
+    figure.write(concat(each), {box.centre().x, box.bottom() + 30}, 44);
+  }
+  return figure;
+}
+
+/// A staircase of groups, one more on each step from `fromRow` up to `rows`, as each line of a
+/// times table adds one more of its number: one step.
+Figure oneMoreEachTime(const Art& group, int rows, int fromRow = 1) {
+  const Rect box = group.bounds();
+  const double pitch = std::max(box.width, box.height) + 4;
+  Figure figure;
+  for (int row = fromRow - 1; row < rows; ++row) {
+    Art line;
+    for (int index = 0; index <= row; ++index) {
+      line.add(group, Point{index * pitch, 0});
+    }
+    figure.draw(line.moved({0, row * pitch}));
+  }
+  return figure;
+}
+
+/// Six dots on a card, as a group of 6.
+Art sixDots() {
+  Art art = Art().rect(Rect::around({}, {40, 52}), Style(colors::white), 8);
+  for (int index = 0; index < 6; ++index) {
+    art.circle({index % 2 * 16.0 - 8, index / 2 * 15.0 - 15}, 5, Style(colors::blue));
+  }
+  return art;
+}
+
+/// Three twelves in blocks; a loop round each ten, as 10×3 is worked; then round each 2 ones,
+/// as 2×3 is.
+Figure twelvesSplit() {
+  constexpr int twelves = 3;
+  // `blocks(12)` draws its ten, its two ones and then its number.
+  constexpr int marksEach = 4;
+  Figure figure = once(blocks(12) | blocks(12) | blocks(12));
+  const auto box = [&](int twelve, int part) {
+    return figure.marks()[static_cast<std::size_t>(twelve * marksEach + part)].box();
+  };
+  figure.next();
+  for (int twelve = 0; twelve < twelves; ++twelve) {
+    figure.draw(Art().rect(box(twelve, 0).grown(5), stroke(chalk::pale, 4), 10));
+  }
+  figure.next();
+  for (int twelve = 0; twelve < twelves; ++twelve) {
+    figure.draw(
+        Art().rect(box(twelve, 1).united(box(twelve, 2)).grown(5), stroke(colors::blue, 4), 10));
+  }
+  return figure;
+}
+
+/// Six octopuses in two rows, far enough apart for their legs not to tangle, each with the 8 of its
+/// legs under it, so that six 8s are seen.
+Art sixOctopuses() {
+  constexpr double pitch = 124;
+  constexpr double rowPitch = 160;
+  Art art;
+  for (int index = 0; index < 6; ++index) {
+    const Point at{index % 3 * pitch, index / 3 * rowPitch};
+    art.add(octopus(), at);
+    art.add(lettering("8", 46), at + Point{0, 72});
+  }
+  return art;
+}
+
+/// A tied bunch of `count` flowers, their stems gathered by a bow.
+Art bouquet(const std::string& flower, int count) {
+  constexpr double fan = 16;
+  Art art;
+  const Point tie{0, 70};
+  for (int index = 0; index < count; ++index) {
+    const double angle = (index - (count - 1) / 2.0) * fan;
+    const double radians = angle * std::numbers::pi / 180;
+    const Point head{std::sin(radians) * 96, 70 - std::cos(radians) * 96};
+    art.line(tie, head, stroke(0x4C9A4A, 5));
+    art.add(picture(flower, 62).turned(angle), head);
+  }
+  art.line(tie, tie + Point{0, 30}, stroke(0x4C9A4A, 8));
+  art.polygon({tie, tie + Point{-20, -12}, tie + Point{-20, 12}}, Style(colors::red));
+  art.polygon({tie, tie + Point{20, -12}, tie + Point{20, 12}}, Style(colors::red));
+  return art;
+}
+
+/// An open box of crayons, their tips showing over its edge.
+Art crayonBox() {
+  constexpr Color tips[] = {colors::red,   colors::orange, colors::sun,
+                            colors::green, colors::blue,   colors::purple};
+  Art art;
+  for (std::size_t index = 0; index < std::size(tips); ++index) {
+    const double x = -40 + static_cast<double>(index) * 16;
+    art.rect({x - 6, -34, 12, 30}, Style(tips[index]));
+    art.polygon({{x - 6, -34}, {x, -46}, {x + 6, -34}}, Style(tips[index].darker(0.2)));
+  }
+  art.rect({-52, -12, 104, 56}, Style(0x3FA9F5).outlined(0x2F86C4, 3), 6);
+  art.rect({-34, 4, 68, 22}, Style(colors::white), 4);
+  return art;
+}
+
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(groups("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
+               beside(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
                       lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
-               groups("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#   @23"}, 60));
+               platesNumbered("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#   @23"}, 60));
   lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22；|@13，@23，@33；|@14，@24，@34，@44。",
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
-  lesson.teach("5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-               afterCue(timesTable(5)) / line("5×4=#   4×5=#", 54));
+  lesson.teach(
+      "5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
+      afterCue(beside(timesTable(5),
+                      oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))) /
+          line("5×4=#   4×5=#", 54));
   lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(timesTable(6, 3)) / line("4×6=#   6×4=#", 54));
+               afterCue(beside(timesTable(6, 3), Figure(oneMoreEachTime(sixDots(), 3))
+                                                     .append(oneMoreEachTime(sixDots(), 6, 4)))) /
+                   line("4×6=#   6×4=#", 54));
 });
 
 const Level level57(57, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Sea, "whale",
-               beside(looped(things("octopus", 6, 3), "每只8条腿", chalk::white) /
-                          askFirst("*?*只袜子", "8×6=#"),
-                      lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
-               "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
-               "6个8相加，可以用乘法。|想口诀@68，准备[8×6]只袜子，每条腿都暖和啦！"});
+  lesson.tell(
+      {Backdrop::Sea, "whale",
+       beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
+                  askFirst("*?*只袜子", "8×6=#"),
+              lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
+       "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
+       "6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；|@47，@57，@67，@77。",
                replaced(week(), timesTable(7, 3)));
   lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；|@58，@68，@78，@88。",
@@ -39,13 +173,13 @@ const Level level57(57, [](Lesson& lesson) {
 });
 
 const Level level65(65, [](Lesson& lesson) {
-  const Figure bunch = looped(things("tulip", 4, 2), "1束", chalk::white);
+  const Item bunch{bouquet("tulip", 4), "4朵", "4"};
   lesson.tell({Backdrop::Meadow, "butterfly",
-               beside((once(bunch | bunch | bunch) | things("tulip", 2, 1)) /
+               beside((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
                           askFirst("一共*?*朵", "4×3+2=#"),
                       lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
                "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
-               "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，送给蝴蝶！"});
+               "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
   lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
                (groups("peach", 3, 5) | things("peach", 2, 1)) / once(inTwoSteps("5×3+2").working));
   lesson.teach("乘减", "有乘法又有减法，先算乘法。", inTwoSteps("7×8-20"));
@@ -54,19 +188,19 @@ const Level level65(65, [](Lesson& lesson) {
 });
 
 const Level level74(74, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Classroom, "koala",
-       (lineUp({{"crayon", "每盒24支"}}) | looped(things("package", 4, 4), "4盒", chalk::white)) /
-           beside(ask("24×4=#"),
-                  lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
-                         concat(20 * 4, "+", 4 * 4, "=#")}),
-                  Comes::withLast),
-       "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
-       "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
-  lesson.teach("分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
-               once(blocks(12) | blocks(12) | blocks(12)) |
-                   lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
-                          concat(10 * 3, "+", 2 * 3, "=#")}));
+  lesson.tell({Backdrop::Classroom, "koala",
+               (lineUp({{"crayon", "每盒24支"}}) |
+                looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
+                   beside(ask("24×4=#"),
+                          lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
+                                 concat(20 * 4, "+", 4 * 4, "=#")}),
+                          Comes::withLast),
+               "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
+               "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
+  lesson.teach(
+      "分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
+      beside(twelvesSplit(), afterCue(lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
+                                             concat(10 * 3, "+", 2 * 3, "=#")}))));
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
   lesson.teach("满几十就进几", "算47×6，进上来的数要加上。", columnProduct(47, 6));
   lesson.teach("记一记", "列竖式，|位数多的写在上面，|从个位乘起，|满几十就向前进几。",
@@ -75,7 +209,7 @@ const Level level74(74, [](Lesson& lesson) {
 
 const Level level75(75, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "giraffe",
-               beside((lineUp({{"ticket", "每张205元"}}) |
+               beside((lineUp({{"station", "火车站"}, {"ticket", "每张205元"}}) |
                        looped(things("ticket", 3, 3), "3张", chalk::white)) /
                           ask("205×3=#"),
                       once(columnProduct(205, 3)), Comes::withLast),

@@ -1,5 +1,6 @@
 // Adding and taking away within 100, in columns.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
 namespace {
@@ -37,19 +38,61 @@ const Level level52(52, [](Lesson& lesson) {
                    lines({"相同数位*对齐*", "从*个位*减起", "不够减*退1*，十位*少1*"}));
 });
 
+/// A watermelon whole, as it is picked: dark stripes on green.
+Art watermelon() {
+  constexpr Size radii{62, 48};
+  Art art;
+  art.ellipse({}, radii, Style(0x5DB85C).outlined(0x2F7A36, 3));
+  for (const double x : {-36.0, -12.0, 12.0, 36.0}) {
+    art.path(
+        concat("M", decimal(x * 0.6), " -46Q", decimal(x * 1.25), " 0 ", decimal(x * 0.6), " 46"),
+        stroke(0x2F7A36, 7));
+  }
+  art.path("M0 -48Q6 -62 16 -64", stroke(0x6B4F2A, 5));
+  return art;
+}
+
+/// A field of brown soil, furrowed, with its crop standing in two rows.
+Art field(const std::string& crop) {
+  constexpr double width = 190;
+  constexpr double depth = 70;
+  constexpr double slant = 30;
+  Art art;
+  art.polygon({{-width / 2 + slant, -depth},
+               {width / 2 + slant, -depth},
+               {width / 2 - slant, 0},
+               {-width / 2 - slant, 0}},
+              Style(0xB9895A).outlined(0x8A6238, 3));
+  for (const double along : {0.33, 0.66}) {
+    const double y = -depth * along;
+    const double shift = slant * (1 - 2 * along);
+    art.line({-width / 2 - shift + 16, y}, {width / 2 - shift - 16, y}, stroke(0x8A6238, 2));
+  }
+  for (int row = 1; row >= 0; --row) {
+    for (int plant = 0; plant < 4; ++plant) {
+      const double y = -depth * (row == 1 ? 0.66 : 0.2);
+      const double x = (plant - 1.5) * 44 + slant * (row == 1 ? 0.3 : -0.6);
+      art.add(picture(crop, row == 1 ? 50 : 58).standing(), Point{x, y});
+    }
+  }
+  return art;
+}
+
 const Level level53(53, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "cow",
-       lineUp({{"ear-of-corn", "24根"}, {"ear-of-corn", "18根"}, {"ear-of-corn", "30根"}}) /
+       lineUp({{field("ear-of-corn"), "24根"},
+               {field("ear-of-corn"), "18根"},
+               {field("ear-of-corn"), "30根"}}) /
            beside(ask("24+18+30=#"), lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}),
                   Comes::withLast),
        "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
        "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
                "第一组摘了28个西瓜，|第二组34个，|第三组22个。|求一共多少个，用连加。",
-               row({{"watermelon", "第一组28个"},
-                    {"watermelon", "第二组34个"},
-                    {"watermelon", "第三组22个"}}) /
+               row({{watermelon(), "第一组28个"},
+                    {watermelon(), "第二组34个"},
+                    {watermelon(), "第三组22个"}}) /
                    line("28+34+22=?"));
   lesson.teach("先加前两个数", "先算28+34。", columnSum(28, 34));
   lesson.teach("再加第三个数", "用刚才的得数[28+34]，再加22。", columnSum(28 + 34, 22));
@@ -77,7 +120,7 @@ Art paperPlane() {
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "pig",
-       lineUp({{"doughnut", "烤了80个"},
+       lineUp({{crowd({"doughnut"}, 8), "烤了80个"},
                {"ten-oclock", "上午卖25个"},
                {"three-oclock", "下午卖30个"}}) /
            beside(ask("80-25-30=#"), lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}),
@@ -98,14 +141,17 @@ const Level level55(55, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "penguin",
        lineUp({{"locomotive", "车上56人"},
-               {"busts-in-silhouette", "下去19人"},
-               {"busts-in-silhouette", "上来24人"}}) /
+               {going(picture("locomotive", 150), people(7, Facing::right), Way::out), "下去19人"},
+               {going(picture("locomotive", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
            beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
                   Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
-       "先算下去的，再算上来的。|56-19=#，再加24，现在有[56-19+24]人，出发！"});
+       "先算下去的，再算上来的。|56-19=#，再加24，现在车上有[56-19+24]人！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
-               (lineUp({{"bus", "67人"}}) | lines({"下去25人", "上来28人"})) / line("67-25+28=?"));
+               row({{"bus", "车上67人"},
+                    {going(picture("bus", 150), people(7, Facing::right), Way::out), "下去25人"},
+                    {going(picture("bus", 150), people(8, Facing::left), Way::in), "上来28人"}}) /
+                   line("67-25+28=?"));
   lesson.teach("先算前一步", "从左往右，先算67-25。", columnDifference(67, 25));
   lesson.teach("再算后一步", "用得数[67-25]，再加28。", columnSum(67 - 25, 28));
   lesson.teach("记一记", "只有加减法，就从左往右依次算。", inTwoSteps("46+38-57"));
