@@ -33,6 +33,17 @@ Art cornered(const Outline& outline, Color color) {
   return art;
 }
 
+/// The shape with its corners dotted and numbered, so that one more corner is seen to be counted.
+Art countedCorners(const Outline& outline, Color color) {
+  constexpr double dot = 20;
+  Art art = filled(outline, color);
+  for (int number = 1; const Point corner : outline) {
+    art.circle(corner, dot, chalk::pink)
+        .text(concat(number++), corner, 26, colors::ink, Face::Bold);
+  }
+  return art;
+}
+
 /// A piece of cloth of that shape, with a seam stitched round inside its edge.
 Art cloth(const Outline& outline, Color color) {
   constexpr double seamInset = 0.8;
@@ -190,8 +201,8 @@ const Level level6(6, [](Lesson& lesson) {
   lesson.teach("3条边，3个角", "数一数直直的边：|1，2，3。再数尖尖的角：|1，2，3。",
                sidesAndCorners(triangle({320, 260}), colors::blue));
   lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
-               lineUp({disk(160, colors::red), cornered(oblong({150, 150}), colors::purple),
-                       cornered(triangle({190, 160}, -1), colors::green)})
+               lineUp({disk(160, colors::red), countedCorners(oblong({150, 150}), colors::purple),
+                       countedCorners(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
   lesson.teach("记一记", "高的、|扁的、|倒{dao4}过来的，只要有3条边、3个角，都是三角形。",
                row({filled(triangle({130, 230}), colors::red),
