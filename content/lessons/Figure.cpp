@@ -463,7 +463,9 @@ Figure ask(const std::string& text) {
   forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow, bool) {
     const Art art = runAt(run, at, size, isYellow);
     if (isYellow) {
-      figure.write("?", {art.bounds().centre().x, 0}, size, chalk::yellow);
+      // A quotient with its remainder is two things to find, so it asks twice.
+      const bool twoParts = run.find("……") != std::string::npos;
+      figure.write(twoParts ? "?……?" : "?", {art.bounds().centre().x, 0}, size, chalk::yellow);
       answers.emplace_back(figure.latest(), art);
     } else {
       figure.draw(art);

@@ -282,6 +282,34 @@ Figure money(const std::vector<int>& amounts) {
   return figure;
 }
 
+Art cash(const std::vector<int>& amounts, double width) {
+  constexpr double noteShare = 0.7;
+  constexpr double fanStep = 0.12;
+  constexpr double coinShare = 0.26;
+  const double noteWidth = width * noteShare;
+  const double coinSize = width * coinShare;
+  Art notes;
+  Art coins;
+  int noteCount = 0;
+  int coinCount = 0;
+  for (const int amount : amounts) {
+    if (amount <= yuan) {
+      // A yuan coin is the largest; the jiao coins are about four fifths of it.
+      const double size = amount == yuan ? coinSize : coinSize * 0.8;
+      coins.add(coin(amount, size), {coinCount++ * coinSize * 0.95, 0});
+    } else {
+      notes.add(banknote(amount, noteWidth).turned(-4 + 4 * noteCount),
+                {noteCount * width * fanStep, -noteCount * width * fanStep * 0.6});
+      ++noteCount;
+    }
+  }
+  Art art = notes.centred();
+  if (coinCount > 0) {
+    art.add(coins.centred(), {0, noteWidth / 4 + coinSize * 0.3});
+  }
+  return art.centred();
+}
+
 Item priced(const std::string& name, int amount) {
   return {picture(name, 140).add(paperTag(amount, 160), Point{0, 116}), {}, amountText(amount)};
 }

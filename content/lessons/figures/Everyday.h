@@ -62,6 +62,8 @@ Figure week(const std::vector<std::string>& pictures = {});
 Figure clockAt(int hour, int minute = 0);
 /// A coin for each amount under one yuan and a note for each other: one step.
 Figure money(const std::vector<int>& amounts);
+/// A sum as it is paid: its notes fanned out, the coins in a row before them, about `width` wide.
+Art cash(const std::vector<int>& amounts, double width = 200);
 /// A picture over its price tag.
 Item priced(const std::string& name, int amount);
 

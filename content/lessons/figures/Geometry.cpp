@@ -232,11 +232,11 @@ Art strip(int shaded, int parts, double width) {
   return art.centred();
 }
 
-Art fraction(int numerator, int denominator) {
+Art fraction(int numerator, int denominator, Color color) {
   return Art()
-      .add(lettering(concat(numerator), 72, chalk::yellow), Point{0, -44})
-      .line({-36, 0}, {36, 0}, stroke(chalk::white, 5))
-      .add(lettering(concat(denominator), 72), Point{0, 46});
+      .add(lettering(concat(numerator), 72, color), Point{0, -44})
+      .line({-36, 0}, {36, 0}, stroke(color, 5))
+      .add(lettering(concat(denominator), 72, color), Point{0, 46});
 }
 
 Figure fractionOfPie(int shaded, int parts) {
@@ -257,15 +257,48 @@ Art tiled(const Tiles& tiles, Color color) {
   return art;
 }
 
-Figure edgesCounted(const Tiles& tiles, Color color) {
+Figure edgesCounted(const Tiles& tiles, Color color, int pause) {
   Figure figure;
-  figure.draw(tiled(tiles, color)).next(Pace::Spoken);
+  figure.draw(tiled(tiles, color));
+  for (int step = 0; step < pause; ++step) {
+    figure.next();
+  }
+  figure.next(Pace::Spoken);
   int count = 0;
   for (const auto& [start, along] : outerEdges(tiles)) {
     const Point middle = (start + along * 0.5) * tile;
     figure.draw(Art()
                     .line(start * tile, (start + along) * tile, stroke(chalk::yellow, 8))
                     .add(numberedDot(++count, chalk::yellow).scaled(0.85), middle));
+  }
+  return figure;
+}
+
+Figure fencedPlot(const Tiles& tiles) {
+  constexpr Color soil = 0xB07A4F;
+  constexpr Color wood = 0xC8894A;
+  constexpr double postSize = 12;
+  constexpr double railGap = 14;
+  Figure figure;
+  Art bed = tiled(tiles, soil);
+  for (const Point corner : tileCorners(tiles)) {
+    bed.add(picture("leafy-green", tile * 0.7), (corner + Point{0.5, 0.5}) * tile);
+  }
+  figure.draw(bed).next(Pace::Spoken);
+  int count = 0;
+  for (const auto& [start, along] : outerEdges(tiles)) {
+    const Point from = start * tile;
+    const Point to = (start + along) * tile;
+    // The rails run a little off the edge on either side, so that the fence stands around the bed.
+    const Point across{along.y * railGap, along.x * railGap};
+    Art stretch;
+    stretch.line(from + across, to + across, stroke(wood, 6))
+        .line(from - across, to - across, stroke(wood, 6));
+    for (const Point post : {from, to}) {
+      stretch.rect(Rect::around(post, {postSize * 2, postSize * 2}), wood, 4);
+    }
+    stretch.add(numberedDot(++count, colors::white).scaled(0.85), (from + to) * 0.5);
+    figure.draw(stretch);
   }
   return figure;
 }

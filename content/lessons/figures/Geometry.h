@@ -36,14 +36,17 @@ Art angle(double degrees, double armLength = 150);
 /// A disc or a strip in equal parts, of which the first `shaded` are coloured.
 Art pie(int shaded, int parts, double diameter = 200);
 Art strip(int shaded, int parts, double width = 420);
-Art fraction(int numerator, int denominator);
+Art fraction(int numerator, int denominator, Color color = chalk::white);
 /// The disc in its parts; some are coloured; the fraction.
 Figure fractionOfPie(int shaded, int parts);
 
 /// Squares on a grid, a text for each row with "#" for a square.
 using Tiles = std::vector<std::string>;
-/// The shape; the edges around it, counted along them.
-Figure edgesCounted(const Tiles& tiles, Color color = colors::blue);
+/// The shape; the edges around it, counted along them, after `pause` steps of their own.
+Figure edgesCounted(const Tiles& tiles, Color color = colors::blue, int pause = 0);
+/// A bed of greens, a square of soil for each; a stretch of fence along each edge around it,
+/// counted as it is put up.
+Figure fencedPlot(const Tiles& tiles);
 /// The shape; the edges around it, counted; the perimeter.
 Figure perimeter(const Tiles& tiles);
 /// The shape; its squares, counted; the area.

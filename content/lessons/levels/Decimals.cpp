@@ -1,5 +1,6 @@
 // Reckoning with decimals.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
 
 namespace kit::lessons {
 namespace {
@@ -26,14 +27,14 @@ const Level level94(94, [](Lesson& lesson) {
                         together(movingPoint("72", -2), afterCue(afterCue(line("1.2×0.6=#"))))));
   lesson.teach("记一记",
                "先按整数乘，|再数{shu3}因数一共有几位小数，点上小数点。|小数末尾的0可以去掉。",
-               lines({"25×4=100", "2.*5*×0.*4*=1.00", "1.~00~=1"}, 62));
+               lines({"25×4=100", "2.5×0.4，两位小数：1.00", "1.~00~=*1*"}, 56));
 });
 
 const Level level95(95, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "bear",
                (lineUp({{"honey-pot", "每罐1.5千克"}}) |
                 looped(things("honey-pot", 20, 10), "20罐", chalk::white)) /
-                   together(ask("1.5×20=#"), afterCue(line("1.5×10=15，15×2=#", 48))),
+                   beside(ask("1.5×20=#"), lines({"1.5×10=15", "15×2=#"}, 56), Comes::withLast),
                "一罐蜂蜜重1.5千克，小熊有20罐。一共有多少千克？",
                "|先乘10，再乘2。1.5×10=[1.5×10]，15×2=[15×2]，一共30千克，够吃一冬天啦！"});
   lesson.teach("乘10", "一支笔2.6元，买10支。|乘10，小数点向右移一位，|是[2.6×10]元。",
@@ -50,12 +51,13 @@ const Level level95(95, [](Lesson& lesson) {
 });
 
 const Level level96(96, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Beach, "otter",
-               (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
-                lineUp({{"coin", "花了9.6元"}})) /
-                   together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=24（角）=2.4元", 48))),
-               "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
-               "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});
+  lesson.tell(
+      {Backdrop::Beach, "otter",
+       (looped(things("beverage-box", 4, 4), "4盒", chalk::white) |
+        lineUp({{cash({5 * yuan, yuan, yuan, yuan, yuan, 5 * jiao, jiao}, 240), "花了9.6元"}})) /
+           together(ask("9.6÷4=#"), afterCue(line("9.6元=96角，96÷4=24（角）=2.4元", 48))),
+       "豆豆买4盒果汁，花了9.6元。水獭问：一盒多少钱？",
+       "把元换成角来算。|96角÷4=[96÷4]角，一盒[9.6÷4]元，真好喝！"});
   lesson.teach(
       "平均分小数", "6.9元买了3个面包。|6.9元是69角，69÷3=#，|每个[6.9÷3]元。",
       together(
@@ -73,12 +75,23 @@ const Level level96(96, [](Lesson& lesson) {
                lines({"2.15÷0.5", "=21.5÷5", "=[2.15÷0.5]"}, 64));
 });
 
+/// A tag that says how much is taken off the price, as a shop hangs it on its goods.
+Art priceCut(const std::string& text) {
+  return Art()
+      .path("M-98 0L-64 -47H86Q98 -47 98 -35V35Q98 47 86 47H-64Z",
+            Style(colors::white).outlined(colors::purple, 5))
+      .circle({-68, 0}, 8, colors::purple)
+      .text(text, {18, 0}, 44, colors::ink, Face::Bold)
+      .scaled(0.75);
+}
+
 const Level level97(97, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "raccoon",
-               lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {"receipt", "便宜1.2元"}}) /
-                   together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
-               "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
-               "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
+  lesson.tell(
+      {Backdrop::Shop, "raccoon",
+       lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {priceCut("减1.2元"), "今天便宜"}}) /
+           together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
+       "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
+       "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
   lesson.teach("只有加减", "只有加减法，从左往右算。", inTwoSteps("7.2-3.5+1.4"));
   lesson.teach("有乘法", "有乘法，就先算乘法。", inTwoSteps("5.3+2.4×0.5"));

@@ -139,16 +139,35 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.teach("记一记", "先算除法，后算加减，再试一道。", inTwoSteps("26+72÷9"));
 });
 
+/// A few of the things heaped together, as a picture of many: one heap, not a number to count.
+Art heapOf(const std::string& name, int shown) {
+  constexpr double size = 80;
+  constexpr double pitch = 26;
+  Art heap;
+  // Rows of the heap from the back, each one shorter, so that it rises in the middle.
+  for (int row = 0, placed = 0; placed < shown; ++row) {
+    const int inRow = std::min(shown - placed, 4 - row);
+    for (int index = 0; index < inRow; ++index) {
+      heap.add(picture(name, size), {(index - (inRow - 1) / 2.0) * pitch, -row * pitch * 0.8});
+    }
+    placed += inRow;
+  }
+  return heap.centred();
+}
+
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "panda",
-       (lineUp({{"pencil", "52支"}}) | looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
-           together(ask("52÷4=#"), afterCue(line("52=40+12，40÷4=10，12÷4=3", 48))),
+       (lineUp({{heapOf("pencil", 7), "52支"}}) |
+        looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
+           beside(ask("52÷4=#"), lines({"52=40+12", "40÷4=10", "12÷4=3"}, 50), Comes::withLast),
        "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
        "先分整十的，再分剩下的。|40÷4=10，12÷4=3，每组[52÷4]支，正好分完！"});
   lesson.teach(
       "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
-      beside(sharedBlocks(46, 2), lines({"46÷2=?", "40÷2=20", "6÷2=3", "46÷2=20+3=#"}, 54)));
+      beside(sharedBlocks(46, 2),
+             Figure(answeredIn(3, "46÷2=#", 54))
+                 .overlay(afterCue(lines({"40÷2=20", "6÷2=3", "20+3=$"}, 54)), {0, 54 * 1.55})));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
   lesson.teach(
@@ -156,10 +175,24 @@ const Level level77(77, [](Lesson& lesson) {
       once(longDivision(96, 4)) | lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60));
 });
 
+/// 14 strawberries dealt to four plates; the two left over go to 豆豆, who stands on the left.
+Figure leftToTheHero() {
+  constexpr int count = 14;
+  constexpr int plates = 4;
+  constexpr Point besideTheHero{-170, 0};
+  Figure figure = shared("strawberry", count, plates);
+  // The plates are drawn first, then the strawberries in their order, the leftovers last.
+  const int firstLeft = plates + count - count % plates;
+  for (int index = firstLeft; index < plates + count; ++index) {
+    figure.send(index, besideTheHero + Point{0, (index - firstLeft) * 50.0}, Figure::Moves::last);
+  }
+  return figure;
+}
+
 const Level level78(78, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "hedgehog", together(shared("strawberry", 14, 4), ask("14÷4=%")),
+  lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%")),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
-               "一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
+               "|一盘一颗，轮流放。每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
@@ -167,20 +200,25 @@ const Level level78(78, [](Lesson& lesson) {
                together(line("@45，~@55~", 56), tried.figure));
   lesson.teach("商是两位数", "算47÷4，从十位除起。", longDivision(47, 4));
   lesson.teach("余数要比除数小",
-               "除以3，余数可以是1，|也可以是2。|满3个就能再分一次，所以余数一定比除数小。",
-               lines({"10÷3=%", "11÷3=%", "12÷3=#"}, 62));
+               "除以3，余数可以是1，|也可以是2。|满3个，|就能再分一次，所以余数一定比除数小。",
+               beside(lines({"10÷3=%", "11÷3=%", "12÷3=#"}, 62),
+                      afterCue(afterCue(shared("cookie", 12, 3)))));
 });
 
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "mouse",
-               (lineUp({{"peanuts", "375颗"}}) |
-                looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                   together(ask("375÷3=#"), afterCue(once(longDivision(375, 3).working))),
+               beside((lineUp({{"peanuts", "375颗"}}) |
+                       looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
+                          ask("375÷3=#"),
+                      once(longDivision(375, 3).working), Comes::withLast),
                "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
-               "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，小老鼠来帮忙搬！"});
-  lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
-               beside(sharedBlocks(246, 2),
-                      lines({"246÷2=?", "200÷2=100", "40÷2=20", "6÷2=3", "246÷2=100+20+3=#"}, 50)));
+               "从百位起，一位一位地{de0}除。|每袋[375÷3]颗，正好装完！"});
+  lesson.teach(
+      "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
+      beside(sharedBlocks(246, 2),
+             Figure(answeredIn(4, "246÷2=#", 50))
+                 .overlay(afterCue(lines({"200÷2=100", "40÷2=20", "6÷2=3", "100+20+3=$"}, 50)),
+                          {0, 50 * 1.55})));
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
@@ -196,7 +234,7 @@ const Level level84(84, [](Lesson& lesson) {
         lineUp({{teams(5, 3), "每班5组"}})) /
            together(askFirst("每组*?*棵", "200÷2÷5=#"), afterCue(line("200÷2=100，100÷5=#", 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
-       "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，去种树喽！"});
+       "先算每个班，再算每个组。|每班[200÷2]棵，每组[200÷2÷5]棵，分好啦！"});
   lesson.teach(
       "分了再分",
       "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
@@ -212,9 +250,10 @@ const Level level84(84, [](Lesson& lesson) {
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               (lineUp({{"dumpling", "306个"}}) |
-                looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
-                   together(ask("306÷3=#"), afterCue(once(longDivision(306, 3).working))),
+               beside((lineUp({{"dumpling", "306个"}}) |
+                       looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
+                          ask("306÷3=#"),
+                      once(longDivision(306, 3).working), Comes::withLast),
                "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
                "从百位除起。|3÷3=#，0÷3=#，6÷3=#，每锅[306÷3]个，下锅啦！"});
   lesson.teach("0除以一个数",
@@ -225,9 +264,48 @@ const Level level85(85, [](Lesson& lesson) {
   lesson.teach("商末尾的0", "除到个位才算完。", longDivision(600, 5));
 });
 
+/// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
+/// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
+/// each group, numbered as it is counted.
+Figure groupsOf(const std::string& name, int count, int each, int perRow,
+                const std::string& whole) {
+  constexpr double pitch = 30;
+  constexpr double rowPitch = 52;
+  constexpr double apart = 40;
+  const int rows = each / perRow;
+  const bool stacked = rows == 1;
+  const auto corner = [&](int group) {
+    return stacked ? Point{0, group * rowPitch} : Point{group * (perRow * pitch + apart), 0};
+  };
+  Figure figure;
+  const Art thing = picture(name, 42);
+  for (int index = 0; index < count; ++index) {
+    const int member = index % each;
+    figure.put(thing,
+               corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch});
+  }
+  const Rect all = figure.box();
+  figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
+  figure.next(Pace::Spoken);
+  for (int group = 0; group < count / each; ++group) {
+    const Point at = corner(group);
+    const Rect loop{at.x - pitch / 2 - 4, at.y - rowPitch / 2 + 4, perRow * pitch + 8,
+                    rows * rowPitch - 8};
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20));
+    if (stacked) {
+      figure.write(concat(group + 1), {loop.x - 30, at.y}, 40);
+    } else {
+      figure.write(concat(group + 1), {loop.centre().x, loop.y - 30}, 40);
+    }
+  }
+  return figure;
+}
+
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               lineUp({{"red-paper-lantern", "80盏"}, {"houses", "每条街20盏"}}) / ask("80÷20=#"),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏"),
+                               lineUp({{"houses", "每条街20盏"}})),
+                        ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
   lesson.teach("里面有几个20", "60个小方块，每20个分一堆。|一堆，|两堆，|三堆，60里面有3个20。",
@@ -248,7 +326,8 @@ const Level level90(90, [](Lesson& lesson) {
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
                "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach("里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
-               numberLine(0, 120, 0, {120}, 30) / line("120÷30=#"));
+               beside(lineUp({{"notebook", "30张订1本"}}), numberLine(0, 120, 0, {120}, 30)) /
+                   line("120÷30=#"));
   lesson.teach("同时去掉一个0", "120是12个十，30是3个十。|12÷3=#，|所以120÷30=#。",
                lines({"12~0~÷3~0~", "12÷3=4", "120÷30=#"}, 62));
   lesson.teach("算一算", "算560÷70，先想56÷7。|@78，|所以商是[560÷70]。",
@@ -259,11 +338,13 @@ const Level level90(90, [](Lesson& lesson) {
 });
 
 const Level level91(91, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "ox",
-               lineUp({{"sheaf-of-rice", "178捆"}, {"tractor", "每车30捆"}}) /
-                   together(ask("178÷30=%"), afterCue(line("30×5=150，178-150=#", 48))),
-               "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
-               "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
+  lesson.tell(
+      {Backdrop::Farm, "ox",
+       lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
+           together(ask("178÷30=%"),
+                    afterCue(once(lines({"30×6=180，比178多", "30×5=150，178-150=#"}, 46)))),
+       "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
+       "178里面最多有几个30？|30×5=150，装满[150÷30]车，还剩[178-150]捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
@@ -275,11 +356,12 @@ const Level level91(91, [](Lesson& lesson) {
 });
 
 const Level level92(92, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "flamingo",
-               lineUp({{"rose", "84朵"}, {"bouquet", "每束21朵"}}) /
-                   together(ask("84÷21=#"), afterCue(line("21×4=#", 52))),
-               "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
-               "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
+  lesson.tell(
+      {Backdrop::Shop, "flamingo",
+       together(beside(groupsOf("rose", 84, 21, 7, "84朵"), lineUp({{"bouquet", "每束21朵"}})),
+                together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
+       "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
+       "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
                lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
                    lines({"21接近*20*", "20×3=60，试商*3*"}, 56));

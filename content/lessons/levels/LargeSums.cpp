@@ -1,5 +1,6 @@
 // Adding and taking away hundreds and thousands.
 #include "lessons/Lesson.h"
+#include "lessons/figures/Everyday.h"
 #include "lessons/figures/Scenes.h"
 
 namespace kit::lessons {
@@ -263,7 +264,8 @@ const Level level71(71, [](Lesson& lesson) {
 const Level level72(72, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "cat",
-       beside(lineUp({{"bicycle", "268元"}, {"yen-banknote", "付了500元"}}) / ask("500-268=#"),
+       beside(lineUp({{"bicycle", "268元"}, {cash(std::vector(5, 100 * yuan), 170), "付了500元"}}) /
+                  ask("500-268=#"),
               once(columnDifference(500, 268)), Comes::withLast),
        "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
        "个位和十位都是0，要从百位退1。|退1后，十位变成9，个位变成10，找回[500-268]元！"});
@@ -302,6 +304,20 @@ const Level level73(73, [](Lesson& lesson) {
   lesson.teach("记一记", "从左往右，先算702-385。", inTwoSteps("702-385+246"));
 });
 
+/// The table of places for the number; then a finger on each heading from the right, as the
+/// places are named.
+Figure namedFromTheRight(const std::string& number) {
+  // As the table sets its columns: side by side, each heading's middle on the first line.
+  constexpr double columnWidth = 140;
+  constexpr double headingTop = -42;
+  Figure figure = placeTable(number, chalk::white);
+  figure.next(Pace::Spoken);
+  for (int index = static_cast<int>(number.size()) - 1; index >= 0; --index) {
+    figure.pointAt({index * columnWidth, headingTop});
+  }
+  return figure;
+}
+
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
                beside(lineUp({{grandstand(), "东看台3650人"}, {grandstand(), "西看台2780人"}}) /
@@ -310,8 +326,9 @@ const Level level86(86, [](Lesson& lesson) {
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
                "一起来算吧！|豆豆列好竖式，一位一位地{de0}加。一共[3650+2780]人，真热闹！"});
   lesson.teach("认识千位",
-               "从右边起，是个位、十位、百位、千位。|2135里有2个千、1个百、3个十和5个一。",
-               placeTable("2135", chalk::white) / blocks(2135));
+               "这是数位表。|从右边起，是个位、十位、百位、千位。|"
+               "2135里有2个千、1个百、3个十和5个一。",
+               namedFromTheRight("2135") / blocks(2135));
   lesson.teach("四位数加法", "从个位加起。", columnSum(2135, 1462));
   lesson.teach("连续进位", "满十就进一。", columnSum(4270, 2850));
   lesson.teach("记一记",

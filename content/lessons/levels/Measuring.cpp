@@ -60,7 +60,7 @@ Figure askedFraction(int eaten, int slices) {
   Figure answer;
   answer.write("?", {}, 90, chalk::yellow);
   const int question = answer.latest();
-  answer.next().erase(question).draw(fraction(eaten, slices));
+  answer.next().erase(question).draw(fraction(eaten, slices, chalk::yellow));
   return pie | answer;
 }
 
@@ -139,7 +139,7 @@ const Level level99(99, [](Lesson& lesson) {
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
                "平均分成4份，吃了其中的1份，|就是这个比萨的1/4！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂上其中的1份，|就是它的二分之一。",
-               fractionOfPie(1, 2));
+               together(fractionOfPie(1, 2), afterCue(afterCue(line("读作：二分之一", 48)))));
   lesson.teach("分母和分子",
                "把饼平均分成8份，|涂上其中的3份，|就是八分之三。分母8写在下面，分子3写在上面。",
                beside(fractionOfPie(3, 8), lines({"分子是3，写在上面", "分母是8，写在下面"}, 48),
@@ -154,14 +154,11 @@ const Level level99(99, [](Lesson& lesson) {
 });
 
 const Level level100(100, [](Lesson& lesson) {
-  // Soil, as a bed of vegetables is before it grows.
-  constexpr Color soil = 0xB07A4F;
-  lesson.tell(
-      {Backdrop::Farm, "ewe",
-       together(beside(edgesCounted({"####", "####"}, soil), line("每格边长{chang2}1米", 44)),
-                ask("一圈是[(4+2)×2]米")),
-       "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
-       "篱笆围在菜地的外面。|沿着边数{shu3}一圈，周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
+  lesson.tell({Backdrop::Meadow, "ewe",
+               together(beside(fencedPlot({"####", "####"}), line("每格边长{chang2}1米", 44)),
+                        ask("一圈是[(4+2)×2]米")),
+               "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
+               "篱笆围在菜地的外面。|沿着边数{shu3}一圈，周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
   lesson.teach("周长{chang2}",
                "绕图形一圈的长{chang2}度叫周长{chang2}，每格边长{chang2}1厘米。|"
                "沿着外面的边，一段一段数{shu3}一圈，|周长{chang2}是[(3+2)×2]厘米。",
@@ -175,11 +172,13 @@ const Level level100(100, [](Lesson& lesson) {
                "凹进去的边也要数{shu3}，|一段一段走一圈，不漏也不重{chong2}复。|它有6个方格，周长{"
                "chang2}却是12厘米。",
                perimeter({"#", "##", "###"}));
-  lesson.teach("记一记",
-               "周长{chang2}数{shu3}外面的边，面积数{shu3}里面的格。|这两个图形都是4格，面积相等，|"
-               "周长{chang2}却不一样。",
-               lineUp({tiled({"##", "##"}), tiled({"####"})}) /
-                   lines({"面积都是[2×2]平方厘米", "周长是[2×4]厘米和[(4+1)×2]厘米"}, 46));
+  lesson.teach(
+      "记一记",
+      "周长{chang2}数{shu3}外面的边，面积数{shu3}里面的格。|这两个图形都是4格，面积相等，|"
+      "周长{chang2}却不一样。",
+      together(beside(edgesCounted({"##", "##"}, colors::blue, 1),
+                      edgesCounted({"####"}, colors::blue, 1)),
+               afterCue(lines({"面积都是[2×2]平方厘米", "周长是[2×4]厘米和[(4+1)×2]厘米"}, 46))));
 });
 
 /// An angle whose vertex is chalk, since yellow is kept for results.
@@ -197,6 +196,30 @@ Art namedRightAngle() {
       .text("边", {-34, -arm / 2}, size, chalk::white);
 }
 
+/// Side by side as `row` lays them, from the smallest up, but each comes in the step given by
+/// `order`, which lists the items as they are named.
+Figure inTurns(const std::vector<Item>& items, const std::vector<int>& order) {
+  constexpr double gap = 44;
+  std::vector<Art> arts;
+  std::vector<double> middles;
+  double x = 0;
+  for (const Item& item : items) {
+    Art art = item.art.standing();
+    art.add(lettering(item.label, 42), Point{0, 40});
+    middles.push_back(x + art.bounds().width / 2);
+    x += art.bounds().width + gap;
+    arts.push_back(art);
+  }
+  Figure figure;
+  for (const int index : order) {
+    const std::size_t at = static_cast<std::size_t>(index);
+    (index == order.front() ? figure : figure.next())
+        .put(arts[at].centred(), {middles[at], arts[at].bounds().centre().y})
+        .saying(items[at].label);
+  }
+  return figure;
+}
+
 const Level level101(101, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "honeybee",
@@ -208,12 +231,13 @@ const Level level101(101, [](Lesson& lesson) {
       "认识直角", "角有一个顶点和两条边，像这样方方正正的是直角。|长方形有4个直角。",
       row({{namedRightAngle(), "直角"}, {withRightAngles({320, 190}, colors::blue), "4个直角"}}));
   lesson.teach("和直角比一比",
-               "比直角小的是锐角，|这是直角。|两条边成一条直线的是平角，|"
-               "比直角大、比平角小的是钝角。",
-               row({{chalkAngle(45), "锐角"},
-                    {chalkAngle(90), "直角"},
-                    {chalkAngle(180, 120), "平角"},
-                    {chalkAngle(130), "钝角"}}));
+               "这是直角，|比直角小的角是锐角。|两条边成一条直线的角是平角，|"
+               "比直角大、比平角小的角是钝角。",
+               inTurns({{chalkAngle(45), "锐角"},
+                        {chalkAngle(90), "直角"},
+                        {chalkAngle(130), "钝角"},
+                        {chalkAngle(180, 120), "平角"}},
+                       {1, 0, 3, 2}));
   lesson.teach("轴对称{chen4}图形",
                "把蝴蝶沿着中间对折，|两边完全重{chong2}合，它是轴对称{chen4}图形。|"
                "打开来，这条折痕叫对称{chen4}轴。",

@@ -224,10 +224,21 @@ const Level level75(75, [](Lesson& lesson) {
       once(columnProduct(607, 8)) | lines({"0也要乘", "没有进位*写0*", "有进位*写进位数*"}));
 });
 
+/// A lorry with boxes of fruit stacked on its back.
+Art lorryOfFruit() {
+  constexpr double box = 34;
+  Art load;
+  for (const Point at : {Point{-box, 0}, Point{0, 0}, Point{-box / 2, -box * 0.9}}) {
+    load.add(picture("package", box), at);
+  }
+  load.add(picture("red-apple", box * 0.55), {0, box * 0.05});
+  return Art().add(picture("pickup-truck", 120)).add(load, {46, -14});
+}
+
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               beside((lineUp({{"delivery-truck", "每辆236箱"}}) |
-                       looped(things("delivery-truck", 4, 4), "4辆", chalk::white)) /
+               beside((lineUp({{lorryOfFruit().scaled(1.2), "每辆236箱"}}) |
+                       looped(things(lorryOfFruit().scaled(0.7), 4, 4), "4辆", chalk::white)) /
                           ask("236×4=#"),
                       once(columnProduct(236, 4)), Comes::withLast),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
@@ -275,25 +286,80 @@ const Level level80(80, [](Lesson& lesson) {
       lines({"7×6=[7×6]，7×60=[7×60]", "3×8=[3×8]，30×80=[30×80]", "50×0=#"}, 62));
 });
 
+/// Two rows of things, the first `few` columns apart from the rest, named as a whole; then a loop
+/// round the few, and one round the rest, each with its name.
+Figure loopedApart(const std::string& name, int few, int rest, const std::string& whole,
+                   const std::string& fewName, const std::string& restName) {
+  constexpr double pitch = 62;
+  constexpr double gap = 40;
+  constexpr int rows = 2;
+  const Art thing = picture(name, 56);
+  const auto place = [&](int column, int row) {
+    return Point{column * pitch + (column >= few / rows ? gap : 0), row * pitch};
+  };
+  Figure figure;
+  const int columns = (few + rest) / rows;
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      figure.put(thing, place(column, row));
+    }
+  }
+  const Rect all = figure.box();
+  figure.write(whole, {all.centre().x, all.bottom() + 80}, 44);
+  const auto loop = [&](int first, int last, const std::string& label) {
+    const Point from = place(first, 0);
+    const Point to = place(last, rows - 1);
+    const Rect box = Rect(from, Size{to.x - from.x, to.y - from.y}).grown(pitch / 2 + 6);
+    figure.next()
+        .draw(Art().rect(box, stroke(chalk::pale, 4), 30))
+        .write(label, {box.centre().x, box.y - 30}, 40);
+  };
+  loop(0, few / rows - 1, fewName);
+  loop(few / rows, columns - 1, restName);
+  return figure;
+}
+
+/// A row of seats, seen from the side, one close behind the other.
+Art rowOfSeats() {
+  constexpr int seats = 6;
+  constexpr double pitch = 34;
+  Art row;
+  for (int index = 0; index < seats; ++index) {
+    row.add(picture("seat", 70), {index * pitch, 0});
+  }
+  return row.centred();
+}
+
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Night, "seal",
-       lineUp({{"circus-tent", "14排"}, {"seat", "每排26个"}}) /
-           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}), Comes::withLast),
-       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell({Backdrop::Night, "seal",
+               lineUp({{"circus-tent", "14排"}, {rowOfSeats(), "每排26个"}}) /
+                   beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
+                          Comes::withLast),
+               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
-      once(lineUp({{"books", "每套14本"}}) |
-           looped(things("books", 12, 4), "买12套", chalk::white)) |
-          lines({"14×2=28", "14×10=140", "28+140=#"}, 58));
+      beside(beside(lineUp({{"books", "每套14本"}}),
+                    loopedApart("books", 2, 10, "买12套", "2套", "10套")),
+             afterCue(lines({"14×2=28", "14×10=140", "28+140=#"}, 58))));
   lesson.teach("列竖式", "把这三步写进竖式。", columnProduct(14, 12));
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
                once(columnProduct(65, 23)) |
                    lines({"个位乘，对齐*个位*", "十位乘，对齐*十位*", "两次的积*相加*"}, 56));
 });
+
+/// Ten hundred-squares, apart in two rows of five, to be counted.
+Figure tenHundreds() {
+  constexpr double pitch = 128;
+  const Art square = blocks(100).marks().front().art;
+  Figure figure;
+  for (int index = 0; index < 10; ++index) {
+    figure.put(square, {index % 5 * pitch, index / 5 * pitch});
+  }
+  return figure;
+}
 
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
@@ -303,9 +369,10 @@ const Level level82(82, [](Lesson& lesson) {
                           line("3×2=6  @23", 56), Comes::withLast),
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "先不看末尾的三个0。|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
-  lesson.teach(
-      "10个百是一千", "100的10倍是1000。|200的10倍，就是两个千。",
-      once(blocks(1000) / line("100×10=#", 56)) | once(blocks(2000) / line("200×10=#", 56)));
+  lesson.teach("10个百是一千",
+               "这是10个百。|合起来是1000，100的10倍是1000。|200的10倍，就是两个千。",
+               replaced(tenHundreds(), once(blocks(1000) / line("100×10=#", 56))) |
+                   once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach(
       "先乘，再添0", "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
       stacked({zerosSetAside("200×30=?", 62), line("2×3=6", 62), zerosPutBack("200×30=#", 3, 62)},
@@ -327,9 +394,10 @@ const Level level83(83, [](Lesson& lesson) {
            beside(askFirst("一共*?*元", "12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
        "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
        "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
-  lesson.teach("乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
-               once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)) /
-                   line("15×2×3=?"));
+  lesson.teach(
+      "乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
+      together(once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)).ring(2),
+               afterCue(line("15×2×3=?"))));
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
   lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
   lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
