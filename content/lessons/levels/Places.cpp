@@ -124,12 +124,14 @@ const Level level12(12, [](Lesson& lesson) {
   // All run to the left, as the turtle and the snail face, to the finish flag.
   // The friend faces the child, so that it is not taken for a fourth runner; the snail is the
   // smallest of the three.
-  lesson.tell({Backdrop::Meadow, "frog",
-               lineUp({picture("chequered-flag", 130), picture("rabbit", 150),
-                       picture("turtle", 130), picture("snail", 100)})
-                   .ring(2),
-               "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
-               "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
+  lesson.tell(
+      {Backdrop::Meadow, "frog",
+       // The flag is drawn, not put, as it is no runner to count.
+       beside(
+           Figure().draw(picture("chequered-flag", 130).standing()),
+           lineUp({picture("rabbit", 150), picture("turtle", 130), picture("snail", 100)}).ring(1)),
+       "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
+       "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
   lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
                Figure()
                    .put(picture("horse", 220), {})
