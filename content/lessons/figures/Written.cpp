@@ -350,9 +350,15 @@ Art divisorDigits(int divisor) {
   return art;
 }
 
+/// How a long division's steps come: a division of one place at each, or the first one spelled out.
+enum class Steps { byPlace, firstInFive };
+
 /// The long division. Each of `tries`, one step each, stands in the quotient's place while it is
-/// tried beside, and is crossed out small above it once the next one comes.
-Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& tries) {
+/// tried beside, and is crossed out small above it once the next one comes. With
+/// `Steps::firstInFive`, the first division comes as quotient, product, remainder and the
+/// remainder compared with the divisor, a step each, and each next one brings its digit down.
+Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& tries,
+               Steps steps = Steps::byPlace) {
   constexpr double lineHeight = 0.84;
   const int width = lengthOf(dividend);
   const Point corner = at(width - 0.35, -0.48);
@@ -392,6 +398,8 @@ Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& 
   double row = 0;
   int part = 0;
   bool pointPlaced = decimals == 0;
+  // The first division has a quotient of 1 or more, so it always comes to its product.
+  bool isFirst = true;
   for (int place = width - 1; place >= 0; --place) {
     const int digit = digitOf(dividend, place);
     part = part * 10 + digit;
@@ -446,13 +454,25 @@ Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& 
                     : place == 0 ? "正好除完"
                                  : "没有剩余",
                     "；");
+    const bool spelled = steps == Steps::firstInFive && isFirst;
+    isFirst = false;
+    if (spelled) {
+      figure.next();
+    }
     figure.draw(digits(quotient * divisor, place, row + lineHeight))
         .saying(concat(quotient * divisor));
+    if (spelled) {
+      figure.next();
+    }
     figure.draw(rule(width - 1, row + lineHeight * 1.55));
     row += lineHeight * 2.1;
     if (rest > 0 || place == 0) {
       figure.draw(digits(rest, place, row, place == 0 ? chalk::pink : chalk::white))
           .saying(concat(rest));
+    }
+    if (spelled) {
+      // What is left must be less than the divisor, or the quotient was too small.
+      figure.next().write(concat(rest, "<", divisor), at(place + 1.8, row), 42, chalk::pink);
     }
     part = rest;
   }
@@ -467,6 +487,10 @@ Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& 
 
 Worked longDivision(int dividend, int divisor, int decimals) {
   return divided(dividend, divisor, decimals, {});
+}
+
+Figure inFiveSteps(int dividend, int divisor) {
+  return divided(dividend, divisor, 0, {}, Steps::firstInFive).working;
 }
 
 Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) {

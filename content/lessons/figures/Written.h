@@ -24,6 +24,10 @@ Worked columnProduct(int a, int b);
 Worked decimalProduct(const std::string& a, const std::string& b);
 /// With `decimals`, the dividend counts tenths or hundredths and must leave no remainder.
 Worked longDivision(int dividend, int divisor, int decimals = 0);
+/// The long division set out, and its first division a step at a time as a child learns it: the
+/// quotient, the product, what is left, what is left compared with the divisor; then the next digit
+/// brought down and the rest of the division.
+Figure inFiveSteps(int dividend, int divisor);
 /// A divisor of two digits, seen as the nearest ten, and a quotient of one digit: each of
 /// `trials` is written in the quotient's place and tried beside the long division, fails, too
 /// large or too small, and is crossed out, before the quotient that works is tried and written.

@@ -170,9 +170,10 @@ const Level level77(77, [](Lesson& lesson) {
                  .overlay(afterCue(lines({"40÷2=20", "6÷2=3", "20+3=$"}, 54)), {0, 54 * 1.55})));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
-  lesson.teach(
-      "记一记", "除法竖式有五步：|先商，|再乘，|再减，|再比一比余数和除数，|然后落下一位接着除。",
-      once(longDivision(96, 4)) | lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60));
+  lesson.teach("记一记",
+               "除法竖式有五步：|先商，|再乘，|再减，|再比一比余数和除数，|然后落下一位接着除。",
+               beside(inFiveSteps(96, 4),
+                      afterCue(lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60))));
 });
 
 /// 14 strawberries dealt to four plates; the two left over go to 豆豆, who stands on the left.
