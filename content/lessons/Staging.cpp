@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "lessons/Animals.h"
 #include "lessons/Reckoning.h"
 
 namespace kit::lessons {
@@ -76,7 +77,7 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
-  return scene.add(onGround(picture(story.companion, 220)), companionPlace);
+  return scene.add(onGround(wholeAnimal(story.companion, 220)), companionPlace);
 }
 
 Art hero(Mood mood) {

@@ -208,6 +208,11 @@ Figure paired(const std::string& name, int count) {
     figure.draw(Art().rect(Rect::around({pair * pitch, cell / 2}, {100, cell * 2 + 22}),
                            stroke(chalk::yellow, 4), 40));
   }
+  if (count % 2 == 1) {
+    // The one left over, which has no partner, ringed apart.
+    figure.draw(
+        Art().circle({count / 2 * pitch, 0}, cell / 2 + 6, stroke(chalk::pink, 4).dashed(10)));
+  }
   return figure;
 }
 

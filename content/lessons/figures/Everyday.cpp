@@ -127,6 +127,7 @@ Figure gridWalk(Direction direction, int squares) {
   const Point high{0, -cell.height * 0.12};
   figure.next(Pace::Spoken);
   for (int count = 1; count <= squares; ++count) {
+    figure.pointAt(square(count));
     figure.write(concat(count), square(count) + low, 40);
   }
   return figure.next().put(picture("gem-stone", 56), square(squares) + high);
@@ -214,6 +215,7 @@ Figure route(const std::string& stretches, const std::string& goal, Color color,
   figure.next(Pace::Spoken);
   for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {
     if (stretches[index] != stretches[index - 1]) {
+      figure.pointAt(road[index]);
       figure.draw(Art()
                       .circle(road[index], 27, colors::red)
                       .text(concat(++bends), road[index], 36, colors::white, Face::Bold));

@@ -29,7 +29,8 @@ Figure placed(const std::vector<Placed>& pictures);
 Figure distances(const Art& from, const std::vector<std::pair<Item, int>>& goals);
 /// What is in the middle; then its neighbours to the north, south, west and east, a step for each.
 Figure neighbours(const std::string& middle, const std::array<std::string, 4>& around);
-/// 豆豆 on a grid with a compass; the squares that he passes, counted; a gem on the last.
+/// 豆豆 on a grid with a compass; the squares that he passes, counted as a finger goes along them;
+/// a gem on the last.
 Figure gridWalk(Direction direction, int squares);
 enum class Finding {
   StepByStep,
@@ -44,7 +45,8 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
 Figure cellar(int floor, int room);
 /// Who stands where a road begins: 豆豆, or only the word 起点 where he stands beside it already.
 enum class RouteStart { Walker, Marked };
-/// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted.
+/// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted as a
+/// finger goes along them.
 Figure route(const std::string& stretches, const std::string& goal, Color color = colors::sun,
              RouteStart start = RouteStart::Walker);
 

@@ -70,9 +70,55 @@ Figure sortedInTurn(const std::vector<Item>& inOrder, const std::vector<int>& mi
   return figure;
 }
 
+/// The two apart on one ground; then the first goes up to the second's side, and the second, the
+/// larger, is ringed.
+Figure broughtTogether(const Art& smaller, const Art& larger) {
+  constexpr double apart = 200;
+  constexpr double touching = 30;
+  const Art left = smaller.standing();
+  const Art right = larger.standing();
+  const double rightX = left.bounds().width / 2 + apart + right.bounds().width / 2;
+  Figure figure;
+  figure.put(left.centred(), {0, left.bounds().centre().y});
+  figure.put(right.centred(), {rightX, right.bounds().centre().y});
+  Figure together = figure.ring(2);
+  const double besideX = rightX - right.bounds().width / 2 - touching - left.bounds().width / 2;
+  return together.send(0, {besideX, left.bounds().centre().y});
+}
+
+/// A thick trunk and a thin one; two arms round the thick one that cannot meet; a hand that closes
+/// round the thin one.
+Figure trunksHeld() {
+  constexpr Size thick{170, 260};
+  constexpr Size thin{50, 260};
+  constexpr Color skin = 0xFFC83D;
+  constexpr double armWidth = 18;
+  constexpr double reach = 34;
+  Figure figure = once(row({{treeTrunk(thick), "粗"}, {treeTrunk(thin), "细"}}));
+  const auto middleOf = [&](int mark, Size trunk) {
+    const Rect box = figure.marks().at(mark).box();
+    return Point{box.centre().x, box.y + trunk.height * 0.55};
+  };
+  const Point hugged = middleOf(0, thick);
+  Art arms;
+  for (const double side : {-1.0, 1.0}) {
+    const Point shoulder = hugged + Point{side * (thick.width / 2 + armWidth / 2), -70};
+    const Point hand = hugged + Point{side * reach, 30};
+    const Point bend = hugged + Point{side * (thick.width / 2 - armWidth), 40};
+    arms.path(concat("M ", decimal(shoulder.x), ' ', decimal(shoulder.y), " Q ", decimal(bend.x),
+                     ' ', decimal(bend.y), ' ', decimal(hand.x), ' ', decimal(hand.y)),
+              stroke(skin, armWidth));
+    arms.circle(hand, armWidth * 0.8, skin);
+  }
+  figure.draw(arms);
+  // The fist of the flat emoji set stands right of its middle, its wrist below.
+  figure.next().draw(picture("raised-fist", 96).moved(middleOf(1, thin) + Point{-12, -24}));
+  return figure;
+}
+
 const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
-               lineUp({picture("watermelon", 110), picture("watermelon", 230)}).ring(2),
+               broughtTogether(picture("watermelon", 110), picture("watermelon", 230)),
                "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
                "放在一起比一比，|这一块大！熊猫吃得{de0}饱饱的。"});
   lesson.teach(
@@ -119,8 +165,8 @@ const Level level18(18, [](Lesson& lesson) {
                Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
                "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
                "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
-  lesson.teach("粗和细", "两根树干一样高。这根抱也抱不住，它粗；这根一只手就能握住，它细。",
-               once(row({{treeTrunk({170, 260}), "粗"}, {treeTrunk({50, 260}), "细"}})));
+  lesson.teach("粗和细", "两根树干一样高。这根抱也抱不住，它粗；|这根一只手就能握住，它细。",
+               trunksHeld());
   lesson.teach(
       "重和轻", "西瓜和草莓坐上跷跷板。|沉下去的西瓜重，翘起来的草莓轻。",
       Figure().put(seesaw("watermelon", "strawberry"), {}) / line("西瓜*重*，草莓*轻*", 56));

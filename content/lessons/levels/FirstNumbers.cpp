@@ -1,4 +1,5 @@
 // Counting, ordinals and neighbours: the numbers up to 20.
+#include "lessons/Animals.h"
 #include "lessons/Lesson.h"
 
 namespace kit::lessons {
@@ -97,16 +98,42 @@ Figure inTensAndOnes(int number) {
               line(concat(number / 10, "个十", ones > 0 ? concat(ones, "个一") : ""), 36));
 }
 
-/// Three houses, 豆豆's with biscuits at its door; the neighbours' numbers, unknown, then found.
+/// Three houses, 豆豆's with biscuits at its door; the neighbours' numbers, unknown, then found,
+/// as a biscuit goes from his door to each of theirs.
 Figure neighbourhood() {
-  const auto house = [](int number) {
-    Art art = picture("house", 150);
-    if (number == 5 || number == 4 || number == 6) {
-      art.add(picture("cookie", 60), Point{62, 52});
-    }
-    return Item(art, number == 5 ? "5号" : number < 0 ? "?号" : concat(number, "号"));
+  constexpr double houseSize = 150;
+  constexpr double biscuitSize = 60;
+  constexpr Point door{62, 52};
+  constexpr Point labelBelow{0, 40};
+  constexpr double labelSize = 42;
+  const auto label = [](int number) {
+    return number < 0 ? std::string("?号") : concat(number, "号");
   };
-  return replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
+  const auto house = [&](int number) {
+    Art art = picture("house", houseSize);
+    if (number == 5) {
+      art.add(picture("cookie", biscuitSize), door);
+    }
+    return Item(art, label(number));
+  };
+  Figure figure =
+      replaced(lineUp({house(-1), house(5), house(-1)}), lineUp({house(4), house(5), house(6)}));
+  // Where a house's door lies once `row` has stood it up over its label and centred it on its mark.
+  const auto doorOf = [&](int number, int mark) {
+    const Item item = house(number);
+    const Art upright = item.art.standing();
+    const Rect box = Art(upright).add(lettering(item.label, labelSize), labelBelow).bounds();
+    const Rect drawn = item.art.bounds();
+    return door + Point{-drawn.centre().x, -drawn.bottom()} - box.centre() +
+           figure.marks().at(mark).at;
+  };
+  constexpr int firstFound = 3;
+  const Point from = doorOf(5, firstFound + 1);
+  for (const auto& [number, mark] : {std::pair{4, firstFound}, {6, firstFound + 2}}) {
+    figure.draw(picture("cookie", biscuitSize).moved(from));
+    figure.send(figure.latest(), doorOf(number, mark));
+  }
+  return figure;
 }
 
 /// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
@@ -224,29 +251,58 @@ Figure tenInTwoDigits() {
   return figure;
 }
 
-/// Three cards, 9 ringed; a hop back to 8; a hop on to 10.
+/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
+  constexpr double labelAbove = above - 62;
   Figure figure = once(cards({8, 9, 10}).ring(2));
   figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30, chalk::pink));
+  figure.write("-1", {spacing / 2, labelAbove}, 40);
   figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::yellow));
+  figure.write("+1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
 
-/// The digit's loop circled: 6 and 9 side by side.
+/// The digit's loop traced over in yellow: 6 and 9 side by side.
 Figure loopsOfSixAndNine() {
   constexpr double size = 170;
+  constexpr double strokeWidth = 11;
   Figure figure;
-  // Where the loop of each digit is, and how wide, in the handwriting's own proportions.
-  constexpr double loopRadius = 0.25;
-  for (const auto& [digit, x, loop] :
-       {std::tuple{"6", 0.0, Point{0, 0.17}}, {"9", 170.0, Point{0.03, -0.14}}}) {
+  // Where the middle of the loop's stroke runs, in the handwriting's own proportions.
+  for (const auto& [digit, x, loop, radii] :
+       {std::tuple{"6", 0.0, Point{-0.01, 0.162}, Size{0.2, 0.185}},
+        {"9", 170.0, Point{0.012, -0.14}, Size{0.22, 0.205}}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
-    figure.draw(
-        Art().circle(Point{x, 0} + loop * size, size * loopRadius, stroke(chalk::yellow, 5)));
+    figure.draw(Art().ellipse(Point{x, 0} + loop * size, {radii.width * size, radii.height * size},
+                              stroke(chalk::yellow, strokeWidth)));
   }
   return figure;
+}
+
+/// One ant, many ants and a big biscuit; then the many go under the biscuit and lift it.
+Figure antsCarrying() {
+  constexpr int many = 1;
+  constexpr int biscuit = 2;
+  constexpr double lifted = 70;
+  Figure figure = once(looped(things("ant", 1)) | looped(things("ant", 9, 3)) |
+                       lineUp({picture("cookie", 260)}));
+  const Point under = figure.marks().at(biscuit).at;
+  figure.next();
+  figure.send(many, under + Point{0, lifted});
+  figure.send(biscuit, under - Point{0, lifted}, Figure::Moves::last);
+  return figure;
+}
+
+/// The lift's buttons for floors 1 to 10 on its steel panel, the upper floors above: one step.
+Figure liftButtons() {
+  constexpr double margin = 34;
+  constexpr Color steel = 0xC3CCD6;
+  const Figure buttons = once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5}));
+  const Rect panel = buttons.box().grown(margin);
+  Figure figure;
+  figure.draw(Art().rect(panel, Style(steel).outlined(steel.darker(0.3), 6), 26));
+  return figure.overlay(buttons);
 }
 
 const Level level1(1, [](Lesson& lesson) {
@@ -284,10 +340,7 @@ const Level level2(2, [](Lesson& lesson) {
 });
 
 const Level level5(5, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lady-beetle",
-               once(looped(things("ant", 1)) | looped(things("ant", 9, 3)) |
-                    lineUp({picture("cookie", 260)}))
-                   .ring(2),
+  lesson.tell({Backdrop::Meadow, "lady-beetle", antsCarrying(),
                "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
                "1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
@@ -297,8 +350,9 @@ const Level level5(5, [](Lesson& lesson) {
                gathering(12));
   lesson.teach("找一找", "这边有许多本书，|那边只有1本书。哪边是1本呢？|对了，是这一边。",
                (looped(things("closed-book", 8, 4)) | looped(things("closed-book", 1))).ring(2));
-  lesson.teach("记一记", "1只鸡妈妈，|带着许多只小鸡。|许多里面，有好多个1。",
-               looped(things("chicken", 1), "1只") | manyOnes("baby-chick", 8, "许多只"));
+  lesson.teach(
+      "记一记", "1只鸡妈妈，|带着许多只小鸡。|许多里面，有好多个1。",
+      looped(things(wholeAnimal("chicken", 190), 1), "1只") | manyOnes("baby-chick", 8, "许多只"));
 });
 
 const Level level14(14, [](Lesson& lesson) {
@@ -321,8 +375,7 @@ const Level level14(14, [](Lesson& lesson) {
 });
 
 const Level level15(15, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "pig",
-               once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(3),
+  lesson.tell({Backdrop::Room, "pig", liftButtons().ring(3),
                "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
                "要去第8层，就按写着8的按钮。|就是这个！小猪按下8，就能回家啦。"});
   lesson.teach(
@@ -357,7 +410,7 @@ const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
   lesson.tell({Backdrop::Snow, "polar-bear", together(paired("penguin", 7), ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
-               "两只两只圈起来，|还剩下1只。原来7是单数，豆豆来陪它跳吧！"});
+               "两只两只圈起来，|还剩下1只，7是单数。豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",

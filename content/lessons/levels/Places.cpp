@@ -98,7 +98,7 @@ const Level level11(11, [](Lesson& lesson) {
                once(placed({{picture("kite", 110), {100, -110}},
                             {picture("deciduous-tree", 380), {}},
                             {picture("soccer-ball", 80), {110, 140}}}))
-                   .ring({1, 3}),
+                   .ring(1),
                "豆豆的风筝不见了。小猫问：风筝在树上，还是在树下呢？",
                "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
   lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
@@ -121,12 +121,15 @@ const Level level11(11, [](Lesson& lesson) {
 });
 
 const Level level12(12, [](Lesson& lesson) {
-  // All run to the left, as the turtle and the snail face.
+  // All run to the left, as the turtle and the snail face, to the finish flag.
   // The friend faces the child, so that it is not taken for a fourth runner; the snail is the
   // smallest of the three.
   lesson.tell(
       {Backdrop::Meadow, "frog",
-       lineUp({picture("rabbit", 150), picture("turtle", 130), picture("snail", 100)}).ring(1),
+       // The flag is drawn, not put, as it is no runner to count.
+       beside(
+           Figure().draw(picture("chequered-flag", 130).standing()),
+           lineUp({picture("rabbit", 150), picture("turtle", 130), picture("snail", 100)}).ring(1)),
        "赛跑开始啦！豆豆当裁判：跑在乌龟前面的是谁呢？",
        "乌龟的脸朝着小兔，|小兔在前面，蜗牛在后面！"});
   lesson.teach("前面和后面", "脸朝着的一边是前面，|背{bei4}对着的一边是后面。",
@@ -221,7 +224,7 @@ const Level level28(28, [](Lesson& lesson) {
   lesson.teach("近和远", "皮球离小兔很近，几步就到。|风筝离小兔很远，要走好久。",
                distances(picture("rabbit", 150), {{"soccer-ball", 2}, {"kite", 8}}));
   lesson.teach("数一数有几步", "到小猫那里要走6步，|到小狗那里只要3步。|步数少的近，小狗离小兔近。",
-               distances(picture("rabbit", 150), {{"cat", 6}, {"dog", 3}}).ring(2));
+               distances(picture("rabbit", 150), {{"cat", 6}, {"poodle", 3}}).ring(2));
   lesson.teach("哪辆车离小猴远",
                "从小猴出发，到小汽车的路短，|到大客车的路长{chang2}。|大客车离小猴远。",
                distances(picture("monkey", 150), {{"automobile", 3}, {"bus", 7}}).ring(2));
@@ -254,6 +257,16 @@ const Level level44(44, [](Lesson& lesson) {
                             3, 2));
 });
 
+/// A bus line of another colour, which goes to the school: one step.
+Figure otherLine() {
+  constexpr double stretch = 110;
+  const std::vector<Point> road{
+      {0, 0}, {stretch * 2, 0}, {stretch * 2, -stretch}, {stretch * 3, -stretch}};
+  return Figure()
+      .draw(Art().polyline(road, stroke(colors::green, 20)))
+      .put(picture("school", 110), road.back() + Point{66, 0});
+}
+
 const Level level45(45, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "fox",
                route("RRUURR", "house-with-garden", colors::sun, RouteStart::Marked),
@@ -266,8 +279,10 @@ const Level level45(45, [](Lesson& lesson) {
                route("RUURRDRRU", "school"));
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
-  lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
-               beside(lineUp({"bus"}), route("RRDRRUR", "hospital", colors::purple)));
+  lesson.teach(
+      "记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
+      // Another line runs elsewhere, so that the colour tells which one to take.
+      beside(lineUp({"bus"}), together(otherLine(), route("RRDRRUR", "hospital", colors::purple))));
 });
 
 }  // namespace

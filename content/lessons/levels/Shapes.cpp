@@ -33,6 +33,37 @@ Art cornered(const Outline& outline, Color color) {
   return art;
 }
 
+/// The shape with its corners dotted and numbered, so that one more corner is seen to be counted.
+Art countedCorners(const Outline& outline, Color color) {
+  constexpr double dot = 20;
+  Art art = filled(outline, color);
+  for (int number = 1; const Point corner : outline) {
+    art.circle(corner, dot, chalk::pink)
+        .text(concat(number++), corner, 26, colors::ink, Face::Bold);
+  }
+  return art;
+}
+
+/// A piece of cloth of that shape, with a seam stitched round inside its edge.
+Art cloth(const Outline& outline, Color color) {
+  constexpr double seamInset = 0.8;
+  Point middle;
+  for (const Point corner : outline) {
+    middle = middle + corner * (1.0 / static_cast<double>(outline.size()));
+  }
+  Outline seam;
+  for (const Point corner : outline) {
+    seam.push_back(middle + (corner - middle) * seamInset);
+  }
+  return filled(outline, color).polygon(seam, stroke(chalk::white, 3).dashed(9));
+}
+
+Art roundCloth(double diameter, Color color) {
+  constexpr double seamInset = 0.8;
+  const double seam = diameter / 2 * seamInset;
+  return disk(diameter, color).ellipse({}, {seam, seam}, stroke(chalk::white, 3).dashed(9));
+}
+
 /// A tin of biscuits, with biscuits painted on its front and a lid round its top.
 Art biscuitTin(Size front, Color color) {
   constexpr double depth = 80;
@@ -85,7 +116,7 @@ Art stepsWithoutTop(double edge) {
 
 /// An engine with no carriage behind it; the carriage's place is at the origin.
 Art engineAlone(const Art& carriage) {
-  const Art engine = picture("locomotive", 260).mirrored();
+  const Art engine = picture("locomotive", 300).mirrored();
   const Rect place = carriage.bounds();
   const Rect body = engine.bounds();
   return Art()
@@ -111,11 +142,17 @@ Art carWithoutWheel() {
 
 /// A path of stones with one missing at the origin.
 Art pathWithGap() {
+  constexpr double tile = 135;
+  constexpr double pitch = 150;
+  constexpr Color earth = 0xE4D3AE;
   Art art;
-  for (const double x : {-150.0, 150.0}) {
-    art.add(square(135, stone), Point{x, 0});
+  // The bricks lie in a strip of trodden earth, so that the path reads as a path and the bricks
+  // to choose from, off it, as loose ones.
+  art.rect(Rect::around({}, {pitch * 2 + tile + 30, tile + 30}), earth, 20);
+  for (const double x : {-pitch, pitch}) {
+    art.rect(Rect::around({x, 0}, {tile, tile}), Style(stone).outlined(stone.darker(0.25), 4));
   }
-  return art.rect(Rect::around({}, {135, 135}), gap());
+  return art.rect(Rect::around({}, {tile, tile}), gap());
 }
 
 /// A house without its door, whose place is at the origin.
@@ -151,8 +188,8 @@ const Level level6(6, [](Lesson& lesson) {
   // By a pond: the sea's far boat has a sail of its own already.
   lesson.tell({Backdrop::Pond, "frog",
                fitInto(boat(), {0, -30},
-                       {disk(130, colors::blue), filled(triangle({150, 150}), colors::blue),
-                        square(130, colors::blue)},
+                       {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
+                        cloth(oblong({130, 130}), colors::blue)},
                        1),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，小船就能出发啦。"});
@@ -164,8 +201,8 @@ const Level level6(6, [](Lesson& lesson) {
   lesson.teach("3条边，3个角", "数一数直直的边：|1，2，3。再数尖尖的角：|1，2，3。",
                sidesAndCorners(triangle({320, 260}), colors::blue));
   lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
-               lineUp({disk(160, colors::red), cornered(oblong({150, 150}), colors::purple),
-                       cornered(triangle({190, 160}, -1), colors::green)})
+               lineUp({disk(160, colors::red), countedCorners(oblong({150, 150}), colors::purple),
+                       countedCorners(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
   lesson.teach("记一记", "高的、|扁的、|倒{dao4}过来的，只要有3条边、3个角，都是三角形。",
                row({filled(triangle({130, 230}), colors::red),
@@ -319,8 +356,8 @@ const Level level38(38, [](Lesson& lesson) {
 const Level level39(39, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "elephant",
-       fitInto(engineAlone(cuboid({220, 100}, colors::red)), {},
-               {cube(100, colors::red), sphere(120, colors::red), cuboid({220, 100}, colors::red)},
+       fitInto(engineAlone(cuboid({180, 90}, colors::red)), {},
+               {cube(90, colors::red), sphere(110, colors::red), cuboid({180, 90}, colors::red)},
                2),
        "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
        "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车可以开动啦。"});

@@ -199,10 +199,38 @@ const Level level49(49, [](Lesson& lesson) {
                    line("15-3-4=#"));
 });
 
+/// The passengers drawn inside a bus, in its windows, its wheel in the cab in front on the left.
+Figure onTheBus(const Figure& passengers) {
+  constexpr double cab = 150;
+  constexpr double margin = 26;
+  constexpr double wheel = 34;
+  constexpr Color paint = 0xFFC83D;
+  constexpr Color glass = 0xD6EEFF;
+  Rect seats;
+  for (const Mark& mark : passengers.marks()) {
+    seats = mark.isThing ? seats.united(mark.box()) : seats;
+  }
+  const Rect windows = seats.grown(12);
+  const Rect body{windows.x - cab, windows.y - margin, windows.width + cab + margin,
+                  windows.height + margin * 3};
+  Art bus;
+  bus.rect(body, Style(paint).outlined(paint.darker(0.25), 5), 30);
+  bus.rect(windows, glass, 14);
+  const Rect front{body.x + margin, windows.y, cab - margin * 2, windows.height};
+  bus.rect(front, glass, 14);
+  bus.circle(front.centre(), front.width * 0.3, stroke(0x4A4E5A, 8));
+  for (const double along : {0.2, 0.8}) {
+    bus.circle({body.x + body.width * along, body.bottom()}, wheel, 0x4A4E5A);
+  }
+  Figure figure;
+  figure.draw(bus);
+  return figure.overlay(passengers);
+}
+
 const Level level50(50, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus",
-               // Five get off and walk away.
-               solvedBelow(leaving(changing("cat-face", 9, {4}), 5, {300, 0}), "9+4-5=#",
+  lesson.tell({Backdrop::Street, "rabbit",
+               // Five get off behind and walk away.
+               solvedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, {300, 0})), "9+4-5=#",
                            {"9+4=$", "13-5=#"}),
                "车上有9只小猫，上来4只，又下去5只。豆豆想：车上现在有几只呢？",
                "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});

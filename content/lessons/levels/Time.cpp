@@ -94,6 +94,28 @@ Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
   return row({{yesterday, "昨天"}, {now, "今天"}, {tomorrow, "明天"}});
 }
 
+/// The days in the cells of a table, as a weather chart or a rota writes them: one step.
+Figure inTable(const Figure& days) {
+  constexpr double margin = 16;
+  std::vector<Rect> cells;
+  for (const Mark& mark : days.marks()) {
+    if (mark.isThing) {
+      cells.push_back(mark.box());
+    }
+  }
+  Rect all;
+  for (const Rect& cell : cells) {
+    all = all.united(cell);
+  }
+  const Rect frame = all.grown(margin);
+  Art table = Art().rect(frame, stroke(chalk::pale, 4), 12);
+  for (std::size_t index = 1; index < cells.size(); ++index) {
+    const double x = (cells[index - 1].right() + cells[index].x) / 2;
+    table.line({x, frame.y}, {x, frame.bottom()}, stroke(chalk::pale, 4));
+  }
+  return Figure().draw(table).overlay(once(days));
+}
+
 /// The season's months; its weather; an animal that is often seen in it.
 Figure season(int firstMonth, const Item& weather, const Item& plant, const Item& animal) {
   const auto monthAfter = [&](int later) { return (firstMonth + later - 1) % 12 + 1; };
@@ -111,6 +133,40 @@ Figure nightBetween(Figure days) {
 }
 
 /// Winter, an arrow, and spring again.
+/// A padded winter coat, its quilting stitched across, standing on the origin.
+Art paddedCoat() {
+  constexpr Color cloth = 0xE8505B;
+  constexpr Size body{112, 150};
+  constexpr double sleeve = 34;
+  const Color seam = cloth.darker(0.25);
+  Art art;
+  for (const double side : {-1.0, 1.0}) {
+    art.add(Art()
+                .rect(Rect::around({}, {sleeve, body.height * 0.86}),
+                      Style(cloth).outlined(seam, 3), sleeve / 2)
+                .turned(side * 14)
+                .moved({side * (body.width / 2 + sleeve * 0.3), -body.height * 0.5}));
+  }
+  const Rect trunk{-body.width / 2, -body.height, body.width, body.height};
+  art.rect(trunk, Style(cloth).outlined(seam, 3), 26);
+  for (const double down : {0.3, 0.55, 0.8}) {
+    art.line({trunk.x + 6, trunk.y + trunk.height * down},
+             {trunk.right() - 6, trunk.y + trunk.height * down}, stroke(seam, 3));
+  }
+  art.line({0, trunk.y + 8}, {0, trunk.bottom() - 6}, stroke(0xF4F4F4, 4));
+  return art.rect(Rect::around({0, trunk.y}, {body.width * 0.6, 30}),
+                  Style(cloth).outlined(seam, 3), 14);
+}
+
+/// The clothes in a row; the coat goes over to 豆豆, on the left, as he puts it on.
+Figure coatPutOn() {
+  Figure figure = lineUp({"t-shirt", "shorts", paddedCoat()});
+  figure.next();
+  constexpr int coat = 2;
+  const Rect worn = figure.marks().at(coat).box();
+  return figure.send(coat, {figure.box().x - worn.width / 2, worn.centre().y});
+}
+
 Figure afterWinter() {
   constexpr double size = 60;
   constexpr double gap = 50;
@@ -150,7 +206,7 @@ const Level level9(9, [](Lesson& lesson) {
 });
 
 const Level level10(10, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "rooster",
+  lesson.tell({Backdrop::Meadow, "rooster",
                lineUp({mascotWith(TimeOfDay::Morning, "alarm-clock"),
                        mascotWith(TimeOfDay::Evening, "open-book")})
                    .ring(1),
@@ -159,8 +215,9 @@ const Level level10(10, [](Lesson& lesson) {
   lesson.teach("早晨", "太阳升起来，公鸡喔喔叫，这是早晨。|新的一天开始了，我们起床啦。",
                row({{animalAt(TimeOfDay::Morning, "rooster"), "早晨"},
                     {mascotWith(TimeOfDay::Morning, "alarm-clock"), "起床"}}));
-  lesson.teach("晚上", "太阳落山，月亮出来，这是晚上。|家家都亮起了灯。",
-               row({{animalAt(TimeOfDay::Evening, "house"), "晚上"},
+  lesson.teach("晚上", "太阳落山，|月亮出来，这是晚上。|家家都亮起了灯。",
+               row({{picture("sunrise-over-mountains", 270), "落山"},
+                    {animalAt(TimeOfDay::Evening, "house"), "晚上"},
                     {at(TimeOfDay::Evening, litHouses()), "亮灯"}}));
   lesson.teach("早晨做什么", "早晨，豆豆刷牙洗脸，|吃早饭，|再背{bei1}上书包去上学。",
                row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
@@ -190,9 +247,9 @@ const Level level25(25, [](Lesson& lesson) {
   lesson.teach("豆豆的三天", "昨天，豆豆画了画。|今天，他在踢球。|明天，他要去放风筝。",
                threeDays("artist-palette", "soccer-ball", "kite"));
   lesson.teach("昨天是什么天气", "看天气表，先找到今天。|今天的前一格是昨天，昨天下了雨。",
-               once(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1));
+               inTable(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1));
   lesson.teach("记一记", "先找到今天，|往前一天是昨天，小猫值日；|往后一天是明天，小猪值日。",
-               once(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1).ring(3));
+               inTable(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1).ring(3));
 });
 
 const Level level26(26, [](Lesson& lesson) {
@@ -213,7 +270,7 @@ const Level level26(26, [](Lesson& lesson) {
 });
 
 const Level level41(41, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Snow, "penguin", lineUp({"t-shirt", "shorts", "coat"}).ring(3),
+  lesson.tell({Backdrop::Snow, "penguin", coatPutOn(),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
                "下雪的季节是冬天，|要穿厚厚的大衣。穿好大衣，就能去堆雪人啦！"});
   lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
