@@ -231,8 +231,8 @@ const Level level79(79, [](Lesson& lesson) {
 const Level level84(84, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "ewe",
-       (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white) |
-        lineUp({{teams(5, 3), "每班5组"}})) /
+       (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white)) /
+           lineUp({{teams(5, 3), "每班5组"}}) /
            together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
                     afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
        "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
