@@ -191,9 +191,9 @@ Figure leftToTheHero() {
 }
 
 const Level level78(78, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%")),
+  lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%").lastHeldBy(1)),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
-               "|一盘一颗，轮流放。每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
+               "|一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
                shared("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
