@@ -59,12 +59,13 @@ const Level level96(96, [](Lesson& lesson) {
           lines({"3个共6.9元", "6.9元=69角，69÷3=23（角）", "23角=2.3元，6.9÷3=#（元）"}, 54)));
   lesson.teach("除数是整数", "除数是整数，就按整数的方法除，商的小数点和被除数的对齐。",
                longDivision(144, 6, 1));
+  // 16.8÷7 is divided a place at a time, and the working closes on the division first asked.
   lesson.teach(
       "除数是小数",
-      "算1.68÷0.7。|先把除数的小数点向右移一位，变成7；|"
-      "被除数的小数点也向右移一位，变成16.8；|16.8÷7=#。",
+      "算1.68÷0.7。|除数的小数点右移一位，变成7；|被除数的也右移一位，变成16.8；|"
+      "16除以7商2余2，|落下8，28除以7商4，|商就是[1.68÷0.7]。",
       together(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
-               afterCue(afterCue(afterCue(once(longDivision(168, 7, 1).figure))))));
+               afterCue(afterCue(longDivision(168, 7, 1).working | line("1.68÷0.7=#", 52)))));
   lesson.teach("记一记", "除数的小数点向右移几位，|被除数的也移几位，|商不变。",
                lines({"2.15÷0.5", "=21.5÷5", "=[2.15÷0.5]"}, 64));
 });
