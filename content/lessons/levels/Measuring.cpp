@@ -137,7 +137,7 @@ Figure part(int shaded, int parts) {
 const Level level99(99, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "panda", askedFraction(1, 4),
                "豆豆把比萨平均切{qie1}成4块，熊猫吃了1块。熊猫吃了这个比萨的几分之几？",
-               "平均分成4份，吃了其中的1份，|就是这个比萨的1/4！"});
+               "平均分成4份，吃了其中的1份，|就是这个比萨的四分之一！"});
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂上其中的1份，|就是它的二分之一。",
                together(fractionOfPie(1, 2), afterCue(afterCue(line("读作：二分之一", 48)))));
   lesson.teach("分母和分子",
