@@ -9,9 +9,10 @@ const Level level94(94, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "cat",
        (lineUp({{"ribbon", "每个2.4元"}}) | looped(things("ribbon", 3, 3), "3个", chalk::white)) /
-           together(ask("2.4×3=#"), afterCue(line("24×3=72", 52))),
+           beside(ask("2.4×3=#"), together(line("24×3=72", 52), movingPoint("72", -1)),
+                  Comes::inTurn),
        "一个蝴蝶结2.4元，豆豆要买3个。一共要多少元？",
-       "先当成整数来乘。|24×3=[24×3]，再点上小数点，一共[2.4×3]元，买到啦！"});
+       "先当成整数来乘。|24×3=[24×3]，|再点上小数点，一共[2.4×3]元，买到啦！"});
   lesson.teach("认识小数",
                "3元5角写成3.5元，5在十分位上，是5角。|3个3.5元，就是3个35角，|一共[3.5×3]元。",
                beside(placeTable("3.5", chalk::white),
