@@ -280,18 +280,23 @@ Figure loopsOfSixAndNine() {
   return figure;
 }
 
-/// One ant, many ants and a big biscuit; then the many go under the biscuit and lift it.
+/// Many ants, one ant and a big biscuit; the one pushes at it in vain, then the many go under the
+/// biscuit and lift it.
 Figure antsCarrying() {
-  constexpr int one = 0;
-  constexpr int many = 1;
+  constexpr int one = 1;
+  constexpr int many = 0;
   constexpr int biscuit = 2;
   constexpr double lifted = 70;
-  // The one ant pushes at the biscuit's left side, and the many carry it a little to the right,
-  // clear of that ant.
-  constexpr Point pushing{-140, 20};
+  // The biscuit lies just clear of the one ant, so that the card holds everything wherever it
+  // goes; that ant steps up to push at it, and the many carry it a little to the right, clear of
+  // that ant.
+  constexpr double clearing = 10;
+  constexpr Point pushing{-140, 0};
   constexpr Point carried{60, 0};
-  Figure figure = once(looped(things("ant", 1)) | looped(things("ant", 9, 3)) |
-                       lineUp({picture("cookie", 260)}));
+  Figure figure = once(looped(things("ant", 9, 3)) | looped(things("ant", 1)));
+  const Rect ants = figure.box();
+  const Art cookie = picture("cookie", 260);
+  figure.put(cookie, {ants.right() + clearing + cookie.bounds().width / 2, ants.centre().y});
   const Point under = figure.marks().at(biscuit).at;
   figure.next();
   figure.send(one, under + pushing);
