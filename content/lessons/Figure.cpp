@@ -15,33 +15,45 @@ double widthOf(const std::string& text, double size) {
          100;
 }
 
-/// Calls `take` with each run of a line between its "|", "*" and "~", what stood before the run,
-/// and whether it is yellow and whether struck out.
-void forEachRun(
-    const std::string& text, double size,
-    const std::function<void(char before, const std::string&, Point, bool, bool)>& take) {
-  const std::string all = spaced(shown(reckoned(text, "……")));
-  double x = 0;
+/// How a run of a line is written: in the answers' yellow, struck out, or stressed.
+struct RunStyle {
   bool isYellow = false;
   bool isStruck = false;
+  /// Underlined in the chalk's own colour, as a teacher stresses a word of a rule.
+  bool isStressed = false;
+};
+
+/// Calls `take` with each run of a line between its "|", "*", "~" and "^", what stood before the
+/// run, and how it is written.
+void forEachRun(const std::string& text, double size,
+                const std::function<void(char before, const std::string&, Point, RunStyle)>& take) {
+  const std::string all = spaced(shown(reckoned(text, "……")));
+  double x = 0;
+  RunStyle style;
   for (std::size_t from = 0; from <= all.size();) {
-    const std::size_t end = std::min(all.size(), all.find_first_of("|*~", from));
+    const std::size_t end = std::min(all.size(), all.find_first_of("|*~^", from));
     const std::string run = all.substr(from, end - from);
     const char before = from == 0 ? ' ' : all[from - 1];
-    isYellow = isYellow != (before == '*');
-    isStruck = isStruck != (before == '~');
-    take(before, run, {x, 0}, isYellow, isStruck);
+    style.isYellow = style.isYellow != (before == '*');
+    style.isStruck = style.isStruck != (before == '~');
+    style.isStressed = style.isStressed != (before == '^');
+    take(before, run, {x, 0}, style);
     x += widthOf(run, size);
     from = end + 1;
   }
 }
 
-Art runAt(const std::string& run, Point left, double size, bool isYellow, bool isStruck = false) {
+Art runAt(const std::string& run, Point left, double size, RunStyle style) {
   const std::size_t blanks = std::min(run.size(), run.find_first_not_of(' '));
   const Point start = left + Point{widthOf(run.substr(0, blanks), size), 0};
-  Art art = Art().text(run.substr(blanks), start, size, isYellow ? chalk::yellow : chalk::white,
-                       Face::Handwriting, Align::Left);
-  if (isStruck && blanks < run.size()) {
+  const Color color = style.isYellow ? chalk::yellow : chalk::white;
+  Art art = Art().text(run.substr(blanks), start, size, color, Face::Handwriting, Align::Left);
+  if (style.isStressed && blanks < run.size()) {
+    const double width = widthOf(run.substr(blanks), size);
+    art.line(start + Point{size * 0.04, size * 0.55},
+             start + Point{width - size * 0.04, size * 0.55}, stroke(color, 3));
+  }
+  if (style.isStruck && blanks < run.size()) {
     // A slash through each sign, as a teacher crosses out what is dropped.
     const double width = widthOf(run.substr(blanks), size);
     art.line(start + Point{width * 0.05, size * 0.34}, start + Point{width * 0.95, -size * 0.34},
@@ -394,15 +406,15 @@ Figure line(const std::string& text, double size) {
       throw BuildError("\"", text, "\" crosses signs out, and so cannot work out a result");
     }
     Art art;
-    forEachRun(text, size,
-               [&](char, const std::string& run, Point at, bool isYellow, bool isStruck) {
-                 art.add(runAt(run, at, size, isYellow, isStruck));
-               });
-    return figure.draw(art).saying(
-        spaced(shown(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"))));
+    forEachRun(text, size, [&](char, const std::string& run, Point at, RunStyle style) {
+      art.add(runAt(run, at, size, style));
+    });
+    return figure.draw(art).saying(spaced(shown(
+        replaceAll(reckoned(replaceAll(replaceAll(text, "~", ""), "*", ""), "……"), "^", ""))));
   }
-  forEachRun(text, size, [&](char before, const std::string& run, Point at, bool isYellow, bool) {
-    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, isYellow)).saying(run);
+  forEachRun(text, size, [&](char before, const std::string& run, Point at, RunStyle style) {
+    style.isStruck = false;
+    (before == '|' ? figure.next() : figure).draw(runAt(run, at, size, style)).saying(run);
   });
   return figure;
 }
@@ -437,7 +449,8 @@ Art markedZeros(const std::string& zeros, double at, double size) {
 }  // namespace
 
 Figure zerosPutBack(const std::string& equation, int zeros, double size) {
-  const std::string all = spaced(shown(replaceAll(reckoned(equation, "……"), "*", "")));
+  const std::string all =
+      spaced(shown(replaceAll(replaceAll(reckoned(equation, "……"), "*", ""), "^", "")));
   const std::string back(static_cast<std::size_t>(zeros), '0');
   const std::size_t equals = all.rfind('=');
   if (zeros < 1 || equals == std::string::npos || !all.ends_with(back) ||
@@ -449,8 +462,8 @@ Figure zerosPutBack(const std::string& equation, int zeros, double size) {
   const double keptAt = widthOf(before, size);
   const double backAt = keptAt + widthOf(kept, size);
   const Art art = Art()
-                      .add(runAt(before, {}, size, false))
-                      .add(runAt(kept, {keptAt, 0}, size, true))
+                      .add(runAt(before, {}, size, {}))
+                      .add(runAt(kept, {keptAt, 0}, size, {.isYellow = true}))
                       .add(markedZeros(back, backAt, size));
   return Figure().draw(art).saying(all);
 }
@@ -462,7 +475,7 @@ Figure zerosSetAside(const std::string& text, double size) {
   std::size_t written = 0;
   const auto writeUpTo = [&](std::size_t end) {
     art.add(runAt(all.substr(written, end - written), {widthOf(all.substr(0, written), size), 0},
-                  size, false));
+                  size, {}));
     written = end;
   };
   for (std::size_t at = 0; at < all.size();) {
@@ -494,8 +507,10 @@ Figure ask(const std::string& text) {
   constexpr double size = 68;
   Figure figure;
   std::vector<std::pair<int, Art>> answers;
-  forEachRun(text, size, [&](char, const std::string& run, Point at, bool isYellow, bool) {
-    const Art art = runAt(run, at, size, isYellow);
+  forEachRun(text, size, [&](char, const std::string& run, Point at, RunStyle style) {
+    const bool isYellow = style.isYellow;
+    style.isStruck = false;
+    const Art art = runAt(run, at, size, style);
     if (isYellow) {
       // A quotient with its remainder is two things to find, so it asks twice.
       const bool twoParts = run.find("……") != std::string::npos;

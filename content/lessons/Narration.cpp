@@ -57,7 +57,7 @@ int frameWithin(Cue cue, Pace pace, int index, int count) {
 }  // namespace
 
 std::vector<std::string> sentencesSpokenIn(const std::string& words) {
-  return sentencesOf(replaceAll(reckoned(words), "*", ""));
+  return sentencesOf(replaceAll(replaceAll(reckoned(words), "*", ""), "^", ""));
 }
 
 Narration narrate(Timeline& clip, int frame, const std::string& words,

@@ -136,8 +136,9 @@ std::string reckoned(std::string_view text, std::string_view remainderSign) {
       result += concat('*', valueOf(encodeUtf8(rest.substr(1, length - 2))), '*');
     } else if (rest[0] == '@') {
       length = 3;
+      // A rhyme is the way to the answer, not the answer: stressed, not yellow.
       result +=
-          concat('*', rhyme(static_cast<int>(rest[1] - '0'), static_cast<int>(rest[2] - '0')), '*');
+          concat('^', rhyme(static_cast<int>(rest[1] - '0'), static_cast<int>(rest[2] - '0')), '^');
     } else {
       length = 1;
       result += encodeUtf8(rest.substr(0, 1));
@@ -155,7 +156,7 @@ std::string spaced(std::string_view text) {
   std::u32string result;
   char32_t before = 0;
   for (const char32_t character : decodeUtf8(text)) {
-    if (!isAmong(character, U"|*")) {
+    if (!isAmong(character, U"|*^")) {
       const bool atSign = isAmong(before, U"+-×÷=<>") || isAmong(character, U"+-×÷=<>");
       const bool atNumber = (isHan(before) && isAmong(character, numberCharacters)) ||
                             (isHan(character) && isAmong(before, numberCharacters));

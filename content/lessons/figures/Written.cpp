@@ -507,7 +507,7 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
   }
   constexpr double size = 50;
   constexpr double leading = size * 1.55;
-  Figure side = line(concat(divisor, "看成*", rounded, '*'), size);
+  Figure side = line(concat(divisor, "看成^", rounded, '^'), size);
   double y = 0;
   std::string words;
   const auto writeDown = [&](const std::vector<std::string>& working) {

@@ -173,7 +173,7 @@ const Level level77(77, [](Lesson& lesson) {
   lesson.teach("记一记",
                "除法竖式有五步：|先商，|再乘，|再减，|再比一比余数和除数，|然后落下一位接着除。",
                beside(inFiveSteps(96, 4),
-                      afterCue(lines({"一*商*", "二*乘*", "三*减*", "四*比*", "五*落*"}, 60))));
+                      afterCue(lines({"一^商^", "二^乘^", "三^减^", "四^比^", "五^落^"}, 60))));
 });
 
 /// 14 strawberries dealt to four plates; the two left over go to 豆豆, who stands on the left.
@@ -225,7 +225,7 @@ const Level level79(79, [](Lesson& lesson) {
   lesson.teach("记一记",
                "从高位除起，|不够除就多看一位。|除到哪一位，商就写在哪一位上，|余数要比除数小。",
                once(longDivision(293, 4)) |
-                   lines({"不够除，*多看一位*", "商要*对准数位*", "余数*小于*除数"}, 60));
+                   lines({"不够除，^多看一位^", "商要^对准数位^", "余数^小于^除数"}, 60));
 });
 
 const Level level84(84, [](Lesson& lesson) {
@@ -359,7 +359,7 @@ const Level level91(91, [](Lesson& lesson) {
   lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
   lesson.teach(
       "记一记", "除数是整十数，|先看前两位，|不够再看前三位。|余数一定要比除数小。",
-      once(longDivision(596, 70)) | lines({"先看*前两位*", "不够再看*前三位*", "余数*小于*除数"}));
+      once(longDivision(596, 70)) | lines({"先看^前两位^", "不够再看^前三位^", "余数^小于^除数"}));
 });
 
 const Level level92(92, [](Lesson& lesson) {
@@ -371,14 +371,14 @@ const Level level92(92, [](Lesson& lesson) {
        "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
                lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
-                   lines({"21接近*20*", "20×3=60，试商*3*"}, 56));
+                   lines({"21接近^20^", "20×3=60，试商^3^"}, 56));
   lesson.teach("列竖式", "65里面最多有几个21？", longDivision(65, 21));
   lesson.teach("商大了就调小", "把14看成10来试商。", trialDivision(72, 14, {7, 6}));
   lesson.teach(
       "记一记", "把除数看成整十数来试商。|乘得的积太大，商就调小；|余数不比除数小，商就调大。",
-      line("把除数看成*整十数*", 56) /
-          (together(once(trialDivision(62, 21, {3}).working), line("积太大，商*调小*", 56)) |
-           together(once(trialDivision(88, 29, {2}).working), line("余数太大，商*调大*", 56))));
+      line("把除数看成^整十数^", 56) /
+          (together(once(trialDivision(62, 21, {3}).working), line("积太大，商^调小^", 56)) |
+           together(once(trialDivision(88, 29, {2}).working), line("余数太大，商^调大^", 56))));
 });
 
 const Level level93(93, [](Lesson& lesson) {
@@ -394,13 +394,13 @@ const Level level93(93, [](Lesson& lesson) {
        "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
   lesson.teach("四舍五入来试商",
                "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商。",
-               lines({"32看成*30*", "39看成*40*", "197÷39，先想197÷*40*"}, 60));
+               lines({"32看成^30^", "39看成^40^", "197÷39，先想197÷^40^"}, 60));
   lesson.teach("商是一位数", "把39看成40来试商。", trialDivision(197, 39, {4}));
   lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(672, 21));
   lesson.teach("记一记",
                "除数是两位数，|先看前两位，不够看三位；|除到哪位，商就写在哪位；|余数要比除数小。",
                once(longDivision(950, 43)) |
-                   lines({"先看*前两位*", "商要*对准数位*", "余数*小于*除数"}, 60));
+                   lines({"先看^前两位^", "商要^对准数位^", "余数^小于^除数"}, 60));
 });
 
 }  // namespace

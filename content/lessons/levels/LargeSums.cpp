@@ -83,7 +83,7 @@ const Level level61(61, [](Lesson& lesson) {
                "十个百是一千，十三个百就是[800+500]。",
                numberLine(700, 1400, 800, {500}, 100) / line("800+500=#"));
   lesson.teach("记一记", "整百数相加，先加百位上的数，7+9=#；|再在后面添上两个0，|得[700+900]。",
-               stacked({line(concat("7+9=", 7 + 9), 62), line("添上*两个0*", 62),
+               stacked({line(concat("7+9=", 7 + 9), 62), line("添上^两个0^", 62),
                         zerosPutBack("700+900=#", 2, 62)},
                        62));
 });
@@ -128,7 +128,7 @@ const Level level63(63, [](Lesson& lesson) {
                         beside(thousandsMakingTenThousand(14),
                                afterCue((placeTable("14000") / line("8000+6000=#")).atOnce()))));
   lesson.teach("记一记", "整千数相加，先加千位上的数，9+7=#；|再在后面添上三个0，|得[9000+7000]。",
-               stacked({line(concat("9+7=", 9 + 7), 62), line("添上*三个0*", 62),
+               stacked({line(concat("9+7=", 9 + 7), 62), line("添上^三个0^", 62),
                         zerosPutBack("9000+7000=#", 3, 62)},
                        62));
 });
@@ -247,7 +247,7 @@ const Level level70(70, [](Lesson& lesson) {
   lesson.teach("连续进位", "哪一位满十，就向前一位进一。", columnSum(685, 749));
   lesson.teach(
       "记一记", "三位数加法，|相同数位对齐，|从个位加起，|进上来的1别忘了加。",
-      once(columnSum(398, 247)) | lines({"相同数位*对齐*", "从*个位*加起", "别忘了*进位的1*"}));
+      once(columnSum(398, 247)) | lines({"相同数位^对齐^", "从^个位^加起", "别忘了^进位的1^"}));
 });
 
 const Level level71(71, [](Lesson& lesson) {
@@ -287,7 +287,7 @@ const Level level72(72, [](Lesson& lesson) {
   lesson.teach("列竖式", "十位是0，就从百位退。", columnDifference(300, 126));
   lesson.teach(
       "记一记", "像这样连续退位，|个位用10减，|十位用9减，|百位要少1。",
-      once(columnDifference(800, 347)) | lines({"个位用*10*减", "十位用*9*减", "百位*少1*"}));
+      once(columnDifference(800, 347)) | lines({"个位用^10^减", "十位用^9^减", "百位^少1^"}));
 });
 
 const Level level73(73, [](Lesson& lesson) {
@@ -339,7 +339,7 @@ const Level level86(86, [](Lesson& lesson) {
   lesson.teach("连续进位", "满十就进一。", columnSum(4270, 2850));
   lesson.teach("记一记",
                "两个数的位数不同，|要从右边的个位对齐，|从个位加起，|哪一位满十就向前进1。",
-               once(columnSum(5836, 497)) | lines({"*个位*对齐", "从个位加起", "满十*进1*"}));
+               once(columnSum(5836, 497)) | lines({"^个位^对齐", "从个位加起", "满十^进1^"}));
 });
 
 const Level level87(87, [](Lesson& lesson) {
@@ -363,7 +363,7 @@ const Level level87(87, [](Lesson& lesson) {
                "先把个位对齐。|个位不够减，遇到0就再向前退，13-8=#；|这个0就当{dang4}9来减，9-6=#；|"
                "9-7=#；|千位剩4，结果是[5003-768]。",
                beside(columnDifference(5003, 768).working,
-                      lines({"*个位*对齐", "不够减，*退1当10*", "0上有点*看作9*"})));
+                      lines({"^个位^对齐", "不够减，^退1当10^", "0上有点^看作9^"})));
 });
 
 }  // namespace

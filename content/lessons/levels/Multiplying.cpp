@@ -204,7 +204,7 @@ const Level level74(74, [](Lesson& lesson) {
   lesson.teach("列竖式", "用3去乘12的每一位，从个位乘起。", columnProduct(12, 3));
   lesson.teach("满几十就进几", "算47×6，进上来的数要加上。", columnProduct(47, 6));
   lesson.teach("记一记", "列竖式，|位数多的写在上面，|从个位乘起，|满几十就向前进几。",
-               once(columnProduct(58, 7)) | lines({"7×58=58×7", "从*个位*乘起", "满几十就*进几*"}));
+               once(columnProduct(58, 7)) | lines({"7×58=58×7", "从^个位^乘起", "满几十就^进几^"}));
 });
 
 const Level level75(75, [](Lesson& lesson) {
@@ -221,7 +221,7 @@ const Level level75(75, [](Lesson& lesson) {
   lesson.teach("有进位的时候", "个位进上来的数，写在十位上。", columnProduct(508, 4));
   lesson.teach(
       "记一记", "中间的0|不能跳过去。|没有进位就写0，|有进位就写进上来的数。",
-      once(columnProduct(607, 8)) | lines({"0也要乘", "没有进位*写0*", "有进位*写进位数*"}));
+      once(columnProduct(607, 8)) | lines({"0也要乘", "没有进位^写0^", "有进位^写进位数^"}));
 });
 
 /// A lorry with boxes of fruit stacked on its back.
@@ -250,7 +250,7 @@ const Level level76(76, [](Lesson& lesson) {
   lesson.teach("连续进位", "先乘，再加进位。", columnProduct(368, 4));
   lesson.teach("记一记", "用一位数|依次去乘每一位，|满几十就进几。|下一位先乘，再加上进来的数。",
                once(columnProduct(759, 6)) |
-                   lines({"*每一位*都要乘", "满几十就*进几*", "*先乘*，再加进位"}));
+                   lines({"^每一位^都要乘", "满几十就^进几^", "^先乘^，再加进位"}));
 });
 
 /// Tomatoes heaped above the rim of a basket.
@@ -347,7 +347,7 @@ const Level level81(81, [](Lesson& lesson) {
   lesson.teach("算一算", "算48×37。", columnProduct(48, 37));
   lesson.teach("记一记", "分两次乘。|用个位乘，末位对齐个位；|用十位乘，末位对齐十位；|最后相加。",
                once(columnProduct(65, 23)) |
-                   lines({"个位乘，对齐*个位*", "十位乘，对齐*十位*", "两次的积*相加*"}, 56));
+                   lines({"个位乘，对齐^个位^", "十位乘，对齐^十位^", "两次的积^相加^"}, 56));
 });
 
 /// Ten hundred-squares, apart in two rows of five, to be counted.
@@ -422,7 +422,7 @@ const Level level88(88, [](Lesson& lesson) {
   lesson.teach("记一记",
                "和两位数乘法一样：|用个位乘，对齐个位；|用十位乘，对齐十位；|再把两次的积相加。",
                once(columnProduct(408, 36)) |
-                   lines({"个位乘，对齐*个位*", "十位乘，对齐*十位*", "两次的积*相加*"}, 56));
+                   lines({"个位乘，对齐^个位^", "十位乘，对齐^十位^", "两次的积^相加^"}, 56));
 });
 
 }  // namespace

@@ -17,7 +17,7 @@ const Level level51(51, [](Lesson& lesson) {
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位加起。", columnSum(23, 14));
   lesson.teach("满十进1", "个位加起来满十，就向十位进一。", columnSum(38, 25));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位加起，|个位满十就进1。",
-               once(columnSum(47, 6)) | lines({"相同数位*对齐*", "从*个位*加起", "满十*进1*"}));
+               once(columnSum(47, 6)) | lines({"相同数位^对齐^", "从^个位^加起", "满十^进1^"}));
 });
 
 const Level level52(52, [](Lesson& lesson) {
@@ -33,7 +33,7 @@ const Level level52(52, [](Lesson& lesson) {
   lesson.teach("退1当10", "个位不够减，就从十位退一，当作十。", columnDifference(51, 36));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位减起。|不够减就退1，十位别忘了少1。",
                once(columnDifference(70, 24)) |
-                   lines({"相同数位*对齐*", "从*个位*减起", "不够减*退1*，十位*少1*"}));
+                   lines({"相同数位^对齐^", "从^个位^减起", "不够减^退1^，十位^少1^"}));
 });
 
 /// A watermelon whole, as it is picked: dark stripes on green.
