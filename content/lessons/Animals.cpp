@@ -25,6 +25,7 @@ const std::map<std::string, Coat>& coats() {
       {"polar-bear", {0xF4F4F4, 0xFFFFFF, 0xDCDCDC, Tail::Stub}},
       {"koala", {0x9B9B9B, 0xD6D6D6, 0x636363}},
       {"panda", {0xF4F4F4, 0xF4F4F4, 0x433B6B}},
+      {"raccoon", {0x9B9B9B, 0xD3D3D3, 0x636363, Tail::Bushy}},
       {"frog", {0x00D26A, 0xFFF478, 0x00B85C}},
       {"chicken", {0xFFFFFF, 0xFFFFFF, 0xFFB02E, Tail::Feathers}},
   };
