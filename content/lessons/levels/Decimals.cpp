@@ -85,7 +85,8 @@ const Level level97(97, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "raccoon",
        lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {priceCut("减1.2元"), "今天便宜"}}) /
-           together(ask("4.5+3.8-1.2=#"), afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
+           together(askFirst("付*?*元", "4.5+3.8-1.2=#"),
+                    afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
        "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
        "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
@@ -114,9 +115,18 @@ Figure juicePoured() {
   return figure;
 }
 
+/// Two bunches of grapes as big as the one that is priced, so that 1.2 kg is seen to be twice 0.6.
+Art twoBunches() {
+  constexpr double size = 150;
+  constexpr double apart = 130;
+  Art art;
+  art.add(picture("grapes", size), {-apart / 2, 0}).add(picture("grapes", size), {apart / 2, 0});
+  return art;
+}
+
 const Level level98(98, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "fox",
-               lineUp({{"grapes", "0.6千克3.5元"}, {"grapes", "要买1.2千克"}}) /
+               lineUp({{"grapes", "0.6千克3.5元"}, {twoBunches(), "要买1.2千克"}}) /
                    together(askFirst("收*?*元", "3.5×(1.2÷0.6)=#").lastHeldBy(1),
                             afterCue(lines({"1.2÷0.6=$", "3.5×2=#"}, 48))),
                "0.6千克葡萄卖3.5元，狐狸想买1.2千克。豆豆该收多少钱？",
