@@ -614,9 +614,10 @@ Figure movingPoint(const std::string& number, int places, int wait) {
     figure.draw(
         arrow(gap(place) + Point{0, 28}, gap(place + direction) + Point{0, 28}, -26 * direction));
   }
+  // A 0 filled in where the number has too few digits is blue, as the zeros put back elsewhere.
   for (int index = std::min(to - 1, 0); index < to || index < 0; ++index) {
     if (index < 0 || index >= count) {
-      figure.draw(lettering("0", size, chalk::yellow).moved({index * stride, 0})).saying(" ");
+      figure.draw(lettering("0", size, chalk::blue).moved({index * stride, 0})).saying(" ");
     }
   }
   // A 0 that no longer stands before the point's last whole digit goes, as 0.7 becomes 7.
