@@ -410,7 +410,9 @@ Figure inFrame(const std::string& name, int count, const std::string& otherName,
 }
 
 Figure numberLine(int first, int last, int start, const std::vector<int>& hops, int unit,
-                  std::optional<int> marked) {
+                  std::optional<int> marked, const std::string& eachHop) {
+  constexpr double hopLabelSize = 34;
+  constexpr double hopLabelRise = 58;
   const double pitch = std::min(120.0, 900.0 * unit / (last - first));
   const auto at = [&](int number) { return Point{(number - first) * pitch / unit, 0}; };
   Art axis = arrow(at(first) - Point{30, 0}, at(last) + Point{50, 0}, 0, chalk::pale);
@@ -434,8 +436,12 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
     const Color color = hop > 0 ? chalk::yellow : chalk::pink;
     const Point up{0, -lift};
     figure.next(Pace::Spoken);
-    for (int from = start; from != start + hop; from += stride) {
+    for (int from = start, counted = 1; from != start + hop; from += stride, ++counted) {
       figure.draw(arrow(at(from) + up, at(from + stride) + up, hop > 0 ? 26 : -26, color));
+      if (!eachHop.empty()) {
+        const Point over = (at(from) + at(from + stride)) * 0.5 + up - Point{0, hopLabelRise};
+        figure.write(concat(counted, eachHop), over, hopLabelSize, chalk::white);
+      }
     }
     start += hop;
     figure.draw(Art().circle(at(start), 13, color));

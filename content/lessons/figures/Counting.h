@@ -59,9 +59,10 @@ Figure breakTen(const std::string& name, int whole, int taken);
 /// A ten frame that holds the first things; the others beside it.
 Figure inFrame(const std::string& name, int count, const std::string& otherName, int otherCount);
 /// The line from `first` to `last`, with `marked` standing over its place where it is given;
-/// then a step for each run of hops from `start`.
+/// then a step for each run of hops from `start`. With `eachHop`, a word such as "本", each hop
+/// is numbered over its arc as it is drawn: "1本", "2本", ….
 Figure numberLine(int first, int last, int start = 0, const std::vector<int>& hops = {},
-                  int unit = 1, std::optional<int> marked = {});
+                  int unit = 1, std::optional<int> marked = {}, const std::string& eachHop = {});
 
 /// The colour of the ones and the tens of `blocks`, for a drawing of them of its own.
 inline constexpr Color blockTone = 0x3CC2BE;
