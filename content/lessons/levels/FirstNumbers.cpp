@@ -428,7 +428,7 @@ const Level level17(17, [](Lesson& lesson) {
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
                paired("peach", 5) | line("5是*单数*"));
   lesson.teach("试一试", "9只小兔是单数还是双数？|两只两只圈一圈。|有1只没有伙伴，9是单数。",
-               paired("rabbit-face", 9).ring(9));
+               paired("rabbit-face", 9) | line("9是*单数*"));
   lesson.teach("记一记", "1，3，5，7，9，是单数。|2，4，6，8，10，是双数。",
                once(cards({1, 3, 5, 7, 9}) | line("^单数^")) /
                    once(cards({2, 4, 6, 8, 10}) | line("^双数^")));
