@@ -420,7 +420,7 @@ const Level level16(16, [](Lesson& lesson) {
 
 const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
-  lesson.tell({Backdrop::Snow, "polar-bear", together(paired("penguin", 7), ask("7是*单数*")),
+  lesson.tell({Backdrop::Snow, "seal", together(paired("penguin", 7), ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
                "两只两只圈起来，|还剩下1只，7是单数。豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
