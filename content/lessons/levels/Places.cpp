@@ -98,9 +98,10 @@ const Level level11(11, [](Lesson& lesson) {
                once(placed({{picture("kite", 110), {100, -110}},
                             {picture("deciduous-tree", 380), {}},
                             {picture("soccer-ball", 80), {110, 140}}}))
-                   .ring(1),
+                   .ring(1)
+                   .ring(3),
                "豆豆的风筝不见了。小猫问：风筝在树上，还是在树下呢？",
-               "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
+               "抬起头，往上看，|风筝在树上！|皮球呢，在树下。"});
   lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
                placed({{picture("deciduous-tree", 360), {}},
                        {picture("bird", 100), {110, -100}, "上"},
@@ -160,9 +161,10 @@ const Level level13(13, [](Lesson& lesson) {
                raisedLeftHand(lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1)),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
-  lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。很多小朋友用右手拿筷子。",
+  lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",
                row({{picture("raised-back-of-hand", 220).mirrored(), "左手"},
-                    {picture("raised-back-of-hand", 220), "右手"}}));
+                    {picture("raised-back-of-hand", 220), "右手"},
+                    {picture("chopsticks", 160), "筷子"}}));
   lesson.teach("左边和右边",
                "中间是一棵树。|左手这边是左边，有一只小兔；|右手这边是右边，有一只小猫。",
                placed({{picture("deciduous-tree", 260), {}},
