@@ -287,7 +287,7 @@ const Level level23(23, [](Lesson& lesson) {
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach("和圆形比一比",
-               "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|一边长{chang2}，一边短。",
+               "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|横着长{chang2}，竖着短。",
                folds(disk(220, colors::blue), {90, 0}, Reach::edgeToEdge) |
                    folds(oval({360, 190}, colors::red), {90, 0}, Reach::edgeToEdge));
   lesson.teach("哪个是椭圆形", "长方形有角，圆形不扁。|这个没有角，又是扁扁的，它是椭圆形。",
