@@ -251,7 +251,8 @@ Figure tenInTwoDigits() {
   return figure;
 }
 
-/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1.
+/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1. Both hops are
+/// pink, as neither is the answer.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
@@ -259,12 +260,12 @@ Figure stepsToNeighbours() {
   Figure figure = once(cards({8, 9, 10}).ring(2));
   figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30, chalk::pink));
   figure.write("-1", {spacing / 2, labelAbove}, 40);
-  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::yellow));
+  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::pink));
   figure.write("+1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
 
-/// The digit's loop traced over in yellow: 6 and 9 side by side.
+/// The digit's loop traced over in pink: 6 and 9 side by side.
 Figure loopsOfSixAndNine() {
   constexpr double size = 170;
   constexpr double strokeWidth = 11;
@@ -275,7 +276,7 @@ Figure loopsOfSixAndNine() {
         {"9", 170.0, Point{0.012, -0.14}, Size{0.22, 0.205}}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
     figure.draw(Art().ellipse(Point{x, 0} + loop * size, {radii.width * size, radii.height * size},
-                              stroke(chalk::yellow, strokeWidth)));
+                              stroke(chalk::pink, strokeWidth)));
   }
   return figure;
 }
