@@ -306,7 +306,7 @@ const Level level24(24, [](Lesson& lesson) {
                        {filled(trapezoid(110, 220, 120), roof), square(120, roof),
                         filled(triangle(small), roof)},
                        0),
-               "小马想盖一个梯形的屋顶。豆豆该选哪一块木板呢？",
+               "小马想盖一个梯形的屋顶。豆豆该选哪一块呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
                row({"bucket",
