@@ -137,7 +137,7 @@ Figure neighbourhood() {
 }
 
 /// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
-/// and on up to the one ringed.
+/// and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
   constexpr double size = 120;
@@ -156,7 +156,8 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   }
   figure.draw(
       Art().rect(Rect::around(found, {size + 24, size + 24}), stroke(colors::orange, 7), 24));
-  figure.send(ticket, found + Point{0, -size / 2 - 50}, Figure::Moves::last);
+  // Handed over in a step of its own, as the voice says so.
+  figure.next().send(ticket, found + Point{0, -size / 2 - 50}, Figure::Moves::last);
   return figure;
 }
 
@@ -369,10 +370,11 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Street, "bus", countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
-       "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
-       "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！豆豆把车票送给了它。"});
+  lesson.tell({Backdrop::Street, "bus",
+               countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
+               "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
+               "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！|"
+               "豆豆把车票送给了它。"});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
