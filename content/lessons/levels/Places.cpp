@@ -109,7 +109,7 @@ const Level level11(11, [](Lesson& lesson) {
   lesson.teach("楼上和楼下", "小房子有两层。|小猫住在楼上，|小狗住在楼下。",
                placed({{twoFloors(), {}},
                        {picture("cat", 110), {50, -28}, "   楼上"},
-                       {picture("guide-dog", 110), {50, 106}, "   楼下"}}));
+                       {picture("poodle", 110), {50, 106}, "   楼下"}}));
   lesson.teach("谁在桥下", "小河上有一座桥，|小马从桥上走，|小鸭从桥下游。|在桥下的是小鸭。",
                placed({{bridge().scaled(1.3), {}},
                        {picture("horse", 140), {0, -152}},
