@@ -267,11 +267,11 @@ const Level level22(22, [](Lesson& lesson) {
   lesson.teach("4条边，4个角",
                "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
                sidesAndCorners(oblong({420, 210}), colors::blue));
-  lesson.teach("哪个是长方形",
-               "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
-               lineUp({square(150, colors::purple), filled(triangle({170, 150}), colors::green),
-                       filled(oblong({290, 140}), colors::red)})
-                   .ring(3));
+  lesson.teach(
+      "哪个是长方形", "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+      lineUp({sidesByLength(oblong({150, 150}), colors::purple),
+              filled(triangle({170, 150}), colors::green), filled(oblong({290, 140}), colors::red)})
+          .ring(3));
   lesson.teach("记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
                row({sidesByLength(oblong({320, 150}), colors::sun),
                     sidesByLength(oblong({130, 270}), colors::blue)}));
