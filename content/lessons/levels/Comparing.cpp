@@ -137,8 +137,8 @@ const Level level3(3, [](Lesson& lesson) {
       "大和小", "两个皮球放在一起比一比。|这个大，|这个小。",
       comparedOnGround(picture("basketball", 240), "大", picture("basketball", 110), "小"));
   lesson.teach("长{chang2}和短",
-               "比长{chang2}短，先把一头对齐。伸出去多的长{chang2}，|伸出去少的短。",
-               fromOneLine({{lyingPencil(480), "长"}, {lyingPencil(240), "短"}}));
+               "比长{chang2}短，先把一头对齐。|伸出去多的长{chang2}，|伸出去少的短。",
+               fromOneLine({{lyingPencil(480), "长"}, {lyingPencil(240), "短"}}, Naming::afterAll));
   lesson.teach("高和矮", "比高矮，要站在一样平的地上。|这棵树高，|这棵树矮。",
                comparedOnGround(tree(300), "高", tree(160), "矮"));
   lesson.teach("记一记", "大象大，老鼠小；|长{chang2}颈鹿高，小羊矮。两个放在一起，才能比出来。",
