@@ -136,6 +136,23 @@ Figure neighbourhood() {
   return figure;
 }
 
+/// A row of things under an arrow from the left, 第1 and on written under the first `upTo`, the
+/// last of them ringed: one step.
+Figure countedToPlace(const std::string& name, int count, int upTo) {
+  constexpr double labelBelow = 34;
+  constexpr double arrowAbove = 30;
+  Figure figure = things(name, count);
+  const Rect first = figure.marks().front().box();
+  const Rect second = figure.marks().at(1).box();
+  const double arrowY = first.y - arrowAbove;
+  figure.draw(arrow({first.x, arrowY}, {second.x + second.width, arrowY}, 0, chalk::white));
+  for (int index = 0; index < upTo; ++index) {
+    const Rect box = figure.marks().at(static_cast<std::size_t>(index)).box();
+    figure.write(concat("第", index + 1), {box.centre().x, box.y + box.height + labelBelow}, 34);
+  }
+  return figure.ring(upTo);
+}
+
 /// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
 /// and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
@@ -381,7 +398,7 @@ const Level level14(14, [](Lesson& lesson) {
                ranked({"monkey-face", "bear", "tiger-face", "frog", "cow-face"}).ring(4));
   lesson.teach("3个和第3个", "3个，说的是一共有多少。|第3个，说的只是排在第3的那一个。",
                once(looped(things("red-apple", 3)) | things("red-apple", 2) | line("3个")) /
-                   once(things("red-apple", 5).ring(3) | line("第3个")));
+                   once(countedToPlace("red-apple", 5, 3) | line("第3个")));
   lesson.teach(
       "记一记",
       "先找到从哪边开始，再按顺序数{shu3}：|第1，第2，第3，第4，第5。|数到第2就停下，是黄色的。",
