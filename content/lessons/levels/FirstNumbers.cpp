@@ -421,7 +421,7 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.teach("坐电梯", "电梯的按钮上写着楼层。|要去第9层，就按9。",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(4));
   lesson.teach("记一记", "第5的后面是：|第6，第7，第8，第9，第10。|从头数到它是第几，它就排第几。",
-               ordinalsAfter(5, 10) / line("数到第几，就排第几", 56));
+               ordinalsAfter(5, 10) / once(ranked({"owl", "duck", "chicken", "parrot"}).ring(4)));
 });
 
 const Level level16(16, [](Lesson& lesson) {
