@@ -255,15 +255,16 @@ Figure ordinalsAfter(int known, int last) {
   return figure;
 }
 
-/// The towers of 6 to 10 as they are read; then the two digits of 10, each on its own.
+/// The towers of 6 to 10 as they are read; then the two digits of 10, each on its own, to the right
+/// of its tower, which leaves the towers the board's height.
 Figure tenInTwoDigits() {
   constexpr double size = 110;
-  constexpr Point below{300, 190};
+  constexpr Point beside{920, -150};
   Figure figure = afterCue(towers("strawberry", 6, 10));
   figure.next(Pace::Spoken);
   for (const auto& [digit, x] : {std::pair{"1", 0.0}, {"0", size * 1.2}}) {
-    figure.write(digit, below + Point{x, 0}, size);
-    figure.draw(Art().rect(Rect::around(below + Point{x, 0}, {size * 0.85, size * 1.1}),
+    figure.write(digit, beside + Point{x, 0}, size);
+    figure.draw(Art().rect(Rect::around(beside + Point{x, 0}, {size * 0.85, size * 1.1}),
                            stroke(chalk::pale, 4), 18));
   }
   return figure;
