@@ -44,6 +44,23 @@ Art countedCorners(const Outline& outline, Color color) {
   return art;
 }
 
+/// The same with its sides numbered outside them too, as a shape is said to have so many sides and
+/// so many corners.
+Art countedSidesAndCorners(const Outline& outline, Color color) {
+  constexpr double outside = 30;
+  constexpr double size = 32;
+  Art art = countedCorners(outline, color);
+  const auto count = outline.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    const Point from = outline[index];
+    const Point to = outline[(index + 1) % count];
+    const Point along = (to - from) * (1 / (to - from).length());
+    art.add(lettering(concat(index + 1), size, chalk::white),
+            (from + to) * 0.5 + Point{along.y, -along.x} * outside);
+  }
+  return art;
+}
+
 /// A piece of cloth of that shape, with a seam stitched round inside its edge.
 Art cloth(const Outline& outline, Color color) {
   constexpr double seamInset = 0.8;
@@ -202,7 +219,7 @@ const Level level6(6, [](Lesson& lesson) {
                sidesAndCorners(triangle({320, 260}), colors::blue));
   lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
                lineUp({disk(160, colors::red), countedCorners(oblong({150, 150}), colors::purple),
-                       countedCorners(triangle({190, 160}, -1), colors::green)})
+                       countedSidesAndCorners(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
   lesson.teach("记一记", "高的、|扁的、|倒{dao4}过来的，只要有3条边、3个角，都是三角形。",
                row({filled(triangle({130, 230}), colors::red),
