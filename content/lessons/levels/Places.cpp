@@ -95,7 +95,7 @@ Figure raisedLeftHand(Figure figure) {
 const Level level11(11, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cat",
                // The kite hangs behind the leaves, its tail showing, so that it is to be found.
-               once(placed({{picture("kite", 110), {100, -110}},
+               once(placed({{picture("kite", 110), {84, -108}},
                             {picture("deciduous-tree", 380), {}},
                             {picture("soccer-ball", 80), {110, 140}}}))
                    .ring(1)
