@@ -15,6 +15,23 @@ Art square(double side, Color color) {
   return filled(oblong({side, side}), color);
 }
 
+/// A mattress of that shape, seen from above, with a pillow at its head and the blanket's fold
+/// across it, so that it reads as a bed and its outline as the shape. The pillow is a rounded
+/// oblong, so that no bed but the oval one shows an oval.
+Art bed(const Art& mattress) {
+  const Rect box = mattress.bounds();
+  const Point middle = box.centre();
+  constexpr double pillowCorner = 8;
+  const Size pillow{box.width * 0.44, box.height * 0.2};
+  const Point pillowAt = middle + Point{0, -box.height * 0.26};
+  const double foldY = middle.y + box.height * 0.06;
+  const double foldReach = box.width * 0.4;
+  return Art(mattress)
+      .rect(Rect::around(pillowAt, pillow), Style(colors::white).outlined(colors::ink, 2),
+            pillowCorner)
+      .line({middle.x - foldReach, foldY}, {middle.x + foldReach, foldY}, stroke(colors::white, 5));
+}
+
 Art cube(double edge, Color color) {
   return Block::cube(edge).art(color);
 }
@@ -297,7 +314,8 @@ const Level level22(22, [](Lesson& lesson) {
 const Level level23(23, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "turtle",
-       lineUp({disk(125, colors::blue), oval({220, 120}, colors::blue), square(120, colors::blue)})
+       lineUp({bed(disk(125, colors::blue)), bed(oval({220, 120}, colors::blue)),
+               bed(square(120, colors::blue))})
            .ring(2),
        "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
        "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。"});
