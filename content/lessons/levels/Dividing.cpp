@@ -86,9 +86,9 @@ Figure platesWithTheDogs() {
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
                beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
-                      line("@34", 52), Comes::withLast),
+                      stacked({line("12÷3", 52), line("@34", 52)}, 52), Comes::inTurn),
                "豆豆有12个桃子，要平均放进3个盘子，给小猴吃。每盘放几个呢？",
-               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
+               "|平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   // Backwards, the strawberries come together in a heap and are shared out again.
@@ -106,9 +106,9 @@ const Level level60(60, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "rabbit",
        beside(together(shared("moon-cake", 56, 7, Holder::box), askFirst("每盒*?*个", "56÷7=#")),
-              line("@78", 52), Comes::withLast),
+              stacked({line("56÷7", 52), line("@78", 52)}, 52), Comes::inTurn),
        "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-       "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
+       "|平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach(
       "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
       together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),
