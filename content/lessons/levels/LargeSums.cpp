@@ -268,13 +268,13 @@ const Level level71(71, [](Lesson& lesson) {
 });
 
 const Level level72(72, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "cat",
-       beside(lineUp({{"bicycle", "268元"}, {cash(std::vector(5, 100 * yuan), 170), "付了500元"}}) /
-                  ask("500-268=#"),
-              stepwise(columnDifference(500, 268)), Comes::inTurn),
-       "自行车268元，豆豆付了500元。小猫应该找给豆豆多少钱？",
-       "|个位不够减，从百位退一，10减8得2，|9减6得3，|4减2得2，找回[500-268]元！"});
+  lesson.tell({Backdrop::Shop, "cat",
+               beside(lineUp({{picture("bicycle", 240), "268元"},
+                              {cash(std::vector(5, 100 * yuan), 170), "付了500元"}}) /
+                          ask("500-268=#"),
+                      stepwise(columnDifference(500, 268)), Comes::inTurn),
+               "自行车268元，豆豆付了500元。豆豆能找回多少钱？",
+               "|个位不够减，从百位退一，10减8得2，|9减6得3，|4减2得2，找回[500-268]元！"});
   lesson.teach("个位不够减",
                "300只有三个百，十位和个位都是0。|要减去126，个位不够减，该从哪一位退呢？",
                blocks(300) / line("300-126=?"));
