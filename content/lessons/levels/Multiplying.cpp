@@ -181,8 +181,10 @@ const Level level65(65, [](Lesson& lesson) {
               stacked({line("4×3+2"), line(concat("=", 4 * 3, "+2=#"))}, 50), Comes::inTurn),
        "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
        "|先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
-  lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
-               (groups("peach", 3, 5) | things("peach", 2, 1)) / once(inTwoSteps("5×3+2").working));
+  lesson.teach("几个几，还多几个",
+               "3盘桃子，每盘5个，|旁边还有2个。|列式是5×3+2，|先算盘子里的，5×3=#，|"
+               "再加旁边的，得[5×3+2]。",
+               (groups("peach", 3, 5) | things("peach", 2, 1)) / inTwoSteps("5×3+2").working);
   lesson.teach("乘减", "有乘法又有减法，先算乘法。", inTwoSteps("7×8-20"));
   lesson.teach("乘法在后面", "乘法写在后面，也要先算。", inTwoSteps("97-6×9"));
   lesson.teach("记一记", "先算乘法，后算加减，再试一道。", inTwoSteps("15+4×6"));
