@@ -307,7 +307,7 @@ const Level level73(73, [](Lesson& lesson) {
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
   lesson.teach("第一步", "先算前面的加法。", columnSum(358, 267));
   lesson.teach("第二步", "再用得数减419。", columnDifference(358 + 267, 419));
-  lesson.teach("记一记", "从左往右，先算702-385。", inTwoSteps("702-385+246"));
+  lesson.teach("记一记", "从左往右，先算785-352。", inTwoSteps("785-352+146"));
 });
 
 /// The table of places for the number; then a finger on each heading from the right, as the
