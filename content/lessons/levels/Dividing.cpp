@@ -86,9 +86,9 @@ Figure platesWithTheDogs() {
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
                beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
-                      line("@34", 52), Comes::withLast),
+                      stacked({line("12÷3", 52), line("@34", 52)}, 52), Comes::inTurn),
                "豆豆有12个桃子，要平均放进3个盘子，给小猴吃。每盘放几个呢？",
-               "平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
+               "|平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
                shared("candy", 6, 3) / line("6÷3=#"));
   // Backwards, the strawberries come together in a heap and are shared out again.
@@ -106,9 +106,9 @@ const Level level60(60, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "rabbit",
        beside(together(shared("moon-cake", 56, 7, Holder::box), askFirst("每盒*?*个", "56÷7=#")),
-              line("@78", 52), Comes::withLast),
+              stacked({line("56÷7", 52), line("@78", 52)}, 52), Comes::inTurn),
        "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-       "平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
+       "|平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach(
       "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
       together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),
@@ -127,9 +127,9 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "dog",
                (platesWithTheDogs() | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
                    together(askFirst("小狗*?*份", "12÷3+2=#").lastHeldBy(1),
-                            afterCue(lines({"12÷3=$", concat(12 / 3, "+2=#")}, 48))),
+                            afterCue(lines({"12÷3+2", concat("=", 12 / 3, "+2=#")}, 48))),
                "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-               "先算除法，再算加法。|12÷3=#，|再加2，小狗能吃[12÷3+2]份，真香！"});
+               "|先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(
       "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
       together(sharedThenAdded("tangerine", 8, 2, 3),

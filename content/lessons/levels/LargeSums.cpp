@@ -30,16 +30,35 @@ Art basketOfEggs() {
   return art;
 }
 
-/// A heap of chestnuts struck through, as ones that have been eaten.
-Art eatenChestnuts() {
-  Art art = crowd({"chestnut"}, 4);
-  const Rect box = art.bounds().grown(-12);
+/// A chestnut as a child knows it: a round brown nut with a pale base and a little tip.
+Art chestnut() {
+  Art art;
+  art.ellipse({0, 0}, {26, 24}, Style(0x8B4A2B).outlined(0x6A3520, 3));
+  art.ellipse({0, 15}, {21, 8}, Style(0xF0D9B0));
+  art.polygon({{-6, -21}, {0, -33}, {6, -21}}, Style(0x6A3520));
+  art.ellipse({-10, -8}, {6, 4}, Style(0xB06A45));
+  return art;
+}
+
+/// The squirrel's store of nine chestnuts, one for each hundred: five above, and the four below
+/// crossed out as eaten, with "吃掉400颗" beside them.
+Art chestnutStore() {
+  constexpr int kept = 5;
+  constexpr int eaten = 4;
+  constexpr double stride = 62;
+  Art art;
+  for (int nut = 0; nut < kept + eaten; ++nut) {
+    const bool below = nut >= kept;
+    art.add(chestnut(), {(below ? nut - kept : nut) * stride, below ? 70 : 0});
+  }
+  const Rect box{-32, 34, (eaten - 1) * stride + 64, 62};
   for (const auto& [from, to] :
        {std::pair{box.origin(), Point{box.right(), box.bottom()}},
         std::pair{Point{box.right(), box.y}, Point{box.x, box.bottom()}}}) {
     art.line(from, to, stroke(colors::white, 12));
     art.line(from, to, stroke(colors::red, 7));
   }
+  art.text("吃掉400颗", {box.right() + 90, box.centre().y}, 34, colors::ink, Face::Handwriting);
   return art;
 }
 
@@ -89,13 +108,11 @@ const Level level61(61, [](Lesson& lesson) {
 });
 
 const Level level62(62, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Forest, "chipmunk",
-       beside(lineUp({{crowd({"chestnut"}, 9), "存了900颗"}, {eatenChestnuts(), "吃掉400颗"}}) /
-                  ask("900-400=#"),
-              lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
-       "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
-       "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
+  lesson.tell({Backdrop::Forest, "chipmunk",
+               beside(lineUp({{chestnutStore(), "存了900颗", "400"}}) / ask("900-400=#"),
+                      lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
+               "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
+               "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
   lesson.teach("拿走几个百", "这里有五个百，是500。|拿走两个百，还剩多少呢？",
                together(takeAway(500, 200), afterCue(line("500-200=?"))));
   lesson.teach("几个百减几个百", "想5-2=#。|5个百减2个百，是3个百，|就是[500-200]。",
@@ -268,13 +285,13 @@ const Level level71(71, [](Lesson& lesson) {
 });
 
 const Level level72(72, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "cat",
-       beside(lineUp({{"bicycle", "268元"}, {cash(std::vector(5, 100 * yuan), 170), "付了500元"}}) /
-                  ask("500-268=#"),
-              stepwise(columnDifference(500, 268)), Comes::inTurn),
-       "自行车268元，豆豆付了500元。小猫应该找回多少钱？",
-       "|个位不够减，从百位退一，10减8得2，|9减6得3，|4减2得2，找回[500-268]元！"});
+  lesson.tell({Backdrop::Shop, "cat",
+               beside(lineUp({{picture("bicycle", 240), "268元"},
+                              {cash(std::vector(5, 100 * yuan), 170), "付了500元"}}) /
+                          ask("500-268=#"),
+                      stepwise(columnDifference(500, 268)), Comes::inTurn),
+               "自行车268元，豆豆付了500元。豆豆能找回多少钱？",
+               "|个位不够减，从百位退一，10减8得2，|9减6得3，|4减2得2，找回[500-268]元！"});
   lesson.teach("个位不够减",
                "300只有三个百，十位和个位都是0。|要减去126，个位不够减，该从哪一位退呢？",
                blocks(300) / line("300-126=?"));
@@ -307,7 +324,7 @@ const Level level73(73, [](Lesson& lesson) {
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
   lesson.teach("第一步", "先算前面的加法。", columnSum(358, 267));
   lesson.teach("第二步", "再用得数减419。", columnDifference(358 + 267, 419));
-  lesson.teach("记一记", "从左往右，先算702-385。", inTwoSteps("702-385+246"));
+  lesson.teach("记一记", "从左往右，先算785-352。", inTwoSteps("785-352+146"));
 });
 
 /// The table of places for the number; then a finger on each heading from the right, as the

@@ -136,9 +136,9 @@ Art crayonBox() {
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
                beside(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
-                      lines({concat("3+3+3+3=", 3 * 4), "@34"}, 56), Comes::withLast),
+                      stacked({line("3+3+3+3", 56), line("@34", 56)}, 56), Comes::inTurn),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
-               "4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
+               "|4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
                platesNumbered("red-apple", 3, 2) / lines({"2+2+2=#", "2×3=#   @23"}, 60));
   lesson.teach("1到4的口诀", "跟我读：|@11，@12，@22；|@13，@23，@33；|@14，@24，@34，@44。",
@@ -159,9 +159,9 @@ const Level level57(57, [](Lesson& lesson) {
       {Backdrop::Sea, "whale",
        beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
                   askFirst("*?*只袜子", "8×6=#"),
-              lines({concat("8+8+8+8+8+8=", 8 * 6), "@68"}, 50), Comes::withLast),
+              stacked({line("8+8+8+8+8+8", 50), line("@68", 50)}, 50), Comes::inTurn),
        "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
-       "6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
+       "|6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
   lesson.teach("7的口诀", "一个星期有7天，一起读：|@17，@27，@37；|@47，@57，@67，@77。",
                replaced(week(), timesTable(7, 3)));
   lesson.teach("8的口诀", "每次多一个8：|@18，@28，@38，@48；|@58，@68，@78，@88。",
@@ -174,14 +174,17 @@ const Level level57(57, [](Lesson& lesson) {
 
 const Level level65(65, [](Lesson& lesson) {
   const Item bunch{bouquet("tulip", 4), "4朵", "4"};
-  lesson.tell({Backdrop::Meadow, "butterfly",
-               beside((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
-                          askFirst("一共*?*朵", "4×3+2=#"),
-                      lines({concat("4×3=", 4 * 3), concat(4 * 3, "+2=#")}), Comes::withLast),
-               "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
-               "先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
-  lesson.teach("几个几，还多几个", "3盘桃子，每盘5个，|旁边还有2个。|先算盘子里的，再加旁边的。",
-               (groups("peach", 3, 5) | things("peach", 2, 1)) / once(inTwoSteps("5×3+2").working));
+  lesson.tell(
+      {Backdrop::Meadow, "butterfly",
+       beside((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
+                  askFirst("一共*?*朵", "4×3+2=#"),
+              stacked({line("4×3+2"), line(concat("=", 4 * 3, "+2=#"))}, 50), Comes::inTurn),
+       "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
+       "|先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
+  lesson.teach("几个几，还多几个",
+               "3盘桃子，每盘5个，|旁边还有2个。|列式是5×3+2，|先算盘子里的，5×3=#，|"
+               "再加旁边的，得[5×3+2]。",
+               (groups("peach", 3, 5) | things("peach", 2, 1)) / inTwoSteps("5×3+2").working);
   lesson.teach("乘减", "有乘法又有减法，先算乘法。", inTwoSteps("7×8-20"));
   lesson.teach("乘法在后面", "乘法写在后面，也要先算。", inTwoSteps("97-6×9"));
   lesson.teach("记一记", "先算乘法，后算加减，再试一道。", inTwoSteps("15+4×6"));
