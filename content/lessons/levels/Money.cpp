@@ -34,9 +34,9 @@ Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
 const Level level33(33, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
                money({5 * fen, 2 * fen, 1 * fen}) /
-                   beside(ask("一共[5+2+1]分"), line("5+2+1=7+1=#", 56), Comes::withLast),
+                   beside(ask("一共[5+2+1]分"), lines({"5+2=$", "7+1=#"}, 56), Comes::inTurn),
                "小猪拿出3枚硬币。它问豆豆：一共是几分钱？",
-               "我们来算一算：|5分加2分，再加1分。一共[5+2+1]分，小猪把它们收好啦。"});
+               "我们来算一算：|5分加2分是7分，|再加1分，一共[5+2+1]分，小猪把它们收好啦。"});
   lesson.teach(
       "认识分币", "分是人民币最小的单位。看看硬币上的数：这是1分，|这是2分，|这是5分。",
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
