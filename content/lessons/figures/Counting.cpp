@@ -429,16 +429,22 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   if (!hops.empty()) {
     figure.draw(Art().circle(at(start), 11, chalk::white));
   }
-  for (double lift = 18; const int hop : hops) {
+  for (double lift = 18; const int& hop : hops) {
     const int stride = hop > 0 ? unit : -unit;
-    const Color color = hop > 0 ? chalk::yellow : chalk::pink;
+    // Where there are several runs, only the last one ends on the result: the places on the way
+    // are steps, in white, and the end is the answers' yellow whichever way the last run goes.
+    const bool isLast = &hop == &hops.back();
+    const bool several = hops.size() > 1;
+    const Color forward = several && !isLast ? chalk::white : chalk::yellow;
+    const Color color = hop > 0 ? forward : chalk::pink;
+    const Color end = !several ? color : (isLast ? chalk::yellow : chalk::white);
     const Point up{0, -lift};
     figure.next(Pace::Spoken);
     for (int from = start; from != start + hop; from += stride) {
       figure.draw(arrow(at(from) + up, at(from + stride) + up, hop > 0 ? 26 : -26, color));
     }
     start += hop;
-    figure.draw(Art().circle(at(start), 13, color));
+    figure.draw(Art().circle(at(start), 13, end));
     lift += 44;
   }
   return figure;

@@ -15,11 +15,14 @@ Figure toTheBuyer(Figure figure) {
   return figure.send(static_cast<int>(goods - marks.begin()), buyer);
 }
 
-/// The thing on sale over the notes in hand; with the answer, the note numbered `paying`, counted
-/// from 1, goes up to the thing's place, as it is handed over, and the thing goes to the buyer.
+/// The thing on sale over the notes in hand; the note numbered `paying`, counted from 1, is ringed
+/// as it is found; then it goes up to the thing's place, as it is handed over, and the thing goes
+/// to the buyer.
 Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
-  Figure figure = lineUp({thing}) / once(money(notes));
-  figure.next();
+  Figure figure = (lineUp({thing}) / once(money(notes))).ring(1 + paying);
+  const int ring = figure.latest();
+  // The ring goes with the note, so that no empty ring is left where it lay.
+  figure.next().erase(ring);
   const auto& marks = figure.marks();
   const auto isThing = [](const Mark& mark) { return mark.isThing; };
   const auto goods = std::ranges::find_if(marks, isThing);
@@ -83,7 +86,7 @@ const Level level35(35, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "tiger",
                paidFor(priced("airplane", 5 * yuan), {yuan, 5 * yuan, 20 * yuan}, 2),
                "飞机模型卖5元。豆豆有3张纸币，哪一张正好是5元呢？",
-               "看看纸币上的数，|紫色的这张写着5。豆豆买到模型啦！"});
+               "看看纸币上的数，|紫色的这张写着5。|豆豆买到模型啦！"});
   lesson.teach("认识纸币", "看纸币上的数：1元，5元，10元；|20元，50元，100元。",
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
   lesson.teach("1元是10角",
@@ -92,8 +95,8 @@ const Level level35(35, [](Lesson& lesson) {
                 lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
                    line("1元=*10角*"));
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",
-               once(money({yuan, 5 * jiao}) | line("1元5*角*")) /
-                   once(money({yuan, 5 * fen}) | line("1元5*分*")));
+               once(money({yuan, 5 * jiao}) | line("1元5^角^")) /
+                   once(money({yuan, 5 * fen}) | line("1元5^分^")));
   lesson.teach("记一记", "买东西，先看价签上的数和单位。|1元是10角，1角是10分，元最大，分最小。",
                lineUp({priced("automobile", 8 * yuan), priced("lollipop", 8 * jiao),
                        priced("candy", 8 * fen)}) /

@@ -254,9 +254,9 @@ const Level level25(25, [](Lesson& lesson) {
 
 const Level level26(26, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
-               beside(month(2012, 8, {9, 10}, 1), line("9+1=#", 60), Comes::withLast),
+               beside(month(2012, 8, {9, 10}, 1), ask("9+1=#"), Comes::inTurn),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
-               "后一天，日期就多1。|是8月10日，豆豆圈好啦！"});
+               "后一天，|日期就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
                Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
   lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
@@ -264,9 +264,10 @@ const Level level26(26, [](Lesson& lesson) {
   lesson.teach("一年有12个月",
                "从1月到12月，一年有12个月。|1、3、5、7、8、10、12月是大月，都有31天。",
                year(2011).ring({1, 3, 5, 7, 8, 10, 12}));
-  lesson.teach("这个月有几天",
-               "看最后一天是几日，这个月就有几天。|2月最短，平常有28天，2012年的2月有29天。",
-               together(month(2012, 2, {29}), afterCue(line("2月：平常28天，2012年29天", 44))));
+  lesson.teach(
+      "这个月有几天",
+      "看最后一天|是几日，这个月就有几天。|2月最短，平常有28天，2012年的2月有29天。",
+      together(month(2012, 2, {29}), afterCue(afterCue(line("2月：平常28天，2012年29天", 44)))));
 });
 
 const Level level41(41, [](Lesson& lesson) {
