@@ -307,6 +307,11 @@ Figure goingAway(const std::string& name, int count, int gone) {
   for (int index = count - 1; index >= count - gone; --index) {
     figure.send(index, {index * cell + journey, 0}).erase(index);
   }
+  // Their places stay, empty, so that the child sees that none is left.
+  for (int index = count - gone; index < count; ++index) {
+    figure.draw(Art().rect(Rect::around({index * cell, 0}, {thingSize, thingSize}),
+                           stroke(chalk::pale, 4).dashed(12), 18));
+  }
   return figure;
 }
 

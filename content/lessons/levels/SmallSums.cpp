@@ -124,6 +124,40 @@ Figure tenAndOnesTaken(const std::string& name, int whole, const std::vector<Tak
   return figure;
 }
 
+/// The picture, whose first ten things are a ten, with a step for its question, and then one in
+/// which a loop goes around the ten, as a number is split into a ten and ones.
+Figure tenLoopedAfter(Figure picture) {
+  constexpr double margin = 12;
+  constexpr int ten = 10;
+  Rect loop;
+  int seen = 0;
+  for (const Mark& mark : picture.marks()) {
+    if (mark.isThing && seen++ < ten) {
+      loop = loop.united(mark.box());
+    }
+  }
+  picture.next().next();
+  return picture.draw(Art().rect(loop.grown(margin), stroke(chalk::pale, 5), 30));
+}
+
+/// The picture, with a loop around its last `count` things in a step of its own, as the ones of a
+/// number are pointed out.
+Figure lastOnesLooped(Figure picture, int count) {
+  constexpr double margin = 12;
+  std::vector<Rect> boxes;
+  for (const Mark& mark : picture.marks()) {
+    if (mark.isThing) {
+      boxes.push_back(mark.box());
+    }
+  }
+  Rect ones;
+  for (auto box = boxes.end() - count; box != boxes.end(); ++box) {
+    ones = ones.united(*box);
+  }
+  picture.next();
+  return picture.draw(Art().rect(ones.grown(margin), stroke(chalk::pale, 5), 30));
+}
+
 /// The picture, with a loop around all its things in its last step, as they are put together.
 Figure allInOneLoop(Figure picture) {
   constexpr double margin = 14;
@@ -188,13 +222,14 @@ const Level level31(31, [](Lesson& lesson) {
 });
 
 const Level level32(32, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "panda",
-               // Twelve as a ten in two rows of five and two beside it; then the panda's four.
-               workedBelow(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
-                               things("balloon", 4, 2),
-                           "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
-               "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
-               "看，|12是10和2。|先算2+4=#，|再加上10，一共[12+4]个气球，生日会真热闹！"});
+  lesson.tell(
+      {Backdrop::Street, "panda",
+       // Twelve as a ten in two rows of five and two beside it; then the panda's four.
+       workedBelow(tenLoopedAfter(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
+                                  things("balloon", 4, 2)),
+                   2, "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
+       "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
+       "看，|12是10和2。|先算2+4=#，|再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
                once(blocks(13) / line("1个十和3个一", 44)) | blocks(2) |
                    once(lines({"3+2=$", "13+2=10+5=#"}, 60)));
@@ -230,7 +265,7 @@ const Level level47(47, [](Lesson& lesson) {
                "豆豆拔了13根胡萝卜，小兔拿走8根。还剩几根呢？",
                "用破十法。|把13分成10和3，|10-8=#，|2+3=#，还剩[13-8]根，正好做胡萝卜汤！"});
   lesson.teach("还剩几个", "有15个气球，|卖出了9个。|个位的5不够减9，该怎么办呢？",
-               changing("balloon", 15, {-9}) / line("15-9=?"));
+               lastOnesLooped(tenAndOnesTaken("balloon", 15, {}) / line("15-9=?"), 5));
   lesson.teach("破十法", "把15分成10和5。|先从10里减去9，还剩1。|再把1和5合起来，得[15-9]。",
                breakTen("balloon", 15, 9));
   lesson.teach("算一算", "算12-7，把12分成10和2。|先算10-7=#，|再算3+2=#，所以12-7=#。",
@@ -241,12 +276,12 @@ const Level level47(47, [](Lesson& lesson) {
 
 const Level level48(48, [](Lesson& lesson) {
   // The corn that 豆豆 feeds them is drawn, not put, as it is no chick to count.
-  lesson.tell(
-      {Backdrop::Farm, "cow",
-       beside(Figure().draw(picture("ear-of-corn", 130)),
-              workedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=$", "10+3=#"})),
-       "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-       "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
+  lesson.tell({Backdrop::Farm, "cow",
+               beside(Figure().draw(picture("ear-of-corn", 130)),
+                      workedBelow(tenLoopedAfter(changing("baby-chick", 4, {6, 3})), 3, "4+6+3=#",
+                                  {"4+6=$", "10+3=#"})),
+               "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
+               "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
   lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
