@@ -9,9 +9,10 @@ const Level level94(94, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "cat",
        (lineUp({{"ribbon", "每个2.4元"}}) | looped(things("ribbon", 3, 3), "3个", chalk::white)) /
-           together(ask("2.4×3=#"), afterCue(line("24×3=72", 52))),
+           beside(ask("2.4×3=#"), together(line("24×3=72", 52), movingPoint("72", -1)),
+                  Comes::inTurn),
        "一个蝴蝶结2.4元，豆豆要买3个。一共要多少元？",
-       "先当成整数来乘。|24×3=[24×3]，再点上小数点，一共[2.4×3]元，买到啦！"});
+       "先当成整数来乘。|24×3=[24×3]，|再点上小数点，一共[2.4×3]元，买到啦！"});
   lesson.teach("认识小数",
                "3元5角写成3.5元，5在十分位上，是5角。|3个3.5元，就是3个35角，|一共[3.5×3]元。",
                beside(placeTable("3.5", chalk::white),
@@ -92,6 +93,26 @@ const Level level97(97, [](Lesson& lesson) {
   lesson.teach("记一记", "运算顺序和整数一样，先乘除，后加减。", inTwoSteps("6.4-1.3×0.4"));
 });
 
+/// Four cartons of juice; then three jugs, towards which the juice, 6 litres in all, is poured to
+/// be shared among them.
+Figure juicePoured() {
+  constexpr double pouring = 220;
+  constexpr double clearance = 16;
+  constexpr double bend = 36;
+  constexpr double labelSize = 44;
+  Figure figure = lineUp({{things("beverage-box", 4).still(), "每盒1.5升"}});
+  const Rect poured = figure.box();
+  const Figure jugs = things("teapot", 3);
+  const Rect standing = jugs.box();
+  figure.append(jugs,
+                {poured.right() + pouring - standing.x, poured.centre().y - standing.centre().y});
+  const Point from{poured.right() + clearance, poured.centre().y};
+  const Point to{poured.right() + pouring - clearance, poured.centre().y};
+  figure.draw(arrow(from, to, bend, chalk::white));
+  figure.write("一共6升", {(from.x + to.x) / 2, from.y - bend - labelSize}, labelSize);
+  return figure;
+}
+
 const Level level98(98, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "fox",
                lineUp({{"grapes", "0.6千克3.5元"}, {"grapes", "要买1.2千克"}}) /
@@ -101,8 +122,7 @@ const Level level98(98, [](Lesson& lesson) {
                "1.2千克是0.6千克的几倍？|1.2÷0.6=2，|3.5×2=7，收7元！"});
   lesson.teach("先乘，再平均分",
                "每盒果汁1.5升，有4盒，|平均倒{dao4}进3个壶里。|先乘再除，每壶[1.5×4÷3]升。",
-               (lineUp({{things("beverage-box", 4).still(), "每盒1.5升"}}) | things("teapot", 3)) /
-                   line("1.5×4÷3=6÷3=#"));
+               juicePoured() / line("1.5×4÷3=6÷3=#"));
   lesson.teach("从左往右算", "只有乘除法，从左往右算。", inTwoSteps("2.5×1.2÷0.4"));
   lesson.teach("先除更简单",
                "算3.2×8.4÷7，后两个数正好能除尽。|添上括号，先算8.4÷7=#，|再算3.2×1.2=#。",
@@ -110,7 +130,10 @@ const Level level98(98, [](Lesson& lesson) {
   lesson.teach("记一记",
                "后两个数能除尽，就添上括号先除。|做除法，把除数变成整数；|"
                "做乘法，数{shu3}清小数的位数。",
-               lines({"1.5×0.69÷0.3=1.5×(0.69÷0.3)", "0.69÷0.3=6.9÷3=2.3", "1.5×2.3=#"}, 60));
+               together(line("1.5×0.69÷0.3=1.5×(0.69÷0.3)", 60),
+                        together(beside(beside(movingPoint("0.69", 1), line("÷", 100)),
+                                        movingPoint("0.3", 1)),
+                                 afterCue(lines({"0.69÷0.3=6.9÷3=2.3", "1.5×2.3=#"}, 60)))));
 });
 
 }  // namespace

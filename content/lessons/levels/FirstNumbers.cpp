@@ -281,17 +281,29 @@ Figure loopsOfSixAndNine() {
   return figure;
 }
 
-/// One ant, many ants and a big biscuit; then the many go under the biscuit and lift it.
+/// Many ants, one ant and a big biscuit; the one pushes at it in vain, then the many go under the
+/// biscuit and lift it.
 Figure antsCarrying() {
-  constexpr int many = 1;
+  constexpr int one = 1;
+  constexpr int many = 0;
   constexpr int biscuit = 2;
   constexpr double lifted = 70;
-  Figure figure = once(looped(things("ant", 1)) | looped(things("ant", 9, 3)) |
-                       lineUp({picture("cookie", 260)}));
+  // The biscuit lies just clear of the one ant, so that the card holds everything wherever it
+  // goes; that ant steps up to push at it, and the many carry it a little to the right, clear of
+  // that ant.
+  constexpr double clearing = 10;
+  constexpr Point pushing{-140, 0};
+  constexpr Point carried{60, 0};
+  Figure figure = once(looped(things("ant", 9, 3)) | looped(things("ant", 1)));
+  const Rect ants = figure.box();
+  const Art cookie = picture("cookie", 260);
+  figure.put(cookie, {ants.right() + clearing + cookie.bounds().width / 2, ants.centre().y});
   const Point under = figure.marks().at(biscuit).at;
   figure.next();
-  figure.send(many, under + Point{0, lifted});
-  figure.send(biscuit, under - Point{0, lifted}, Figure::Moves::last);
+  figure.send(one, under + pushing);
+  figure.next();
+  figure.send(many, under + carried + Point{0, lifted});
+  figure.send(biscuit, under + carried - Point{0, lifted}, Figure::Moves::last);
   return figure;
 }
 
@@ -343,7 +355,7 @@ const Level level2(2, [](Lesson& lesson) {
 const Level level5(5, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lady-beetle", antsCarrying(),
                "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
-               "1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
+               "|1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
                looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
   lesson.teach("合起来是许多",

@@ -358,10 +358,13 @@ const Level level87(87, [](Lesson& lesson) {
                placeTable("3254", chalk::white) / blocks(3254));
   lesson.teach("四位数减法", "从个位减起。", columnDifference(3254, 1123));
   lesson.teach("退位", "不够减就退一。", columnDifference(6270, 2540));
-  lesson.teach("记一记",
-               "减法|先把个位对齐，|不够减就向前一位退1。|遇到0，再向前退，这个0就当9来减。",
-               once(columnDifference(5003, 768)) |
-                   lines({"^个位^对齐", "不够减，^退1当10^", "0上有点^看作9^"}));
+  // Across two zeros, worked a place at a time beside the rules it uses.
+  lesson.teach(
+      "记一记",
+      "先把个位对齐。|个位不够减，遇到0就再向前退，13-8=#；|这个0就当{dang4}9来减，9-6=#；|"
+      "9-7=#；|千位剩4，结果是[5003-768]。",
+      beside(columnDifference(5003, 768).working,
+             lines({"^个位^对齐", "不够减，^退1当10^", "0上有点^看作9^"})));
 });
 
 }  // namespace

@@ -194,9 +194,9 @@ const Level level74(74, [](Lesson& lesson) {
                    beside(ask("24×4=#"),
                           lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
                                  concat(20 * 4, "+", 4 * 4, "=#")}),
-                          Comes::withLast),
+                          Comes::inTurn),
                "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
-               "把24拆开来乘。|20×4=#，4×4=#，一共[24×4]支，画画去喽！"});
+               "|把24拆开来乘。|20×4=#，|4×4=#，|一共[24×4]支，画画去喽！"});
   lesson.teach(
       "分开来乘", "三个12是多少？|先算10×3=#，|再算2×3=#，|合起来是[12×3]。",
       beside(twelvesSplit(), afterCue(lines({concat("10×3=", 10 * 3), concat("2×3=", 2 * 3),
@@ -388,13 +388,22 @@ const Level level82(82, [](Lesson& lesson) {
                        62));
 });
 
+/// The glass and its price, then the three trays, then the question; once the story's closing
+/// begins, one tray is ringed on its own before the working is written a line at a time.
+Figure traysOfMilk() {
+  Figure trays = lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4);
+  // The question's step.
+  trays.next();
+  constexpr int firstTray = 2;
+  const Figure working = afterCue(afterCue(beside(
+      askFirst("一共*?*元", "12×4×3=#"), afterCue(lines({"12×4=48", "48×3=#"})), Comes::inTurn)));
+  return together(trays.ring(firstTray), working);
+}
+
 const Level level83(83, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Farm, "cow",
-       (lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4)) /
-           beside(askFirst("一共*?*元", "12×4×3=#"), lines({"12×4=48", "48×3=#"}), Comes::withLast),
-       "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
-       "先算一盘，再乘3。|12×4=#，48×3=#，一共[12×4×3]元！"});
+  lesson.tell({Backdrop::Farm, "cow", traysOfMilk(),
+               "一杯牛奶12元，每盘4杯，豆豆端来3盘。这些牛奶一共多少元？",
+               "|先算一盘，再乘3。|12×4=#，|48×3=#，一共[12×4×3]元！"});
   lesson.teach(
       "乘了再乘", "每块蛋糕15元，每盘2块，有3盘。|先算一盘的钱，再算3盘的钱，这就是连乘。",
       together(once(lineUp({priced("shortcake", 15 * yuan)}) | groups("shortcake", 3, 2)).ring(2),
