@@ -295,10 +295,11 @@ const Level level37(37, [](Lesson& lesson) {
           lineUp({{"teddy-bear", "不属于"}}));
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
                lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
-  lesson.teach("记一记",
-               "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"
-               "再找不一样的：皮球不是水果，不属于这个集合。",
-               lineUp({"red-apple", "pear", "grapes", "soccer-ball", "peach"}).ring(4));
+  lesson.teach(
+      "记一记",
+      "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"
+      "再找不一样的：皮球不是水果，不属于这个集合。",
+      looped(lineUp({"red-apple", "pear", "grapes", "peach"}), "水果") | lineUp({"soccer-ball"}));
 });
 
 }  // namespace
