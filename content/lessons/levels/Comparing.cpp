@@ -256,7 +256,7 @@ const Level level36(36, [](Lesson& lesson) {
                       "面包") |
                    looped(lineUp({picture("candy", 110), picture("lollipop", 110)}), "糖果"));
   lesson.teach(
-      "动物和植物", "会跑会飞，要吃东西的是动物。|长{zhang3}在土里的花草树木是植物。",
+      "动物和植物", "会自己动、要吃东西的是动物。|长{zhang3}在土里的花草树木是植物。",
       looped(lineUp({picture("dog", 110), picture("bird", 110), picture("rabbit", 110)}), "动物") |
           looped(lineUp({picture("tulip", 110), picture("deciduous-tree", 110)}), "植物"));
   lesson.teach("记一记",

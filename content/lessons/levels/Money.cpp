@@ -69,7 +69,8 @@ const Level level34(34, [](Lesson& lesson) {
                     {coin(5 * jiao, 175), "5角"},
                     {banknote(2 * jiao, 320), "2角"}}));
   lesson.teach("1角是10分", "两个5分合起来是10分，|正好换一个1角。|1角等于10分。",
-               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) | money({1 * jiao})) /
+               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) |
+                once(Figure().draw(arrow({0, 0}, {110, 0}, 0, chalk::white)) | money({1 * jiao}))) /
                    line("1角=*10分*"));
   lesson.teach(
       "付8角钱",
