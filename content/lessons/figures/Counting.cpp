@@ -206,12 +206,13 @@ Figure paired(const std::string& name, int count) {
   figure.next(Pace::Spoken);
   for (int pair = 0; pair < count / 2; ++pair) {
     figure.draw(Art().rect(Rect::around({pair * pitch, cell / 2}, {100, cell * 2 + 22}),
-                           stroke(chalk::yellow, 4), 40));
+                           stroke(chalk::white, 4), 40));
   }
   if (count % 2 == 1) {
-    // The one left over, which has no partner, ringed apart.
+    // The one left over, which has no partner, ringed apart in a pale dashed line, as it is no
+    // mistake.
     figure.draw(
-        Art().circle({count / 2 * pitch, 0}, cell / 2 + 6, stroke(chalk::pink, 4).dashed(10)));
+        Art().circle({count / 2 * pitch, 0}, cell / 2 + 6, stroke(chalk::pale, 4).dashed(10)));
   }
   return figure;
 }
@@ -229,7 +230,7 @@ Figure matched(const std::vector<std::string>& upper, const std::vector<std::str
   figure.next(Pace::Spoken);
   for (std::size_t index = 0; index < std::min(upper.size(), lower.size()); ++index) {
     const double x = pitch.width * static_cast<double>(index);
-    figure.draw(Art().line({x, 60}, {x, pitch.height - 60}, stroke(chalk::yellow, 6)));
+    figure.draw(Art().line({x, 60}, {x, pitch.height - 60}, stroke(chalk::white, 6)));
   }
   return figure;
 }

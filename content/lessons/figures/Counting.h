@@ -32,7 +32,7 @@ Figure ranked(const std::vector<std::string>& names);
 Figure towers(const std::string& name, int first, int last);
 /// Number cards, one by one: one step. A negative number is a card with a question mark.
 Figure cards(const std::vector<int>& numbers);
-/// The things; a ring around each two, and a pink one around the one left over.
+/// The things; a ring around each two, and a pale dashed one around the one left over.
 Figure paired(const std::string& name, int count);
 /// The upper row; the lower row; lines between partners.
 Figure matched(const std::vector<std::string>& upper, const std::vector<std::string>& lower);

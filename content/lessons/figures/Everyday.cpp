@@ -39,17 +39,29 @@ Art paperTag(int amount, double width) {
 
 }  // namespace
 
-Figure fromOneLine(const std::vector<Item>& items) {
+Figure fromOneLine(const std::vector<Item>& items, Naming naming) {
   constexpr double pitch = 100;
   Figure figure;
   const double bottom = pitch * (static_cast<double>(items.size()) - 0.5);
   figure.draw(Art().line({-6, -pitch / 2}, {-6, bottom}, stroke(chalk::pale, 4).dashed(12)));
+  const auto word = [](const Item& item, double y) {
+    return Art().text(item.label, {item.art.bounds().width + 30, y}, 46, chalk::white,
+                      Face::Handwriting, Align::Left);
+  };
   for (double y = 0; const Item& item : items) {
     const double width = item.art.bounds().width;
-    (y > 0 ? figure.next() : figure).put(item.art.centred(), {width / 2, y});
-    figure.draw(
-        Art().text(item.label, {width + 30, y}, 46, chalk::white, Face::Handwriting, Align::Left));
+    (y > 0 && naming == Naming::withEach ? figure.next() : figure)
+        .put(item.art.centred(), {width / 2, y});
+    if (naming == Naming::withEach) {
+      figure.draw(word(item, y));
+    }
     y += pitch;
+  }
+  if (naming == Naming::afterAll) {
+    for (double y = 0; const Item& item : items) {
+      figure.next().draw(word(item, y));
+      y += pitch;
+    }
   }
   return figure;
 }

@@ -9,8 +9,16 @@
 
 namespace kit::lessons {
 
-/// One under the other with their left ends on a dashed line: a step for each.
-Figure fromOneLine(const std::vector<Item>& items);
+/// When the words beside things set against one line come.
+enum class Naming {
+  /// Each with its thing, a step for each.
+  withEach,
+  /// All the things at once, set against the line before any is named; then a word at each step,
+  /// as two things are first aligned and only then compared.
+  afterAll,
+};
+/// One under the other with their left ends on a dashed line.
+Figure fromOneLine(const std::vector<Item>& items, Naming naming = Naming::withEach);
 /// It sinks under the heavier picture, which is on the left.
 /// `sizes` are those of the heavier and of the lighter, so that one animal keeps its size on two
 /// seesaws.

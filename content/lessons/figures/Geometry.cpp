@@ -1,5 +1,7 @@
 #include "lessons/figures/Geometry.h"
 
+#include <algorithm>
+#include <functional>
 #include <numbers>
 
 namespace kit::lessons {
@@ -94,46 +96,64 @@ Art oval(Size size, Color color) {
   return Art().ellipse({}, {size.width / 2, size.height / 2}, painted(color));
 }
 
-std::vector<Color> sideTones(const Outline& outline) {
-  constexpr Color tones[] = {chalk::yellow, chalk::white, chalk::pink, chalk::pale};
-  std::vector<double> lengths;
-  std::vector<Color> sides;
+std::vector<int> sideTicks(const Outline& outline) {
+  std::vector<double> sides;
   for (std::size_t index = 0; index < outline.size(); ++index) {
     const Point along = outline[(index + 1) % outline.size()] - outline[index];
-    const double length = std::hypot(along.x, along.y);
-    const auto same =
-        std::ranges::find_if(lengths, [&](double other) { return std::abs(other - length) < 1; });
-    const auto tone = static_cast<std::size_t>(same - lengths.begin());
-    if (same == lengths.end()) {
-      lengths.push_back(length);
-    }
-    sides.push_back(tones[std::min(tone, std::size(tones) - 1)]);
+    sides.push_back(std::hypot(along.x, along.y));
   }
-  return sides;
+  // The lengths that occur, longest first, so that two shapes of one kind tick alike.
+  std::vector<double> lengths;
+  for (const double side : sides) {
+    if (std::ranges::none_of(lengths, [&](double other) { return std::abs(other - side) < 1; })) {
+      lengths.push_back(side);
+    }
+  }
+  std::ranges::sort(lengths, std::greater{});
+  std::vector<int> ticks;
+  for (const double side : sides) {
+    const auto same =
+        std::ranges::find_if(lengths, [&](double other) { return std::abs(other - side) < 1; });
+    ticks.push_back(static_cast<int>(same - lengths.begin()) + 1);
+  }
+  return ticks;
+}
+
+Art tickedSide(Point from, Point to, int ticks) {
+  constexpr double tickReach = 16;
+  constexpr double tickGap = 12;
+  const Point along = unit(to - from);
+  const Point across{along.y, -along.x};
+  Art art = Art().line(from, to, stroke(chalk::white, 7));
+  const Point middle = (from + to) * 0.5;
+  for (int tick = 0; tick < ticks; ++tick) {
+    const Point at = middle + along * ((tick - (ticks - 1) / 2.0) * tickGap);
+    art.line(at - across * tickReach, at + across * tickReach, stroke(chalk::white, 5));
+  }
+  return art;
 }
 
 Art sidesByLength(const Outline& outline, Color color) {
   Art art = filled(outline, color);
-  const std::vector<Color> tones = sideTones(outline);
+  const std::vector<int> ticks = sideTicks(outline);
   for (std::size_t index = 0; index < outline.size(); ++index) {
-    art.line(outline[index], outline[(index + 1) % outline.size()], stroke(tones[index], 9));
+    art.add(tickedSide(outline[index], outline[(index + 1) % outline.size()], ticks[index]));
   }
   return art;
 }
 
 Figure sidesAndCorners(const Outline& outline, Color color) {
   const int count = static_cast<int>(outline.size());
-  const std::vector<Color> tones = sideTones(outline);
+  const std::vector<int> ticks = sideTicks(outline);
   Figure figure;
   figure.draw(filled(outline, color)).next(Pace::Spoken);
   for (int index = 0; index < count; ++index) {
     const Point from = outline[index];
     const Point to = outline[(index + 1) % count];
     const Point along = unit(to - from);
-    figure.draw(Art()
-                    .line(from, to, stroke(tones[static_cast<std::size_t>(index)], 9))
+    figure.draw(tickedSide(from, to, ticks[static_cast<std::size_t>(index)])
                     .add(lettering(concat(index + 1), 46, chalk::white),
-                         (from + to) * 0.5 + Point{along.y, -along.x} * 36));
+                         (from + to) * 0.5 + Point{along.y, -along.x} * 46));
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count; ++index) {

@@ -16,12 +16,15 @@ Outline trapezoid(double top, double bottom, double height);
 Art filled(const Outline& outline, Color color);
 Art oval(Size size, Color color);
 
-/// The colour of each side from the first corner on: sides of one length share one.
-std::vector<Color> sideTones(const Outline& outline);
-/// The shape with its sides drawn over, those of one length in one colour.
+/// How many ticks mark each side from the first corner on, as a teacher marks equal sides: sides of
+/// one length share a count, the longest one tick, the next two.
+std::vector<int> sideTicks(const Outline& outline);
+/// A side in chalk, crossed at its middle by that many ticks.
+Art tickedSide(Point from, Point to, int ticks);
+/// The shape with its sides drawn over in chalk, ticked by length.
 Art sidesByLength(const Outline& outline, Color color);
-/// The shape; its sides, counted, those of one length in one colour, so that the two long and the
-/// two short sides of an oblong are told apart; its corners, counted.
+/// The shape; its sides, counted and ticked by length, so that the two long and the two short sides
+/// of an oblong are told apart; its corners, counted.
 Figure sidesAndCorners(const Outline& outline, Color color);
 /// How far a line across a shape goes.
 enum class Reach { beyond, edgeToEdge };

@@ -86,20 +86,28 @@ Figure broughtTogether(const Art& smaller, const Art& larger) {
   return together.send(0, {besideX, left.bounds().centre().y});
 }
 
-/// A thick trunk and a thin one; two arms round the thick one that cannot meet; a hand that closes
-/// round the thin one.
+/// A thick trunk and a thin one; two arms round the thick one that cannot meet, and 粗; a hand
+/// that closes round the thin one, and 细.
 Figure trunksHeld() {
   constexpr Size thick{170, 260};
   constexpr Size thin{50, 260};
   constexpr Color skin = 0xFFC83D;
-  constexpr double armWidth = 18;
+  constexpr Color sleeve = colors::blue;
+  constexpr double armWidth = 22;
   constexpr double reach = 34;
-  Figure figure = once(row({{treeTrunk(thick), "粗"}, {treeTrunk(thin), "细"}}));
+  constexpr double labelSize = 42;
+  constexpr double labelBelow = 40;
+  Figure figure = lineUp({treeTrunk(thick), treeTrunk(thin)});
   const auto middleOf = [&](int mark, Size trunk) {
     const Rect box = figure.marks().at(mark).box();
     return Point{box.centre().x, box.y + trunk.height * 0.55};
   };
+  const auto under = [&](int mark) {
+    const Rect box = figure.marks().at(mark).box();
+    return Point{box.centre().x, box.y + box.height + labelBelow};
+  };
   const Point hugged = middleOf(0, thick);
+  // Two sleeved arms round the front of the thick trunk, their hands not meeting.
   Art arms;
   for (const double side : {-1.0, 1.0}) {
     const Point shoulder = hugged + Point{side * (thick.width / 2 + armWidth / 2), -70};
@@ -107,12 +115,16 @@ Figure trunksHeld() {
     const Point bend = hugged + Point{side * (thick.width / 2 - armWidth), 40};
     arms.path(concat("M ", decimal(shoulder.x), ' ', decimal(shoulder.y), " Q ", decimal(bend.x),
                      ' ', decimal(bend.y), ' ', decimal(hand.x), ' ', decimal(hand.y)),
-              stroke(skin, armWidth));
-    arms.circle(hand, armWidth * 0.8, skin);
+              stroke(sleeve, armWidth));
+    arms.circle(hand, armWidth * 0.75, skin);
   }
-  figure.draw(arms);
+  const Point thickLabel = under(0);
+  const Point thinLabel = under(1);
+  figure.next().draw(arms).write("粗", thickLabel, labelSize);
   // The fist of the flat emoji set stands right of its middle, its wrist below.
-  figure.next().draw(picture("raised-fist", 96).moved(middleOf(1, thin) + Point{-12, -24}));
+  figure.next()
+      .draw(picture("raised-fist", 96).moved(middleOf(1, thin) + Point{-12, -24}))
+      .write("细", thinLabel, labelSize);
   return figure;
 }
 
@@ -125,8 +137,8 @@ const Level level3(3, [](Lesson& lesson) {
       "大和小", "两个皮球放在一起比一比。|这个大，|这个小。",
       comparedOnGround(picture("basketball", 240), "大", picture("basketball", 110), "小"));
   lesson.teach("长{chang2}和短",
-               "比长{chang2}短，先把一头对齐。伸出去多的长{chang2}，|伸出去少的短。",
-               fromOneLine({{lyingPencil(480), "长"}, {lyingPencil(240), "短"}}));
+               "比长{chang2}短，先把一头对齐。|伸出去多的长{chang2}，|伸出去少的短。",
+               fromOneLine({{lyingPencil(480), "长"}, {lyingPencil(240), "短"}}, Naming::afterAll));
   lesson.teach("高和矮", "比高矮，要站在一样平的地上。|这棵树高，|这棵树矮。",
                comparedOnGround(tree(300), "高", tree(160), "矮"));
   lesson.teach("记一记", "大象大，老鼠小；|长{chang2}颈鹿高，小羊矮。两个放在一起，才能比出来。",
@@ -165,7 +177,7 @@ const Level level18(18, [](Lesson& lesson) {
                Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
                "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
                "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
-  lesson.teach("粗和细", "两根树干一样高。这根抱也抱不住，它粗；|这根一只手就能握住，它细。",
+  lesson.teach("粗和细", "两根树干一样高。|这根抱也抱不住，它粗；|这根一只手就能握住，它细。",
                trunksHeld());
   lesson.teach(
       "重和轻", "西瓜和草莓坐上跷跷板。|沉下去的西瓜重，翘起来的草莓轻。",
@@ -222,8 +234,11 @@ const Level level20(20, [](Lesson& lesson) {
 const Level level21(21, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Beach, "seal",
-       once(looped(things("fish", 4, 2), "4条") | looped(things("fish", 6, 3), "6条")).ring(2),
-       "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？", "左边4条，右边6条。|6比4多，右边的鱼更多！"});
+       // The catches are counted in the closing, as it says them.
+       replaced(once(looped(things("fish", 4, 2)) | looped(things("fish", 6, 3))),
+                once(looped(things("fish", 4, 2), "4条") | looped(things("fish", 6, 3), "6条")))
+           .ring(2),
+       "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？", "|左边4条，右边6条。|6比4多，右边的鱼更多！"});
   lesson.teach("连一连，比多少",
                "上面是小猫，|下面是小鱼。|一个对一个连起来，|小猫有剩下的，小猫多，小鱼少。",
                matched("cat-face", 5, "fish", 3).ring({4, 5}));

@@ -137,8 +137,25 @@ Figure neighbourhood() {
   return figure;
 }
 
+/// A row of things under an arrow from the left, 第1 and on written under the first `upTo`, the
+/// last of them ringed: one step.
+Figure countedToPlace(const std::string& name, int count, int upTo) {
+  constexpr double labelBelow = 34;
+  constexpr double arrowAbove = 30;
+  Figure figure = things(name, count);
+  const Rect first = figure.marks().front().box();
+  const Rect second = figure.marks().at(1).box();
+  const double arrowY = first.y - arrowAbove;
+  figure.draw(arrow({first.x, arrowY}, {second.x + second.width, arrowY}, 0, chalk::white));
+  for (int index = 0; index < upTo; ++index) {
+    const Rect box = figure.marks().at(static_cast<std::size_t>(index)).box();
+    figure.write(concat("第", index + 1), {box.centre().x, box.y + box.height + labelBelow}, 34);
+  }
+  return figure.ring(upTo);
+}
+
 /// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
-/// and on up to the one ringed.
+/// and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
   constexpr double size = 120;
@@ -157,7 +174,8 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   }
   figure.draw(
       Art().rect(Rect::around(found, {size + 24, size + 24}), stroke(colors::orange, 7), 24));
-  figure.send(ticket, found + Point{0, -size / 2 - 50}, Figure::Moves::last);
+  // Handed over in a step of its own, as the voice says so.
+  figure.next().send(ticket, found + Point{0, -size / 2 - 50}, Figure::Moves::last);
   return figure;
 }
 
@@ -238,21 +256,23 @@ Figure ordinalsAfter(int known, int last) {
   return figure;
 }
 
-/// The towers of 6 to 10 as they are read; then the two digits of 10, each on its own.
+/// The towers of 6 to 10 as they are read; then the two digits of 10, each on its own, to the right
+/// of its tower, which leaves the towers the board's height.
 Figure tenInTwoDigits() {
   constexpr double size = 110;
-  constexpr Point below{300, 190};
+  constexpr Point beside{920, -150};
   Figure figure = afterCue(towers("strawberry", 6, 10));
   figure.next(Pace::Spoken);
   for (const auto& [digit, x] : {std::pair{"1", 0.0}, {"0", size * 1.2}}) {
-    figure.write(digit, below + Point{x, 0}, size);
-    figure.draw(Art().rect(Rect::around(below + Point{x, 0}, {size * 0.85, size * 1.1}),
+    figure.write(digit, beside + Point{x, 0}, size);
+    figure.draw(Art().rect(Rect::around(beside + Point{x, 0}, {size * 0.85, size * 1.1}),
                            stroke(chalk::pale, 4), 18));
   }
   return figure;
 }
 
-/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1.
+/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1. Both hops are
+/// pink, as neither is the answer.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
@@ -260,12 +280,12 @@ Figure stepsToNeighbours() {
   Figure figure = once(cards({8, 9, 10}).ring(2));
   figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30, chalk::pink));
   figure.write("-1", {spacing / 2, labelAbove}, 40);
-  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::yellow));
+  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::pink));
   figure.write("+1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
 
-/// The digit's loop traced over in yellow: 6 and 9 side by side.
+/// The digit's loop traced over in pink: 6 and 9 side by side.
 Figure loopsOfSixAndNine() {
   constexpr double size = 170;
   constexpr double strokeWidth = 11;
@@ -276,7 +296,7 @@ Figure loopsOfSixAndNine() {
         {"9", 170.0, Point{0.012, -0.14}, Size{0.22, 0.205}}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
     figure.draw(Art().ellipse(Point{x, 0} + loop * size, {radii.width * size, radii.height * size},
-                              stroke(chalk::yellow, strokeWidth)));
+                              stroke(chalk::pink, strokeWidth)));
   }
   return figure;
 }
@@ -369,17 +389,18 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Street, "bus", countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
-       "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
-       "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！豆豆把车票送给了它。"});
+  lesson.tell({Backdrop::Street, "bus",
+               countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
+               "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
+               "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！|"
+               "豆豆把车票送给了它。"});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
                ranked({"monkey-face", "bear", "tiger-face", "frog", "cow-face"}).ring(4));
   lesson.teach("3个和第3个", "3个，说的是一共有多少。|第3个，说的只是排在第3的那一个。",
                once(looped(things("red-apple", 3)) | things("red-apple", 2) | line("3个")) /
-                   once(things("red-apple", 5).ring(3) | line("第3个")));
+                   once(countedToPlace("red-apple", 5, 3) | line("第3个")));
   lesson.teach(
       "记一记",
       "先找到从哪边开始，再按顺序数{shu3}：|第1，第2，第3，第4，第5。|数到第2就停下，是黄色的。",
@@ -402,7 +423,7 @@ const Level level15(15, [](Lesson& lesson) {
   lesson.teach("坐电梯", "电梯的按钮上写着楼层。|要去第9层，就按9。",
                once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5})).ring(4));
   lesson.teach("记一记", "第5的后面是：|第6，第7，第8，第9，第10。|从头数到它是第几，它就排第几。",
-               ordinalsAfter(5, 10) / line("数到第几，就排第几", 56));
+               ordinalsAfter(5, 10) / once(ranked({"owl", "duck", "chicken", "parrot"}).ring(4)));
 });
 
 const Level level16(16, [](Lesson& lesson) {
@@ -421,7 +442,7 @@ const Level level16(16, [](Lesson& lesson) {
 
 const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
-  lesson.tell({Backdrop::Snow, "polar-bear", together(paired("penguin", 7), ask("7是*单数*")),
+  lesson.tell({Backdrop::Snow, "seal", together(paired("penguin", 7), ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
                "两只两只圈起来，|还剩下1只，7是单数。豆豆来陪它跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
@@ -429,7 +450,7 @@ const Level level17(17, [](Lesson& lesson) {
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
                paired("peach", 5) | line("5是*单数*"));
   lesson.teach("试一试", "9只小兔是单数还是双数？|两只两只圈一圈。|有1只没有伙伴，9是单数。",
-               paired("rabbit-face", 9).ring(9));
+               paired("rabbit-face", 9) | line("9是*单数*"));
   lesson.teach("记一记", "1，3，5，7，9，是单数。|2，4，6，8，10，是双数。",
                once(cards({1, 3, 5, 7, 9}) | line("^单数^")) /
                    once(cards({2, 4, 6, 8, 10}) | line("^双数^")));

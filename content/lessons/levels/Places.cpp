@@ -95,12 +95,13 @@ Figure raisedLeftHand(Figure figure) {
 const Level level11(11, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "cat",
                // The kite hangs behind the leaves, its tail showing, so that it is to be found.
-               once(placed({{picture("kite", 110), {100, -110}},
+               once(placed({{picture("kite", 110), {84, -108}},
                             {picture("deciduous-tree", 380), {}},
                             {picture("soccer-ball", 80), {110, 140}}}))
-                   .ring(1),
+                   .ring(1)
+                   .ring(3),
                "豆豆的风筝不见了。小猫问：风筝在树上，还是在树下呢？",
-               "抬起头，往上看，|风筝在树上！皮球呢，在树下。"});
+               "抬起头，往上看，|风筝在树上！|皮球呢，在树下。"});
   lesson.teach("树上和树下", "这是一棵大树。|小鸟在高高的树上，|小兔在低低的树下。",
                placed({{picture("deciduous-tree", 360), {}},
                        {picture("bird", 100), {110, -100}, "上"},
@@ -108,7 +109,7 @@ const Level level11(11, [](Lesson& lesson) {
   lesson.teach("楼上和楼下", "小房子有两层。|小猫住在楼上，|小狗住在楼下。",
                placed({{twoFloors(), {}},
                        {picture("cat", 110), {50, -28}, "   楼上"},
-                       {picture("guide-dog", 110), {50, 106}, "   楼下"}}));
+                       {picture("poodle", 110), {50, 106}, "   楼下"}}));
   lesson.teach("谁在桥下", "小河上有一座桥，|小马从桥上走，|小鸭从桥下游。|在桥下的是小鸭。",
                placed({{bridge().scaled(1.3), {}},
                        {picture("horse", 140), {0, -152}},
@@ -160,9 +161,10 @@ const Level level13(13, [](Lesson& lesson) {
                raisedLeftHand(lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1)),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
-  lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。很多小朋友用右手拿筷子。",
+  lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",
                row({{picture("raised-back-of-hand", 220).mirrored(), "左手"},
-                    {picture("raised-back-of-hand", 220), "右手"}}));
+                    {picture("raised-back-of-hand", 220), "右手"},
+                    {picture("chopsticks", 160), "筷子"}}));
   lesson.teach("左边和右边",
                "中间是一棵树。|左手这边是左边，有一只小兔；|右手这边是右边，有一只小猫。",
                placed({{picture("deciduous-tree", 260), {}},

@@ -15,6 +15,23 @@ Art square(double side, Color color) {
   return filled(oblong({side, side}), color);
 }
 
+/// A mattress of that shape, seen from above, with a pillow at its head and the blanket's fold
+/// across it, so that it reads as a bed and its outline as the shape. The pillow is a rounded
+/// oblong, so that no bed but the oval one shows an oval.
+Art bed(const Art& mattress) {
+  const Rect box = mattress.bounds();
+  const Point middle = box.centre();
+  constexpr double pillowCorner = 8;
+  const Size pillow{box.width * 0.44, box.height * 0.2};
+  const Point pillowAt = middle + Point{0, -box.height * 0.26};
+  const double foldY = middle.y + box.height * 0.06;
+  const double foldReach = box.width * 0.4;
+  return Art(mattress)
+      .rect(Rect::around(pillowAt, pillow), Style(colors::white).outlined(colors::ink, 2),
+            pillowCorner)
+      .line({middle.x - foldReach, foldY}, {middle.x + foldReach, foldY}, stroke(colors::white, 5));
+}
+
 Art cube(double edge, Color color) {
   return Block::cube(edge).art(color);
 }
@@ -40,6 +57,23 @@ Art countedCorners(const Outline& outline, Color color) {
   for (int number = 1; const Point corner : outline) {
     art.circle(corner, dot, chalk::pink)
         .text(concat(number++), corner, 26, colors::ink, Face::Bold);
+  }
+  return art;
+}
+
+/// The same with its sides numbered outside them too, as a shape is said to have so many sides and
+/// so many corners.
+Art countedSidesAndCorners(const Outline& outline, Color color) {
+  constexpr double outside = 30;
+  constexpr double size = 32;
+  Art art = countedCorners(outline, color);
+  const auto count = outline.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    const Point from = outline[index];
+    const Point to = outline[(index + 1) % count];
+    const Point along = (to - from) * (1 / (to - from).length());
+    art.add(lettering(concat(index + 1), size, chalk::white),
+            (from + to) * 0.5 + Point{along.y, -along.x} * outside);
   }
   return art;
 }
@@ -202,7 +236,7 @@ const Level level6(6, [](Lesson& lesson) {
                sidesAndCorners(triangle({320, 260}), colors::blue));
   lesson.teach("哪个是三角形", "圆圆的没有角，方方的多了一个角。|这个有3条边、3个角，它是三角形。",
                lineUp({disk(160, colors::red), countedCorners(oblong({150, 150}), colors::purple),
-                       countedCorners(triangle({190, 160}, -1), colors::green)})
+                       countedSidesAndCorners(triangle({190, 160}, -1), colors::green)})
                    .ring(3));
   lesson.teach("记一记", "高的、|扁的、|倒{dao4}过来的，只要有3条边、3个角，都是三角形。",
                row({filled(triangle({130, 230}), colors::red),
@@ -267,11 +301,11 @@ const Level level22(22, [](Lesson& lesson) {
   lesson.teach("4条边，4个角",
                "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
                sidesAndCorners(oblong({420, 210}), colors::blue));
-  lesson.teach("哪个是长方形",
-               "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
-               lineUp({square(150, colors::purple), filled(triangle({170, 150}), colors::green),
-                       filled(oblong({290, 140}), colors::red)})
-                   .ring(3));
+  lesson.teach(
+      "哪个是长方形", "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+      lineUp({sidesByLength(oblong({150, 150}), colors::purple),
+              filled(triangle({170, 150}), colors::green), filled(oblong({290, 140}), colors::red)})
+          .ring(3));
   lesson.teach("记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
                row({sidesByLength(oblong({320, 150}), colors::sun),
                     sidesByLength(oblong({130, 270}), colors::blue)}));
@@ -280,14 +314,15 @@ const Level level22(22, [](Lesson& lesson) {
 const Level level23(23, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "turtle",
-       lineUp({disk(125, colors::blue), oval({220, 120}, colors::blue), square(120, colors::blue)})
+       lineUp({bed(disk(125, colors::blue)), bed(oval({220, 120}, colors::blue)),
+               bed(square(120, colors::blue))})
            .ring(2),
        "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
        "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。"});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach("和圆形比一比",
-               "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|一边长{chang2}，一边短。",
+               "圆形，|横着竖着一样长。|椭圆形像压扁的圆，|横着长{chang2}，竖着短。",
                folds(disk(220, colors::blue), {90, 0}, Reach::edgeToEdge) |
                    folds(oval({360, 190}, colors::red), {90, 0}, Reach::edgeToEdge));
   lesson.teach("哪个是椭圆形", "长方形有角，圆形不扁。|这个没有角，又是扁扁的，它是椭圆形。",
@@ -306,7 +341,7 @@ const Level level24(24, [](Lesson& lesson) {
                        {filled(trapezoid(110, 220, 120), roof), square(120, roof),
                         filled(triangle(small), roof)},
                        0),
-               "小马想盖一个梯形的屋顶。豆豆该选哪一块木板呢？",
+               "小马想盖一个梯形的屋顶。豆豆该选哪一块呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
                row({"bucket",

@@ -184,7 +184,7 @@ const Level level9(9, [](Lesson& lesson) {
                "月亮出来了，豆豆还想找朋友踢球。豆豆问猫头鹰：大家都去哪儿了？",
                "猫头鹰说：黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
   lesson.teach("白天", "太阳出来，天亮了，这是白天。|白天，我们上学、做游戏。",
-               row({{mascotWith(TimeOfDay::Day, "backpack"), "白天"},
+               row({{mascotWith(TimeOfDay::Day, "backpack"), "上学"},
                     {mascotWith(TimeOfDay::Day, "soccer-ball"), "做游戏"}}));
   lesson.teach("黑夜", "天黑了，月亮和星星出来了，这是黑夜。|夜里，我们上床睡觉。",
                row({{mascotWith(TimeOfDay::Night, "telescope"), "黑夜"}, {asleep(), "睡觉"}}));
@@ -219,12 +219,11 @@ const Level level10(10, [](Lesson& lesson) {
                row({{picture("sunrise-over-mountains", 270), "落山"},
                     {animalAt(TimeOfDay::Evening, "house"), "晚上"},
                     {at(TimeOfDay::Evening, litHouses()), "亮灯"}}));
-  lesson.teach("早晨做什么", "早晨，豆豆刷牙洗脸，|吃早饭，|再背{bei1}上书包去上学。",
+  lesson.teach("早晨做什么", "早晨，豆豆刷牙，|吃早饭，|再背{bei1}上书包去上学。",
                row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
                     {mascotWith(TimeOfDay::Morning, "bread"), "吃早饭"},
                     {mascotWith(TimeOfDay::Morning, "backpack"), "上学"}}));
-  lesson.teach("晚上做什么",
-               "晚上，豆豆洗澡，|听故事，|然后睡觉。|看看天上是太阳还是月亮，就能分清早和晚。",
+  lesson.teach("晚上做什么", "晚上，豆豆洗澡，|听故事，|然后睡觉。|天上挂着月亮，就是晚上。",
                moonsRinged(row({{mascotWith(TimeOfDay::Evening, "bathtub"), "洗澡"},
                                 {mascotWith(TimeOfDay::Evening, "open-book"), "听故事"},
                                 {asleep(), "睡觉"}})));
