@@ -148,11 +148,11 @@ Figure& Figure::pointAt(Point thing) {
   return *this;
 }
 
-std::vector<std::string> Figure::numbersShown(int step) const {
+std::vector<std::string> Figure::numbersShown(int step, int since) const {
   std::vector<std::string> numbers;
   int things = 0;
   for (const Mark& mark : _marks) {
-    if (mark.step >= step) {
+    if (mark.step >= step || (mark.leavingStep && *mark.leavingStep < since)) {
       continue;
     }
     for (const std::string& number : numbersIn(mark.words)) {

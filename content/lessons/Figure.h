@@ -72,9 +72,10 @@ class Figure {
   /// A finger on the thing at `thing`, there until the step's next mark comes. Put one before each
   /// number that a count writes, and the finger goes from thing to thing as the voice counts.
   Figure& pointAt(Point thing);
-  /// The numbers that the figure writes or shows before `step`, though some may have gone again,
-  /// the size of each group, and those up to how many things it holds by then.
-  std::vector<std::string> numbersShown(int step) const;
+  /// The numbers that the figure writes or shows before `step`, the size of each group, and those
+  /// up to how many things it holds by then: all but what had gone before `since` steps were drawn,
+  /// though what went after may have gone again.
+  std::vector<std::string> numbersShown(int step, int since = 0) const;
   /// The numbers, signs and words of the marks that stand drawn once the steps before `step` are,
   /// in the order of the marks; "[4]" says that four things stand there to be counted, after a
   /// group's words as after the whole figure's.

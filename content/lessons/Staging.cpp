@@ -106,9 +106,10 @@ thread_local std::string complaints;
 
 /// Notes the screen at the end of each sentence, with `drawn` steps of the figure on it, and
 /// complains of a number that a sentence speaks of and the figure has not shown in its first `told`
-/// steps: a child cannot follow a step or a result that she only hears.
+/// steps, or showed only before the sentence began: a child cannot follow a step or a result that
+/// she only hears. The first sentence begins with `first` steps drawn.
 void holdToFigure(const Figure& figure, const std::vector<std::string>& sentences,
-                  const std::vector<int>& drawn, const std::vector<int>& told,
+                  const std::vector<int>& drawn, const std::vector<int>& told, int first,
                   const std::string& recordings) {
   std::string errors;
   for (std::size_t index = 0; index < sentences.size(); ++index) {
@@ -124,7 +125,8 @@ void holdToFigure(const Figure& figure, const std::vector<std::string>& sentence
     const std::string sentence = replaceAll(sentences[index], "|", "");
     noteScreen(concat(recordings, '_', index + 1, ".mp3"), sentence,
                figure.wordsOnScreen(untilNow(drawn[index])));
-    const std::vector<std::string> pictured = figure.numbersShown(untilNow(told[index]));
+    const int begun = index == 0 ? first : drawn[index - 1];
+    const std::vector<std::string> pictured = figure.numbersShown(untilNow(told[index]), begun);
     std::string unseen;
     for (const std::string& number : numbersIn(shown(sentence))) {
       // "The 0 in the middle" is a digit of a number shown.
@@ -180,7 +182,7 @@ Movie paragraph(const std::string& heading, const std::string& words, const Figu
   }
   const std::vector<std::string> sentences = sentencesSpokenIn(words);
   const std::vector<int> steps = stepsBySentence(sentences, 1);
-  holdToFigure(figure, sentences, steps, steps, recordings);
+  holdToFigure(figure, sentences, steps, steps, 1, recordings);
   addFigure(clip, figure, fitting(figure, figureArea), narration.cues, Medium::Chalk);
   clip.setFrames(std::max(shortest + 1, narration.end + framesIn(1.5))).stopOn(1);
   requireLength(clip, 8, 25);
@@ -248,7 +250,7 @@ Movie opening(const Story& story, const std::string& recordings) {
         std::ranges::count_if(cues, [&](const Cue& cue) { return cue.start <= sentenceEnd; })));
   }
   holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
-               std::vector<int>(drawn.size(), steps), recordings);
+               std::vector<int>(drawn.size(), steps), 0, recordings);
   const Pose fit = onTheGround(story.figure);
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     const auto& marks = story.figure.marks();
@@ -284,7 +286,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   }
   const std::vector<std::string> sentences = sentencesSpokenIn(story.closing);
   const std::vector<int> steps = stepsBySentence(sentences, before);
-  holdToFigure(story.figure, sentences, steps, steps, recordings);
+  holdToFigure(story.figure, sentences, steps, steps, before, recordings);
   std::vector<Cue> cues(static_cast<std::size_t>(before), Cue{1, 1});
   cues.insert(cues.end(), narration.cues.begin() + 1, narration.cues.end());
   const Pose fit = onTheGround(story.figure);

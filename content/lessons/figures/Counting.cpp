@@ -308,6 +308,11 @@ Figure goingAway(const std::string& name, int count, int gone) {
   for (int index = count - 1; index >= count - gone; --index) {
     figure.send(index, {index * cell + journey, 0}).erase(index);
   }
+  // Their places stay, empty, so that the child sees that none is left.
+  for (int index = count - gone; index < count; ++index) {
+    figure.draw(Art().rect(Rect::around({index * cell, 0}, {thingSize, thingSize}),
+                           stroke(chalk::pale, 4).dashed(12), 18));
+  }
   return figure;
 }
 
@@ -432,9 +437,15 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   if (!hops.empty()) {
     figure.draw(Art().circle(at(start), 11, chalk::white));
   }
-  for (double lift = 18; const int hop : hops) {
+  for (double lift = 18; const int& hop : hops) {
     const int stride = hop > 0 ? unit : -unit;
-    const Color color = hop > 0 ? chalk::yellow : chalk::pink;
+    // Where there are several runs, only the last one ends on the result: the places on the way
+    // are steps, in white, and the end is the answers' yellow whichever way the last run goes.
+    const bool isLast = &hop == &hops.back();
+    const bool several = hops.size() > 1;
+    const Color forward = several && !isLast ? chalk::white : chalk::yellow;
+    const Color color = hop > 0 ? forward : chalk::pink;
+    const Color end = !several ? color : (isLast ? chalk::yellow : chalk::white);
     const Point up{0, -lift};
     figure.next(Pace::Spoken);
     for (int from = start, counted = 1; from != start + hop; from += stride, ++counted) {
@@ -445,7 +456,7 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
       }
     }
     start += hop;
-    figure.draw(Art().circle(at(start), 13, color));
+    figure.draw(Art().circle(at(start), 13, end));
     lift += 44;
   }
   return figure;

@@ -46,7 +46,7 @@ Art crossing(Point at, Color color = colors::red);
 /// The first things; then for each change, more come or some are crossed out.
 Figure changing(const std::string& name, int count, const std::vector<int>& changes);
 /// A row of things; then the last `gone` of them go off to the right, one after another, as fish
-/// swim away, and are no longer there.
+/// swim away, and are no longer there: their places stand empty.
 Figure goingAway(const std::string& name, int count, int gone);
 /// The whole; its two parts.
 Figure bond(int whole, int part);

@@ -132,7 +132,10 @@ Figure gridWalk(Direction direction, int squares) {
   // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every direction has its step
   const auto square = [&](int count) { return (start + way * count) * cell.width; };
   Figure figure;
-  figure.draw(gridOf(columns, rows, cell)).put(mascot(Mood::Resting, 74).centred(), square(0));
+  // The square he stands on is shaded, as the one that is not counted.
+  figure.draw(gridOf(columns, rows, cell))
+      .draw(Art().rect(Rect::around(square(0), cell).grown(-6), chalk::pale.withAlpha(0.35), 8))
+      .put(mascot(Mood::Resting, 74).centred(), square(0));
   figure.draw(compassRose(190).moved({cell.width * (columns + 1), cell.height * 1.5}));
   // The count stands low in each square, so that the last one stays under the gem found there.
   const Point low{0, cell.height * 0.28};

@@ -271,7 +271,7 @@ const Level level36(36, [](Lesson& lesson) {
                       "面包") |
                    looped(lineUp({picture("candy", 110), picture("lollipop", 110)}), "糖果"));
   lesson.teach(
-      "动物和植物", "会跑会飞，要吃东西的是动物。|长{zhang3}在土里的花草树木是植物。",
+      "动物和植物", "会自己动、要吃东西的是动物。|长{zhang3}在土里的花草树木是植物。",
       looped(lineUp({picture("dog", 110), picture("bird", 110), picture("rabbit", 110)}), "动物") |
           looped(lineUp({picture("tulip", 110), picture("deciduous-tree", 110)}), "植物"));
   lesson.teach("记一记",
@@ -310,10 +310,11 @@ const Level level37(37, [](Lesson& lesson) {
           lineUp({{"teddy-bear", "不属于"}}));
   lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
                lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
-  lesson.teach("记一记",
-               "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"
-               "再找不一样的：皮球不是水果，不属于这个集合。",
-               lineUp({"red-apple", "pear", "grapes", "soccer-ball", "peach"}).ring(4));
+  lesson.teach(
+      "记一记",
+      "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"
+      "再找不一样的：皮球不是水果，不属于这个集合。",
+      looped(lineUp({"red-apple", "pear", "grapes", "peach"}), "水果") | lineUp({"soccer-ball"}));
 });
 
 }  // namespace

@@ -22,8 +22,9 @@ Figure countedOn(const std::string& name, int counted, int more, int perRow) {
   if (counted > 0) {
     const Point last = inRows(counted - 1, perRow);
     const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
-    figure.draw(Art().rect(loop, stroke(chalk::yellow, 4), 36));
-    // White, as it says what the loop holds: only the whole count wears the answers' colour.
+    // Pale, as `looped` draws a set, and its number white, as they say what the loop holds: only
+    // the whole count wears the answers' colour.
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 36));
     figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56);
   }
   for (int index = counted; index < counted + more; ++index) {

@@ -15,11 +15,14 @@ Figure toTheBuyer(Figure figure) {
   return figure.send(static_cast<int>(goods - marks.begin()), buyer);
 }
 
-/// The thing on sale over the notes in hand; with the answer, the note numbered `paying`, counted
-/// from 1, goes up to the thing's place, as it is handed over, and the thing goes to the buyer.
+/// The thing on sale over the notes in hand; the note numbered `paying`, counted from 1, is ringed
+/// as it is found; then it goes up to the thing's place, as it is handed over, and the thing goes
+/// to the buyer.
 Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
-  Figure figure = lineUp({thing}) / once(money(notes));
-  figure.next();
+  Figure figure = (lineUp({thing}) / once(money(notes))).ring(1 + paying);
+  const int ring = figure.latest();
+  // The ring goes with the note, so that no empty ring is left where it lay.
+  figure.next().erase(ring);
   const auto& marks = figure.marks();
   const auto isThing = [](const Mark& mark) { return mark.isThing; };
   const auto goods = std::ranges::find_if(marks, isThing);
@@ -34,9 +37,9 @@ Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
 const Level level33(33, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
                money({5 * fen, 2 * fen, 1 * fen}) /
-                   beside(ask("一共[5+2+1]分"), line("5+2+1=7+1=#", 56), Comes::withLast),
+                   beside(ask("一共[5+2+1]分"), lines({"5+2=$", "7+1=#"}, 56), Comes::inTurn),
                "小猪拿出3枚硬币。它问豆豆：一共是几分钱？",
-               "我们来算一算：|5分加2分，再加1分。一共[5+2+1]分，小猪把它们收好啦。"});
+               "我们来算一算：|5分加2分是7分，|再加1分，一共[5+2+1]分，小猪把它们收好啦。"});
   lesson.teach(
       "认识分币", "分是人民币最小的单位。看看硬币上的数：这是1分，|这是2分，|这是5分。",
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
@@ -66,7 +69,8 @@ const Level level34(34, [](Lesson& lesson) {
                     {coin(5 * jiao, 175), "5角"},
                     {banknote(2 * jiao, 320), "2角"}}));
   lesson.teach("1角是10分", "两个5分合起来是10分，|正好换一个1角。|1角等于10分。",
-               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) | money({1 * jiao})) /
+               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) |
+                once(Figure().draw(arrow({0, 0}, {110, 0}, 0, chalk::white)) | money({1 * jiao}))) /
                    line("1角=*10分*"));
   lesson.teach(
       "付8角钱",
@@ -83,7 +87,7 @@ const Level level35(35, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "tiger",
                paidFor(priced("airplane", 5 * yuan), {yuan, 5 * yuan, 20 * yuan}, 2),
                "飞机模型卖5元。豆豆有3张纸币，哪一张正好是5元呢？",
-               "看看纸币上的数，|紫色的这张写着5。豆豆买到模型啦！"});
+               "看看纸币上的数，|紫色的这张写着5。|豆豆买到模型啦！"});
   lesson.teach("认识纸币", "看纸币上的数：1元，5元，10元；|20元，50元，100元。",
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
   lesson.teach("1元是10角",
@@ -92,8 +96,8 @@ const Level level35(35, [](Lesson& lesson) {
                 lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
                    line("1元=*10角*"));
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",
-               once(money({yuan, 5 * jiao}) | line("1元5*角*")) /
-                   once(money({yuan, 5 * fen}) | line("1元5*分*")));
+               once(money({yuan, 5 * jiao}) | line("1元5^角^")) /
+                   once(money({yuan, 5 * fen}) | line("1元5^分^")));
   lesson.teach("记一记", "买东西，先看价签上的数和单位。|1元是10角，1角是10分，元最大，分最小。",
                lineUp({priced("automobile", 8 * yuan), priced("lollipop", 8 * jiao),
                        priced("candy", 8 * fen)}) /

@@ -235,13 +235,27 @@ const Level level28(28, [](Lesson& lesson) {
                distances(picture("house", 150), {{"deciduous-tree", 1}, {"mountain", 8}}));
 });
 
+/// A ticket with its seat printed on it, which the child reads off the ticket itself.
+Item seatTicket(const std::string& seat) {
+  constexpr Size ticket{340, 140};
+  constexpr double stub = 70;
+  constexpr Color paper = 0xFFD66B;
+  const Rect face = Rect::around({}, ticket);
+  Art art;
+  art.rect(face, Style(paper).outlined(paper.darker(0.3), 4), 14);
+  art.line({face.right() - stub, face.y + 10}, {face.right() - stub, face.bottom() - 10},
+           stroke(paper.darker(0.3), 3).dashed(8));
+  art.text("票", {face.right() - stub / 2, 0}, 44, colors::ink, Face::Bold);
+  art.text(seat, {-stub / 2, 0}, 46, colors::ink, Face::Bold);
+  return {art, {}, concat(numbersIn(seat).at(0), ' ', numbersIn(seat).at(1))};
+}
+
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               lineUp({{picture("ticket", 210), "第3列第2行"}}) |
-                   rowAndColumn({{"seat", "seat", "seat", "seat"},
-                                 {"seat", "seat", "seat", "seat"},
-                                 {"seat", "seat", "seat", "seat"}},
-                                2, 3, Finding::AtOnce),
+               lineUp({seatTicket("第3列第2行")}) | rowAndColumn({{"seat", "seat", "seat", "seat"},
+                                                                  {"seat", "seat", "seat", "seat"},
+                                                                  {"seat", "seat", "seat", "seat"}},
+                                                                 2, 3, Finding::AtOnce),
                "豆豆的票上写着第3列第2行。他的座位在哪里呢？",
                "看看票上的字。|竖着找第3列，横着找第2行，交叉的地方就是豆豆的座位！"});
   lesson.teach("行和列",
@@ -269,6 +283,16 @@ Figure otherLine() {
       .put(picture("school", 110), road.back() + Point{66, 0});
 }
 
+/// A bus under a sign in the colour of its line: one step.
+Figure busOfLine(Color line) {
+  constexpr double size = 150;
+  constexpr Size sign{110, 34};
+  return Figure()
+      .put(picture("bus", size), {})
+      .draw(Art().rect(Rect::around({0, -size * 0.32 - sign.height / 2}, sign), line,
+                       sign.height / 2));
+}
+
 const Level level45(45, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "fox",
                route("RRUURR", "house-with-garden", colors::sun, RouteStart::Marked),
@@ -281,10 +305,10 @@ const Level level45(45, [](Lesson& lesson) {
                route("RUURRDRRU", "school"));
   lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
-  lesson.teach(
-      "记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
-      // Another line runs elsewhere, so that the colour tells which one to take.
-      beside(lineUp({"bus"}), together(otherLine(), route("RRDRRUR", "hospital", colors::purple))));
+  lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
+               // Another line runs elsewhere, so that the colour tells which one to take.
+               beside(busOfLine(colors::purple),
+                      together(otherLine(), route("RRDRRUR", "hospital", colors::purple))));
 });
 
 }  // namespace

@@ -385,7 +385,7 @@ const Level level38(38, [](Lesson& lesson) {
   lesson.teach(
       "记一记",
       "正方形是平平的一片。|正方体是实实在在的一块，每个面都是一样大的正方形，怎么放都很稳。",
-      row({{square(180, colors::sun), "正方形"}, {cube(180, colors::sun), "正方体"}}));
+      row({{square(180, colors::blue), "正方形"}, {cube(180, colors::blue), "正方体"}}));
 });
 
 const Level level39(39, [](Lesson& lesson) {
@@ -409,7 +409,7 @@ const Level level39(39, [](Lesson& lesson) {
                        cylinder({120, 180}, colors::purple)})
                    .ring(2));
   lesson.teach("记一记", "躺着放，|站着放，都是长方体。它的面都是平平的，能找到长方形的面。",
-               row({cuboid({320, 110}, colors::sun), cuboid({110, 260}, colors::blue)}));
+               row({cuboid({320, 110}, colors::orange), cuboid({110, 260}, colors::blue)}));
 });
 
 /// The things; then the one numbered `ball`, counted from 1, rolls off to the friend on the right.
@@ -479,7 +479,7 @@ const Level level40(40, [](Lesson& lesson) {
   lesson.teach("哪个是球体", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球体。",
                flatAndCornered().ring(2));
   lesson.teach("记一记", "圆形是平平的一片。|球体是鼓鼓的，能抱在手里，从哪边看都是圆的。",
-               row({{disk(220, colors::sun), "圆形"}, {sphere(220, colors::sun), "球体"}}));
+               row({{disk(220, colors::green), "圆形"}, {sphere(220, colors::green), "球体"}}));
 });
 
 }  // namespace

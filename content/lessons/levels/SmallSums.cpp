@@ -14,53 +14,148 @@ Figure onCard(const Figure& things, const Figure& asked) {
       asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
 }
 
-Figure onCard(const Figure& things, const std::string& question) {
-  return onCard(things, ask(question));
-}
-
-/// The working below a story's picture, which comes in with the picture's last step, the answer.
-Figure withWorking(const Figure& picture, const std::vector<std::string>& working) {
-  Figure steps;
-  for (std::size_t step = 2; step < picture.steps().size(); ++step) {
-    steps.next();
-  }
-  return together(picture, steps.append(once(lines(working, 54))));
-}
-
-/// The story's things on a card over its question; the working appears with the answer.
-Figure solvedBelow(const Figure& things, const std::string& question,
+/// The story's things, whose first `facts` steps tell the story, on a card over its question,
+/// which comes in after them; then each line of the working is written at a step of its own, the
+/// things' own later steps going with them, and the question is answered with the last line.
+Figure workedBelow(Figure things, int facts, const std::string& question,
                    const std::vector<std::string>& working) {
-  return withWorking(onCard(things, question), working);
+  constexpr double gap = 12;
+  const int lines = static_cast<int>(working.size());
+  while (static_cast<int>(things.steps().size()) < facts + lines + 1) {
+    things.next();
+  }
+  Figure asked;
+  for (int step = 1; step < facts; ++step) {
+    asked.next();
+  }
+  asked.append(ask(question).lastHeldBy(lines - 1));
+  const Rect upper = things.box();
+  const Rect lower = asked.box();
+  const Figure picture = Figure(things).overlay(
+      asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
+  Figure written;
+  for (int step = 0; step < facts; ++step) {
+    written.next();
+  }
+  return together(picture, written.append(kit::lessons::lines(working, 54)));
 }
 
-/// A ten frame that holds `first` things, and `second` others beside it, over the sum; with the
-/// answer, as many of the others as fill the frame go into it, and the working is written.
+Figure workedBelow(const Figure& things, const std::string& question,
+                   const std::vector<std::string>& working) {
+  return workedBelow(things, static_cast<int>(things.steps().size()), question, working);
+}
+
+/// A ten frame that holds `first` things, and `second` others beside it, over the sum; the second
+/// number is split, then as many of the others as fill the frame go into it, then the rest are
+/// added, each step written as it is taken, the last with the answer.
 Figure tenMadeUp(const std::string& name, const std::string& otherName, int first, int second) {
-  Figure picture =
-      onCard(inFrame(name, first, otherName, second), concat(first, '+', second, "=#"));
+  Figure things = inFrame(name, first, otherName, second);
   // The frame is drawn first, then the things in it, in rows of five.
   const auto place = [&](int index) {
-    const auto& marks = picture.marks();
+    const auto& marks = things.marks();
     return Point{marks.at(1 + index % 5).at.x,
                  marks.at(1).at.y + (index / 5) * (marks.at(6).at.y - marks.at(1).at.y)};
   };
+  // The question; the split; the frame filled up.
+  things.next().next().next();
   const int lent = 10 - first;
   for (int index = 0; index < lent; ++index) {
-    picture.send(1 + first + index, place(first + index));
+    things.send(1 + first + index, place(first + index));
   }
-  return withWorking(picture, {concat(second, '=', lent, '+', second - lent),
-                               concat(first, '+', lent, "=$"), concat("10+", second - lent, "=#")});
+  return workedBelow(things, 2, concat(first, '+', second, "=#"),
+                     {concat(second, '=', lent, '+', second - lent), concat(first, '+', lent, "=$"),
+                      concat("10+", second - lent, "=#")});
 }
 
-/// A full ten frame and the rest beside it, over the difference; with the answer, those taken are
-/// crossed out of the ten, and the working is written.
+/// A full ten frame and the rest beside it, over the difference; the whole is split, then those
+/// taken are crossed out of the ten, then what is left is added up, each step written as it is
+/// taken, the last with the answer.
 Figure tenBroken(const std::string& name, int whole, int taken) {
-  Figure picture = onCard(inFrame(name, 10, name, whole - 10), concat(whole, '-', taken, "=#"));
+  Figure things = inFrame(name, 10, name, whole - 10);
+  // The question; the split; the ten taken from.
+  things.next().next().next();
   for (int index = 0; index < taken; ++index) {
-    picture.draw(crossing(picture.marks().at(1 + index).at));
+    things.draw(crossing(things.marks().at(1 + index).at));
   }
-  return withWorking(picture, {concat(whole, "=10+", whole - 10), concat("10-", taken, "=$"),
-                               concat(10 - taken, '+', whole - 10, "=#")});
+  return workedBelow(things, 2, concat(whole, '-', taken, "=#"),
+                     {concat(whole, "=10+", whole - 10), concat("10-", taken, "=$"),
+                      concat(10 - taken, '+', whole - 10, "=#")});
+}
+
+/// Who takes a lot away, and how many.
+struct Taking {
+  int count;
+  std::string who;
+};
+
+/// A ten in two rows of five and the ones beside it; then for each taking, a step in which its lot
+/// is crossed out in a colour of its own, from the last thing back, so that the ones go first and
+/// then some of the ten, and the taker's name is written under the lot in that colour.
+Figure tenAndOnesTaken(const std::string& name, int whole, const std::vector<Taking>& takings) {
+  constexpr double labelGap = 30;
+  constexpr double labelSize = 30;
+  const Color colours[] = {colors::red, colors::purple};
+  Figure figure = beside(things(name, 10, 5), things(name, whole - 10, 2));
+  std::vector<Rect> boxes;
+  std::vector<Point> places;
+  Rect all;
+  for (const Mark& mark : figure.marks()) {
+    if (mark.isThing) {
+      places.push_back(mark.at);
+      boxes.push_back(mark.box());
+      all = all.united(mark.box());
+    }
+  }
+  int left = static_cast<int>(places.size());
+  for (std::size_t lot = 0; lot < takings.size(); ++lot) {
+    const Color colour = colours[std::min<std::size_t>(lot, 1)];
+    figure.next();
+    Rect crossed;
+    for (int taken = 0; taken < takings[lot].count; ++taken) {
+      --left;
+      figure.draw(crossing(places.at(left), colour));
+      crossed = crossed.united(boxes.at(left));
+    }
+    if (!takings[lot].who.empty()) {
+      figure.write(takings[lot].who, {crossed.centre().x, all.bottom() + labelGap}, labelSize,
+                   colour);
+    }
+  }
+  return figure;
+}
+
+/// The picture, whose first ten things are a ten, with a step for its question, and then one in
+/// which a loop goes around the ten, as a number is split into a ten and ones.
+Figure tenLoopedAfter(Figure picture) {
+  constexpr double margin = 12;
+  constexpr int ten = 10;
+  Rect loop;
+  int seen = 0;
+  for (const Mark& mark : picture.marks()) {
+    if (mark.isThing && seen++ < ten) {
+      loop = loop.united(mark.box());
+    }
+  }
+  picture.next().next();
+  return picture.draw(Art().rect(loop.grown(margin), stroke(chalk::pale, 5), 30));
+}
+
+/// The picture, with a loop around its last `count` things in a step of its own, as the ones of a
+/// number are pointed out.
+Figure lastOnesLooped(Figure picture, int count) {
+  constexpr double margin = 12;
+  std::vector<Rect> boxes;
+  for (const Mark& mark : picture.marks()) {
+    if (mark.isThing) {
+      boxes.push_back(mark.box());
+    }
+  }
+  Rect ones;
+  for (auto box = boxes.end() - count; box != boxes.end(); ++box) {
+    ones = ones.united(*box);
+  }
+  picture.next();
+  return picture.draw(Art().rect(ones.grown(margin), stroke(chalk::pale, 5), 30));
 }
 
 /// The picture, with a loop around all its things in its last step, as they are put together.
@@ -73,12 +168,23 @@ Figure allInOneLoop(Figure picture) {
   return picture.draw(Art().rect(all.grown(margin), stroke(chalk::pale, 5), 36));
 }
 
-/// The things; then the last `count` of them go off that `way`, and are gone, as they are given
-/// away or get off.
-Figure leaving(Figure things, int count, Point way) {
+/// The things; then the last `count` of them go off to the right, `apart` beyond where all stood,
+/// and stand there in two rows, as they are given away or get off, so that the child still sees how
+/// many went.
+Figure leaving(Figure things, int count, double apart) {
+  constexpr double spacing = 1.15;
+  Rect all;
+  for (const Mark& mark : things.marks()) {
+    all = mark.isThing ? all.united(mark.box()) : all;
+  }
   things.next();
-  for (int mark = things.latest(); mark > things.latest() - count; --mark) {
-    things.send(mark, things.marks().at(mark).at + way).erase(mark);
+  const int perRow = (count + 1) / 2;
+  const int first = things.latest() - count + 1;
+  for (int index = 0; index < count; ++index) {
+    const Rect box = things.marks().at(first + index).box();
+    const Point corner{all.right() + apart + (index % perRow) * box.width * spacing,
+                       all.y + (index / perRow) * box.height * spacing};
+    things.send(first + index, things.marks().at(first + index).at + (corner - box.origin()));
   }
   return things;
 }
@@ -102,8 +208,8 @@ const Level level30(30, [](Lesson& lesson) {
 const Level level31(31, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "rabbit",  // The three go across to the rabbit.
-       onCard(leaving(changing("strawberry", 8, {}), 3, {260, 0}), askFirst("还剩*?*颗", "8-3=#")),
-       "豆豆摘了8颗草莓，送给小兔3颗。豆豆还剩几颗呢？",
+       onCard(leaving(changing("strawberry", 8, {}), 3, 120), askFirst("还剩*?*颗", "8-3=#")),
+       "豆豆摘了8颗草莓。他送给小兔3颗。豆豆还剩几颗呢？",
        "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
                changing("butterfly", 4, {3}) / line("4+3=#"));
@@ -116,13 +222,14 @@ const Level level31(31, [](Lesson& lesson) {
 });
 
 const Level level32(32, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "panda",
-               // Twelve as a ten in two rows of five and two beside it; then the panda's four.
-               solvedBelow(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
-                               things("balloon", 4, 2),
-                           "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
-               "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
-               "看，|12是10和2。先算2+4=#，再加上10，一共[12+4]个气球，生日会真热闹！"});
+  lesson.tell(
+      {Backdrop::Street, "panda",
+       // Twelve as a ten in two rows of five and two beside it; then the panda's four.
+       workedBelow(tenLoopedAfter(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
+                                  things("balloon", 4, 2)),
+                   2, "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
+       "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
+       "看，|12是10和2。|先算2+4=#，|再加上10，一共[12+4]个气球，生日会真热闹！"});
   lesson.teach("十几加几", "13是1个十和3个一，|再加2个一。|先算3+2=#，再加10，得[13+2]。",
                once(blocks(13) / line("1个十和3个一", 44)) | blocks(2) |
                    once(lines({"3+2=$", "13+2=10+5=#"}, 60)));
@@ -139,7 +246,7 @@ const Level level32(32, [](Lesson& lesson) {
 const Level level46(46, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "hedgehog", tenMadeUp("red-apple", "green-apple", 8, 5),
                "豆豆摘了8个红苹果，小刺猬摘了5个青苹果。一共有几个呢？",
-               "先凑成10。|把5分成2和3，8和2凑成10，再加3。一共[8+5]个苹果，大家一起吃！"});
+               "先凑成10。|把5分成2和3，|8和2凑成10，|再加3，一共[8+5]个苹果，大家一起吃！"});
   lesson.teach("一共有几个", "格子里有9个红苹果，|外面有4个青苹果。|合起来超过了10，怎样算才快呢？",
                inFrame("red-apple", 9, "green-apple", 4) / line("9+4=?"));
   lesson.teach("凑十法",
@@ -156,9 +263,9 @@ const Level level46(46, [](Lesson& lesson) {
 const Level level47(47, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "rabbit", tenBroken("carrot", 13, 8),
                "豆豆拔了13根胡萝卜，小兔拿走8根。还剩几根呢？",
-               "用破十法。|把13分成10和3，10-8=#，2+3=#，还剩[13-8]根，正好做胡萝卜汤！"});
+               "用破十法。|把13分成10和3，|10-8=#，|2+3=#，还剩[13-8]根，正好做胡萝卜汤！"});
   lesson.teach("还剩几个", "有15个气球，|卖出了9个。|个位的5不够减9，该怎么办呢？",
-               changing("balloon", 15, {-9}) / line("15-9=?"));
+               lastOnesLooped(tenAndOnesTaken("balloon", 15, {}) / line("15-9=?"), 5));
   lesson.teach("破十法", "把15分成10和5。|先从10里减去9，还剩1。|再把1和5合起来，得[15-9]。",
                breakTen("balloon", 15, 9));
   lesson.teach("算一算", "算12-7，把12分成10和2。|先算10-7=#，|再算3+2=#，所以12-7=#。",
@@ -169,12 +276,12 @@ const Level level47(47, [](Lesson& lesson) {
 
 const Level level48(48, [](Lesson& lesson) {
   // The corn that 豆豆 feeds them is drawn, not put, as it is no chick to count.
-  lesson.tell(
-      {Backdrop::Farm, "cow",
-       beside(Figure().draw(picture("ear-of-corn", 130)),
-              solvedBelow(changing("baby-chick", 4, {6, 3}), "4+6+3=#", {"4+6=$", "10+3=#"})),
-       "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-       "从左往右算。|4+6=#，10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
+  lesson.tell({Backdrop::Farm, "cow",
+               beside(Figure().draw(picture("ear-of-corn", 130)),
+                      workedBelow(tenLoopedAfter(changing("baby-chick", 4, {6, 3})), 3, "4+6+3=#",
+                                  {"4+6=$", "10+3=#"})),
+               "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
+               "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
   lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
@@ -186,11 +293,12 @@ const Level level48(48, [](Lesson& lesson) {
 
 const Level level49(49, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
-               solvedBelow(changing("banana", 14, {-4, -3}), "14-4-3=#", {"14-4=$", "10-3=#"}),
-               "有14根香蕉，小猴吃了4根，豆豆吃了3根。还剩几根？",
-               "从左往右算。|14-4=#，10再减3，还剩[14-4-3]根，留着明天吃。"});
+               workedBelow(tenAndOnesTaken("banana", 14, {{4, "小猴"}, {3, "豆豆"}}), "14-4-3=#",
+                           {"14-4=$", "10-3=#"}),
+               "有14根香蕉。小猴吃了4根，豆豆吃了3根。还剩几根？",
+               "从左往右算。|14-4=#，|10再减3，还剩[14-4-3]根，留着明天吃。"});
   lesson.teach("减了又减", "先有12只小鸟，|飞走2只，|又飞走4只。|连着减两次，就是连减。",
-               changing("bird", 12, {-2, -4}) / line("12-2-4=?"));
+               tenAndOnesTaken("bird", 12, {{2, ""}, {4, ""}}) / line("12-2-4=?"));
   lesson.teach("从左往右算", "连减要从左往右，一步一步算。", inTwoSteps("12-2-4"));
   lesson.teach("算一算", "算17-9-5，用第一步的得数接着减。", inTwoSteps("17-9-5"));
   lesson.teach("记一记",
@@ -230,10 +338,10 @@ Figure onTheBus(const Figure& passengers) {
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "rabbit",
                // Five get off behind and walk away.
-               solvedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, {300, 0})), "9+4-5=#",
+               workedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, 90)), "9+4-5=#",
                            {"9+4=$", "13-5=#"}),
-               "车上有9只小猫，上来4只，又下去5只。豆豆想：车上现在有几只呢？",
-               "从左往右算。|9+4=#，13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
+               "车上有9只小猫。到站了，上来4只。又下去5只。豆豆想：车上现在有几只呢？",
+               "从左往右算。|9+4=#，|13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
   lesson.teach("先加后减", "加减混合，要从左往右，一步一步算。", inTwoSteps("7+5-3"));

@@ -253,9 +253,9 @@ const Level level25(25, [](Lesson& lesson) {
 
 const Level level26(26, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
-               beside(month(2012, 8, {9, 10}, 1), line("9+1=#", 60), Comes::withLast),
+               beside(month(2012, 8, {9, 10}, 1), ask("9+1=#"), Comes::inTurn),
                "考拉说：8月9日的后一天去郊游。豆豆该在日历上圈哪天呢？",
-               "后一天，日期就多1。|是8月10日，豆豆圈好啦！"});
+               "后一天，|日期就多1。|是8月10日，豆豆圈好啦！"});
   lesson.teach("年、月、日", "日历告诉我们今天是哪一天。|先读年，再读月，最后读日：2012年8月15日。",
                Figure().put(calendarLeaf(today, 240), {}) | lines({"*2012*年*8*月*15*日"}, 60));
   lesson.teach("前一天和后一天", "在月历上|找到8月15日。|前一天少1，是14日；|后一天多1，是16日。",
@@ -263,9 +263,10 @@ const Level level26(26, [](Lesson& lesson) {
   lesson.teach("一年有12个月",
                "从1月到12月，一年有12个月。|1、3、5、7、8、10、12月是大月，都有31天。",
                year(2011).ring({1, 3, 5, 7, 8, 10, 12}));
-  lesson.teach("这个月有几天",
-               "看最后一天是几日，这个月就有几天。|2月最短，平常有28天，2012年的2月有29天。",
-               together(month(2012, 2, {29}), afterCue(line("2月：平常28天，2012年29天", 44))));
+  lesson.teach(
+      "这个月有几天",
+      "看最后一天|是几日，这个月就有几天。|2月最短，平常有28天，2012年的2月有29天。",
+      together(month(2012, 2, {29}), afterCue(afterCue(line("2月：平常28天，2012年29天", 44)))));
 });
 
 const Level level41(41, [](Lesson& lesson) {
@@ -333,7 +334,7 @@ const Level level42(42, [](Lesson& lesson) {
                                                   "glowing-star", "comet"})
                                                 .ring(2)),
                "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
-               "先找到月亮，再看它上面的字。|是星期二，月亮到啦！"});
+               "先找到月亮，|再看它上面的字。是星期二，月亮到啦！"});
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
@@ -381,17 +382,19 @@ const Level level43(43, [](Lesson& lesson) {
                    .put(clockDial(340), {})
                    .draw(hourHand(340).turned(90))
                    .draw(minuteHand(340))
+                   // In the order spoken, each in the colour of its hand.
                    .next()
-                   .write("时针：短、粗", {380, 40}, 54, chalk::pink)
+                   .write("时针：短、粗", {380, -60}, 54, chalk::pink)
                    .next()
-                   .write("分针：长、细", {380, -60}, 54));
+                   .write("分针：长、细", {380, 40}, 54, chalk::blue));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
                readOff(clockAt(3), clockSize, 12, {3}) | readOff(clockAt(7), clockSize, 12, {7}));
   lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
                readOff(clockAt(8, 30), clockSize, 6, {8, 9}) |
                    readOff(clockAt(2, 30), clockSize, 6, {2, 3}));
-  lesson.teach("记一记", "先看时针，再看分针。分针指着12，是整点；|分针指着6，是半点，写成30分。",
-               clockAt(10) | clockAt(10, 30));
+  lesson.teach(
+      "记一记", "先看时针，再看分针。分针指着12，是整点；|分针指着6，是半点，写成30分。",
+      readOff(clockAt(10), clockSize, 12, {10}) | readOff(clockAt(10, 30), clockSize, 6, {10, 11}));
 });
 
 }  // namespace
