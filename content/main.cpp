@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
         names.push_back(name);
       }
     }
+    if (names.empty()) {
+      // A name that matches nothing would otherwise look like a clean run of it.
+      std::cerr << "error: no recipe's name holds \"" << only << "\"\n";
+      return 1;
+    }
     Site site(siteFolder, isDryRun ? Site::Mode::DryRun : Site::Mode::Write);
     int failures = runRecipes(site, names);
     // A sentence that no reader has confirmed does not ship.
