@@ -278,10 +278,11 @@ const Level level80(80, [](Lesson& lesson) {
                "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
                "一个数乘10，只要在后面添一个0。",
                together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
-  lesson.teach(
-      "乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
-      stacked({zerosSetAside("12×30=?", 62), line("12×3=36", 62), zerosPutBack("12×30=#", 1, 62)},
-              62));
+  lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
+               beside(stacked({zerosSetAside("12×30=?", 62), line("12×3=36", 62),
+                               zerosPutBack("12×30=#", 1, 62)},
+                              62),
+                      once(blocks(30) / line("3个十", 48))));
   lesson.teach("算一算", "算56×40，先不看40末尾的0。", columnProduct(56, 40));
   lesson.teach(
       "记一记",
@@ -385,10 +386,11 @@ const Level level82(82, [](Lesson& lesson) {
                stacked({zerosSetAside("70×800=?", 62), line("7×8=56  @78", 62),
                         zerosPutBack("70×800=#", 3, 62)},
                        62));
-  lesson.teach("小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
-               stacked({zerosSetAside("500×40=?", 62), line("5×4=20  @45", 62),
-                        zerosPutBack("500×40=#", 3, 62)},
-                       62));
+  lesson.teach(
+      "小心别少了0", "算500×40，|@45，20自己就带着一个0。|还要再添三个0，得[500×40]。",
+      stacked({zerosSetAside("500×40=?", 62), once(zerosSetAside("5×4=20  ", 62) | line("@45", 62)),
+               zerosPutBack("500×40=#", 3, 62)},
+              62));
 });
 
 /// The glass and its price, then the three trays, then the question; once the story's closing
