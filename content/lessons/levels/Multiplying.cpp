@@ -427,8 +427,9 @@ const Level level88(88, [](Lesson& lesson) {
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
   lesson.teach("还是拆成两次乘",
                "火车每小时跑145千米，跑12小时。|先算2小时，|再算10小时，|合起来是[145×12]千米。",
-               lineUp({{"high-speed-train", "每小时145千米"}, {"alarm-clock", "跑12小时"}}) |
-                   lines({"145×2=290", "145×10=1450", "290+1450=#"}, 58));
+               beside(beside(lineUp({{"high-speed-train", "每小时145千米"}}),
+                             loopedApart("alarm-clock", 2, 10, "跑12小时", "2小时", "10小时")),
+                      afterCue(lines({"145×2=290", "145×10=1450", "290+1450=#"}, 58))));
   lesson.teach("列竖式", "三位数写在上面。", columnProduct(145, 12));
   lesson.teach("算一算", "别忘了进位。", columnProduct(326, 45));
   lesson.teach("记一记",
