@@ -220,7 +220,10 @@ const Level level79(79, [](Lesson& lesson) {
              Figure(answeredIn(4, "246÷2=#", 50))
                  .overlay(afterCue(lines({"200÷2=100", "40÷2=20", "6÷2=3", "100+20+3=$"}, 50)),
                           {0, 50 * 1.55})));
-  lesson.teach("百位不够除", "百位的1比6小，就看前两位。", longDivision(156, 6));
+  // Beside the division, the comparison that sends the child on to the first two digits.
+  const Worked tooSmall = longDivision(156, 6);
+  lesson.teach("百位不够除", "百位的1比6小，就看前两位。" + tooSmall.words,
+               beside(tooSmall.figure, once(lines({"1<6，不够商1", "看前两位：^15^"}, 50))));
   lesson.teach("有余数", "除到个位还有剩余，就是余数。", longDivision(347, 5));
   lesson.teach("记一记",
                "从高位除起，|不够除就多看一位。|除到哪一位，商就写在哪一位上，|余数要比除数小。",
