@@ -268,9 +268,10 @@ const Level level85(85, [](Lesson& lesson) {
 
 /// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
 /// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
-/// each group, numbered as it is counted.
-Figure groupsOf(const std::string& name, int count, int each, int perRow,
-                const std::string& whole) {
+/// each group, numbered as it is counted. With `heapWidth`, the things first lie in even rows of
+/// that many, where no group can be seen, and go into their groups as these are counted.
+Figure groupsOf(const std::string& name, int count, int each, int perRow, const std::string& whole,
+                int heapWidth = 0) {
   constexpr double pitch = 30;
   constexpr double rowPitch = 52;
   constexpr double apart = 40;
@@ -279,12 +280,22 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow,
   const auto corner = [&](int group) {
     return stacked ? Point{0, group * rowPitch} : Point{group * (perRow * pitch + apart), 0};
   };
+  const auto place = [&](int index) {
+    const int member = index % each;
+    return corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch};
+  };
   Figure figure;
   const Art thing = picture(name, 42);
-  for (int index = 0; index < count; ++index) {
-    const int member = index % each;
-    figure.put(thing,
-               corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch});
+  if (heapWidth > 0) {
+    const double groupsWidth = place(count - 1).x;
+    const double heapLeft = (groupsWidth - (heapWidth - 1) * pitch) / 2;
+    for (int index = 0; index < count; ++index) {
+      figure.put(thing, {heapLeft + index % heapWidth * pitch, index / heapWidth * rowPitch});
+    }
+  } else {
+    for (int index = 0; index < count; ++index) {
+      figure.put(thing, place(index));
+    }
   }
   const Rect all = figure.box();
   figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
@@ -293,6 +304,11 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow,
     const Point at = corner(group);
     const Rect loop{at.x - pitch / 2 - 4, at.y - rowPitch / 2 + 4, perRow * pitch + 8,
                     rows * rowPitch - 8};
+    if (heapWidth > 0) {
+      for (int index = group * each; index < (group + 1) * each; ++index) {
+        figure.send(index, place(index));
+      }
+    }
     figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20));
     if (stacked) {
       figure.write(concat(group + 1), {loop.x - 30, at.y}, 40);
@@ -305,7 +321,7 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow,
 
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏"),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16),
                                lineUp({{"houses", "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
@@ -366,7 +382,7 @@ const Level level91(91, [](Lesson& lesson) {
 const Level level92(92, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "flamingo",
-       together(beside(groupsOf("rose", 84, 21, 7, "84朵"), lineUp({{"bouquet", "每束21朵"}})),
+       together(beside(groupsOf("rose", 84, 21, 7, "84朵", 28), lineUp({{"bouquet", "每束21朵"}})),
                 together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
        "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
        "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
