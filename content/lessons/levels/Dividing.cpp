@@ -356,10 +356,23 @@ const Level level90(90, [](Lesson& lesson) {
                lines({"40~0~÷5~0~", "40÷5=8", "400÷50=#"}, 62));
 });
 
+/// Tractors side by side, each loaded with a heap of sheaves.
+Art loadedTractors(int count) {
+  constexpr double pitch = 92;
+  Art tractors;
+  for (int index = 0; index < count; ++index) {
+    tractors.add(heapOf("sheaf-of-rice", 3).scaled(0.5), {index * pitch - 16, -36})
+        .add(picture("tractor", 84), {index * pitch, 0});
+  }
+  return tractors.centred();
+}
+
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
                beside(lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
-                          ask("178÷30=%"),
+                          together(ask("178÷30=%"),
+                                   afterCue(lineUp({{loadedTractors(5), "装满5车"},
+                                                    {heapOf("sheaf-of-rice", 3), "剩28捆"}}))),
                       stepwise(longDivision(178, 30)), Comes::inTurn),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
