@@ -336,13 +336,20 @@ const Level level89(89, [](Lesson& lesson) {
                lines({"4~0~÷1~0~", "4÷1=4", "40÷10=#"}, 62));
 });
 
+/// After the first cue, a sum with its end zeros underlined as they are named; after the next, the
+/// same sum over it with those zeros crossed out.
+Figure zerosMarkedThenDropped(const std::string& marked, const std::string& dropped) {
+  return afterCue(line(marked, 52)).overlay(afterCue(afterCue(line(dropped, 52))));
+}
+
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
-                   together(ask("240÷40=#"),
-                            afterCue(beside(line("24~0~÷4~0~", 52), line("想：@46，24÷4=6", 52)))),
+                   together(ask("240÷40=#").lastHeldBy(1),
+                            beside(zerosMarkedThenDropped("24^0^÷4^0^", "24~0~÷4~0~"),
+                                   afterCue(afterCue(line("想：@46，24÷4=6", 52))))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
-               "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
+               "|被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach(
       "里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
       beside(lineUp({{"notebook", "30张订1本"}}), numberLine(0, 120, 0, {120}, 30, {}, "本")) /
