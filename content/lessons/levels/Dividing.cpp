@@ -263,7 +263,7 @@ const Level level85(85, [](Lesson& lesson) {
                "|百位3除以3商1，|十位是0，商0占位，|落下6，6除以3商2，每锅[306÷3]个！"});
   lesson.teach("0除以一个数",
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",
-               groups("watermelon", 3, 0) / line("0÷3=#"));
+               once(lineUp({{"basket", "0个西瓜"}}) | groups("watermelon", 3, 0)) / line("0÷3=#"));
   lesson.teach("商中间的0", "算408÷4，十位的0不能漏掉。", longDivision(408, 4));
   lesson.teach("0前面有余数", "前一位有余数，就和0合起来再除。", longDivision(405, 3));
   lesson.teach("商末尾的0", "除到个位才算完。", longDivision(600, 5));
