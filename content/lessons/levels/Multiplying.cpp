@@ -145,9 +145,9 @@ const Level level56(56, [](Lesson& lesson) {
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach(
       "5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-      afterCue(beside(timesTable(5),
-                      oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))) /
-          line("5×4=#   4×5=#", 54));
+      together(afterCue(beside(timesTableRinged(5, 4),
+                               oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))),
+               afterCue(afterCue(line("5×4=#   4×5=#", 54)))));
   lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
                afterCue(beside(timesTable(6, 3), Figure(oneMoreEachTime(sixDots(), 3))
                                                      .append(oneMoreEachTime(sixDots(), 6, 4)))) /
