@@ -839,8 +839,8 @@ Figure timesTable(int number, int firstRows) {
   return figure;
 }
 
-Figure timesTableRinged(int number, int asked) {
-  Figure figure = timesTable(number);
+Figure timesTableRinged(int number, int asked, int firstRows) {
+  Figure figure = timesTable(number, firstRows);
   figure.next();
   figure.draw(
       Art().rect(timesTableRow(asked, number).bounds().grown(11), stroke(colors::orange, 5), 20));

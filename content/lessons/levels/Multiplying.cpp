@@ -148,10 +148,12 @@ const Level level56(56, [](Lesson& lesson) {
       together(afterCue(beside(timesTableRinged(5, 4),
                                oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))),
                afterCue(afterCue(line("5×4=#   4×5=#", 54)))));
-  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(beside(timesTable(6, 3), Figure(oneMoreEachTime(sixDots(), 3))
-                                                     .append(oneMoreEachTime(sixDots(), 6, 4)))) /
-                   line("4×6=#   6×4=#", 54));
+  lesson.teach(
+      "6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
+      together(afterCue(beside(
+                   timesTableRinged(6, 4, 3),
+                   Figure(oneMoreEachTime(sixDots(), 3)).append(oneMoreEachTime(sixDots(), 6, 4)))),
+               afterCue(afterCue(afterCue(line("4×6=#   6×4=#", 54))))));
 });
 
 const Level level57(57, [](Lesson& lesson) {
