@@ -90,12 +90,12 @@ Figure twelvesSplit() {
 /// legs under it, so that six 8s are seen.
 Art sixOctopuses() {
   constexpr double pitch = 124;
-  constexpr double rowPitch = 160;
+  constexpr double rowPitch = 214;
   Art art;
   for (int index = 0; index < 6; ++index) {
     const Point at{index % 3 * pitch, index / 3 * rowPitch};
     art.add(octopus(), at);
-    art.add(lettering("8", 46), at + Point{0, 72});
+    art.add(lettering("8", 46), at + Point{0, 98});
   }
   return art;
 }
@@ -160,7 +160,7 @@ const Level level57(57, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sea, "whale",
        beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
-                  askFirst("*?*只袜子", "8×6=#"),
+                  (Figure().draw(picture("socks", 120)) | askFirst("*?*只袜子", "8×6=#")),
               stacked({line("8+8+8+8+8+8", 50), line("@68", 50)}, 50), Comes::inTurn),
        "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
        "|6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
