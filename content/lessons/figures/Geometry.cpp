@@ -337,4 +337,21 @@ Figure area(const Tiles& tiles) {
   return figure | line(concat("面积*", count, "*平方厘米"), 58);
 }
 
+Figure areaFromOneSquare(const Tiles& tiles) {
+  Figure figure;
+  figure.draw(tiled(tiles)).next(Pace::Spoken);
+  const std::vector<Point> corners = tileCorners(tiles);
+  const Point first = (corners.front() + Point{0.5, 0.5}) * tile;
+  figure
+      .draw(Art()
+                .rect(Rect::around(first, {tile + 14, tile + 14}), stroke(chalk::pink, 6))
+                .text("1平方厘米", first - Point{0, tile * 0.5 + 34}, 30, chalk::pink))
+      .next(Pace::Spoken);
+  int count = 0;
+  for (const Point corner : corners) {
+    figure.draw(numberedDot(++count, chalk::pink).moved((corner + Point{0.5, 0.5}) * tile));
+  }
+  return figure | line(concat("面积*", count, "*平方厘米"), 58);
+}
+
 }  // namespace kit::lessons

@@ -54,6 +54,8 @@ Figure fencedPlot(const Tiles& tiles);
 Figure perimeter(const Tiles& tiles);
 /// The shape; its squares, counted; the area.
 Figure area(const Tiles& tiles);
+/// The same, with one square ringed and named 1 square centimetre before the squares are counted.
+Figure areaFromOneSquare(const Tiles& tiles);
 Art tiled(const Tiles& tiles, Color color = colors::blue);
 
 }  // namespace kit::lessons

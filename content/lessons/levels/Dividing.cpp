@@ -268,9 +268,10 @@ const Level level85(85, [](Lesson& lesson) {
 
 /// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
 /// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
-/// each group, numbered as it is counted.
-Figure groupsOf(const std::string& name, int count, int each, int perRow,
-                const std::string& whole) {
+/// each group, numbered as it is counted. With `heapWidth`, the things first lie in even rows of
+/// that many, where no group can be seen, and go into their groups as these are counted.
+Figure groupsOf(const std::string& name, int count, int each, int perRow, const std::string& whole,
+                int heapWidth = 0) {
   constexpr double pitch = 30;
   constexpr double rowPitch = 52;
   constexpr double apart = 40;
@@ -279,12 +280,22 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow,
   const auto corner = [&](int group) {
     return stacked ? Point{0, group * rowPitch} : Point{group * (perRow * pitch + apart), 0};
   };
+  const auto place = [&](int index) {
+    const int member = index % each;
+    return corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch};
+  };
   Figure figure;
   const Art thing = picture(name, 42);
-  for (int index = 0; index < count; ++index) {
-    const int member = index % each;
-    figure.put(thing,
-               corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch});
+  if (heapWidth > 0) {
+    const double groupsWidth = place(count - 1).x;
+    const double heapLeft = (groupsWidth - (heapWidth - 1) * pitch) / 2;
+    for (int index = 0; index < count; ++index) {
+      figure.put(thing, {heapLeft + index % heapWidth * pitch, index / heapWidth * rowPitch});
+    }
+  } else {
+    for (int index = 0; index < count; ++index) {
+      figure.put(thing, place(index));
+    }
   }
   const Rect all = figure.box();
   figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
@@ -293,6 +304,11 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow,
     const Point at = corner(group);
     const Rect loop{at.x - pitch / 2 - 4, at.y - rowPitch / 2 + 4, perRow * pitch + 8,
                     rows * rowPitch - 8};
+    if (heapWidth > 0) {
+      for (int index = group * each; index < (group + 1) * each; ++index) {
+        figure.send(index, place(index));
+      }
+    }
     figure.draw(Art().rect(loop, stroke(chalk::pale, 3), 20));
     if (stacked) {
       figure.write(concat(group + 1), {loop.x - 30, at.y}, 40);
@@ -305,7 +321,7 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow,
 
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏"),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16),
                                lineUp({{"houses", "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
@@ -320,13 +336,20 @@ const Level level89(89, [](Lesson& lesson) {
                lines({"4~0~÷1~0~", "4÷1=4", "40÷10=#"}, 62));
 });
 
+/// After the first cue, a sum with its end zeros underlined as they are named; after the next, the
+/// same sum over it with those zeros crossed out.
+Figure zerosMarkedThenDropped(const std::string& marked, const std::string& dropped) {
+  return afterCue(line(marked, 52)).overlay(afterCue(afterCue(line(dropped, 52))));
+}
+
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
                lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
-                   together(ask("240÷40=#"),
-                            afterCue(beside(line("24~0~÷4~0~", 52), line("想：@46，24÷4=6", 52)))),
+                   together(ask("240÷40=#").lastHeldBy(1),
+                            beside(zerosMarkedThenDropped("24^0^÷4^0^", "24~0~÷4~0~"),
+                                   afterCue(afterCue(line("想：@46，24÷4=6", 52))))),
                "240人等着坐摩天轮，每次能坐40人。豆豆想：要开几次？",
-               "被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
+               "|被除数和除数的末尾都有0。|同时去掉一个0来想，@46。开[240÷40]次，人人都能坐上！"});
   lesson.teach(
       "里面有几个30", "120张纸，每30张订一本。|30，60，90，120，|正好订[120÷30]本。",
       beside(lineUp({{"notebook", "30张订1本"}}), numberLine(0, 120, 0, {120}, 30, {}, "本")) /
@@ -340,10 +363,23 @@ const Level level90(90, [](Lesson& lesson) {
                lines({"40~0~÷5~0~", "40÷5=8", "400÷50=#"}, 62));
 });
 
+/// Tractors side by side, each loaded with a heap of sheaves.
+Art loadedTractors(int count) {
+  constexpr double pitch = 92;
+  Art tractors;
+  for (int index = 0; index < count; ++index) {
+    tractors.add(heapOf("sheaf-of-rice", 3).scaled(0.5), {index * pitch - 16, -36})
+        .add(picture("tractor", 84), {index * pitch, 0});
+  }
+  return tractors.centred();
+}
+
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
                beside(lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
-                          ask("178÷30=%"),
+                          together(ask("178÷30=%"),
+                                   afterCue(lineUp({{loadedTractors(5), "装满5车"},
+                                                    {heapOf("sheaf-of-rice", 3), "剩28捆"}}))),
                       stepwise(longDivision(178, 30)), Comes::inTurn),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
@@ -366,7 +402,7 @@ const Level level91(91, [](Lesson& lesson) {
 const Level level92(92, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "flamingo",
-       together(beside(groupsOf("rose", 84, 21, 7, "84朵"), lineUp({{"bouquet", "每束21朵"}})),
+       together(beside(groupsOf("rose", 84, 21, 7, "84朵", 28), lineUp({{"bouquet", "每束21朵"}})),
                 together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
        "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
        "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
@@ -389,7 +425,7 @@ const Level level93(93, [](Lesson& lesson) {
            lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14),
                     "186人"},
                    {"sailboat", "每船31人"}}) /
-               ask("186÷31=#"),
+               together(ask("186÷31=#"), afterCue(things(picture("sailboat", 64), 6, 6))),
            together(line("31看成30", 48), stepwise(longDivision(186, 31))), Comes::inTurn),
        "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
        "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});

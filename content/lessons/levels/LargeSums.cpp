@@ -232,11 +232,12 @@ const Level level69(69, [](Lesson& lesson) {
        lineUp({{"ship", "有350箱"},
                {going(picture("ship", 150), crowd({"package"}, 6), Way::in), "装上240箱"},
                {going(picture("ship", 150), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
-           beside(ask("350+240-180=#"),
-                  lines({concat("350+240=", 350 + 240), concat(350 + 240, "-180=#")}),
-                  Comes::withLast),
+           beside(
+               ask("350+240-180=#"),
+               stacked({line("350+240-180", 44), line(concat("=", 350 + 240, "-180=#"), 44)}, 44),
+               Comes::inTurn),
        "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
-       "先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
+       "|先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
                row({{warehouse(), "仓库460袋"},
                     {going(warehouse(), sacks(5), Way::in), "运来230袋"},
@@ -280,8 +281,9 @@ const Level level71(71, [](Lesson& lesson) {
                takeAway(345, 123) / line("345-123=#"));
   lesson.teach("退一次位", "数位对齐，从个位减起。", columnDifference(637, 254));
   lesson.teach("连续退位", "不够减就退1。", columnDifference(523, 168));
-  lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，等于被减数，就算对了。",
-               once(columnDifference(814, 369)) | once(columnSum(814 - 369, 369)));
+  lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，|等于被减数，就算对了。",
+               (once(columnDifference(814, 369)) | once(columnSum(814 - 369, 369))) /
+                   line("和814 = 被减数814", 50));
 });
 
 const Level level72(72, [](Lesson& lesson) {
@@ -314,11 +316,12 @@ const Level level73(73, [](Lesson& lesson) {
                {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
                {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
                 "送来206个"}}) /
-           beside(ask("325-148+206=#"),
-                  lines({concat("325-148=", 325 - 148), concat(325 - 148, "+206=#")}),
-                  Comes::withLast),
+           beside(
+               ask("325-148+206=#"),
+               stacked({line("325-148+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
+               Comes::inTurn),
        "机场有325个箱子，运走148个，又送来206个。还有多少个？",
-       "先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
+       "|先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
       (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));

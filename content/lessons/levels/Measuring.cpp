@@ -129,6 +129,16 @@ Figure from(int step, const Figure& figure) {
   return waiting.append(figure);
 }
 
+/// The names of a fraction's numbers, the one below first and then the one above, beside each.
+Figure namedTerms(int numerator, int denominator) {
+  constexpr double size = 48;
+  Figure figure;
+  figure.write(concat("分母是", denominator, "，写在下面"), {0, 46}, size)
+      .next()
+      .write(concat("分子是", numerator, "，写在上面"), {0, -44}, size);
+  return figure;
+}
+
 /// A disc with its fraction beneath.
 Figure part(int shaded, int parts) {
   return shows(pie(shaded, parts, 130)) / shows(fraction(shaded, parts));
@@ -141,9 +151,8 @@ const Level level99(99, [](Lesson& lesson) {
   lesson.teach("一半是二分之一", "把一个饼平均分成2份，|涂上其中的1份，|就是它的二分之一。",
                together(fractionOfPie(1, 2), afterCue(afterCue(line("读作：二分之一", 48)))));
   lesson.teach("分母和分子",
-               "把饼平均分成8份，|涂上其中的3份，|就是八分之三。分母8写在下面，分子3写在上面。",
-               beside(fractionOfPie(3, 8), lines({"分子是3，写在上面", "分母是8，写在下面"}, 48),
-                      Comes::withLast));
+               "把饼平均分成8份，|涂上其中的3份，|就是八分之三。|分母8写在下面，|分子3写在上面。",
+               fractionOfPie(3, 8) | namedTerms(3, 8));
   lesson.teach("涂色的和没涂色的",
                "纸条平均分成5份，|涂色的2份是五分之二，|没涂色的3份是五分之三。",
                shows(strip(2, 5, 560)) /
@@ -165,9 +174,9 @@ const Level level100(100, [](Lesson& lesson) {
                together(perimeter({"###", "###"}), line("每格边长{chang2}1厘米", 44)));
   lesson.teach(
       "面积",
-      "图形的大小叫面积。边长{chang2}1厘米的正方形，面积是1平方厘米。|数一数里面有几个方格，|"
+      "图形的大小叫面积。|边长{chang2}1厘米的正方形，面积是1平方厘米。|数一数里面有几个方格，|"
       "面积是[3×2]平方厘米。",
-      together(area({"###", "###"}), line("每格边长{chang2}1厘米，面积是1平方厘米", 44)));
+      together(areaFromOneSquare({"###", "###"}), line("每格边长{chang2}1厘米", 44)));
   lesson.teach("拐弯的图形",
                "凹进去的边也要数{shu3}，|一段一段走一圈，不漏也不重{chong2}复。|它有6个方格，周长{"
                "chang2}却是12厘米。",
