@@ -152,9 +152,10 @@ const Level level54(54, [](Lesson& lesson) {
 const Level level55(55, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "penguin",
-       lineUp({{"locomotive", "车上56人"},
-               {going(picture("locomotive", 150), people(7, Facing::right), Way::out), "下去19人"},
-               {going(picture("locomotive", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
+       lineUp(
+           {{"railway-car", "车上56人"},
+            {going(picture("railway-car", 150), people(7, Facing::right), Way::out), "下去19人"},
+            {going(picture("railway-car", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
            beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
                   Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
