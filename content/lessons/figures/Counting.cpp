@@ -813,20 +813,37 @@ Figure shared(const std::string& name, int count, int plates, Holder holder) {
   return figure;
 }
 
-Figure timesTable(int number, int firstRows) {
+namespace {
+
+/// The row of the times table of `number` for `factor`: the product and its rhyme.
+Art timesTableRow(int factor, int number) {
   const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
+  const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
+  const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
+  return Art()
+      .text(product, at, 42, chalk::white, Face::Handwriting, Align::Left)
+      .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::yellow, Face::Handwriting,
+            Align::Left);
+}
+
+}  // namespace
+
+Figure timesTable(int number, int firstRows) {
   Figure figure(Pace::Spoken);
   for (int factor = 1; factor <= number; ++factor) {
     if (factor == firstRows + 1) {
       figure.next(Pace::Spoken);
     }
-    const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
-    const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
-    figure.draw(Art()
-                    .text(product, at, 42, chalk::white, Face::Handwriting, Align::Left)
-                    .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::yellow,
-                          Face::Handwriting, Align::Left));
+    figure.draw(timesTableRow(factor, number));
   }
+  return figure;
+}
+
+Figure timesTableRinged(int number, int asked, int firstRows) {
+  Figure figure = timesTable(number, firstRows);
+  figure.next();
+  figure.draw(
+      Art().rect(timesTableRow(asked, number).bounds().grown(11), stroke(colors::orange, 5), 20));
   return figure;
 }
 

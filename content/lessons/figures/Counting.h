@@ -99,6 +99,9 @@ Figure shared(const std::string& name, int count, int plates, Holder holder = Ho
 /// The rhymes of a number's table, one by one: one step, or two when the voice reads the table in
 /// two sentences, the second from the row after `firstRows`.
 Figure timesTable(int number, int firstRows = 9);
+/// The times table of `number` as `timesTable` writes it; then the row of `asked` times it
+/// ringed, as the rhyme to think of for a product.
+Figure timesTableRinged(int number, int asked, int firstRows = 9);
 /// The rhymes alone of the tables from `first` to `last`, one by one: one step.
 Figure rhymes(int first, int last);
 

@@ -108,7 +108,7 @@ const Level level60(60, [](Lesson& lesson) {
        beside(together(shared("moon-cake", 56, 7, Holder::box), askFirst("每盒*?*个", "56÷7=#")),
               stacked({line("56÷7", 52), line("@78", 52)}, 52), Comes::inTurn),
        "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-       "|平均分，用除法。|想口诀：@78。每盒装[56÷7]个月饼，一起赏月吧！"});
+       "|平均分，用除法。|想口诀：@78，每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach(
       "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
       together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),

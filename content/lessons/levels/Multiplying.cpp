@@ -90,12 +90,12 @@ Figure twelvesSplit() {
 /// legs under it, so that six 8s are seen.
 Art sixOctopuses() {
   constexpr double pitch = 124;
-  constexpr double rowPitch = 160;
+  constexpr double rowPitch = 214;
   Art art;
   for (int index = 0; index < 6; ++index) {
     const Point at{index % 3 * pitch, index / 3 * rowPitch};
     art.add(octopus(), at);
-    art.add(lettering("8", 46), at + Point{0, 72});
+    art.add(lettering("8", 46), at + Point{0, 98});
   }
   return art;
 }
@@ -145,20 +145,22 @@ const Level level56(56, [](Lesson& lesson) {
                afterCue(rhymes(1, 2) | rhymes(3, 3) | rhymes(4, 4)));
   lesson.teach(
       "5的口诀", "每次多一个5：|@15，@25，@35，@45，@55。|算5×4，就想@45。",
-      afterCue(beside(timesTable(5),
-                      oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))) /
-          line("5×4=#   4×5=#", 54));
-  lesson.teach("6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
-               afterCue(beside(timesTable(6, 3), Figure(oneMoreEachTime(sixDots(), 3))
-                                                     .append(oneMoreEachTime(sixDots(), 6, 4)))) /
-                   line("4×6=#   6×4=#", 54));
+      together(afterCue(beside(timesTableRinged(5, 4),
+                               oneMoreEachTime(picture("hand-with-fingers-splayed-light", 58), 5))),
+               afterCue(afterCue(line("5×4=#   4×5=#", 54)))));
+  lesson.teach(
+      "6的口诀", "每次多一个6：|@16，@26，@36；|@46，@56，@66。|一句口诀，能算两道乘法。",
+      together(afterCue(beside(
+                   timesTableRinged(6, 4, 3),
+                   Figure(oneMoreEachTime(sixDots(), 3)).append(oneMoreEachTime(sixDots(), 6, 4)))),
+               afterCue(afterCue(afterCue(line("4×6=#   6×4=#", 54))))));
 });
 
 const Level level57(57, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sea, "whale",
        beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
-                  askFirst("*?*只袜子", "8×6=#"),
+                  (Figure().draw(picture("socks", 120)) | askFirst("*?*只袜子", "8×6=#")),
               stacked({line("8+8+8+8+8+8", 50), line("@68", 50)}, 50), Comes::inTurn),
        "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
        "|6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});

@@ -353,13 +353,48 @@ const Level level50(50, [](Lesson& lesson) {
           line("8+6-4=#"));
 });
 
+/// Twelve cakes in three lots: on the left the three 豆豆 eats, crossed in red, on the right the
+/// four the bear eats, crossed in purple, each lot named beneath, and between them the ones left.
+Figure cakesEaten() {
+  constexpr double cell = 84;
+  constexpr double gap = 44;
+  constexpr double size = 78;
+  struct Lot {
+    int count;
+    const char* eater;
+    Color color;
+  };
+  const Lot lots[] = {{3, "豆豆吃3个", colors::red}, {5, "", {}}, {4, "小熊吃4个", colors::purple}};
+  Figure figure;
+  std::vector<std::vector<Point>> places;
+  double left = 0;
+  for (const Lot& lot : lots) {
+    places.emplace_back();
+    for (int index = 0; index < lot.count; ++index) {
+      places.back().emplace_back(left + index / 2 * cell, index % 2 * cell);
+      figure.put(picture("cupcake", size), places.back().back());
+    }
+    left += (lot.count + 1) / 2 * cell + gap;
+  }
+  for (const int eaten : {0, 2}) {
+    figure.next();
+    const Lot& lot = lots[eaten];
+    for (const Point at : places[eaten]) {
+      figure.draw(crossing(at, lot.color));
+    }
+    const double middle = (places[eaten].front().x + places[eaten].back().x) / 2;
+    figure.write(lot.eater, {middle, cell * 1.75}, 40, lot.color);
+  }
+  return figure;
+}
+
 const Level level58(58, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "bear",
-               beside(onCard(changing("cupcake", 12, {-3, -4}),
-                             askFirst("还剩*?*个", concat("12-(3+4)=12-", 3 + 4, "=#"))),
-                      Figure(line("12-(3+4)", 50)).next(), Comes::inTurn),
-               "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
-               "|先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
+  lesson.tell(
+      {Backdrop::Room, "bear",
+       beside(onCard(cakesEaten(), askFirst("还剩*?*个", concat("12-(3+4)=12-", 3 + 4, "=#"))),
+              Figure(line("12-(3+4)", 50)).next(), Comes::inTurn),
+       "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
+       "|先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
   lesson.teach("认识小括号",
                "有10颗星星，|先剪掉2颗，|又剪掉3颗。|想先算一共剪掉几颗，就给2+3加上小括号。",
                changing("star", 10, {-2, -3}) / line("10-(2+3)"));

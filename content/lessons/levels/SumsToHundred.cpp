@@ -22,7 +22,8 @@ const Level level51(51, [](Lesson& lesson) {
 
 const Level level52(52, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "fox",
-               beside(lineUp({{"candy", "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+               beside(lineUp({{crowd({"candy"}, 9), "有52颗"}, {"shopping-cart", "买走27颗"}}) /
+                          ask("52-27=#"),
                       stepwise(columnDifference(52, 27)), Comes::inTurn),
                "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
                "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
@@ -115,6 +116,19 @@ Art paperPlane() {
       .polygon({{-34, 2}, {74, 0}, {-26, 20}}, Style(0x7FB3E0).outlined(fold, 3));
 }
 
+/// A pile of square sheets of coloured paper, each set a little off the one below.
+Art colouredPaper() {
+  constexpr double side = 104;
+  constexpr Color sheets[] = {0xF2C14E, 0x6CC58A, 0x5FA8E8, 0xF07F7F};
+  Art art;
+  for (int sheet = 0; sheet < 4; ++sheet) {
+    const double shift = (sheet - 1.5) * 9;
+    art.rect(Rect::around({shift, -shift * 0.6}, {side, side}),
+             Style(sheets[sheet]).outlined(0xFFFFFF, 3), 4);
+  }
+  return art;
+}
+
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "pig",
@@ -126,7 +140,7 @@ const Level level54(54, [](Lesson& lesson) {
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
-               row({{"page-facing-up", "彩纸85张"},
+               row({{colouredPaper(), "彩纸85张"},
                     {paperBoat(), "纸船用27张"},
                     {paperPlane(), "飞机用36张"}}) /
                    line("85-27-36=?"));
@@ -138,9 +152,10 @@ const Level level54(54, [](Lesson& lesson) {
 const Level level55(55, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "penguin",
-       lineUp({{"locomotive", "车上56人"},
-               {going(picture("locomotive", 150), people(7, Facing::right), Way::out), "下去19人"},
-               {going(picture("locomotive", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
+       lineUp(
+           {{"railway-car", "车上56人"},
+            {going(picture("railway-car", 150), people(7, Facing::right), Way::out), "下去19人"},
+            {going(picture("railway-car", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
            beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
                   Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
