@@ -147,7 +147,7 @@ std::vector<std::string> numbersIn(const std::string& text);
 /// Handwriting around the origin.
 Art lettering(const std::string& text, double size, Color color = chalk::white);
 /// A curved arrow that bulges to its left by `bend`.
-Art arrow(Point from, Point to, double bend = 0, Color color = chalk::yellow);
+Art arrow(Point from, Point to, double bend = 0, Color color = chalk::white);
 
 /// A line of writing, `reckoned`. "|" begins a step; results ("#"), and what stands between two
 /// "*", are yellow, but a result on the way ("$") is white; what stands between two "~" is crossed
