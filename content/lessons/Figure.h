@@ -104,6 +104,8 @@ class Figure {
   Art still() const;
 
   const std::vector<Mark>& marks() const { return _marks; }
+  /// Where its things were put, in the order of `put`.
+  const std::vector<Rect>& things() const { return _things; }
   const std::vector<Pace>& steps() const { return _steps; }
   Rect box() const;
 

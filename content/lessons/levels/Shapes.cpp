@@ -435,12 +435,7 @@ Figure flatAndCornered() {
   constexpr Point receding{0.354, -0.354};
   Figure figure =
       lineUp({cylinder(tube, colors::green), sphere(180, colors::red), cube(edge, colors::purple)});
-  std::vector<Rect> solids;
-  for (const Mark& mark : figure.marks()) {
-    if (mark.isThing) {
-      solids.push_back(mark.box());
-    }
-  }
+  const std::vector<Rect> solids = figure.things();
   const Rect can = solids.front();
   const Size end{tube.width / 2, tube.width / 2 * bulgeShare};
   for (const double y : {can.y + end.height, can.bottom() - end.height}) {

@@ -144,12 +144,7 @@ Figure tenLoopedAfter(Figure picture) {
 /// number are pointed out.
 Figure lastOnesLooped(Figure picture, int count) {
   constexpr double margin = 12;
-  std::vector<Rect> boxes;
-  for (const Mark& mark : picture.marks()) {
-    if (mark.isThing) {
-      boxes.push_back(mark.box());
-    }
-  }
+  const std::vector<Rect> boxes = picture.things();
   Rect ones;
   for (auto box = boxes.end() - count; box != boxes.end(); ++box) {
     ones = ones.united(*box);

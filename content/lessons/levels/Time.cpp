@@ -97,12 +97,7 @@ Figure threeDays(const char* yesterday, const char* now, const char* tomorrow) {
 /// The days in the cells of a table, as a weather chart or a rota writes them: one step.
 Figure inTable(const Figure& days) {
   constexpr double margin = 16;
-  std::vector<Rect> cells;
-  for (const Mark& mark : days.marks()) {
-    if (mark.isThing) {
-      cells.push_back(mark.box());
-    }
-  }
+  const std::vector<Rect>& cells = days.things();
   Rect all;
   for (const Rect& cell : cells) {
     all = all.united(cell);
@@ -291,12 +286,7 @@ Figure schoolAndWeekend() {
   constexpr double below = 18;
   constexpr double tick = 14;
   Figure figure = week();
-  std::vector<Rect> days;
-  for (const Mark& mark : figure.marks()) {
-    if (mark.isThing) {
-      days.push_back(mark.box());
-    }
-  }
+  const std::vector<Rect> days = figure.things();
   const auto bracket = [&](std::size_t from, std::size_t to, const std::string& word) {
     const double y = days[from].bottom() + below;
     const double left = days[from].x;
@@ -317,12 +307,7 @@ Figure roundTheWeek() {
   constexpr double below = 16;
   constexpr double sag = 110;
   Figure figure = week().ring(6).ring(7).ring(1);
-  std::vector<Rect> days;
-  for (const Mark& mark : figure.marks()) {
-    if (mark.isThing) {
-      days.push_back(mark.box());
-    }
-  }
+  const std::vector<Rect> days = figure.things();
   figure.draw(arrow({days.back().centre().x, days.back().bottom() + below},
                     {days.front().centre().x, days.front().bottom() + below}, sag));
   return together(figure, afterCue(afterCue(line("~星期七~", 50))));
