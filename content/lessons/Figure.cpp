@@ -221,13 +221,7 @@ Figure& Figure::overlay(const Figure& other, Point offset) {
 Figure& Figure::lay(const Figure& other, Point offset, int shift) {
   for (Mark mark : other._marks) {
     mark.at = mark.at + offset;
-    mark.step += shift;
-    if (mark.leavingStep) {
-      *mark.leavingStep += shift;
-    }
-    if (mark.move) {
-      mark.move->step += shift;
-    }
+    mark.renumberSteps([&](int& at) { at += shift; });
     _marks.push_back(std::move(mark));
   }
   for (const Rect thing : other._things) {
@@ -276,13 +270,7 @@ Figure Figure::lastHeldBy(int steps) const {
   const int last = step();
   const auto later = [&](int& at) { at += at >= last ? steps : 0; };
   for (Mark& mark : held._marks) {
-    later(mark.step);
-    if (mark.leavingStep) {
-      later(*mark.leavingStep);
-    }
-    if (mark.move) {
-      later(mark.move->step);
-    }
+    mark.renumberSteps(later);
   }
   held._steps.insert(held._steps.begin() + last, static_cast<std::size_t>(steps), Pace::Quick);
   return held;
@@ -292,13 +280,7 @@ Figure Figure::joined(int step) const {
   Figure joining = *this;
   const auto earlier = [&](int& at) { at -= at >= step ? 1 : 0; };
   for (Mark& mark : joining._marks) {
-    earlier(mark.step);
-    if (mark.leavingStep) {
-      earlier(*mark.leavingStep);
-    }
-    if (mark.move) {
-      earlier(mark.move->step);
-    }
+    mark.renumberSteps(earlier);
   }
   joining._steps.erase(joining._steps.begin() + step);
   return joining;

@@ -38,6 +38,17 @@ struct Mark {
   int step = 0;
   std::optional<int> leavingStep;
   std::optional<Move> move;
+  /// Gives each step it names, when it comes, goes or moves, to `renumber`.
+  template <typename Renumber>
+  void renumberSteps(Renumber renumber) {
+    renumber(step);
+    if (leavingStep) {
+      renumber(*leavingStep);
+    }
+    if (move) {
+      renumber(move->step);
+    }
+  }
   /// The numbers it writes or shows, so that a story can be held against its words.
   std::string words;
   /// Added by `put`, and so counted.
