@@ -23,7 +23,10 @@ constexpr double teacherHeight = 196;
 /// The teaching shows the blackboard at this share of its height.
 constexpr double squeeze = 0.9;
 
-constexpr Rect storyArea{305, 190, 690, 480};
+constexpr Rect storyArea{305, 182, 690, 480};
+/// The least room on the screen between a story's card and what is drawn on it, however small
+/// the figure is drawn: working written at the very edge of a card looks squeezed.
+constexpr double cardMargin = 30;
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr int storyStart = framesIn(0.8);
@@ -73,7 +76,8 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
     return !card.contains(mark.box()) && card.grown(20).overlaps(mark.box());
   };
   card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
-  return panel(fit.transform().map(card).grown(20 * fit.scaleX), colors::cream, 26);
+  return panel(fit.transform().map(card).grown(std::max(20 * fit.scaleX, cardMargin)),
+               colors::cream, 26);
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
