@@ -286,6 +286,16 @@ Figure Figure::joined(int step) const {
   return joining;
 }
 
+Figure Figure::recolored(Color from, Color to) const {
+  Figure changed = *this;
+  for (Mark& mark : changed._marks) {
+    if (mark.art.uses(from)) {
+      mark.art = mark.art.recolored(from, to);
+    }
+  }
+  return changed;
+}
+
 Art Figure::still() const {
   Art art;
   const Figure whole = atOnce();

@@ -111,6 +111,9 @@ class Figure {
   [[nodiscard]] Figure lastHeldBy(int steps) const;
   /// With its step `step` drawn together with the one before.
   [[nodiscard]] Figure joined(int step) const;
+  /// With one colour of its drawing exchanged for another, as a check's result is written in
+  /// white: it works out again what is known, and is no answer.
+  [[nodiscard]] Figure recolored(Color from, Color to) const;
   /// As it looks in the end.
   Art still() const;
 

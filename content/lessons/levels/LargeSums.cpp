@@ -282,7 +282,8 @@ const Level level71(71, [](Lesson& lesson) {
   lesson.teach("退一次位", "数位对齐，从个位减起。", columnDifference(637, 254));
   lesson.teach("连续退位", "不够减就退1。", columnDifference(523, 168));
   lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，|等于被减数，就算对了。",
-               (once(columnDifference(814, 369)) | once(columnSum(814 - 369, 369))) /
+               (once(columnDifference(814, 369)) |
+                once(columnSum(814 - 369, 369)).recolored(chalk::yellow, chalk::white)) /
                    line("和814 = 被减数814", 50));
 });
 
