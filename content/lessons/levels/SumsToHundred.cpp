@@ -83,8 +83,8 @@ const Level level53(53, [](Lesson& lesson) {
        lineUp({{field("ear-of-corn"), "24根"},
                {field("ear-of-corn"), "18根"},
                {field("ear-of-corn"), "30根"}}) /
-           beside(ask("24+18+30=#"), lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}),
-                  Comes::withLast),
+           beside(askFirst("一共*?*根", "24+18+30=#"),
+                  lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}), Comes::withLast),
        "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
        "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
@@ -135,8 +135,8 @@ const Level level54(54, [](Lesson& lesson) {
        lineUp({{crowd({"doughnut"}, 8), "烤了80个"},
                {"ten-oclock", "上午卖25个"},
                {"three-oclock", "下午卖30个"}}) /
-           beside(ask("80-25-30=#"), lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}),
-                  Comes::withLast),
+           beside(askFirst("还剩*?*个", "80-25-30=#"),
+                  lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}), Comes::withLast),
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
@@ -156,8 +156,8 @@ const Level level55(55, [](Lesson& lesson) {
            {{"railway-car", "车上56人"},
             {going(picture("railway-car", 150), people(7, Facing::right), Way::out), "下去19人"},
             {going(picture("railway-car", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
-           beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
-                  Comes::withLast),
+           beside(askFirst("现在*?*人", "56-19+24=#"),
+                  lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}), Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
        "先算下去的，再算上来的。|56-19=#，再加24，现在车上有[56-19+24]人！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
