@@ -145,6 +145,9 @@ enum class Comes { stepByStep, withLast, inTurn };
 /// right one step by step from the left's last step on, and the left's last step waiting for the
 /// right's last, as a story's working is written out a step at a time before its answer.
 Figure beside(const Figure& left, const Figure& right, Comes comes = Comes::stepByStep);
+/// As `beside`, the second figure under the first: below a wide picture's question, its working
+/// keeps the figure narrow, so that the picture is not drawn small.
+Figure under(const Figure& upper, const Figure& lower, Comes comes = Comes::stepByStep);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }
