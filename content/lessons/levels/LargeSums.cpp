@@ -62,24 +62,25 @@ Art chestnutStore() {
   return art;
 }
 
-/// A kite up in the air on its line, which runs down to the reel that holds the rest of it.
+/// A kite up in the air on its line, which runs down to the reel that holds the rest of it; what
+/// has been let out is named under the line in the air.
 Art kiteOnItsLine(const std::string& letOut) {
   const Point reel{0, 0};
-  const Point kite{250, -180};
+  const Point kite{380, -260};
   Art art;
-  art.path(concat("M", decimal(reel.x), ' ', decimal(reel.y - 40), "Q150 -40 ",
-                  decimal(kite.x - 10), ' ', decimal(kite.y + 50)),
-           stroke(0x8C7660, 3));
-  art.add(picture("kite", 140), kite);
+  art.path(concat("M", decimal(reel.x), ' ', decimal(reel.y - 56), "Q220 -60 ",
+                  decimal(kite.x - 14), ' ', decimal(kite.y + 70)),
+           stroke(0x8C7660, 4));
+  art.add(picture("kite", 190), kite);
   // The reel: two wooden cheeks, the wound line between them, and a handle.
-  art.rect(Rect::around(reel, {76, 12}).moved({0, -38}), Style(0xB9895A), 4);
-  art.rect(Rect::around(reel, {76, 12}).moved({0, 38}), Style(0xB9895A), 4);
-  art.rect(Rect::around(reel, {52, 64}), Style(0xF3EEE6).outlined(0xC2A878, 2), 10);
-  for (double y = -24; y <= 24; y += 8) {
-    art.line({-24, y}, {24, y}, stroke(0xC2A878, 2));
+  art.rect(Rect::around(reel, {104, 16}).moved({0, -52}), Style(0xB9895A), 5);
+  art.rect(Rect::around(reel, {104, 16}).moved({0, 52}), Style(0xB9895A), 5);
+  art.rect(Rect::around(reel, {72, 88}), Style(0xF3EEE6).outlined(0xC2A878, 3), 12);
+  for (double y = -33; y <= 33; y += 11) {
+    art.line({-33, y}, {33, y}, stroke(0xC2A878, 3));
   }
-  art.line({38, 0}, {62, 0}, stroke(0x8A6238, 8));
-  art.add(lettering(letOut, 40), Point{200, -8});
+  art.line({52, 0}, {86, 0}, stroke(0x8A6238, 10));
+  art.add(lettering(letOut, 40), Point{270, -60});
   return art;
 }
 
@@ -311,7 +312,7 @@ const Level level72(72, [](Lesson& lesson) {
 
 const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Sky, "dove",
+      {Backdrop::Street, "dove",
        lineUp({{crowd({"package"}, 9), "有325个"},
                {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
                {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
@@ -319,7 +320,7 @@ const Level level73(73, [](Lesson& lesson) {
            under(ask("325-148+206=#"),
                  stacked({line("325-148+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
                  Comes::inTurn),
-       "机场有325个箱子，运走148个，又送来206个。还有多少个？",
+       "快递站有325个箱子，运走148个，又送来206个。还有多少个？",
        "|先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
