@@ -87,10 +87,10 @@ Art kiteOnItsLine(const std::string& letOut) {
 const Level level61(61, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "bear",
-       beside(lineUp({{crowd({"honeybee"}, 16, Spread::flying), "400只"},
-                      {crowd({"honeybee"}, 12, Spread::flying), "300只"}}) /
-                  ask("400+300=#"),
-              lines({"4个百+3个百", "=7个百"}, 50), Comes::withLast),
+       under(lineUp({{crowd({"honeybee"}, 16, Spread::flying), "400只"},
+                     {crowd({"honeybee"}, 12, Spread::flying), "300只"}}) /
+                 ask("400+300=#"),
+             lines({"4个百+3个百", "=7个百"}, 50), Comes::withLast),
        "一群蜜蜂有400只，另一群有300只。一共有多少只呢？",
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
@@ -110,8 +110,8 @@ const Level level61(61, [](Lesson& lesson) {
 
 const Level level62(62, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "chipmunk",
-               beside(lineUp({{chestnutStore(), "存了900颗", "400"}}) / ask("900-400=#"),
-                      lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
+               under(lineUp({{chestnutStore(), "存了900颗", "400"}}) / ask("900-400=#"),
+                     lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
                "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
                "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
   lesson.teach("拿走几个百", "这里有五个百，是500。|拿走两个百，还剩多少呢？",
@@ -129,10 +129,10 @@ const Level level62(62, [](Lesson& lesson) {
 
 const Level level63(63, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "deer",
-               beside(lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 7), "去年3000棵"},
-                              {crowd({"evergreen-tree", "deciduous-tree"}, 9), "今年4000棵"}}) /
-                          ask("3000+4000=#"),
-                      lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
+               under(lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 7), "去年3000棵"},
+                             {crowd({"evergreen-tree", "deciduous-tree"}, 9), "今年4000棵"}}) /
+                         ask("3000+4000=#"),
+                     lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
                "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
                "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
@@ -153,13 +153,13 @@ const Level level63(63, [](Lesson& lesson) {
 
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "goat",
-               beside(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "?", false}},
-                                       .goal = "triangular-flag",
-                                       .traveller = "person-walking-facing-right",
-                                       .climbs = true},
-                                      "山高5000米")}) /
-                          ask("5000-2000=#"),
-                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
+               under(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "还有?米", false}},
+                                      .goal = "triangular-flag",
+                                      .traveller = "person-walking-facing-right",
+                                      .climbs = true},
+                                     "山高5000米")}) /
+                         ask("5000-2000=#"),
+                     lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
                "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
                "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
