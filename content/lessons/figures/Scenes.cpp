@@ -257,9 +257,14 @@ Item journey(const Journey& way, std::string word) {
     from = to;
   }
   art.circle({}, 8, Style(doneTones[0]));
-  art.add(picture(way.goal, 120).standing(), end + Point{way.climbs ? 0.0 : 40.0, 0});
+  // On a road, one who has come to its end stands before the goal rather than on it.
+  const bool arrived = !way.climbs && (end - reached).length() < 1;
+  art.add(picture(way.goal, 120).standing(), end + Point{way.climbs ? 0.0
+                                                         : arrived  ? 70.0
+                                                                    : 40.0,
+                                                         0});
   if (!way.traveller.empty()) {
-    art.add(picture(way.traveller, 120).standing(), reached + Point{0, -6});
+    art.add(picture(way.traveller, 120).standing(), reached + Point{arrived ? -40.0 : 0.0, -6});
   }
   art.add(labels);
   if (!way.whole.empty()) {

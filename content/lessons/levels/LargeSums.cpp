@@ -178,14 +178,15 @@ const Level level64(64, [](Lesson& lesson) {
 const Level level67(67, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "horse",
-       beside(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
-                               .goal = "chequered-flag",
-                               .whole = "一共?米"})}) /
-                  replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
-              stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
-                       line(concat("=", 26 + 38, "个十"), 50)},
-                      50),
-              Comes::inTurn),
+       under(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
+                              .goal = "chequered-flag",
+                              .traveller = "person-running-facing-right",
+                              .whole = "一共?米"})}) /
+                 replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
+             stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
+                      line(concat("=", 26 + 38, "个十"), 50)},
+                     50),
+             Comes::inTurn),
        "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
        "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
