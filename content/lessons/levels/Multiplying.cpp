@@ -212,10 +212,24 @@ const Level level74(74, [](Lesson& lesson) {
                once(columnProduct(58, 7)) | lines({"7×58=58×7", "从^个位^乘起", "满几十就^进几^"}));
 });
 
+/// A train ticket as a child sees one bought at the station: a pale blue card with a train on it
+/// and lines of print.
+Art trainTicket() {
+  constexpr Color print = 0x6C8FB0;
+  Art art;
+  art.rect({-80, -46, 160, 92}, Style(0xCDE9F8).outlined(0x4F86B8, 4), 10);
+  art.rect({-80, 22, 160, 12}, Style(0x9CCBF2));
+  art.add(picture("high-speed-train", 62), Point{-38, -8});
+  for (const double y : {-24.0, -8.0, 8.0}) {
+    art.rect({6, y - 4, y < 0 ? 60.0 : 44.0, 8}, Style(print), 4);
+  }
+  return art;
+}
+
 const Level level75(75, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "giraffe",
-               beside((lineUp({{"station", "火车站"}, {"ticket", "每张205元"}}) |
-                       looped(things("ticket", 3, 3), "3张", chalk::white)) /
+               beside((lineUp({{trainTicket(), "每张205元"}}) |
+                       looped(things(trainTicket().scaled(0.7), 3, 1), "3张", chalk::white)) /
                           ask("205×3=#"),
                       stepwise(columnProduct(205, 3)), Comes::inTurn),
                "一张火车票205元，豆豆要买3张。一共要多少元？",
