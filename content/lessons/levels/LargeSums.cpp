@@ -253,9 +253,43 @@ const Level level69(69, [](Lesson& lesson) {
                        60));
 });
 
+/// The reading corner's bookcase, its two shelves full of books standing spine out.
+Art bookcaseOfBooks() {
+  constexpr double width = 150;
+  constexpr double shelf = 62;
+  constexpr double board = 8;
+  constexpr Color wood = 0xC58A52;
+  constexpr Color spines[] = {0xF07F7F, 0x5FA8E8, 0xF2C14E, 0x6CC58A, 0x9B7BF0, 0xFF8A3D};
+  Art art;
+  art.rect({-width / 2, -2 * shelf - board, width, 2 * shelf + 2 * board},
+           Style(wood).outlined(wood.darker(0.3), 3), 6);
+  for (int level = 0; level < 2; ++level) {
+    const double bottom = -level * shelf;
+    art.rect({-width / 2 + board, bottom - shelf + board, width - 2 * board, shelf - board},
+             Style(0x8B5A33), 2);
+    double x = -width / 2 + board + 3;
+    for (int book = 0; x < width / 2 - board - 16; ++book) {
+      const double thick = 14 + (book + level) % 3 * 3;
+      const double tall = shelf - board - 6 - (book * 5 + level * 3) % 12;
+      art.rect({x, bottom - tall, thick, tall},
+               Style(spines[(book + level * 2) % std::size(spines)]), 2);
+      x += thick + 2;
+    }
+  }
+  return art;
+}
+
+/// New books just bought, standing up out of a shopping bag.
+Art bagOfNewBooks() {
+  return Art()
+      .add(picture("books", 96), Point{-6, -40})
+      .add(picture("shopping-bags", 130), Point{0, 20});
+}
+
 const Level level70(70, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "owl",
-               beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
+               beside(lineUp({{bookcaseOfBooks(), "原有276本"}, {bagOfNewBooks(), "又买来158本"}}) /
+                          ask("276+158=#"),
                       stepwise(columnSum(276, 158)), Comes::inTurn),
                "图书角有276本书，又买来158本。现在一共有多少本？",
                "|个位满十，写4进1，|十位满十，写3进1，|百位2加1加1得4，一共[276+158]本！"});
