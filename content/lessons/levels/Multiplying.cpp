@@ -194,7 +194,7 @@ const Level level65(65, [](Lesson& lesson) {
 
 const Level level74(74, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
-               (lineUp({{"crayon", "每盒24支"}}) |
+               (lineUp({{crayonBox().scaled(1.3), "每盒24支"}}) |
                 looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
                    beside(ask("24×4=#"),
                           lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
