@@ -72,12 +72,13 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
   if (card.isEmpty()) {
     return {};
   }
+  // In the figure's own units, as the figure is drawn.
+  const double margin = std::max(20.0, cardMargin / fit.scaleX);
   const auto touches = [&](const Mark& mark) {
-    return !card.contains(mark.box()) && card.grown(20).overlaps(mark.box());
+    return !card.contains(mark.box()) && card.grown(margin).overlaps(mark.box());
   };
   card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
-  return panel(fit.transform().map(card).grown(std::max(20 * fit.scaleX, cardMargin)),
-               colors::cream, 26);
+  return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
