@@ -176,13 +176,13 @@ const Level level57(57, [](Lesson& lesson) {
 
 const Level level65(65, [](Lesson& lesson) {
   const Item bunch{bouquet("tulip", 4), "4朵", "4"};
-  lesson.tell(
-      {Backdrop::Meadow, "butterfly",
-       beside((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
-                  askFirst("一共*?*朵", "4×3+2=#"),
-              stacked({line("4×3+2"), line(concat("=", 4 * 3, "+2=#"))}, 50), Comes::inTurn),
-       "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
-       "|先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
+  lesson.tell({Backdrop::Meadow, "butterfly",
+               under((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
+                         askFirst("一共*?*朵", "4×3+2=#"),
+                     stacked({line("^4×3^+2", 50), line(concat("=", 4 * 3, "+2=#"), 50)}, 50),
+                     Comes::inTurn),
+               "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
+               "|先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
   lesson.teach("几个几，还多几个",
                "3盘桃子，每盘5个，|旁边还有2个。|列式是5×3+2，|先算盘子里的，5×3=#，|"
                "再加旁边的，得[5×3+2]。",
