@@ -135,8 +135,8 @@ Art crayonBox() {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
-                      stacked({line("3+3+3+3", 56), line("@34", 56)}, 56), Comes::inTurn),
+               under(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
+                     stacked({line("3+3+3+3", 56), line("@34", 56)}, 56), Comes::inTurn),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "|4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
