@@ -234,9 +234,10 @@ const Level level69(69, [](Lesson& lesson) {
        lineUp({{"ship", "有350箱"},
                {going(picture("ship", 150), crowd({"package"}, 6), Way::in), "装上240箱"},
                {going(picture("ship", 150), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
-           under(ask("350+240-180=#"),
-                 stacked({line("^350+240^-180", 44), line(concat("=", 350 + 240, "-180=#"), 44)}, 44),
-                 Comes::inTurn),
+           under(
+               askFirst("还有*?*箱", "350+240-180=#"),
+               stacked({line("^350+240^-180", 44), line(concat("=", 350 + 240, "-180=#"), 44)}, 44),
+               Comes::inTurn),
        "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
        "|先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
   lesson.teach("运来又运走", "仓库里有460袋米，|运来230袋，|又运走150袋。|运来就加，运走就减。",
@@ -352,9 +353,10 @@ const Level level73(73, [](Lesson& lesson) {
                {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
                {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
                 "送来206个"}}) /
-           under(ask("325-148+206=#"),
-                 stacked({line("^325-148^+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
-                 Comes::inTurn),
+           under(
+               askFirst("还有*?*个", "325-148+206=#"),
+               stacked({line("^325-148^+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
+               Comes::inTurn),
        "快递站有325个箱子，运走148个，又送来206个。还有多少个？",
        "|先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
