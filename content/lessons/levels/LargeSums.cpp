@@ -361,7 +361,13 @@ const Level level73(73, [](Lesson& lesson) {
        "|先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
-      (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
+      row({{bookcaseOfBooks(), "图书馆358本"},
+           {going(bookcaseOfBooks(), crowd({"green-book", "blue-book", "orange-book"}, 5), Way::in),
+            "买来267本"},
+           {going(bookcaseOfBooks(), crowd({"blue-book", "orange-book", "green-book"}, 6),
+                  Way::out),
+            "借出419本"}}) /
+          line("358+267-419=?"));
   lesson.teach("第一步", "先算前面的加法。", columnSum(358, 267));
   lesson.teach("第二步", "再用得数减419。", columnDifference(358 + 267, 419));
   lesson.teach("记一记", "从左往右，先算785-352。", inTwoSteps("785-352+146"));
