@@ -20,13 +20,28 @@ const Level level51(51, [](Lesson& lesson) {
                once(columnSum(47, 6)) | lines({"相同数位^对齐^", "从^个位^加起", "满十^进1^"}));
 });
 
+/// The shop's glass jar, full of wrapped sweets.
+Art jarOfSweets() {
+  constexpr double pitch = 34;
+  Art art;
+  art.rect({-62, -74, 124, 148}, Style(0xEAF6FB).outlined(0x9CC3D5, 4), 26);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Point at{(column - 1) * pitch + (row % 2 == 0 ? -4.0 : 4.0), 50 - row * pitch};
+      art.add(picture("candy", 46).turned((row + column) % 2 == 0 ? -20 : 25), at);
+    }
+  }
+  art.rect({-50, -92, 100, 22}, Style(0xF07F7F).outlined(0xC95C5C, 3), 6);
+  return art;
+}
+
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "fox",
-               beside(lineUp({{crowd({"candy"}, 9), "有52颗"}, {"shopping-cart", "买走27颗"}}) /
-                          ask("52-27=#"),
-                      stepwise(columnDifference(52, 27)), Comes::inTurn),
-               "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-               "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
+  lesson.tell(
+      {Backdrop::Shop, "fox",
+       beside(lineUp({{jarOfSweets(), "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+              stepwise(columnDifference(52, 27)), Comes::inTurn),
+       "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
+       "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一。|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
