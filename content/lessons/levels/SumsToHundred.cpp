@@ -164,11 +164,18 @@ const Level level54(54, [](Lesson& lesson) {
   lesson.teach("记一记", "连减从左往右算，用第一步的得数接着减。", inTwoSteps("90-34-18"));
 });
 
+/// A little train: the engine in front, pulling the carriage that the people ride in.
+Art littleTrain() {
+  return Art()
+      .add(picture("locomotive", 130), Point{-62, 0})
+      .add(picture("railway-car", 130), Point{62, 0});
+}
+
 const Level level55(55, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "penguin",
        lineUp(
-           {{"railway-car", "车上56人"},
+           {{littleTrain(), "车上56人"},
             {going(picture("railway-car", 150), people(7, Facing::right), Way::out), "下去19人"},
             {going(picture("railway-car", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
            beside(askFirst("现在*?*人", "56-19+24=#"),
