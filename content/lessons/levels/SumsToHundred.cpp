@@ -150,8 +150,8 @@ const Level level54(54, [](Lesson& lesson) {
        lineUp({{crowd({"doughnut"}, 8), "烤了80个"},
                {"ten-oclock", "上午卖25个"},
                {"three-oclock", "下午卖30个"}}) /
-           beside(askFirst("还剩*?*个", "80-25-30=#"),
-                  lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}), Comes::withLast),
+           under(askFirst("还剩*?*个", "80-25-30=#"),
+                 lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}), Comes::withLast),
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
