@@ -228,12 +228,31 @@ const Level level68(68, [](Lesson& lesson) {
                        62));
 });
 
+/// A cargo ship on the water: a red hull, the bridge at the stern, and containers on its deck.
+Art cargoShip() {
+  constexpr Color containers[] = {0x3FA9F5, 0xF2C14E, 0x4CC26B, 0xFF8A3D, 0x9B7BF0};
+  constexpr double box = 30;
+  Art art;
+  art.polygon({{-96, -10}, {92, -10}, {76, 28}, {-84, 28}}, Style(0xD9534F).outlined(0xA33A36, 3));
+  art.rect({-96, -10, 188, 8}, Style(colors::white));
+  art.rect({-86, -62, 34, 52}, Style(colors::white).outlined(0x9AA7B3, 3), 4);
+  art.rect({-80, -52, 22, 10}, Style(0x7FB3E0), 2);
+  for (int index = 0; index < 7; ++index) {
+    const bool upper = index >= 4;
+    const double x = -44 + (upper ? index - 4 + 0.5 : index) * (box + 2);
+    art.rect({x, upper ? -10 - 2 * box : -10 - box, box, box - 2},
+             Style(containers[index % std::size(containers)]).outlined(0x4A3728, 2), 2);
+  }
+  art.path("M-110 34Q-92 26 -74 34T-38 34T-2 34T34 34T70 34T106 34", stroke(0x3FA9F5, 5));
+  return art;
+}
+
 const Level level69(69, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Beach, "crab",
-       lineUp({{"ship", "有350箱"},
-               {going(picture("ship", 150), crowd({"package"}, 6), Way::in), "装上240箱"},
-               {going(picture("ship", 150), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
+       lineUp({{cargoShip(), "有350箱"},
+               {going(cargoShip(), crowd({"package"}, 6), Way::in), "装上240箱"},
+               {going(cargoShip(), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
            under(
                askFirst("还有*?*箱", "350+240-180=#"),
                stacked({line("^350+240^-180", 44), line(concat("=", 350 + 240, "-180=#"), 44)}, 44),
