@@ -257,7 +257,13 @@ Movie opening(const Story& story, const std::string& recordings) {
     const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
       return card.bounds().contains(fit.transform().map(mark.at));
     });
-    scene.add(card).fadeIn(cues[std::min(covered->step, steps - 1)].start - 6);
+    // The card comes with the first thing on it. One for what only the solution writes waits for
+    // the closing, and is not shown empty meanwhile.
+    if (covered == marks.end()) {
+      scene.add(card);
+    } else if (covered->step < steps) {
+      scene.add(card).fadeIn(cues[covered->step].start - 6);
+    }
   }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
