@@ -279,8 +279,8 @@ const Level level36(36, [](Lesson& lesson) {
                lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
 });
 
-/// The basket with the fruit heaped in it, the banana on top; then the banana is taken out, to
-/// the monkey's side.
+/// The basket with the fruit heaped in it, the banana on top; then the banana is ringed, as the
+/// one that does not belong; then it is taken out, to the monkey's side.
 Figure outOfTheBasket() {
   constexpr double fruitSize = 100;
   constexpr Point toTheMonkey{300, 90};
@@ -291,14 +291,28 @@ Figure outOfTheBasket() {
   }
   figure.put(picture("banana", fruitSize), {30, -95});
   const int banana = figure.latest();
-  figure.next();
+  constexpr int bananaThing = 5;
+  figure = figure.ring(bananaThing);
+  // The ring goes with the banana, so that no empty ring is left on the basket.
+  const int ring = figure.latest();
+  figure.next().erase(ring);
   return figure.send(banana, toTheMonkey);
+}
+
+/// The things in a row, and a finger that goes along them, one by one, in a step of its own.
+Figure lookedAtInTurn(const std::vector<Item>& items) {
+  Figure figure = lineUp(items);
+  figure.next(Pace::Spoken);
+  for (const Rect thing : std::vector<Rect>(figure.things())) {
+    figure.pointAt(thing.centre());
+  }
+  return figure;
 }
 
 const Level level37(37, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "monkey", outOfTheBasket(),
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
-               "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
+               "|香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",
                "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈{quan1}在一起，就是小猪的集合。",
                looped(things("tangerine", 6, 3), "橘子的集合") |
@@ -308,8 +322,8 @@ const Level level37(37, [](Lesson& lesson) {
       "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带我们去别的地方，它不属于交通工具。",
       looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
           lineUp({{"teddy-bear", "不属于"}}));
-  lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
-               lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
+  lesson.teach("谁不属于", "这里应该都是小猪，|一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
+               lookedAtInTurn({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
   lesson.teach(
       "记一记",
       "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"
