@@ -194,7 +194,9 @@ const Level level30(30, [](Lesson& lesson) {
   lesson.teach("去掉，用减法", "盘子里有5块饼干，|吃掉了2块。|还剩3块，5-2=#。",
                changing("cookie", 5, {-2}) / line("5-2=#"));
   lesson.teach("5的分与合", "5可以分成1和4，|也可以分成2和3。|所以2+3=#，|5-1=#。",
-               once(bond(5, 1)) | once(bond(5, 2)) | lines({"2+3=#", "5-1=#"}, 60));
+               // Each sum under the parting it comes from, in the order spoken.
+               beside(together(once(bond(5, 1)), afterCue(afterCue(afterCue(line("5-1=#", 60))))),
+                      together(afterCue(once(bond(5, 2))), afterCue(afterCue(line("2+3=#", 60))))));
   lesson.teach("0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
                together(goingAway("fish", 3, 3), afterCue(line("3-3=#", 54))) /
                    once(line("4+0=#", 54) | line("4-0=#", 54)));
