@@ -255,6 +255,16 @@ const Level level21(21, [](Lesson& lesson) {
                matched("butterfly", 4, "tulip", 4));
 });
 
+/// The things in a row, and a finger that goes along them, one by one, in a step of its own.
+Figure lookedAtInTurn(const std::vector<Item>& items) {
+  Figure figure = lineUp(items);
+  figure.next(Pace::Spoken);
+  for (const Rect thing : std::vector<Rect>(figure.things())) {
+    figure.pointAt(thing.centre());
+  }
+  return figure;
+}
+
 const Level level36(36, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "bear",
                replaced(lineUp({"candy", "bread", "lollipop", "croissant"}),
@@ -275,8 +285,8 @@ const Level level36(36, [](Lesson& lesson) {
       looped(lineUp({picture("dog", 110), picture("bird", 110), picture("rabbit", 110)}), "动物") |
           looped(lineUp({picture("tulip", 110), picture("deciduous-tree", 110)}), "植物"));
   lesson.teach("记一记",
-               "先听清要找哪一类，再一个一个看。|要找动物，就把动物全挑出来，一个也不漏。",
-               lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
+               "先听清要找哪一类，|再一个一个看。|要找动物，就把动物全挑出来，一个也不漏。",
+               lookedAtInTurn({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
 });
 
 /// The basket with the fruit heaped in it, the banana on top; then the banana is ringed, as the
@@ -297,16 +307,6 @@ Figure outOfTheBasket() {
   const int ring = figure.latest();
   figure.next().erase(ring);
   return figure.send(banana, toTheMonkey);
-}
-
-/// The things in a row, and a finger that goes along them, one by one, in a step of its own.
-Figure lookedAtInTurn(const std::vector<Item>& items) {
-  Figure figure = lineUp(items);
-  figure.next(Pace::Spoken);
-  for (const Rect thing : std::vector<Rect>(figure.things())) {
-    figure.pointAt(thing.centre());
-  }
-  return figure;
 }
 
 const Level level37(37, [](Lesson& lesson) {
