@@ -313,13 +313,29 @@ Figure roundTheWeek() {
   return together(figure, afterCue(afterCue(line("~星期七~", 50))));
 }
 
+/// The rocket over the plan of its journey, a day a card; the moon's day is ringed; then the rocket
+/// comes down onto that card, as the words end.
+Figure toTheMoon() {
+  constexpr int moonDay = 2;
+  Figure figure =
+      together(lineUp({"rocket"}),
+               week({"globe-showing-asia-australia", "crescent-moon", "glowing-star", "comet"})
+                   .ring(moonDay));
+  const auto& marks = figure.marks();
+  const auto rocket = std::ranges::find_if(marks, [](const Mark& mark) { return mark.isThing; });
+  const Rect flying = rocket->box();
+  // Its things are the rocket, then the days.
+  const Rect moon = figure.things().at(moonDay);
+  const Point landing{moon.centre().x - flying.centre().x, moon.y - flying.bottom()};
+  const int mark = static_cast<int>(rocket - marks.begin());
+  figure.next();
+  return figure.send(mark, rocket->at + landing, Figure::Moves::last);
+}
+
 const Level level42(42, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Space, "alien",
-               together(lineUp({"rocket"}), week({"globe-showing-asia-australia", "crescent-moon",
-                                                  "glowing-star", "comet"})
-                                                .ring(2)),
+  lesson.tell({Backdrop::Space, "alien", toTheMoon(),
                "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
-               "先找到月亮，|再看它上面的字。是星期二，月亮到啦！"});
+               "先找到月亮，|再看它上面的字。|是星期二，月亮到啦！"});
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
