@@ -278,7 +278,7 @@ Item seatTicket(const std::string& seat) {
 
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               lineUp({seatTicket("第3列第2行")}) | rowAndColumn({{"seat", "seat", "seat", "seat"},
+               lineUp({seatTicket("第3列第2行")}) / rowAndColumn({{"seat", "seat", "seat", "seat"},
                                                                   {"seat", "seat", "seat", "seat"},
                                                                   {"seat", "seat", "seat", "seat"}},
                                                                  2, 3, Finding::AtOnce),
