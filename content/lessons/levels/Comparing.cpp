@@ -265,13 +265,61 @@ Figure lookedAtInTurn(const std::vector<Item>& items) {
   return figure;
 }
 
+/// The things in a jumble; then those numbered `left`, counted from 0, go to one side and the
+/// others to the other, each in the order they stood; then a loop goes round each lot.
+Figure sortedInTwo(const std::vector<std::string>& names, const std::vector<int>& left) {
+  constexpr double size = 120;
+  constexpr double spacing = 30;
+  constexpr double apart = 100;
+  constexpr double loopMargin = 24;
+  std::vector<Item> items;
+  for (const std::string& name : names) {
+    items.emplace_back(picture(name, size));
+  }
+  Figure figure = lineUp(items);
+  const std::vector<Rect> things = figure.things();
+  std::vector<int> marks;
+  for (int mark = 0; mark <= figure.latest(); ++mark) {
+    if (figure.marks().at(mark).isThing) {
+      marks.push_back(mark);
+    }
+  }
+  std::vector<std::vector<int>> lots(2);
+  for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+    lots[std::ranges::find(left, index) != left.end() ? 0 : 1].push_back(index);
+  }
+  double width = apart - spacing;
+  for (const Rect thing : things) {
+    width += thing.width + spacing;
+  }
+  const Point middle = figure.box().centre();
+  double x = middle.x - width / 2;
+  figure.next();
+  std::vector<Rect> loops;
+  for (const std::vector<int>& lot : lots) {
+    Rect loop;
+    for (const int index : lot) {
+      const Rect thing = things[index];
+      const Point by{x - thing.x, middle.y - thing.centre().y};
+      figure.send(marks[index], figure.marks().at(marks[index]).at + by);
+      loop = loop.united(thing.moved(by));
+      x += thing.width + spacing;
+    }
+    loops.push_back(loop.grown(loopMargin));
+    x += apart - spacing;
+  }
+  figure.next();
+  for (const Rect loop : loops) {
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 50));
+  }
+  return figure;
+}
+
 const Level level36(36, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "bear",
-               replaced(lineUp({"candy", "bread", "lollipop", "croissant"}),
-                        once(looped(lineUp({picture("bread", 120), picture("croissant", 120)})) |
-                             looped(lineUp({picture("candy", 120), picture("lollipop", 120)})))),
+               sortedInTwo({"candy", "bread", "lollipop", "croissant"}, {1, 3}),
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
-               "豆豆来帮忙：|面包放一边，糖果放一边。同一类的在一起，找起来真方便！"});
+               "豆豆来帮忙：|面包放一边，糖果放一边。|同一类的在一起，找起来真方便！"});
   lesson.teach(
       "按大小分", "把大的苹果放在一起，|小的苹果放在一起。把一样的放在一起，就叫分类。",
       looped(lineUp({"red-apple", "red-apple"}), "大的") | looped(things("red-apple", 3), "小的"));
