@@ -148,15 +148,18 @@ Art stepsWithoutTop(double edge) {
   return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).polygon(outline, gap());
 }
 
-/// An engine with no carriage behind it; the carriage's place is at the origin. The engine faces
-/// left, away from its carriage, as it does in the picture set.
-Art engineAlone(const Art& carriage) {
+/// An engine with no carriage behind it; the carriage's place, its outline dashed, is at the
+/// origin. The engine faces left, away from its carriage, as it does in the picture set.
+Art engineAlone(const Block& carriage) {
   const Art engine = picture("locomotive", 300);
-  const Rect place = carriage.bounds();
+  const Rect place = carriage.art(colors::red).bounds();
   const Rect body = engine.bounds();
+  const std::vector<Point> outline{carriage.onFront(0, 1), carriage.onFront(0, 0),
+                                   carriage.onTop(0, 1),   carriage.onTop(1, 1),
+                                   carriage.onSide(1, 1),  carriage.onFront(1, 1)};
   return Art()
       .add(engine, Point{place.x - 12 - body.right(), place.bottom() - body.bottom()})
-      .rect(place, gap());
+      .polygon(outline, gap());
 }
 
 /// A boat with a bare mast; the sail's place is at the origin.
@@ -390,11 +393,11 @@ const Level level38(38, [](Lesson& lesson) {
 });
 
 const Level level39(39, [](Lesson& lesson) {
+  const Block carriage{{180, 90}, 80};
   lesson.tell(
       {Backdrop::Street, "elephant",
-       fitInto(engineAlone(cuboid({180, 90}, colors::red)), {},
-               {cube(90, colors::red), sphere(110, colors::red), cuboid({180, 90}, colors::red)},
-               2),
+       fitInto(engineAlone(carriage), {},
+               {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)}, 2),
        "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
        "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
