@@ -308,7 +308,8 @@ Art bagOfNewBooks() {
 
 const Level level70(70, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "owl",
-               beside(lineUp({{bookcaseOfBooks(), "原有276本"}, {bagOfNewBooks(), "又买来158本"}}) /
+               beside(lineUp({{bookcaseOfBooks().scaled(1.3), "原有276本"},
+                              {bagOfNewBooks().scaled(1.3), "又买来158本"}}) /
                           ask("276+158=#"),
                       stepwise(columnSum(276, 158)), Comes::inTurn),
                "图书角有276本书，又买来158本。现在一共有多少本？",
@@ -324,13 +325,14 @@ const Level level70(70, [](Lesson& lesson) {
 });
 
 const Level level71(71, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken",
-               beside(lineUp({{basketOfEggs(), "收了532个"},
-                              {going(basketOfEggs(), eggs(4), Way::out), "送出178个"}}) /
-                          ask("532-178=#"),
-                      stepwise(columnDifference(532, 178)), Comes::inTurn),
-               "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
-               "|个位退一，12减8得4，|十位再退一，12减7得5，|百位4减1得3，还剩[532-178]个！"});
+  lesson.tell(
+      {Backdrop::Farm, "chicken",
+       beside(lineUp({{basketOfEggs().scaled(1.3), "收了532个"},
+                      {going(basketOfEggs(), eggs(4), Way::out).scaled(1.3), "送出178个"}}) /
+                  ask("532-178=#"),
+              stepwise(columnDifference(532, 178)), Comes::inTurn),
+       "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
+       "|个位退一，12减8得4，|十位再退一，12减7得5，|百位4减1得3，还剩[532-178]个！"});
   lesson.teach("百、十、一{yi1}分别减",
                "从345里|去掉一个百、两个十和三个一。|百减百，十减十，一减一，得[345-123]。",
                takeAway(345, 123) / line("345-123=#"));
