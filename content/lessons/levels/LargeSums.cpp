@@ -367,10 +367,30 @@ const Level level72(72, [](Lesson& lesson) {
       once(columnDifference(800, 347)) | lines({"个位用^10^减", "十位用^9^减", "百位^少1^"}));
 });
 
+/// The delivery station in the street: a shed with a blue roof and parcels stacked in its door.
+Art deliveryStation() {
+  constexpr double width = 230;
+  constexpr double height = 120;
+  constexpr double roof = 50;
+  constexpr double parcel = 46;
+  const Rect door{-70, -100, 140, 100};
+  Art art;
+  art.rect({-width / 2, -height, width, height}, Style(0xF3EEE6).outlined(0x9AA7B3, 3));
+  art.polygon({{-width / 2 - 14, -height}, {0, -height - roof}, {width / 2 + 14, -height}},
+              Style(0x3FA9F5).outlined(0x2F86C4, 3));
+  art.rect(door, Style(0x5C4A3D));
+  for (const Point at :
+       {Point{-parcel, -parcel / 2}, Point{0, -parcel / 2}, Point{parcel, -parcel / 2},
+        Point{-parcel / 2, -parcel * 1.4}, Point{parcel / 2, -parcel * 1.4}}) {
+    art.add(picture("package", parcel + 6), at);
+  }
+  return art;
+}
+
 const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "dove",
-       lineUp({{crowd({"package"}, 9), "有325个"},
+       lineUp({{deliveryStation(), "快递站325个"},
                {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
                {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
                 "送来206个"}}) /
