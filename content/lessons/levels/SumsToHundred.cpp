@@ -7,7 +7,8 @@ namespace {
 
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
-               beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
+               beside(lineUp({{crowd({"sunflower"}, 6), "36棵"}, {crowd({"tulip"}, 5), "27棵"}}) /
+                          ask("36+27=#"),
                       stepwise(columnSum(36, 27)), Comes::inTurn),
                "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
                "|个位6加7得13，写3进1，|十位3加2加1得6，一共[36+27]棵！"});
