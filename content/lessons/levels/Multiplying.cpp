@@ -289,7 +289,9 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.teach(
       "记一记",
       "先乘0前面的数，再添0。|因数末尾一共有几个0，就在积的末尾添几个0。|0和任何数相乘，都得0。",
-      lines({"7×6=$，7×60=[7×60]", "3×8=$，30×80=[30×80]", "50×0=#"}, 62));
+      stacked({zerosSetAsideAndPutBack("7×6=$，7×60=[7×60]", 62),
+               zerosSetAsideAndPutBack("3×8=$，30×80=[30×80]", 62), line("50×0=#", 62)},
+              62));
 });
 
 /// Two rows of things, the first `few` columns apart from the rest, named as a whole; then a loop
