@@ -231,15 +231,33 @@ const Level level79(79, [](Lesson& lesson) {
                    lines({"不够除，^多看一位^", "商要^对准数位^", "余数^小于^除数"}, 60));
 });
 
+/// The sign on a classroom's door, with the class's name.
+Art classSign(const std::string& name) {
+  constexpr Rect plate{-58, -32, 116, 64};
+  constexpr Color wood = 0xC58A52;
+  return Art()
+      .rect(plate, Style(colors::white).outlined(wood.darker(0.3), 5), 10)
+      .rect(plate.grown(-9), wood, 6)
+      .text(name, {0, 0}, 36, colors::white, Face::Bold);
+}
+
+/// The two classes, each by the sign on its door.
+Figure twoClasses() {
+  constexpr double apart = 140;
+  Figure classes;
+  // The names on the signs are no numbers to hold against the words.
+  classes.put(classSign("一班"), {0, 0}).saying(" ").put(classSign("二班"), {apart, 0}).saying(" ");
+  return classes;
+}
+
 const Level level84(84, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "ewe",
-       (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white)) /
-           lineUp({{teams(5, 3), "每班5组"}}) /
-           together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
-                    afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
-       "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
-       "|先算每班，200÷2=100；|再算每组，100÷5=20，每组[200÷2÷5]棵！"});
+  lesson.tell({Backdrop::Meadow, "ewe",
+               (lineUp({{"seedling", "200棵"}}) | looped(twoClasses(), "2个班", chalk::white)) /
+                   lineUp({{teams(5, 3), "每班5组"}}) /
+                   together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
+                            afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
+               "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
+               "|先算每班，200÷2=100；|再算每组，100÷5=20，每组[200÷2÷5]棵！"});
   lesson.teach(
       "分了再分",
       "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
