@@ -408,13 +408,17 @@ const Level level91(91, [](Lesson& lesson) {
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
   // The quotient is tried by the divisor's multiples: the last that is not more than 135.
-  lesson.teach("前两位不够除",
-               "前两位不够除，就看前三位，商写在个位上。|135除以40，40×3=120，"
-               "40×4=160太大，商3，余15。|结果是3余15。",
-               beside(longDivision(135, 40).working,
-                      afterCue(once(lines({"40×3=120<135", "40×4=160>135"}, 48)))) /
-                   line("135÷40=%", 52));
-  lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
+  lesson.teach(
+      "前两位不够除",
+      "前两位不够除，就看前三位，商写在个位上。|135除以40，40×3=120，"
+      "40×4=160太大，商3，余15。|结果是3余15。",
+      beside(longDivision(135, 40).working, once(lines({"13<40，不够除", "看前三位：^135^"}, 48)) /
+                                                once(lines({"40×3=120<135", "40×4=160>135"}, 48))) /
+          line("135÷40=%", 52));
+  const Worked enough = longDivision(745, 30);
+  lesson.teach("前两位够除", "前两位够除，商就从十位写起。" + enough.words,
+               beside(enough.working, once(lines({"74>30，够除", "商写在^十位^上"}, 50))) |
+                   line("745÷30=%", 52));
   lesson.teach(
       "记一记", "除数是整十数，|先看前两位，|不够再看前三位。|余数一定要比除数小。",
       once(longDivision(596, 70)) | lines({"先看^前两位^", "不够再看^前三位^", "余数^小于^除数"}));
@@ -455,7 +459,10 @@ const Level level93(93, [](Lesson& lesson) {
       "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商，|@44，试商4。",
       lines({"32看成^30^", "39看成^40^", "197÷39，先想197÷^40^", "@44，试商4"}, 60));
   lesson.teach("商是一位数", "把39看成40来试商。", trialDivision(197, 39, {4}));
-  lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(672, 21));
+  const Worked twoDigits = longDivision(672, 21);
+  lesson.teach("商是两位数", "前两位够除，先在十位上写商。" + twoDigits.words,
+               beside(twoDigits.working, once(lines({"67>21，够除", "商写在^十位^上"}, 50))) |
+                   line("672÷21=#", 52));
   lesson.teach("记一记",
                "除数是两位数，|先看前两位，不够看三位；|除到哪位，商就写在哪位；|余数要比除数小。",
                once(longDivision(950, 43)) |
