@@ -73,7 +73,12 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
     return !card.contains(mark.box()) && card.grown(20).overlaps(mark.box());
   };
   card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
-  return panel(fit.transform().map(card).grown(20 * fit.scaleX), colors::cream, 26);
+  // At least a finger's breadth on the screen, however small the figure is drawn, so that a
+  // column's quotient or remainder does not sit on the card's edge.
+  constexpr double margin = 20;
+  constexpr double leastMargin = 18;
+  return panel(fit.transform().map(card).grown(std::max(margin * fit.scaleX, leastMargin)),
+               colors::cream, 26);
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
