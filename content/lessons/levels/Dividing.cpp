@@ -157,7 +157,7 @@ Art heapOf(const std::string& name, int shown) {
 
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               beside((lineUp({{heapOf("pencil", 7), "52支"}}) |
+               beside((lineUp({{heapOf("pencil", 7).scaled(1.5), "52支"}}) |
                        looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
                           ask("52÷4=#"),
                       stepwise(longDivision(52, 4)), Comes::inTurn),
@@ -207,13 +207,14 @@ const Level level78(78, [](Lesson& lesson) {
 });
 
 const Level level79(79, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "mouse",
-               beside((lineUp({{"peanuts", "375颗"}}) |
-                       looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                          ask("375÷3=#"),
-                      stepwise(longDivision(375, 3)), Comes::inTurn),
-               "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
-               "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
+  lesson.tell(
+      {Backdrop::Farm, "mouse",
+       beside((lineUp({{picture("peanuts", 200), "375颗"}}) |
+               looped(things(picture("shopping-bags", 90), 3, 3), "3个口袋", chalk::white)) /
+                  ask("375÷3=#"),
+              stepwise(longDivision(375, 3)), Comes::inTurn),
+       "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
+       "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
   lesson.teach(
       "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
       beside(sharedBlocks(246, 2),
@@ -397,7 +398,8 @@ Art loadedTractors(int count) {
 
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
-               beside(lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
+               beside(lineUp({{heapOf("sheaf-of-rice", 9).scaled(1.5), "178捆"},
+                              {picture("tractor", 200), "每车30捆"}}) /
                           together(ask("178÷30=%"),
                                    afterCue(lineUp({{loadedTractors(5), "装满5车"},
                                                     {heapOf("sheaf-of-rice", 3), "剩28捆"}}))),
@@ -447,9 +449,10 @@ const Level level93(93, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Pond, "turtle",
        beside(
-           lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14),
+           lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14)
+                        .scaled(1.4),
                     "186人"},
-                   {"sailboat", "每船31人"}}) /
+                   {picture("sailboat", 200), "每船31人"}}) /
                together(ask("186÷31=#"), afterCue(things(picture("sailboat", 64), 6, 6))),
            together(line("31看成30", 48), stepwise(longDivision(186, 31))), Comes::inTurn),
        "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",

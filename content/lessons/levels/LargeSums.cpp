@@ -346,7 +346,8 @@ Figure namedFromTheRight(const std::string& number) {
 
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
-               beside(lineUp({{grandstand(), "东看台3650人"}, {grandstand(), "西看台2780人"}}) /
+               beside(lineUp({{grandstand().scaled(1.15), "东看台3650人"},
+                              {grandstand().scaled(1.15), "西看台2780人"}}) /
                           ask("3650+2780=#"),
                       stepwise(columnSum(3650, 2780)), Comes::inTurn),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",

@@ -242,8 +242,8 @@ Art lorryOfFruit() {
 
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               beside((lineUp({{lorryOfFruit().scaled(1.2), "每辆236箱"}}) |
-                       looped(things(lorryOfFruit().scaled(0.7), 4, 4), "4辆", chalk::white)) /
+               beside((lineUp({{lorryOfFruit().scaled(1.6), "每辆236箱"}}) |
+                       looped(things(lorryOfFruit().scaled(0.9), 4, 4), "4辆", chalk::white)) /
                           ask("236×4=#"),
                       stepwise(columnProduct(236, 4)), Comes::inTurn),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
@@ -339,12 +339,13 @@ Art rowOfSeats() {
 }
 
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "seal",
-               lineUp({{"circus-tent", "14排"}, {rowOfSeats(), "每排26个"}}) /
-                   beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
-                          Comes::withLast),
-               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell(
+      {Backdrop::Night, "seal",
+       lineUp({{picture("circus-tent", 220), "14排"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
+           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
+                  Comes::withLast),
+       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
