@@ -82,13 +82,14 @@ Art priceCut(const std::string& text) {
 }
 
 const Level level97(97, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "raccoon",
-       lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {priceCut("减1.2元"), "今天便宜"}}) /
-           beside(askFirst("付*?*元", "4.5+3.8-1.2=#"),
-                  afterCue(lines({"4.5+3.8=$", "8.3-1.2=#"}, 48)), Comes::inTurn),
-       "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
-       "先算加，再算减。|4.5+3.8=[4.5+3.8]，|再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
+  lesson.tell({Backdrop::Shop, "raccoon",
+               lineUp({{picture("bread", 210), "4.5元"},
+                       {picture("glass-of-milk", 210), "3.8元"},
+                       {priceCut("减1.2元").scaled(1.4), "今天便宜"}}) /
+                   beside(askFirst("付*?*元", "4.5+3.8-1.2=#"),
+                          afterCue(lines({"4.5+3.8=$", "8.3-1.2=#"}, 48)), Comes::inTurn),
+               "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
+               "先算加，再算减。|4.5+3.8=[4.5+3.8]，|再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
   lesson.teach("只有加减", "只有加减法，从左往右算。", inTwoSteps("7.2-3.5+1.4"));
   lesson.teach("有乘法", "有乘法，就先算乘法。", inTwoSteps("5.3+2.4×0.5"));

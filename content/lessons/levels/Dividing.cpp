@@ -366,7 +366,8 @@ Figure zerosMarkedThenDropped(const std::string& marked, const std::string& drop
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
-               lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+               lineUp({{people(14).scaled(1.5), "240人排队"},
+                       {picture("ferris-wheel", 230), "每次坐40人"}}) /
                    together(ask("240÷40=#").lastHeldBy(1),
                             beside(zerosMarkedThenDropped("24^0^÷4^0^", "24~0~÷4~0~"),
                                    afterCue(afterCue(line("想：@46，24÷4=6", 52))))),

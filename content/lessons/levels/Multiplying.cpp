@@ -426,7 +426,8 @@ const Level level83(83, [](Lesson& lesson) {
 
 const Level level88(88, [](Lesson& lesson) {
   lesson.tell({Backdrop::Space, "rabbit",
-               lineUp({{"satellite", "一圈114分钟"}, {"globe-showing-asia-australia", "绕21圈"}}) /
+               lineUp({{picture("satellite", 220), "一圈114分钟"},
+                       {picture("globe-showing-asia-australia", 220), "绕21圈"}}) /
                    beside(ask("114×21=#"), lines({"114×20=2280", "2280+114=#"}), Comes::withLast),
                "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});
