@@ -291,9 +291,10 @@ const Level level85(85, [](Lesson& lesson) {
 /// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
 /// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
 /// each group, numbered as it is counted. With `heapWidth`, the things first lie in even rows of
-/// that many, where no group can be seen, and go into their groups as these are counted.
+/// that many, where no group can be seen, and go into their groups as these are counted. Things
+/// as wide as tall stand apart at `thingSize` 30, where larger ones overlap as roses can.
 Figure groupsOf(const std::string& name, int count, int each, int perRow, const std::string& whole,
-                int heapWidth = 0) {
+                int heapWidth = 0, double thingSize = 42) {
   constexpr double pitch = 30;
   constexpr double rowPitch = 52;
   constexpr double apart = 40;
@@ -307,7 +308,7 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
     return corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch};
   };
   Figure figure;
-  const Art thing = picture(name, 42);
+  const Art thing = picture(name, thingSize);
   if (heapWidth > 0) {
     const double groupsWidth = place(count - 1).x;
     const double heapLeft = (groupsWidth - (heapWidth - 1) * pitch) / 2;
@@ -343,7 +344,7 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
 
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16, 30),
                                lineUp({{"houses", "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
