@@ -324,8 +324,18 @@ Worked decimalProduct(const std::string& a, const std::string& b) {
     carry = total / 10;
   }
   // Multiplied as whole numbers, the product takes as many places as the factors had, with 0s in
-  // front where it has too few digits.
+  // front where it has too few digits. They are counted off the product from the right, a hop
+  // each, below it, where the last column's working is rubbed out to make room.
   figure.next();
+  if (aside) {
+    figure.erase(*aside);
+    aside.reset();
+  }
+  constexpr double hopRow = resultRow + 0.55;
+  constexpr double hopBend = 14;
+  for (int place = 0; place < places; ++place) {
+    figure.draw(arrow(at(place - 0.45, hopRow), at(place + 0.45, hopRow), hopBend, chalk::white));
+  }
   for (int place = lengthOf(product); place <= places; ++place) {
     figure.draw(digits(0, place, resultRow, chalk::blue)).saying(" ");
   }
