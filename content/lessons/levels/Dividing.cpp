@@ -342,10 +342,29 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
   return figure;
 }
 
+/// A street of houses with a string of lanterns hung across it.
+Art streetWithLanterns() {
+  constexpr double size = 150;
+  constexpr double end = size / 2;
+  constexpr double top = -size * 0.6;
+  constexpr double sag = 10;
+  constexpr int hung = 5;
+  constexpr double lantern = 30;
+  Art street = picture("houses", size);
+  street.path(concat("M", -end, " ", top, "Q0 ", top + 2 * sag, " ", end, " ", top),
+              stroke(colors::ink, 3));
+  for (int index = 0; index < hung; ++index) {
+    const double x = (index - (hung - 1) / 2.0) * size / hung;
+    const double y = top + sag * (1 - (x / end) * (x / end));
+    street.add(picture("red-paper-lantern", lantern), {x, y + lantern / 2});
+  }
+  return street;
+}
+
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
                together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16, 30),
-                               lineUp({{"houses", "每条街20盏"}})),
+                               lineUp({{streetWithLanterns(), "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
