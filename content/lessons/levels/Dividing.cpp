@@ -474,7 +474,7 @@ const Level level93(93, [](Lesson& lesson) {
                         .scaled(1.4),
                     "186人"},
                    {picture("sailboat", 200), "每船31人"}}) /
-               together(ask("186÷31=#"), afterCue(things(picture("sailboat", 64), 6, 6))),
+               together(ask("186÷31=#"), afterCue(things(picture("sailboat", 84), 6, 6))),
            together(line("31看成30", 48), stepwise(longDivision(186, 31))), Comes::inTurn),
        "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
        "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
