@@ -67,8 +67,10 @@ const Level level96(96, [](Lesson& lesson) {
       "16除以7商2余2，|落下8，28除以7商4，|商就是[1.68÷0.7]。",
       together(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
                afterCue(afterCue(longDivision(168, 7, 1).working | line("1.68÷0.7=#", 52)))));
-  lesson.teach("记一记", "除数的小数点向右移几位，|被除数的也移几位，|商不变。",
-               lines({"2.15÷0.5", "=21.5÷5", "=[2.15÷0.5]"}, 64));
+  lesson.teach(
+      "记一记", "看2.15÷0.5。|除数的小数点向右移几位，|被除数的也移几位，|商不变。",
+      together(beside(beside(movingPoint("2.15", 1, 1), line("÷", 100)), movingPoint("0.5", 1)),
+               afterCue(afterCue(afterCue(line("2.15÷0.5=21.5÷5=[2.15÷0.5]", 60))))));
 });
 
 /// A tag that says how much is taken off the price, as a shop hangs it on its goods.
