@@ -27,7 +27,7 @@ const Level level94(94, [](Lesson& lesson) {
 const Level level95(95, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "bear",
                (lineUp({{"honey-pot", "每罐1.5千克"}}) |
-                looped(things("honey-pot", 20, 10), "20罐", chalk::white)) /
+                looped(things("honey-pot", 20, 5), "20罐", chalk::white)) /
                    beside(ask("1.5×20=#"), lines({"1.5×10=15", "15×2=#"}, 56), Comes::withLast),
                "一罐蜂蜜重1.5千克，小熊有20罐。一共有多少千克？",
                "分两步来乘。|先乘10得[1.5×10]，再乘2得[15×2]，一共30千克，够吃一冬天啦！"});

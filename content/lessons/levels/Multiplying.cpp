@@ -271,7 +271,7 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "donkey",
        (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
-        looped(things(basketOfTomatoes(), 20, 10), "20筐", chalk::white)) /
+        looped(things(basketOfTomatoes(), 20, 5), "20筐", chalk::white)) /
            beside(replaced(line("24×20=*?*"), zerosPutBack("24×20=#", 1)),
                   stacked({zerosSetAside("24×20", 56), line("24×2=$", 56)}, 56), Comes::inTurn),
        "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
@@ -373,7 +373,7 @@ Figure tenHundreds() {
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
-                looped(things("package", 20, 10), "20箱", chalk::white)) /
+                looped(things("package", 20, 5), "20箱", chalk::white)) /
                    beside(replaced(line("300×20=*?*"), zerosPutBack("300×20=#", 3)),
                           stacked({zerosSetAside("300×20", 56), line("3×2=6  @23", 56)}, 56),
                           Comes::inTurn),
