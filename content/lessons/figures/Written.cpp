@@ -517,7 +517,9 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
   }
   constexpr double size = 50;
   constexpr double leading = size * 1.55;
-  Figure side = line(concat(divisor, "看成^", rounded, '^'), size);
+  // The first try comes from the divisor rounded, and the note says so.
+  Figure side = line(
+      concat(divisor, "看成^", rounded, "^，", dividend, "÷", rounded, "商", trials.front()), size);
   double y = 0;
   std::string words;
   const auto writeDown = [&](const std::vector<std::string>& working) {
