@@ -190,12 +190,28 @@ Figure leftToTheHero() {
   return figure;
 }
 
+/// The things dealt to plates in a row; those left over go aside, right of the last plate, as
+/// the dealing ends, and do not seem to wait above a plate of their own.
+Figure sharedWithLeftAside(const std::string& name, int count, int plates) {
+  constexpr double apart = 60;
+  constexpr double pitch = 50;
+  Figure figure = shared(name, count, plates);
+  // The plates are drawn first, then the things in their order, the leftovers last.
+  const Rect last = figure.marks()[static_cast<std::size_t>(plates - 1)].box();
+  const int firstLeft = plates + count - count % plates;
+  for (int index = firstLeft; index < plates + count; ++index) {
+    figure.send(index, {last.right() + apart, last.centre().y + (index - firstLeft) * pitch},
+                Figure::Moves::last);
+  }
+  return figure;
+}
+
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%").lastHeldBy(1)),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
                "|一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
-               shared("cookie", 7, 3) / line("7÷3=%"));
+               sharedWithLeftAside("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。" + tried.words,
                together(line("@45，~@55~", 56), tried.figure));
