@@ -433,6 +433,14 @@ Art loadedTractors(int count) {
   return tractors.centred();
 }
 
+/// 178÷30 worked, with 17<30 written under it, as the first two digits will not do.
+Figure tooFewInTwoDigits() {
+  constexpr double noteSize = 40;
+  Figure column = stepwise(longDivision(178, 30));
+  const Rect box = column.box();
+  return column.overlay(line("17<30", noteSize), {box.x, box.bottom() + noteSize});
+}
+
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
                beside(lineUp({{heapOf("sheaf-of-rice", 9).scaled(1.5), "178捆"},
@@ -440,7 +448,7 @@ const Level level91(91, [](Lesson& lesson) {
                           together(ask("178÷30=%"),
                                    afterCue(lineUp({{loadedTractors(5), "装满5车"},
                                                     {heapOf("sheaf-of-rice", 3), "剩28捆"}}))),
-                      stepwise(longDivision(178, 30)), Comes::inTurn),
+                      tooFewInTwoDigits(), Comes::inTurn),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
   lesson.teach("最多有几个40",
