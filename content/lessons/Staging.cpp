@@ -262,7 +262,13 @@ Movie opening(const Story& story, const std::string& recordings) {
     const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
       return card.bounds().contains(fit.transform().map(mark.at));
     });
-    scene.add(card).fadeIn(cues[std::min(covered->step, steps - 1)].start - 6);
+    // The card comes with the first thing on it, and not in the pause before: a sentence would end
+    // over an empty card. One for what only the solution writes waits for the closing.
+    if (covered == marks.end()) {
+      scene.add(card);
+    } else if (covered->step < steps) {
+      scene.add(card).fadeIn(cues[covered->step].start);
+    }
   }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
