@@ -262,8 +262,7 @@ Art classSign(const std::string& name) {
 Figure twoClasses() {
   constexpr double apart = 140;
   Figure classes;
-  // The names on the signs are no numbers to hold against the words.
-  classes.put(classSign("一班"), {0, 0}).saying(" ").put(classSign("二班"), {apart, 0}).saying(" ");
+  classes.put(classSign("一班"), {0, 0}).put(classSign("二班"), {apart, 0});
   return classes;
 }
 
