@@ -93,7 +93,7 @@ PracticeMovie grid(Backdrop place, const Prompts& wording, Color frame,
   constexpr Rect cells{490, 216, 680, 552};
   PromptCheck prompts(wording);
   for (const auto [row, column] : asked) {
-    prompts.nextNames(concat("第", row, "行第", column, "列"));
+    prompts.nextNames(concat("第", column, "列第", row, "行"));
   }
   const int count = side * side;
   std::vector<Scene> rounds(asked.size());

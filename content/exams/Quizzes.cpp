@@ -173,7 +173,7 @@ Quiz solids(int level) {
     all.push_back(level == 38 ? Fact{cone({80, 100}, color), "不是正方体"}
                               : Fact{Block{{140, 50}, 60}.art(color), "长方体"});
     if (level == 40) {
-      all.push_back({sphere(100, color), "球体"});
+      all.push_back({sphere(100, color), "球"});
     }
     return all;
   });
