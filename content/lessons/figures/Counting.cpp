@@ -785,23 +785,28 @@ Figure groups(const std::string& name, int plates, int each) {
   return figure.saying(concat(' ', plates * each));
 }
 
-Figure shared(const std::string& name, int count, int plates, Holder holder) {
-  // Long rows of either would shrink the whole figure, so both wrap.
-  constexpr int platesPerRow = 4;
+namespace {
+
+// Long rows of plates or of things would shrink the whole figure, so both wrap.
+constexpr int platesPerRow = 4;
+
+/// Where plate `index` of `plate`'s size stands among those that `shared` sets out.
+Point plateCentre(const Plate& plate, int index) {
+  return {index % platesPerRow * (plate.size.width + 20),
+          index / platesPerRow * (plate.size.height + 20)};
+}
+
+/// `shared`, onto holders of `plate`'s size.
+Figure sharedOnto(const std::string& name, int count, int plates, const Plate& plate) {
   constexpr int thingsPerRow = 14;
   constexpr double thingPitch = 52;
-  const Plate plate(count / plates, holder);
-  const auto centre = [&](int index) {
-    return Point{index % platesPerRow * (plate.size.width + 20),
-                 index / platesPerRow * (plate.size.height + 20)};
-  };
   const int heapRows = (count + thingsPerRow - 1) / thingsPerRow;
   const int heapColumns = std::min(count, thingsPerRow);
-  const Point middle{centre(std::min(plates, platesPerRow) - 1).x / 2,
+  const Point middle{plateCentre(plate, std::min(plates, platesPerRow) - 1).x / 2,
                      -plate.size.height / 2 - 44 - (heapRows - 1) * thingPitch};
   Figure figure;
   for (int index = 0; index < plates; ++index) {
-    figure.draw(plate.art().moved(centre(index)));
+    figure.draw(plate.art().moved(plateCentre(plate, index)));
   }
   for (int index = 0; index < count; ++index) {
     const Point place{(index % thingsPerRow - (heapColumns - 1) / 2.0) * thingPitch,
@@ -810,7 +815,29 @@ Figure shared(const std::string& name, int count, int plates, Holder holder) {
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count - count % plates; ++index) {
-    figure.send(plates + index, centre(index % plates) + plate.place(index / plates));
+    figure.send(plates + index, plateCentre(plate, index % plates) + plate.place(index / plates));
+  }
+  return figure;
+}
+
+}  // namespace
+
+Figure shared(const std::string& name, int count, int plates, Holder holder) {
+  return sharedOnto(name, count, plates, Plate(count / plates, holder));
+}
+
+Figure sharedThenAdded(const std::string& name, int count, int plates, int more) {
+  const int each = count / plates;
+  // Every plate has room for what the first one comes to hold, so that the added things lie on it.
+  const Plate plate(each + more);
+  Figure figure = sharedOnto(name, count, plates, plate);
+  figure.next();
+  const Point first = plateCentre(plate, 0);
+  const double left = first.x - plate.size.width / 2 - Plate::pitch * 0.8;
+  for (int index = 0; index < more; ++index) {
+    const Point beside{left, first.y + (index - (more - 1) / 2.0) * Plate::pitch};
+    figure.put(picture(name, Plate::pitch), beside);
+    figure.send(figure.latest(), first + plate.place(each + index), Figure::Moves::last);
   }
   return figure;
 }

@@ -14,24 +14,6 @@ Figure ringedRow(Figure table, int factor, int number) {
       Art().rect({at.x - 14, at.y - 33, 500, 66}, stroke(colors::orange, 5), 18));
 }
 
-/// The things shared out to plates; then `more` of them come beside the first plate, and a ring
-/// holds them and that plate together.
-Figure sharedThenAdded(const std::string& name, int count, int plates, int more) {
-  constexpr double size = 56;
-  constexpr double gap = 18;
-  Figure figure = shared(name, count, plates);
-  // `shared` draws its plates first.
-  const Rect plate = figure.marks().front().box();
-  figure.next();
-  Rect added;
-  for (int index = 0; index < more; ++index) {
-    const Point at{plate.x - gap - size / 2, plate.centre().y + (index - (more - 1) / 2.0) * size};
-    figure.put(picture(name, size), at);
-    added = added.united(figure.marks().back().box());
-  }
-  return figure.draw(Art().rect(plate.united(added).grown(12), stroke(chalk::pale, 4), 24));
-}
-
 /// An empty bookcase of `layers` shelves, as wood seen from the front.
 Art bookcase(int layers) {
   constexpr Size outside{96, 150};
