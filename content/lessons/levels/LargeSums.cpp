@@ -40,18 +40,35 @@ Art chestnut() {
   return art;
 }
 
-/// The squirrel's store of nine chestnuts, one for each hundred: five above, and the four below
+/// A sack of a hundred chestnuts, tied at the neck, a few nuts showing at its mouth and "100颗"
+/// written on its side, so that a child sees each sack as one hundred.
+Art sackOfChestnuts() {
+  constexpr Color cloth = 0xD9B382;
+  constexpr Color seam = 0xA0744A;
+  Art art;
+  for (const Point at : {Point{-13, -40}, Point{13, -40}, Point{0, -47}}) {
+    art.add(chestnut().scaled(0.42), at);
+  }
+  art.path("M-22 -34C-50 -12 -50 40 -30 46L30 46C50 40 50 -12 22 -34Z",
+           Style(cloth).outlined(seam, 3));
+  art.rect({-20, -38, 40, 9}, Style(seam), 4);
+  art.text("100颗", {0, 12}, 22, colors::ink, Face::Bold);
+  return art;
+}
+
+/// The squirrel's store of nine sacks of a hundred chestnuts: five above, and the four below
 /// crossed out as eaten, with "吃掉400颗" beside them.
 Art chestnutStore() {
   constexpr int kept = 5;
   constexpr int eaten = 4;
-  constexpr double stride = 62;
+  constexpr double stride = 104;
+  constexpr double below = 110;
   Art art;
-  for (int nut = 0; nut < kept + eaten; ++nut) {
-    const bool below = nut >= kept;
-    art.add(chestnut(), {(below ? nut - kept : nut) * stride, below ? 70 : 0});
+  for (int sack = 0; sack < kept + eaten; ++sack) {
+    const bool eatenSack = sack >= kept;
+    art.add(sackOfChestnuts(), {(eatenSack ? sack - kept : sack) * stride, eatenSack ? below : 0});
   }
-  const Rect box{-32, 34, (eaten - 1) * stride + 64, 62};
+  const Rect box{-52, below - 56, (eaten - 1) * stride + 104, 106};
   for (const auto& [from, to] :
        {std::pair{box.origin(), Point{box.right(), box.bottom()}},
         std::pair{Point{box.right(), box.y}, Point{box.x, box.bottom()}}}) {
