@@ -168,16 +168,22 @@ const Level level63(63, [](Lesson& lesson) {
                        62));
 });
 
+/// The climb up the snowy mountain, with what is still ahead of the climber written as `ahead`.
+Figure climbUpTheMountain(const std::string& ahead) {
+  return lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, ahead, false}},
+                          .goal = "triangular-flag",
+                          .traveller = "person-walking-facing-right",
+                          .climbs = true},
+                         "山高5000米")});
+}
+
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "goat",
-               under(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "还有?米", false}},
-                                      .goal = "triangular-flag",
-                                      .traveller = "person-walking-facing-right",
-                                      .climbs = true},
-                                     "山高5000米")}) /
-                         ask("5000-2000=#"),
+               under(together(replaced(climbUpTheMountain("还有?米"),
+                                       climbUpTheMountain(concat("还有", 5000 - 2000, "米"))),
+                              ask("5000-2000=#")),
                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
-               "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
+               "雪山高5000米，登山队员爬到了2000米。山羊问豆豆：离山顶还有多少米？",
                "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
