@@ -800,8 +800,13 @@ Point plateCentre(const Plate& plate, int index) {
 Figure sharedOnto(const std::string& name, int count, int plates, const Plate& plate) {
   constexpr int thingsPerRow = 14;
   constexpr double thingPitch = 52;
-  const int heapRows = (count + thingsPerRow - 1) / thingsPerRow;
-  const int heapColumns = std::min(count, thingsPerRow);
+  // A heap no wider than the row of plates under it, in rows of about the same length, so that
+  // a long single row does not make the whole figure small.
+  const double platesWidth =
+      plateCentre(plate, std::min(plates, platesPerRow) - 1).x + plate.size.width;
+  const int widest = std::clamp(static_cast<int>(platesWidth / thingPitch), 4, thingsPerRow);
+  const int heapRows = (count + widest - 1) / widest;
+  const int heapColumns = (count + heapRows - 1) / heapRows;
   const Point middle{plateCentre(plate, std::min(plates, platesPerRow) - 1).x / 2,
                      -plate.size.height / 2 - 44 - (heapRows - 1) * thingPitch};
   Figure figure;
@@ -809,8 +814,8 @@ Figure sharedOnto(const std::string& name, int count, int plates, const Plate& p
     figure.draw(plate.art().moved(plateCentre(plate, index)));
   }
   for (int index = 0; index < count; ++index) {
-    const Point place{(index % thingsPerRow - (heapColumns - 1) / 2.0) * thingPitch,
-                      index / thingsPerRow * thingPitch};
+    const Point place{(index % heapColumns - (heapColumns - 1) / 2.0) * thingPitch,
+                      index / heapColumns * thingPitch};
     figure.put(picture(name, Plate::pitch), middle + place);
   }
   figure.next(Pace::Spoken);
