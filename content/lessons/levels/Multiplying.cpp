@@ -196,10 +196,11 @@ const Level level74(74, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
                (lineUp({{crayonBox().scaled(1.3), "每盒24支"}}) |
                 looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
-                   beside(ask("24×4=#"),
-                          lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
-                                 concat(20 * 4, "+", 4 * 4, "=#")}),
-                          Comes::inTurn),
+                   under(ask("24×4=#"),
+                         lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
+                                concat(20 * 4, "+", 4 * 4, "=#")},
+                               46),
+                         Comes::inTurn),
                "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
                "|把24拆开来乘。|20×4=#，|4×4=#，|一共[24×4]支，画画去喽！"});
   lesson.teach(
