@@ -210,7 +210,7 @@ const Level level67(67, [](Lesson& lesson) {
                       line(concat("=", 26 + 38, "个十"), 50)},
                      50),
              Comes::inTurn),
-       "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
+       "小明先跑了260米，又跑了380米。小马问：他一共跑了多远？",
        "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
@@ -364,7 +364,7 @@ const Level level71(71, [](Lesson& lesson) {
   lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，|等于被减数，就算对了。",
                (once(columnDifference(814, 369)) |
                 once(columnSum(814 - 369, 369)).recolored(chalk::yellow, chalk::white)) /
-                   line("和814 = 被减数814", 50));
+                   line("差+减数=被减数", 50));
 });
 
 const Level level72(72, [](Lesson& lesson) {
@@ -413,10 +413,11 @@ Art deliveryStation() {
 const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "dove",
-       lineUp({{deliveryStation(), "快递站325个"},
-               {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
-               {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
-                "送来206个"}}) /
+       lineUp(
+           {{deliveryStation(), "快递站325个"},
+            {going(picture("articulated-lorry", 150), crowd({"package"}, 5), Way::in), "运走148个"},
+            {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
+             "送来206个"}}) /
            under(
                askFirst("还有*?*个", "325-148+206=#"),
                stacked({line("^325-148^+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
