@@ -849,14 +849,15 @@ Figure sharedThenAdded(const std::string& name, int count, int plates, int more)
 
 namespace {
 
-/// The row of the times table of `number` for `factor`: the product and its rhyme.
+/// The row of the times table of `number` for `factor`: the product and its rhyme. The rhyme, which
+/// the child reads aloud, is the brighter; neither is yellow, which the board keeps for answers.
 Art timesTableRow(int factor, int number) {
   const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
   const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
   const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
   return Art()
-      .text(product, at, 42, chalk::white, Face::Handwriting, Align::Left)
-      .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::yellow, Face::Handwriting,
+      .text(product, at, 42, chalk::pale, Face::Handwriting, Align::Left)
+      .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::white, Face::Handwriting,
             Align::Left);
 }
 
@@ -885,7 +886,7 @@ Figure rhymes(int first, int last) {
   Figure figure(Pace::Spoken);
   for (int number = first, row = 0; number <= last; ++number) {
     for (int factor = 1; factor <= number; ++factor) {
-      figure.write(shown(rhyme(factor, number)), {0, 76 * row++}, 54, chalk::yellow);
+      figure.write(shown(rhyme(factor, number)), {0, 76 * row++}, 54);
     }
   }
   return figure;
