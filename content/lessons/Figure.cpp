@@ -201,7 +201,8 @@ std::vector<std::string> Figure::wordsOnScreen(int step) const {
 }
 
 Figure& Figure::send(int mark, Point to, Moves when) {
-  _marks.at(mark).move = Mark::Move{step(), to - _marks.at(mark).at, when == Moves::last};
+  Mark& moving = _marks.at(mark);
+  moving.moves.push_back({step(), to - moving.end(), when == Moves::last});
   return *this;
 }
 
@@ -252,14 +253,8 @@ Figure Figure::atOnce() const {
   whole._things = _things;
   for (const Mark& mark : _marks) {
     if (!mark.leavingStep && !mark.passing) {
-      whole._marks.push_back({mark.art,
-                              mark.at + (mark.move ? mark.move->by : Point{}),
-                              0,
-                              {},
-                              {},
-                              mark.words,
-                              mark.isThing,
-                              mark.group});
+      whole._marks.push_back(
+          {mark.art, mark.end(), 0, {}, {}, mark.words, mark.isThing, mark.group});
     }
   }
   return whole;
@@ -298,7 +293,12 @@ Art Figure::still() const {
 Rect Figure::box() const {
   Rect all;
   for (const Mark& mark : _marks) {
-    all = all.united(mark.box()).united(mark.box().moved(mark.move ? mark.move->by : Point{}));
+    Rect box = mark.box();
+    all = all.united(box);
+    for (const Mark::Move& move : mark.moves) {
+      box = box.moved(move.by);
+      all = all.united(box);
+    }
   }
   return all;
 }

@@ -117,7 +117,9 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
   std::map<int, int> entering, entered, moving, moved;
   for (const Mark& mark : figure.marks()) {
     ++entering[mark.step];
-    ++moving[mark.move ? mark.move->step : -1];
+    for (const Mark::Move& move : mark.moves) {
+      ++moving[move.step];
+    }
   }
   for (const Mark& mark : figure.marks()) {
     if (mark.step >= steps) {
@@ -144,12 +146,15 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
         child.fadeOut(std::max(settled, next), 5);
       }
     }
-    if (mark.move && mark.move->step < steps) {
-      const int step = mark.move->step;
+    for (const Mark::Move& move : mark.moves) {
+      if (move.step >= steps) {
+        break;
+      }
+      const int step = move.step;
       const int inTurn = frameWithin(cues[step], figure.steps()[step], moved[step]++, moving[step]);
-      const int frame = std::max(settled, mark.move->last ? cues[step].end - journey : inTurn);
+      const int frame = std::max(settled, move.last ? cues[step].end - journey : inTurn);
       settled = frame + (cues[step].start > 1 ? journey : 0);
-      child.moveBy(frame, settled, mark.move->by * fit.scaleX);
+      child.moveBy(frame, settled, move.by * fit.scaleX);
     }
     if (mark.leavingStep && *mark.leavingStep < steps) {
       child.fadeOut(std::max(settled, cues[*mark.leavingStep].start), 5);

@@ -121,8 +121,10 @@ Style gap() {
 
 /// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
 /// standing on its ground to its right; the right one moves into its place. The choices wear one
-/// colour, so that only their shape tells which is right.
-Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right) {
+/// colour, so that only their shape tells which is right. Given `away`, the scene, made whole,
+/// then goes off by that much as the step's words end, as a boat sails once it has its sail.
+Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right,
+               std::optional<Point> away = {}) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
   Figure figure;
@@ -136,6 +138,12 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
     x += size.width + spacing;
   }
   figure.next().send(moving, slot);
+  if (away) {
+    constexpr int whole = 0;
+    figure.next()
+        .send(whole, figure.marks().at(whole).at + *away, Figure::Moves::last)
+        .send(moving, slot + *away, Figure::Moves::last);
+  }
   return figure;
 }
 
@@ -224,9 +232,9 @@ const Level level6(6, [](Lesson& lesson) {
                fitInto(boat(), {0, -30},
                        {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
                         cloth(oblong({130, 130}), colors::blue)},
-                       1),
+                       1, Point{-150, -60}),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
-               "有3条边、3个角的，|就是三角形！装上帆，小船就能出发啦。"});
+               "有3条边、3个角的，就是三角形！|装上帆，|小船就能出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
                row({"triangular-ruler",
                     "triangular-flag",
@@ -245,11 +253,13 @@ const Level level6(6, [](Lesson& lesson) {
 });
 
 const Level level7(7, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "dog",
-               fitInto(carWithoutWheel(), {},
-                       {square(130, tyre), filled(triangle(small), tyre), disk(140, tyre)}, 2),
-               "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
-               "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车就能跑起来啦！"});
+  lesson.tell(
+      {Backdrop::Street, "dog",
+       fitInto(carWithoutWheel(), {},
+               {square(130, tyre), filled(triangle(small), tyre), disk(140, tyre)}, 2,
+               Point{-110, 0}),
+       "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
+       "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，|小车就能跑起来啦！"});
   lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
                row({"wheel", "cookie", "full-moon", {disk(150, colors::orange), "圆形"}}));
   lesson.teach(
