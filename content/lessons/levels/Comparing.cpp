@@ -70,20 +70,24 @@ Figure sortedInTurn(const std::vector<Item>& inOrder, const std::vector<int>& mi
   return figure;
 }
 
-/// The two apart on one ground; then the first goes up to the second's side, and the second, the
-/// larger, is ringed.
+/// The two apart on one ground; then the first goes up to the second's side; then the second, the
+/// larger, is ringed; then it is handed on to the right, to the friend who wanted it.
 Figure broughtTogether(const Art& smaller, const Art& larger) {
   constexpr double apart = 200;
   constexpr double touching = 30;
+  constexpr Point handedOn{150, 0};
   const Art left = smaller.standing();
   const Art right = larger.standing();
   const double rightX = left.bounds().width / 2 + apart + right.bounds().width / 2;
   Figure figure;
   figure.put(left.centred(), {0, left.bounds().centre().y});
   figure.put(right.centred(), {rightX, right.bounds().centre().y});
-  Figure together = figure.ring(2);
   const double besideX = rightX - right.bounds().width / 2 - touching - left.bounds().width / 2;
-  return together.send(0, {besideX, left.bounds().centre().y});
+  figure.next().send(0, {besideX, left.bounds().centre().y});
+  Figure ringed = figure.ring(2);
+  const int ring = ringed.latest();
+  return ringed.next().erase(ring).send(1, Point{rightX, right.bounds().centre().y} + handedOn,
+                                        Figure::Moves::last);
 }
 
 /// A thick trunk and a thin one; two arms round the thick one that cannot meet, and 粗; a hand
@@ -132,7 +136,7 @@ const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
                broughtTogether(picture("watermelon", 110), picture("watermelon", 230)),
                "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
-               "放在一起比一比，|这一块大！熊猫吃得{de0}饱饱的。"});
+               "|放在一起比一比，|这一块大！|熊猫吃得{de0}饱饱的。"});
   lesson.teach(
       "大和小", "两个皮球放在一起比一比。|这个大，|这个小。",
       comparedOnGround(picture("basketball", 240), "大", picture("basketball", 110), "小"));
