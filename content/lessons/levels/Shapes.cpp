@@ -298,11 +298,14 @@ const Level level8(8, [](Lesson& lesson) {
 });
 
 const Level level22(22, [](Lesson& lesson) {
+  // The foot of the door, which the bear walks in at.
+  constexpr Point doorstep{0, 115};
   lesson.tell({Backdrop::Meadow, "bear",
                fitInto(houseWithoutDoor(), {},
                        {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
-               "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。"});
+               "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。",
+               Errand{.to = doorstep, .height = 180, .goesIn = true}});
   lesson.teach("找找长方形", "大门、|信封、|手机，|它们的样子都像长方形。",
                row({"door",
                     "envelope",
@@ -322,13 +325,14 @@ const Level level22(22, [](Lesson& lesson) {
 });
 
 const Level level23(23, [](Lesson& lesson) {
+  const Figure beds = lineUp({bed(disk(125, colors::blue)), bed(oval({220, 120}, colors::blue)),
+                              bed(square(120, colors::blue))});
+  // The turtle climbs onto the oval bed, below its pillow.
+  const Rect ovalBed = beds.things().at(1);
   lesson.tell(
-      {Backdrop::Room, "turtle",
-       lineUp({bed(disk(125, colors::blue)), bed(oval({220, 120}, colors::blue)),
-               bed(square(120, colors::blue))})
-           .ring(2),
-       "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
-       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。"});
+      {Backdrop::Room, "turtle", beds.ring(2), "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
+       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。",
+       Errand{.to = {ovalBed.centre().x, ovalBed.bottom() - 14}, .height = 70}});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach("和圆形比一比",
