@@ -14,6 +14,7 @@ Art named(const std::string& name, const std::string& word) {
   return picture(name, 130).add(lettering(word, 44), Point{0, 96});
 }
 
+/// A stone bridge over a stream, whose water runs under its arch.
 Art bridge() {
   return Art()
       .path("M-230 90V-20H230V90H160Q150 10 0 10T-160 90Z", 0xD99B55)
@@ -81,7 +82,7 @@ Figure tailTowards(Figure figure, int walker, int follower) {
   const Rect from = figure.marks().at(walker).box();
   const Rect to = figure.marks().at(follower).box();
   const double y = from.centre().y;
-  return figure.draw(arrow({from.right() - 10, y}, {to.x + 10, y}, 30, chalk::pink));
+  return figure.draw(arrow({from.right() - 10, y}, {to.x + 10, y}, 30));
 }
 
 /// The figure with the child's raised left hand beside it, on its left, in its last step.
@@ -113,7 +114,7 @@ const Level level11(11, [](Lesson& lesson) {
   lesson.teach("谁在桥下", "小河上有一座桥，|小马从桥上走，|小鸭从桥下游。|在桥下的是小鸭。",
                placed({{bridge().scaled(1.3), {}},
                        {picture("horse", 140), {0, -152}},
-                       {picture("duck", 96), {0, 22}}})
+                       {picture("duck", 96), {0, 48}}})
                    .ring(3));
   lesson.teach("记一记", "看看这张桌子。|高的地方是上面，苹果在上面；|低的地方是下面，皮球在下面。",
                placed({{table(), {}},
