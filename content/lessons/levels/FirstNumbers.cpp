@@ -272,15 +272,15 @@ Figure tenInTwoDigits() {
 }
 
 /// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1. Both hops are
-/// pink, as neither is the answer.
+/// white chalk, as a move is: neither is the answer, nor anything crossed out.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
   constexpr double labelAbove = above - 62;
   Figure figure = once(cards({8, 9, 10}).ring(2));
-  figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30, chalk::pink));
+  figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30));
   figure.write("-1", {spacing / 2, labelAbove}, 40);
-  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::pink));
+  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30));
   figure.write("+1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
