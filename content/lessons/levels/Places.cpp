@@ -85,12 +85,24 @@ Figure tailTowards(Figure figure, int walker, int follower) {
   return figure.draw(arrow({from.right() - 10, y}, {to.x + 10, y}, 30));
 }
 
-/// The figure with the child's raised left hand beside it, on its left, in its last step.
-Figure raisedLeftHand(Figure figure) {
-  constexpr double size = 150;
-  const Rect box = figure.box();
-  return figure.draw(
-      picture("raised-back-of-hand", size).mirrored().moved({box.x - size * 0.7, box.centre().y}));
+/// The things in a row, the first left of the landmark that comes second; then, above the
+/// landmark, the child's own left hand raised, an arrow from it to the left, and 左 at the arrow's
+/// end, over the first thing, which is ringed.
+Figure leftOfLandmark(const std::vector<Item>& items) {
+  constexpr double handSize = 130;
+  constexpr double above = 90;
+  constexpr double reach = 40;
+  constexpr double wordSize = 60;
+  const Figure row = lineUp(items);
+  const Rect found = row.things().at(0);
+  const Rect landmark = row.things().at(1);
+  const double top = std::min(found.y, landmark.y);
+  const Point hand{landmark.centre().x, top - above};
+  const Point tip{found.centre().x + reach, hand.y};
+  return row.ring(1)
+      .draw(picture("raised-back-of-hand", handSize).mirrored().moved(hand))
+      .draw(arrow(hand - Point{handSize * 0.5, 0}, tip))
+      .write("左", tip - Point{reach + wordSize * 0.5, 0}, wordSize);
 }
 
 const Level level11(11, [](Lesson& lesson) {
@@ -159,7 +171,7 @@ const Level level12(12, [](Lesson& lesson) {
 
 const Level level13(13, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "dog",
-               raisedLeftHand(lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1)),
+               leftOfLandmark({"wrapped-gift", picture("house", 220), "package"}),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",
