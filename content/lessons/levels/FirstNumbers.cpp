@@ -347,15 +347,42 @@ Figure leftOverJoins(const std::string& name, int count, const Figure& question)
       .send(leftOver, {x, all.bottom() - one.height / 2});
 }
 
-/// The lift's buttons for floors 1 to 10 on its steel panel, the upper floors above: one step.
-Figure liftButtons() {
+/// Inside the lift: its closed doors, with the floor shown above them, and beside them its steel
+/// panel of buttons for floors 1 to 10, two to a row, the lowest at the bottom. Then the button
+/// for `floor` is ringed, and the floor above the doors goes up to it.
+Figure liftTo(int floor) {
   constexpr double margin = 34;
   constexpr Color steel = 0xC3CCD6;
-  const Figure buttons = once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5}));
+  constexpr Color dark = 0x3B4250;
+  constexpr Color lit = 0xFF8A3D;
+  constexpr Size doors{380, 560};
+  constexpr double gap = 70;
+  constexpr Size screen{130, 84};
+  constexpr double digitSize = 60;
+  Figure buttons = cards({9, 10});
+  for (int row = 7; row > 0; row -= 2) {
+    buttons = buttons / cards({row, row + 1});
+  }
+  buttons = once(buttons);
   const Rect panel = buttons.box().grown(margin);
+  const double bottom = panel.bottom();
+  const Rect door{panel.x - gap - doors.width, bottom - doors.height, doors.width, doors.height};
+  const Point display{door.centre().x, door.y - screen.height / 2 - 16};
+  const Style edge = Style(steel).outlined(steel.darker(0.3), 6);
   Figure figure;
-  figure.draw(Art().rect(panel, Style(steel).outlined(steel.darker(0.3), 6), 26));
-  return figure.overlay(buttons);
+  figure.draw(Art()
+                  .rect(door.grown(16), steel.darker(0.3), 10)
+                  .rect({door.x, door.y, door.width / 2, door.height}, edge)
+                  .rect({door.centre().x, door.y, door.width / 2, door.height}, edge)
+                  .rect(Rect::around(display, screen), dark, 10));
+  figure.write("1", display, digitSize, lit);
+  const int shownFloor = figure.latest();
+  figure.draw(Art().rect(panel, edge, 26));
+  figure.overlay(buttons);
+  // Buttons are counted from the top row, 9 and 10, down to 1 and 2.
+  const int row = (10 - floor) / 2;
+  const int button = row * 2 + (floor % 2 == 0 ? 2 : 1);
+  return figure.ring(button).erase(shownFloor).write(concat(floor), display, digitSize, lit);
 }
 
 const Level level1(1, [](Lesson& lesson) {
@@ -429,8 +456,7 @@ const Level level14(14, [](Lesson& lesson) {
 });
 
 const Level level15(15, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "pig", liftButtons().ring(3),
-               "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
+  lesson.tell({Backdrop::Room, "pig", liftTo(8), "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
                "要去第8层，就按写着8的按钮。|就是这个！小猪按下8，就能回家啦。"});
   lesson.teach(
       "更长的队伍",
