@@ -290,13 +290,17 @@ Figure loopsOfSixAndNine() {
   constexpr double size = 170;
   constexpr double strokeWidth = 11;
   Figure figure;
-  // Where the middle of the loop's stroke runs, in the handwriting's own proportions.
-  for (const auto& [digit, x, loop, radii] :
-       {std::tuple{"6", 0.0, Point{-0.01, 0.162}, Size{0.2, 0.185}},
-        {"9", 170.0, Point{0.012, -0.14}, Size{0.22, 0.205}}}) {
+  // Where the middle of the loop's stroke runs, in the handwriting's own proportions, and how far
+  // it leans: the handwriting's 9 leans its loop to the right.
+  for (const auto& [digit, x, loop, radii, lean] :
+       {std::tuple{"6", 0.0, Point{0.003, 0.152}, Size{0.2, 0.185}, 0.0},
+        {"9", 170.0, Point{-0.02, -0.112}, Size{0.2, 0.215}, 28.0}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
-    figure.draw(Art().ellipse(Point{x, 0} + loop * size, {radii.width * size, radii.height * size},
-                              stroke(chalk::pink, strokeWidth)));
+    figure.draw(Art()
+                    .ellipse({}, {radii.width * size, radii.height * size},
+                             stroke(chalk::pink, strokeWidth))
+                    .turned(lean)
+                    .moved(Point{x, 0} + loop * size));
   }
   return figure;
 }
