@@ -202,7 +202,7 @@ std::vector<std::string> Figure::wordsOnScreen(int step) const {
 
 Figure& Figure::send(int mark, Point to, Moves when) {
   Mark& moving = _marks.at(mark);
-  moving.moves.push_back({step(), to - moving.end(), when == Moves::last});
+  moving.moves.push_back({step(), to - moving.end(), when == Moves::last, _sends++});
   return *this;
 }
 
@@ -223,8 +223,12 @@ Figure& Figure::lay(const Figure& other, Point offset, int shift) {
   for (Mark mark : other._marks) {
     mark.at = mark.at + offset;
     mark.renumberSteps([&](int& at) { at += shift; });
+    for (Mark::Move& move : mark.moves) {
+      move.sent += _sends;
+    }
     _marks.push_back(std::move(mark));
   }
+  _sends += other._sends;
   for (const Rect thing : other._things) {
     _things.push_back(thing.moved(offset));
   }

@@ -31,6 +31,8 @@ struct Mark {
     Point by;
     /// As the step's words end, as a thing is handed over once its owner has been found.
     bool last = false;
+    /// When it was sent among the figure's moves: those of a step go in this order.
+    int sent = 0;
   };
   /// Around its own origin.
   Art art;
@@ -102,8 +104,9 @@ class Figure {
   std::vector<std::string> wordsOnScreen(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
-  /// `Moves::last`, the mark goes as the step's words end, and not in turn with the others. A mark
-  /// sent again in a later step goes on from where the last sending put it.
+  /// Moves in turn go in the order in which they were sent, those of a figure laid in after this
+  /// one's. `Moves::last`, the mark goes as the step's words end, and not in turn with the others.
+  /// A mark sent again goes on from where the last sending put it.
   enum class Moves { inTurn, last };
   Figure& send(int mark, Point to, Moves when = Moves::inTurn);
   Figure& erase(int mark);
@@ -138,6 +141,8 @@ class Figure {
   std::vector<Mark> _marks;
   std::vector<Pace> _steps;
   std::vector<Rect> _things;
+  /// How many moves have been sent.
+  int _sends = 0;
 };
 
 /// One over the other, and one beside the other. The steps of the second follow the first's.
