@@ -154,8 +154,8 @@ Figure countedToPlace(const std::string& name, int count, int upTo) {
   return figure.ring(upTo);
 }
 
-/// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
-/// and on up to the one ringed; then the ticket handed to it.
+/// The queue, facing right to the bus beside it; then, counting from its front on the right with a
+/// finger on each, "第1" and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
   constexpr double size = 120;
@@ -170,6 +170,7 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   const int ticket = figure.latest();
   figure.next(Pace::Spoken);
   for (int index = 0; index < upTo; ++index) {
+    figure.pointAt({spacing * (last - index), 0});
     figure.write(concat("第", index + 1), {spacing * (last - index), size / 2 + 36}, 44);
   }
   figure.draw(
