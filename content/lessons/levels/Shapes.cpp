@@ -314,11 +314,12 @@ const Level level22(22, [](Lesson& lesson) {
   lesson.teach("4条边，4个角",
                "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
                sidesAndCorners(oblong({420, 210}), colors::blue));
-  lesson.teach(
-      "哪个是长方形", "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
-      lineUp({sidesByLength(oblong({150, 150}), colors::purple),
-              filled(triangle({170, 150}), colors::green), filled(oblong({290, 140}), colors::red)})
-          .ring(3));
+  lesson.teach("哪个是长方形",
+               "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+               lineUp({sidesByLength(oblong({150, 150}), colors::purple),
+                       filled(triangle({170, 150}), colors::green),
+                       sidesByLength(oblong({290, 140}), colors::red)})
+                   .ring(3));
   lesson.teach("记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
                row({sidesByLength(oblong({320, 150}), colors::sun),
                     sidesByLength(oblong({130, 270}), colors::blue)}));
@@ -367,8 +368,8 @@ const Level level24(24, [](Lesson& lesson) {
       sidesAndCorners(trapezoid(210, 440, 210), colors::blue));
   lesson.teach("哪个是梯形",
                "长方形上下一样长，三角形上面是尖的。|这个上下都平，一短一长{chang2}，它是梯形。",
-               lineUp({filled(oblong({230, 130}), colors::green),
-                       filled(trapezoid(120, 250, 140), colors::red),
+               lineUp({sidesByLength(oblong({230, 130}), colors::green),
+                       sidesByLength(trapezoid(120, 250, 140), colors::red),
                        filled(triangle({170, 150}), colors::purple)})
                    .ring(2));
   lesson.teach("记一记",
