@@ -454,14 +454,16 @@ Figure zerosPutBack(const std::string& equation, int zeros, double size) {
   return Figure().draw(art).saying(all);
 }
 
-Figure zerosSetAside(const std::string& text, double size) {
-  const std::string all = spaced(shown(text));
+namespace {
+
+/// The text with the zeros at the ends of its numbers in blue and underlined, from `left`.
+Art zerosMarkedIn(const std::string& all, double size, double left = 0) {
   const auto isDigit = [](char sign) { return sign >= '0' && sign <= '9'; };
   Art art;
   std::size_t written = 0;
   const auto writeUpTo = [&](std::size_t end) {
-    art.add(runAt(all.substr(written, end - written), {widthOf(all.substr(0, written), size), 0},
-                  size, {}));
+    art.add(runAt(all.substr(written, end - written),
+                  {left + widthOf(all.substr(0, written), size), 0}, size, {}));
     written = end;
   };
   for (std::size_t at = 0; at < all.size();) {
@@ -479,13 +481,56 @@ Figure zerosSetAside(const std::string& text, double size) {
     }
     if (zeros < end) {
       writeUpTo(zeros);
-      art.add(
-          markedZeros(all.substr(zeros, end - zeros), widthOf(all.substr(0, zeros), size), size));
+      art.add(markedZeros(all.substr(zeros, end - zeros),
+                          left + widthOf(all.substr(0, zeros), size), size));
       written = end;
     }
     at = end;
   }
   writeUpTo(all.size());
+  return art;
+}
+
+}  // namespace
+
+Figure zerosSetAside(const std::string& text, double size) {
+  const std::string all = spaced(shown(text));
+  return Figure().draw(zerosMarkedIn(all, size)).saying(all);
+}
+
+Figure zerosSetAsideAndPutBack(const std::string& equation, double size) {
+  const std::string all =
+      spaced(shown(replaceAll(replaceAll(reckoned(equation, "……"), "*", ""), "^", "")));
+  const std::size_t equals = all.rfind('=');
+  if (equals == std::string::npos) {
+    throw BuildError("\"", equation, "\" has no result to put the zeros back on");
+  }
+  // What stands before the last comma, the sum worked without the zeros, is written plain.
+  const std::string comma = "，";
+  const std::size_t split = all.rfind(comma, equals);
+  const std::size_t from = split == std::string::npos ? 0 : split + comma.size();
+  const std::string lead = all.substr(0, from);
+  const std::string worked = all.substr(from, equals + 1 - from);
+  std::size_t aside = 0;
+  for (const std::string& number : numbersIn(worked)) {
+    aside += number.size() - 1 - std::min(number.size() - 1, number.find_last_not_of('0'));
+  }
+  const std::string result = all.substr(equals + 1);
+  const std::size_t kept = result.find_last_not_of('0') + 1;
+  if (aside == 0 || kept == 0 || result.size() - kept < aside) {
+    throw BuildError("the result of \"", equation,
+                     "\" has not the zeros of its numbers to put back");
+  }
+  // A zero beyond those put back comes from the product of the digits before them.
+  const std::size_t back = result.size() - aside;
+  const double workedAt = widthOf(lead, size);
+  const double resultAt = widthOf(all.substr(0, equals + 1), size);
+  const Art art = Art()
+                      .add(runAt(lead, {}, size, {}))
+                      .add(zerosMarkedIn(worked, size, workedAt))
+                      .add(runAt(result.substr(0, back), {resultAt, 0}, size, {.isYellow = true}))
+                      .add(markedZeros(result.substr(back),
+                                       resultAt + widthOf(result.substr(0, back), size), size));
   return Figure().draw(art).saying(all);
 }
 

@@ -193,6 +193,10 @@ Figure zerosPutBack(const std::string& equation, int zeros, double size = 68);
 /// A line whose numbers have the zeros at their ends set aside, to be put back on the result:
 /// those zeros stand in the same blue and underlined, "200×30=?".
 Figure zerosSetAside(const std::string& text, double size = 68);
+/// A product worked with its zeros aside, "7×60=420": the zeros at the ends of its factors, and as
+/// many at the end of its result, stand in that blue and underlined, the rest of the result in
+/// yellow. What stands before a comma, the product of the digits alone ("7×6=42，"), is plain.
+Figure zerosSetAsideAndPutBack(const std::string& equation, double size = 68);
 /// A line in two steps: a question mark stands for what is yellow, then gives way to it.
 Figure ask(const std::string& text);
 /// The question alone, "一共*?*串", which the working out, `equation`, takes the place of in the

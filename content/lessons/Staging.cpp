@@ -74,7 +74,12 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
     return !card.contains(mark.box()) && card.grown(20).overlaps(mark.box());
   };
   card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
-  return panel(fit.transform().map(card).grown(20 * fit.scaleX), colors::cream, 26);
+  // At least a finger's breadth on the screen, however small the figure is drawn, so that a
+  // column's quotient or remainder does not sit on the card's edge.
+  constexpr double margin = 20;
+  constexpr double leastMargin = 18;
+  return panel(fit.transform().map(card).grown(std::max(margin * fit.scaleX, leastMargin)),
+               colors::cream, 26);
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
@@ -258,7 +263,13 @@ Movie opening(const Story& story, const std::string& recordings) {
     const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
       return card.bounds().contains(fit.transform().map(mark.at));
     });
-    scene.add(card).fadeIn(cues[std::min(covered->step, steps - 1)].start - 6);
+    // The card comes with the first thing on it, and not in the pause before: a sentence would end
+    // over an empty card. One for what only the solution writes waits for the closing.
+    if (covered == marks.end()) {
+      scene.add(card);
+    } else if (covered->step < steps) {
+      scene.add(card).fadeIn(cues[covered->step].start);
+    }
   }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 

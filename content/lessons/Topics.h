@@ -58,7 +58,7 @@ inline constexpr std::array<Subject, levelCount> subjects{{
     {37, "集合", Topic::Comparing, "tangerine"},
     {38, "认识正方体", Topic::Shapes, "game-die"},
     {39, "认识长方体", Topic::Shapes, "brick"},
-    {40, "认识球体", Topic::Shapes, "soccer-ball"},
+    {40, "认识球", Topic::Shapes, "soccer-ball"},
     {41, "春夏秋冬", Topic::Time, "maple-leaf"},
     {42, "认识星期", Topic::Time, "rocket"},
     {43, "认识钟表", Topic::Time, "alarm-clock"},

@@ -249,7 +249,9 @@ Figure looped(const Figure& members, const std::string& name, Color color) {
   // they are, but not the smaller numbers that only counting some of them would give.
   std::string words = name;
   int held = 0;
-  for (const Mark& mark : members.atOnce().marks()) {
+  // Kept by name: the marks belong to it, and a temporary would be gone before the loop reads them.
+  const Figure together = members.atOnce();
+  for (const Mark& mark : together.marks()) {
     if (!mark.words.empty()) {
       words += concat(' ', mark.words);
     }

@@ -324,8 +324,18 @@ Worked decimalProduct(const std::string& a, const std::string& b) {
     carry = total / 10;
   }
   // Multiplied as whole numbers, the product takes as many places as the factors had, with 0s in
-  // front where it has too few digits.
+  // front where it has too few digits. They are counted off the product from the right, a hop
+  // each, below it, where the last column's working is rubbed out to make room.
   figure.next();
+  if (aside) {
+    figure.erase(*aside);
+    aside.reset();
+  }
+  constexpr double hopRow = resultRow + 0.55;
+  constexpr double hopBend = 14;
+  for (int place = 0; place < places; ++place) {
+    figure.draw(arrow(at(place - 0.45, hopRow), at(place + 0.45, hopRow), hopBend, chalk::white));
+  }
   for (int place = lengthOf(product); place <= places; ++place) {
     figure.draw(digits(0, place, resultRow, chalk::blue)).saying(" ");
   }
@@ -507,7 +517,9 @@ Worked trialDivision(int dividend, int divisor, const std::vector<int>& trials) 
   }
   constexpr double size = 50;
   constexpr double leading = size * 1.55;
-  Figure side = line(concat(divisor, "看成^", rounded, '^'), size);
+  // The first try comes from the divisor rounded, and the note says so.
+  Figure side = line(
+      concat(divisor, "看成^", rounded, "^，", dividend, "÷", rounded, "商", trials.front()), size);
   double y = 0;
   std::string words;
   const auto writeDown = [&](const std::vector<std::string>& working) {

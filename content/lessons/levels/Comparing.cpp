@@ -318,13 +318,71 @@ const Level level21(21, [](Lesson& lesson) {
                matched("butterfly", 4, "tulip", 4));
 });
 
+/// The things in a row, and a finger that goes along them, one by one, in a step of its own.
+Figure lookedAtInTurn(const std::vector<Item>& items) {
+  Figure figure = lineUp(items);
+  figure.next(Pace::Spoken);
+  for (const Rect thing : std::vector<Rect>(figure.things())) {
+    figure.pointAt(thing.centre());
+  }
+  return figure;
+}
+
+/// The things in a jumble; then those numbered `left`, counted from 0, go to one side and the
+/// others to the other, each in the order they stood; then a loop goes round each lot.
+Figure sortedInTwo(const std::vector<std::string>& names, const std::vector<int>& left) {
+  constexpr double size = 120;
+  constexpr double spacing = 30;
+  constexpr double apart = 100;
+  constexpr double loopMargin = 24;
+  std::vector<Item> items;
+  for (const std::string& name : names) {
+    items.emplace_back(picture(name, size));
+  }
+  Figure figure = lineUp(items);
+  const std::vector<Rect> things = figure.things();
+  std::vector<int> marks;
+  for (int mark = 0; mark <= figure.latest(); ++mark) {
+    if (figure.marks().at(mark).isThing) {
+      marks.push_back(mark);
+    }
+  }
+  std::vector<std::vector<int>> lots(2);
+  for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+    lots[std::ranges::find(left, index) != left.end() ? 0 : 1].push_back(index);
+  }
+  double width = apart - spacing;
+  for (const Rect thing : things) {
+    width += thing.width + spacing;
+  }
+  const Point middle = figure.box().centre();
+  double x = middle.x - width / 2;
+  figure.next();
+  std::vector<Rect> loops;
+  for (const std::vector<int>& lot : lots) {
+    Rect loop;
+    for (const int index : lot) {
+      const Rect thing = things[index];
+      const Point by{x - thing.x, middle.y - thing.centre().y};
+      figure.send(marks[index], figure.marks().at(marks[index]).at + by);
+      loop = loop.united(thing.moved(by));
+      x += thing.width + spacing;
+    }
+    loops.push_back(loop.grown(loopMargin));
+    x += apart - spacing;
+  }
+  figure.next();
+  for (const Rect loop : loops) {
+    figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 50));
+  }
+  return figure;
+}
+
 const Level level36(36, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "bear",
-               replaced(lineUp({"candy", "bread", "lollipop", "croissant"}),
-                        once(looped(lineUp({picture("bread", 120), picture("croissant", 120)})) |
-                             looped(lineUp({picture("candy", 120), picture("lollipop", 120)})))),
+               sortedInTwo({"candy", "bread", "lollipop", "croissant"}, {1, 3}),
                "小熊的面包和糖果混在了一起。豆豆怎样帮它收拾呢？",
-               "豆豆来帮忙：|面包放一边，糖果放一边。同一类的在一起，找起来真方便！"});
+               "豆豆来帮忙：|面包放一边，糖果放一边。|同一类的在一起，找起来真方便！"});
   lesson.teach(
       "按大小分", "把大的苹果放在一起，|小的苹果放在一起。把一样的放在一起，就叫分类。",
       looped(lineUp({"red-apple", "red-apple"}), "大的") | looped(things("red-apple", 3), "小的"));
@@ -338,12 +396,12 @@ const Level level36(36, [](Lesson& lesson) {
       looped(lineUp({picture("dog", 110), picture("bird", 110), picture("rabbit", 110)}), "动物") |
           looped(lineUp({picture("tulip", 110), picture("deciduous-tree", 110)}), "植物"));
   lesson.teach("记一记",
-               "先听清要找哪一类，再一个一个看。|要找动物，就把动物全挑出来，一个也不漏。",
-               lineUp({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
+               "先听清要找哪一类，|再一个一个看。|要找动物，就把动物全挑出来，一个也不漏。",
+               lookedAtInTurn({"cat", "sunflower", "turtle", "cactus", "duck"}).ring({1, 3, 5}));
 });
 
-/// The basket with the fruit heaped in it, the banana on top; then the banana is taken out, to
-/// the monkey's side.
+/// The basket with the fruit heaped in it, the banana on top; then the banana is ringed, as the
+/// one that does not belong; then it is taken out, to the monkey's side.
 Figure outOfTheBasket() {
   constexpr double fruitSize = 100;
   constexpr Point toTheMonkey{300, 90};
@@ -354,14 +412,18 @@ Figure outOfTheBasket() {
   }
   figure.put(picture("banana", fruitSize), {30, -95});
   const int banana = figure.latest();
-  figure.next();
+  constexpr int bananaThing = 5;
+  figure = figure.ring(bananaThing);
+  // The ring goes with the banana, so that no empty ring is left on the basket.
+  const int ring = figure.latest();
+  figure.next().erase(ring);
   return figure.send(banana, toTheMonkey);
 }
 
 const Level level37(37, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "monkey", outOfTheBasket(),
                "这一筐只能装橘子。豆豆觉得不对劲，是谁混进来了呢？",
-               "香蕉不是橘子，|把它拿出来，送给小猴吧！"});
+               "|香蕉不是橘子，|把它拿出来，送给小猴吧！"});
   lesson.teach("什么是集合",
                "把所有的橘子圈在一起，就是橘子的集合。|把小猪圈{quan1}在一起，就是小猪的集合。",
                looped(things("tangerine", 6, 3), "橘子的集合") |
@@ -371,8 +433,8 @@ const Level level37(37, [](Lesson& lesson) {
       "汽车、飞机和轮船，都属于交通工具。|小熊玩具不能带我们去别的地方，它不属于交通工具。",
       looped(lineUp({"automobile", "airplane", "ship"}), "交通工具") |
           lineUp({{"teddy-bear", "不属于"}}));
-  lesson.teach("谁不属于", "这里应该都是小猪，一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
-               lineUp({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
+  lesson.teach("谁不属于", "这里应该都是小猪，|一个一个看。|这只{zhi1}是小羊，它不属于小猪的集合。",
+               lookedAtInTurn({"pig", "pig", "ewe", "pig", "pig"}).ring(3));
   lesson.teach(
       "记一记",
       "先想想大家哪里一样：苹果、梨、葡萄和桃子都是水果。|"

@@ -27,7 +27,7 @@ const Level level94(94, [](Lesson& lesson) {
 const Level level95(95, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "bear",
                (lineUp({{"honey-pot", "每罐1.5千克"}}) |
-                looped(things("honey-pot", 20, 10), "20罐", chalk::white)) /
+                looped(things("honey-pot", 20, 5), "20罐", chalk::white)) /
                    beside(ask("1.5×20=#"), lines({"1.5×10=15", "15×2=#"}, 56), Comes::withLast),
                "一罐蜂蜜重1.5千克，小熊有20罐。一共有多少千克？",
                "分两步来乘。|先乘10得[1.5×10]，再乘2得[15×2]，一共30千克，够吃一冬天啦！"});
@@ -67,8 +67,10 @@ const Level level96(96, [](Lesson& lesson) {
       "16除以7商2余2，|落下8，28除以7商4，|商就是[1.68÷0.7]。",
       together(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
                afterCue(afterCue(longDivision(168, 7, 1).working | line("1.68÷0.7=#", 52)))));
-  lesson.teach("记一记", "除数的小数点向右移几位，|被除数的也移几位，|商不变。",
-               lines({"2.15÷0.5", "=21.5÷5", "=[2.15÷0.5]"}, 64));
+  lesson.teach(
+      "记一记", "看2.15÷0.5。|除数的小数点向右移几位，|被除数的也移几位，|商不变。",
+      together(beside(beside(movingPoint("2.15", 1, 1), line("÷", 100)), movingPoint("0.5", 1)),
+               afterCue(afterCue(afterCue(line("2.15÷0.5=21.5÷5=[2.15÷0.5]", 60))))));
 });
 
 /// A tag that says how much is taken off the price, as a shop hangs it on its goods.
@@ -82,13 +84,14 @@ Art priceCut(const std::string& text) {
 }
 
 const Level level97(97, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "raccoon",
-       lineUp({{"bread", "4.5元"}, {"glass-of-milk", "3.8元"}, {priceCut("减1.2元"), "今天便宜"}}) /
-           together(askFirst("付*?*元", "4.5+3.8-1.2=#"),
-                    afterCue(line("4.5+3.8=8.3，8.3-1.2=#", 48))),
-       "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
-       "先算加，再算减。|4.5+3.8=[4.5+3.8]，再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
+  lesson.tell({Backdrop::Shop, "raccoon",
+               lineUp({{picture("bread", 210), "4.5元"},
+                       {picture("glass-of-milk", 210), "3.8元"},
+                       {priceCut("减1.2元").scaled(1.4), "今天便宜"}}) /
+                   beside(askFirst("付*?*元", "4.5+3.8-1.2=#"),
+                          afterCue(lines({"4.5+3.8=$", "8.3-1.2=#"}, 48)), Comes::inTurn),
+               "面包4.5元，牛奶3.8元，今天便宜1.2元。豆豆该付多少？",
+               "先算加，再算减。|4.5+3.8=[4.5+3.8]，|再减1.2，付[4.5+3.8-1.2]元，一点也没错！"});
   lesson.teach("小数点要对齐", "小数加减法，先把小数点对齐。", columnSum(43, 25, 1));
   lesson.teach("只有加减", "只有加减法，从左往右算。", inTwoSteps("7.2-3.5+1.4"));
   lesson.teach("有乘法", "有乘法，就先算乘法。", inTwoSteps("5.3+2.4×0.5"));

@@ -157,7 +157,7 @@ Art heapOf(const std::string& name, int shown) {
 
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
-               beside((lineUp({{heapOf("pencil", 7), "52支"}}) |
+               beside((lineUp({{heapOf("pencil", 7).scaled(1.5), "52支"}}) |
                        looped(lineUp({teams(4, 3)}), "4个小组", chalk::white)) /
                           ask("52÷4=#"),
                       stepwise(longDivision(52, 4)), Comes::inTurn),
@@ -190,12 +190,28 @@ Figure leftToTheHero() {
   return figure;
 }
 
+/// The things dealt to plates in a row; those left over go aside, right of the last plate, as
+/// the dealing ends, and do not seem to wait above a plate of their own.
+Figure sharedWithLeftAside(const std::string& name, int count, int plates) {
+  constexpr double apart = 60;
+  constexpr double pitch = 50;
+  Figure figure = shared(name, count, plates);
+  // The plates are drawn first, then the things in their order, the leftovers last.
+  const Rect last = figure.marks()[static_cast<std::size_t>(plates - 1)].box();
+  const int firstLeft = plates + count - count % plates;
+  for (int index = firstLeft; index < plates + count; ++index) {
+    figure.send(index, {last.right() + apart, last.centre().y + (index - firstLeft) * pitch},
+                Figure::Moves::last);
+  }
+  return figure;
+}
+
 const Level level78(78, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "hedgehog", together(leftToTheHero(), ask("14÷4=%").lastHeldBy(1)),
                "豆豆把14颗草莓平均放进4个盘子。每盘放几颗，还剩几颗？",
                "|一盘一颗，轮流放。|每盘3颗，还剩2颗，这就是余数，留给豆豆吧！"});
   lesson.teach("分不完，有剩余", "7块饼干平均放3盘，|每盘2块，还剩1块。|剩下的叫余数，7÷3=%。",
-               shared("cookie", 7, 3) / line("7÷3=%"));
+               sharedWithLeftAside("cookie", 7, 3) / line("7÷3=%"));
   const Worked tried = longDivision(23, 5);
   lesson.teach("试商", "算23÷5，@45最接近23，又不超过它。" + tried.words,
                together(line("@45，~@55~", 56), tried.figure));
@@ -207,13 +223,14 @@ const Level level78(78, [](Lesson& lesson) {
 });
 
 const Level level79(79, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "mouse",
-               beside((lineUp({{"peanuts", "375颗"}}) |
-                       looped(things("shopping-bags", 3, 3), "3个口袋", chalk::white)) /
-                          ask("375÷3=#"),
-                      stepwise(longDivision(375, 3)), Comes::inTurn),
-               "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
-               "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
+  lesson.tell(
+      {Backdrop::Farm, "mouse",
+       beside((lineUp({{picture("peanuts", 200), "375颗"}}) |
+               looped(things(picture("shopping-bags", 90), 3, 3), "3个口袋", chalk::white)) /
+                  ask("375÷3=#"),
+              stepwise(longDivision(375, 3)), Comes::inTurn),
+       "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
+       "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
   lesson.teach(
       "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
       beside(sharedBlocks(246, 2),
@@ -231,15 +248,32 @@ const Level level79(79, [](Lesson& lesson) {
                    lines({"不够除，^多看一位^", "商要^对准数位^", "余数^小于^除数"}, 60));
 });
 
+/// The sign on a classroom's door, with the class's name.
+Art classSign(const std::string& name) {
+  constexpr Rect plate{-58, -32, 116, 64};
+  constexpr Color wood = 0xC58A52;
+  return Art()
+      .rect(plate, Style(colors::white).outlined(wood.darker(0.3), 5), 10)
+      .rect(plate.grown(-9), wood, 6)
+      .text(name, {0, 0}, 36, colors::white, Face::Bold);
+}
+
+/// The two classes, each by the sign on its door.
+Figure twoClasses() {
+  constexpr double apart = 140;
+  Figure classes;
+  classes.put(classSign("一班"), {0, 0}).put(classSign("二班"), {apart, 0});
+  return classes;
+}
+
 const Level level84(84, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "ewe",
-       (lineUp({{"seedling", "200棵"}}) | looped(things("school", 2, 2), "2个班", chalk::white)) /
-           lineUp({{teams(5, 3), "每班5组"}}) /
-           together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
-                    afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
-       "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
-       "|先算每班，200÷2=100；|再算每组，100÷5=20，每组[200÷2÷5]棵！"});
+  lesson.tell({Backdrop::Meadow, "ewe",
+               (lineUp({{"seedling", "200棵"}}) | looped(twoClasses(), "2个班", chalk::white)) /
+                   lineUp({{teams(5, 3), "每班5组"}}) /
+                   together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
+                            afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
+               "200棵树苗平均分给2个班，每个班再平均分给5个组。每组分{fen1}几棵？",
+               "|先算每班，200÷2=100；|再算每组，100÷5=20，每组[200÷2÷5]棵！"});
   lesson.teach(
       "分了再分",
       "400本书平均放进2个书架，|每个书架有5层，每层放得一样多。|"
@@ -272,9 +306,10 @@ const Level level85(85, [](Lesson& lesson) {
 /// The things in groups of `each`, a group `perRow` wide: groups of one row stand one under the
 /// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
 /// each group, numbered as it is counted. With `heapWidth`, the things first lie in even rows of
-/// that many, where no group can be seen, and go into their groups as these are counted.
+/// that many, where no group can be seen, and go into their groups as these are counted. Things
+/// as wide as tall stand apart at `thingSize` 30, where larger ones overlap as roses can.
 Figure groupsOf(const std::string& name, int count, int each, int perRow, const std::string& whole,
-                int heapWidth = 0) {
+                int heapWidth = 0, double thingSize = 42) {
   constexpr double pitch = 30;
   constexpr double rowPitch = 52;
   constexpr double apart = 40;
@@ -288,7 +323,7 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
     return corner(index / each) + Point{member % perRow * pitch, member / perRow * rowPitch};
   };
   Figure figure;
-  const Art thing = picture(name, 42);
+  const Art thing = picture(name, thingSize);
   if (heapWidth > 0) {
     const double groupsWidth = place(count - 1).x;
     const double heapLeft = (groupsWidth - (heapWidth - 1) * pitch) / 2;
@@ -322,10 +357,29 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
   return figure;
 }
 
+/// A street of houses with a string of lanterns hung across it.
+Art streetWithLanterns() {
+  constexpr double size = 150;
+  constexpr double end = size / 2;
+  constexpr double top = -size * 0.6;
+  constexpr double sag = 10;
+  constexpr int hung = 5;
+  constexpr double lantern = 30;
+  Art street = picture("houses", size);
+  street.path(concat("M", -end, " ", top, "Q0 ", top + 2 * sag, " ", end, " ", top),
+              stroke(colors::ink, 3));
+  for (int index = 0; index < hung; ++index) {
+    const double x = (index - (hung - 1) / 2.0) * size / hung;
+    const double y = top + sag * (1 - (x / end) * (x / end));
+    street.add(picture("red-paper-lantern", lantern), {x, y + lantern / 2});
+  }
+  return street;
+}
+
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16),
-                               lineUp({{"houses", "每条街20盏"}})),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16, 30),
+                               lineUp({{streetWithLanterns(), "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
                "80里面有几个20呢？|4个20是80，可以挂满[80÷20]条街，真漂亮！"});
@@ -347,7 +401,8 @@ Figure zerosMarkedThenDropped(const std::string& marked, const std::string& drop
 
 const Level level90(90, [](Lesson& lesson) {
   lesson.tell({Backdrop::Sky, "parrot",
-               lineUp({{people(14), "240人排队"}, {"ferris-wheel", "每次坐40人"}}) /
+               lineUp({{people(14).scaled(1.5), "240人排队"},
+                       {picture("ferris-wheel", 230), "每次坐40人"}}) /
                    together(ask("240÷40=#").lastHeldBy(1),
                             beside(zerosMarkedThenDropped("24^0^÷4^0^", "24~0~÷4~0~"),
                                    afterCue(afterCue(line("想：@46，24÷4=6", 52))))),
@@ -377,26 +432,39 @@ Art loadedTractors(int count) {
   return tractors.centred();
 }
 
+/// 178÷30 worked, with 17<30 written under it, as the first two digits will not do.
+Figure tooFewInTwoDigits() {
+  constexpr double noteSize = 40;
+  Figure column = stepwise(longDivision(178, 30));
+  const Rect box = column.box();
+  return column.overlay(line("17<30", noteSize), {box.x, box.bottom() + noteSize});
+}
+
 const Level level91(91, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "ox",
-               beside(lineUp({{heapOf("sheaf-of-rice", 9), "178捆"}, {"tractor", "每车30捆"}}) /
+               beside(lineUp({{heapOf("sheaf-of-rice", 9).scaled(1.5), "178捆"},
+                              {picture("tractor", 200), "每车30捆"}}) /
                           together(ask("178÷30=%"),
                                    afterCue(lineUp({{loadedTractors(5), "装满5车"},
                                                     {heapOf("sheaf-of-rice", 3), "剩28捆"}}))),
-                      stepwise(longDivision(178, 30)), Comes::inTurn),
+                      tooFewInTwoDigits(), Comes::inTurn),
                "有178捆稻子，每车装30捆。豆豆能装满几车，还剩几捆？",
                "|前两位不够除，178除以30商5，余28，比30小。装满5车，还剩28捆！"});
   lesson.teach("最多有几个40",
                "135里面最多有几个40？|40，80，120，再加就超过了。|有3个，还余[135-120]。",
                together(answeredIn(2, "135÷40=%"), numberLine(0, 160, 0, {120}, 40, 135)));
   // The quotient is tried by the divisor's multiples: the last that is not more than 135.
-  lesson.teach("前两位不够除",
-               "前两位不够除，就看前三位，商写在个位上。|135除以40，40×3=120，"
-               "40×4=160太大，商3，余15。|结果是3余15。",
-               beside(longDivision(135, 40).working,
-                      afterCue(once(lines({"40×3=120<135", "40×4=160>135"}, 48)))) /
-                   line("135÷40=%", 52));
-  lesson.teach("前两位够除", "前两位够除，商就从十位写起。", longDivision(745, 30));
+  lesson.teach(
+      "前两位不够除",
+      "前两位不够除，就看前三位，商写在个位上。|135除以40，40×3=120，"
+      "40×4=160太大，商3，余15。|结果是3余15。",
+      beside(longDivision(135, 40).working, once(lines({"13<40，不够除", "看前三位：^135^"}, 48)) /
+                                                once(lines({"40×3=120<135", "40×4=160>135"}, 48))) /
+          line("135÷40=%", 52));
+  const Worked enough = longDivision(745, 30);
+  lesson.teach("前两位够除", "前两位够除，商就从十位写起。" + enough.words,
+               beside(enough.working, once(lines({"74>30，够除", "商写在^十位^上"}, 50))) |
+                   line("745÷30=%", 52));
   lesson.teach(
       "记一记", "除数是整十数，|先看前两位，|不够再看前三位。|余数一定要比除数小。",
       once(longDivision(596, 70)) | lines({"先看^前两位^", "不够再看^前三位^", "余数^小于^除数"}));
@@ -425,10 +493,11 @@ const Level level93(93, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Pond, "turtle",
        beside(
-           lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14),
+           lineUp({{crowd({"girl", "boy-light", "child-medium", "girl-light", "boy", "child"}, 14)
+                        .scaled(1.4),
                     "186人"},
-                   {"sailboat", "每船31人"}}) /
-               together(ask("186÷31=#"), afterCue(things(picture("sailboat", 64), 6, 6))),
+                   {picture("sailboat", 200), "每船31人"}}) /
+               together(ask("186÷31=#"), afterCue(things(picture("sailboat", 84), 6, 6))),
            together(line("31看成30", 48), stepwise(longDivision(186, 31))), Comes::inTurn),
        "186个小朋友去坐船，每条船坐31人。豆豆要租几条船？",
        "把除数看成整十数来试商。|31看成30，试商6，31×6=[31×6]，租[186÷31]条船！"});
@@ -437,7 +506,10 @@ const Level level93(93, [](Lesson& lesson) {
       "32接近30，就看成30；|39接近40，就看成40。|看成整十数，就能用口诀试商，|@44，试商4。",
       lines({"32看成^30^", "39看成^40^", "197÷39，先想197÷^40^", "@44，试商4"}, 60));
   lesson.teach("商是一位数", "把39看成40来试商。", trialDivision(197, 39, {4}));
-  lesson.teach("商是两位数", "前两位够除，先在十位上写商。", longDivision(672, 21));
+  const Worked twoDigits = longDivision(672, 21);
+  lesson.teach("商是两位数", "前两位够除，先在十位上写商。" + twoDigits.words,
+               beside(twoDigits.working, once(lines({"67>21，够除", "商写在^十位^上"}, 50))) |
+                   line("672÷21=#", 52));
   lesson.teach("记一记",
                "除数是两位数，|先看前两位，不够看三位；|除到哪位，商就写在哪位；|余数要比除数小。",
                once(longDivision(950, 43)) |

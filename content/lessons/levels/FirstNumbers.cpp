@@ -11,21 +11,35 @@ Point inRows(int index, int perRow) {
   return {index % perRow * pitch, index / perRow * pitch};
 }
 
-/// The things; a loop around those already counted, if any, with their number, and the numbers of
-/// the others, one by one, as a finger goes along them.
-Figure countedOn(const std::string& name, int counted, int more, int perRow) {
+/// How the things counted first come to stand in their loop: counted already, or counted out
+/// with a finger, one by one, before the loop closes round them.
+enum class FirstCount { done, pointedAt };
+
+/// The things; a loop around those counted first, if any, with their number, and the numbers of
+/// the others, one by one, as a finger goes along them. A first count `pointedAt` has a step of
+/// its own.
+Figure countedOn(const std::string& name, int counted, int more, int perRow,
+                 FirstCount first = FirstCount::done) {
   Figure figure;
   for (int index = 0; index < counted + more; ++index) {
     figure.put(picture(name, 80), inRows(index, perRow));
   }
   figure.next(Pace::Spoken);
   if (counted > 0) {
+    if (first == FirstCount::pointedAt) {
+      for (int index = 0; index < counted; ++index) {
+        figure.pointAt(inRows(index, perRow));
+      }
+    }
     const Point last = inRows(counted - 1, perRow);
     const Rect loop = Rect::around(last * 0.5, {last.x + pitch + 12, last.y + pitch + 12});
     // Pale, as `looped` draws a set, and its number white, as they say what the loop holds: only
     // the whole count wears the answers' colour.
     figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 36));
     figure.write(concat(counted), {loop.x - 50, loop.centre().y}, 56);
+    if (first == FirstCount::pointedAt) {
+      figure.next(Pace::Spoken);
+    }
   }
   for (int index = counted; index < counted + more; ++index) {
     figure.pointAt(inRows(index, perRow));
@@ -514,15 +528,16 @@ const Level level29(29, [](Lesson& lesson) {
        beside(Figure()
                   .draw(picture("hand-with-fingers-splayed", 110))
                   .draw(picture("hand-with-fingers-splayed", 110).mirrored().moved({120, 0})),
-              together(countedOn("blossom", 10, 3, 5), ask("*13*朵"))),
+              together(countedOn("blossom", 10, 3, 5, FirstCount::pointedAt),
+                       ask("*13*朵").lastHeldBy(2))),
        "豆豆采了好多花，十个手指头都不够数{shu3}了。到底有几朵呢？",
-       "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，再接着数：11，12，13。一共13朵花！"});
+       "豆豆一朵一朵地{de0}数{shu3}：|先数出10朵，|再接着数：11，12，13。|一共13朵花！"});
   lesson.teach("10个一是1个十", "10个小方块，|连成一条，就是1个十。|再添1个，是11。", tenJoined());
   lesson.teach("十几", "1个十和2个一，是12。|1个十和5个一，是15。|2个十，是20。",
                inTensAndOnes(12) | inTensAndOnes(15) | inTensAndOnes(20));
   lesson.teach("有几只小蜜蜂",
-               "这里有几只小蜜蜂？|先数出10只，再接着数：11，12，13，14。|10和4合起来是14。",
-               countedOn("honeybee", 10, 4, 5) / line("10+4=#", 56));
+               "这里有几只小蜜蜂？|先数出10只，|再接着数：11，12，13，14。|10和4合起来是14。",
+               countedOn("honeybee", 10, 4, 5, FirstCount::pointedAt) / line("10+4=#", 56));
   lesson.teach("记一记", "像尺子一样，从10往后数{shu3}：|11，12，13，14，15，16，17，18，19，20。",
                numberLine(10, 20, 10, {10}));
 });

@@ -346,7 +346,8 @@ Figure namedFromTheRight(const std::string& number) {
 
 const Level level86(86, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
-               beside(lineUp({{grandstand(), "东看台3650人"}, {grandstand(), "西看台2780人"}}) /
+               beside(lineUp({{grandstand().scaled(1.15), "东看台3650人"},
+                              {grandstand().scaled(1.15), "西看台2780人"}}) /
                           ask("3650+2780=#"),
                       stepwise(columnSum(3650, 2780)), Comes::inTurn),
                "东看台有3650人，西看台有2780人。一共多少人来看球？",
@@ -362,17 +363,23 @@ const Level level86(86, [](Lesson& lesson) {
                once(columnSum(5836, 497)) | lines({"^个位^对齐", "从个位加起", "满十^进1^"}));
 });
 
+/// The way to the oasis, drawn larger than a journey is, since the story's card is wide.
+Item wayToTheOasis() {
+  constexpr double larger = 1.3;
+  Item way = journey({.legs = {{1650.0 / 4200, "走了1650米"}, {2550.0 / 4200, "?", false}},
+                      .goal = "palm-tree",
+                      .traveller = "person-walking-facing-right",
+                      .whole = "全程4200米"});
+  way.art = way.art.scaled(larger);
+  return way;
+}
+
 const Level level87(87, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Desert, "camel",
-       beside(lineUp({journey({.legs = {{1650.0 / 4200, "走了1650米"}, {2550.0 / 4200, "?", false}},
-                               .goal = "palm-tree",
-                               .traveller = "person-walking-facing-right",
-                               .whole = "全程4200米"})}) /
-                  ask("4200-1650=#"),
-              stepwise(columnDifference(4200, 1650)), Comes::inTurn),
-       "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
-       "|个位是0，|十位退一，10减5得5，|百位再退一，11减6得5，|还有[4200-1650]米！"});
+  lesson.tell({Backdrop::Desert, "camel",
+               beside(lineUp({wayToTheOasis()}) / ask("4200-1650=#"),
+                      stepwise(columnDifference(4200, 1650)), Comes::inTurn),
+               "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
+               "|个位是0，|十位退一，10减5得5，|百位再退一，11减6得5，|还有[4200-1650]米！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",
                placeTable("3254", chalk::white) / blocks(3254));

@@ -39,7 +39,7 @@ const Level level33(33, [](Lesson& lesson) {
                money({5 * fen, 2 * fen, 1 * fen}) /
                    beside(ask("一共[5+2+1]分"), lines({"5+2=$", "7+1=#"}, 56), Comes::inTurn),
                "小猪拿出3枚硬币。它问豆豆：一共是几分钱？",
-               "我们来算一算：|5分加2分是7分，|再加1分，一共[5+2+1]分，小猪把它们收好啦。"});
+               "我们来算一算：|5分加2分是7分，|再加1分，一共[5+2+1]分。小猪说：谢谢豆豆！"});
   lesson.teach(
       "认识分币", "分是人民币最小的单位。看看硬币上的数：这是1分，|这是2分，|这是5分。",
       row({{coin(1 * fen, 150), "1分"}, {coin(2 * fen, 175), "2分"}, {coin(5 * fen, 200), "5分"}}));
@@ -56,14 +56,14 @@ const Level level33(33, [](Lesson& lesson) {
 });
 
 const Level level34(34, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "rabbit",
-               // With the answer, the two more jiao that pay for the pencil lie beside the five.
-               toTheBuyer(together(
-                   beside(once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})),
-                          afterCue(money({jiao, jiao}))),
-                   beside(ask("还差[7-5]角"), line("5角+[7-5]角=7角", 56), Comes::withLast))),
-               "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
-               "5角再添几角，就是7角？|5角添[7-5]角是7角，再拿[7-5]角，铅笔买到啦！"});
+  lesson.tell(
+      {Backdrop::Shop, "rabbit",
+       // With the answer, the two more jiao that pay for the pencil lie beside the five.
+       toTheBuyer(together(beside(once(lineUp({priced("pencil", 7 * jiao)}) | money({5 * jiao})),
+                                  afterCue(money({jiao, jiao}))),
+                           together(ask("还差[7-5]角"), afterCue(line("5角+[7-5]角=7角", 56))))),
+       "一支铅笔7角钱，豆豆拿出了5角。还要再拿几角呢？",
+       "5角再添几角，就是7角？|5角添[7-5]角是7角，再拿[7-5]角，铅笔买到啦！"});
   lesson.teach("认识角", "这是1角的硬币，|这是5角的硬币，|角也有纸币，这张是2角。",
                row({{coin(1 * jiao, 160), "1角"},
                     {coin(5 * jiao, 175), "5角"},
@@ -79,8 +79,9 @@ const Level level34(34, [](Lesson& lesson) {
                                                    {coin(jiao, 110), "共6角"},
                                                    {coin(jiao, 110), "共7角"},
                                                    {coin(jiao, 110), "共8角"}}));
-  lesson.teach("记一记", "先看清是角还是分，|再把几角和几角加起来。5角加1角，是[5+1]角。",
-               money({5 * jiao, 1 * jiao}) / line("5角+1角=[5+1]角"));
+  lesson.teach(
+      "记一记", "先看清是角还是分，这两枚都是角。|再把几角和几角加起来，5角加1角，是[5+1]角。",
+      together(money({5 * jiao, 1 * jiao}), line("都是^角^", 50)) / line("5角+1角=[5+1]角"));
 });
 
 const Level level35(35, [](Lesson& lesson) {

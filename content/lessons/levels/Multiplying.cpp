@@ -242,8 +242,8 @@ Art lorryOfFruit() {
 
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
-               beside((lineUp({{lorryOfFruit().scaled(1.2), "每辆236箱"}}) |
-                       looped(things(lorryOfFruit().scaled(0.7), 4, 4), "4辆", chalk::white)) /
+               beside((lineUp({{lorryOfFruit().scaled(1.6), "每辆236箱"}}) |
+                       looped(things(lorryOfFruit().scaled(0.9), 4, 4), "4辆", chalk::white)) /
                           ask("236×4=#"),
                       stepwise(columnProduct(236, 4)), Comes::inTurn),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
@@ -271,11 +271,11 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "donkey",
        (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
-        looped(things(basketOfTomatoes(), 20, 10), "20筐", chalk::white)) /
+        looped(things(basketOfTomatoes(), 20, 5), "20筐", chalk::white)) /
            beside(replaced(line("24×20=*?*"), zerosPutBack("24×20=#", 1)),
                   stacked({zerosSetAside("24×20", 56), line("24×2=$", 56)}, 56), Comes::inTurn),
        "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
-       "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，运到集市去！"});
+       "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，真是大丰收！"});
   lesson.teach("乘10，添个0",
                "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
                "一个数乘10，只要在后面添一个0。",
@@ -289,7 +289,9 @@ const Level level80(80, [](Lesson& lesson) {
   lesson.teach(
       "记一记",
       "先乘0前面的数，再添0。|因数末尾一共有几个0，就在积的末尾添几个0。|0和任何数相乘，都得0。",
-      lines({"7×6=$，7×60=[7×60]", "3×8=$，30×80=[30×80]", "50×0=#"}, 62));
+      stacked({zerosSetAsideAndPutBack("7×6=$，7×60=[7×60]", 62),
+               zerosSetAsideAndPutBack("3×8=$，30×80=[30×80]", 62), line("50×0=#", 62)},
+              62));
 });
 
 /// Two rows of things, the first `few` columns apart from the rest, named as a whole; then a loop
@@ -337,12 +339,13 @@ Art rowOfSeats() {
 }
 
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Night, "seal",
-               lineUp({{"circus-tent", "14排"}, {rowOfSeats(), "每排26个"}}) /
-                   beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
-                          Comes::withLast),
-               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell(
+      {Backdrop::Night, "seal",
+       lineUp({{picture("circus-tent", 220), "14排"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
+           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
+                  Comes::withLast),
+       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
@@ -370,7 +373,7 @@ Figure tenHundreds() {
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
-                looped(things("package", 20, 10), "20箱", chalk::white)) /
+                looped(things("package", 20, 5), "20箱", chalk::white)) /
                    beside(replaced(line("300×20=*?*"), zerosPutBack("300×20=#", 3)),
                           stacked({zerosSetAside("300×20", 56), line("3×2=6  @23", 56)}, 56),
                           Comes::inTurn),
@@ -423,7 +426,8 @@ const Level level83(83, [](Lesson& lesson) {
 
 const Level level88(88, [](Lesson& lesson) {
   lesson.tell({Backdrop::Space, "rabbit",
-               lineUp({{"satellite", "一圈114分钟"}, {"globe-showing-asia-australia", "绕21圈"}}) /
+               lineUp({{picture("satellite", 220), "一圈114分钟"},
+                       {picture("globe-showing-asia-australia", 220), "绕21圈"}}) /
                    beside(ask("114×21=#"), lines({"114×20=2280", "2280+114=#"}), Comes::withLast),
                "卫星绕地球一圈要114分钟。豆豆想：绕21圈要多久呢？",
                "分两次算。|114×20=#，再加1圈，一共[114×21]分钟！"});

@@ -211,11 +211,22 @@ Figure snailToShade() {
   return figure.send(snail, {shade.x - shade.width * 0.3, shade.bottom() - 30});
 }
 
+/// The desert's map; then an arrow goes up from the tent, to the north; then the water there is
+/// ringed.
+Figure northOfTheTent() {
+  constexpr Point besideTheTent{62, -20};
+  constexpr double gap = 10;
+  constexpr double bend = -36;
+  Figure map = mapAround("tent", {"droplet", "hut", "rock", "mountain"});
+  const Rect water = map.things().front();
+  map.next().draw(arrow(besideTheTent, {water.right() + gap, water.centre().y}, bend));
+  return map.ring(1);
+}
+
 const Level level27(27, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Desert, "camel",
-               mapAround("tent", {"droplet", "hut", "rock", "mountain"}).ring(1),
+  lesson.tell({Backdrop::Desert, "camel", northOfTheTent(),
                "地图上说，水源在帐篷的北面。豆豆该往哪里走呢？",
-               "上北下南，左西右东。|北面就是水源，找到水啦！"});
+               "上北下南，左西右东。|帐篷的上面是北面，|北面就是水源，找到水啦！"});
   lesson.teach("四个方向",
                "早晨，太阳从东方升起。|在地图上，上面是北，下面是南，左面是西，右面是东。",
                // The sunrise stands on the compass's east side, and comes first.
@@ -231,6 +242,21 @@ const Level level27(27, [](Lesson& lesson) {
                       afterCue(lines({"上北", "下南", "左西", "右东"}, 50))));
 });
 
+/// From the house, the near tree and the far mountain: the house is framed as where the ways
+/// begin, and each goal is named near or far with its way.
+Figure nearAndFar() {
+  constexpr double below = 34;
+  constexpr double size = 44;
+  Figure figure = distances(picture("house", 150), {{"deciduous-tree", 1}, {"mountain", 8}});
+  const Rect start = figure.marks().front().box();
+  const std::vector<Rect> goals = figure.things();
+  Figure named;
+  named.draw(Art().rect(start.grown(12), stroke(chalk::pale, 5), 20));
+  named.write("近", {goals[0].centre().x, goals[0].bottom() + below}, size);
+  named.next().write("远", {goals[1].centre().x, goals[1].bottom() + below}, size);
+  return figure.overlay(named);
+}
+
 const Level level28(28, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "frog", snailToShade(),
                "太阳好晒，蜗牛爬得慢。它想：去哪里躲太阳最近呢？",
@@ -245,7 +271,7 @@ const Level level28(28, [](Lesson& lesson) {
                distances(picture("monkey", 150), {{"automobile", 3}, {"bus", 7}}).ring(2));
   lesson.teach("记一记",
                "比远近，先看从谁那里出发。中间的路短，就是近；|中间的路长{chang2}，就是远。",
-               distances(picture("house", 150), {{"deciduous-tree", 1}, {"mountain", 8}}));
+               nearAndFar());
 });
 
 /// A ticket with its seat printed on it, which the child reads off the ticket itself.
@@ -265,7 +291,7 @@ Item seatTicket(const std::string& seat) {
 
 const Level level44(44, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "giraffe",
-               lineUp({seatTicket("第3列第2行")}) | rowAndColumn({{"seat", "seat", "seat", "seat"},
+               lineUp({seatTicket("第3列第2行")}) / rowAndColumn({{"seat", "seat", "seat", "seat"},
                                                                   {"seat", "seat", "seat", "seat"},
                                                                   {"seat", "seat", "seat", "seat"}},
                                                                  2, 3, Finding::AtOnce),
@@ -310,7 +336,7 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "fox",
                route("RRUURR", "house-with-garden", colors::sun, RouteStart::Marked),
                "狐狸说：去我家的路要拐两个弯。豆豆走的这条路对不对呢？",
-               "沿着路走，数一数：|1个弯，2个弯。走对了，狐狸家到啦！"});
+               "沿着路走，数一数：|1个弯，2个弯。正好拐两个弯，这条路是对的！"});
   lesson.teach("直路和弯路", "这条路直直的，不用拐弯。|这条路要换一次方向，|就是拐了1个弯。",
                once(route("RRRR", "school")) / route("RRRU", "house", colors::blue));
   lesson.teach("数一数拐了几个弯",

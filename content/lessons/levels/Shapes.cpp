@@ -156,14 +156,18 @@ Art stepsWithoutTop(double edge) {
   return Art().add(block, Point{-edge, edge}).add(block, Point{0, edge}).polygon(outline, gap());
 }
 
-/// An engine with no carriage behind it; the carriage's place is at the origin.
-Art engineAlone(const Art& carriage) {
-  const Art engine = picture("locomotive", 300).mirrored();
-  const Rect place = carriage.bounds();
+/// An engine with no carriage behind it; the carriage's place, its outline dashed, is at the
+/// origin. The engine faces left, away from its carriage, as it does in the picture set.
+Art engineAlone(const Block& carriage) {
+  const Art engine = picture("locomotive", 300);
+  const Rect place = carriage.art(colors::red).bounds();
   const Rect body = engine.bounds();
+  const std::vector<Point> outline{carriage.onFront(0, 1), carriage.onFront(0, 0),
+                                   carriage.onTop(0, 1),   carriage.onTop(1, 1),
+                                   carriage.onSide(1, 1),  carriage.onFront(1, 1)};
   return Art()
       .add(engine, Point{place.x - 12 - body.right(), place.bottom() - body.bottom()})
-      .rect(place, gap());
+      .polygon(outline, gap());
 }
 
 /// A boat with a bare mast; the sail's place is at the origin.
@@ -404,13 +408,13 @@ const Level level38(38, [](Lesson& lesson) {
 });
 
 const Level level39(39, [](Lesson& lesson) {
+  const Block carriage{{180, 90}, 80};
   lesson.tell(
       {Backdrop::Street, "elephant",
-       fitInto(engineAlone(cuboid({180, 90}, colors::red)), {},
-               {cube(90, colors::red), sphere(110, colors::red), cuboid({180, 90}, colors::red)},
-               2),
+       fitInto(engineAlone(carriage), {},
+               {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)}, 2),
        "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！小火车可以开动啦。"});
+       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
                     {biscuitTin({190, 110}, colors::blue), "饼干盒"},
@@ -472,13 +476,13 @@ const Level level40(40, [](Lesson& lesson) {
                                 sphere(145, colors::blue)}),
                         3),
                "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
-               "从哪边看都是圆的，|这就是球体！大家一起踢球吧。"});
-  lesson.teach("找找球体", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球体。",
+               "从哪边看都是圆的，|这就是球！大家一起踢球吧。"});
+  lesson.teach("找找球", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球。",
                row({"soccer-ball",
                     "basketball",
                     "globe-showing-asia-australia",
-                    {sphere(150, colors::orange), "球体"}}));
-  lesson.teach("到处都能滚", "球体没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
+                    {sphere(150, colors::orange), "球"}}));
+  lesson.teach("到处都能滚", "球没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
                Figure()
                    .put(sphere(220, colors::blue), {})
                    .next()
@@ -486,10 +490,10 @@ const Level level40(40, [](Lesson& lesson) {
                    .draw(arrow({-140, 0}, {-300, 0}))
                    .draw(arrow({110, -90}, {220, -160}))
                    .draw(arrow({-110, 90}, {-220, 160})));
-  lesson.teach("哪个是球体", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球体。",
+  lesson.teach("哪个是球", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球。",
                flatAndCornered().ring(2));
-  lesson.teach("记一记", "圆形是平平的一片。|球体是鼓鼓的，能抱在手里，从哪边看都是圆的。",
-               row({{disk(220, colors::green), "圆形"}, {sphere(220, colors::green), "球体"}}));
+  lesson.teach("记一记", "圆形是平平的一片。|球是鼓鼓的，能抱在手里，从哪边看都是圆的。",
+               row({{disk(220, colors::green), "圆形"}, {sphere(220, colors::green), "球"}}));
 });
 
 }  // namespace

@@ -194,7 +194,9 @@ const Level level30(30, [](Lesson& lesson) {
   lesson.teach("去掉，用减法", "盘子里有5块饼干，|吃掉了2块。|还剩3块，5-2=#。",
                changing("cookie", 5, {-2}) / line("5-2=#"));
   lesson.teach("5的分与合", "5可以分成1和4，|也可以分成2和3。|所以2+3=#，|5-1=#。",
-               once(bond(5, 1)) | once(bond(5, 2)) | lines({"2+3=#", "5-1=#"}, 60));
+               // Each sum under the parting it comes from, in the order spoken.
+               beside(together(once(bond(5, 1)), afterCue(afterCue(afterCue(line("5-1=#", 60))))),
+                      together(afterCue(once(bond(5, 2))), afterCue(afterCue(line("2+3=#", 60))))));
   lesson.teach("0来了", "3条小鱼，|全都游走了，一条也没有，用0表示。|加0或者减0，还是原来的数。",
                together(goingAway("fish", 3, 3), afterCue(line("3-3=#", 54))) /
                    once(line("4+0=#", 54) | line("4-0=#", 54)));
@@ -336,7 +338,7 @@ const Level level50(50, [](Lesson& lesson) {
                workedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, 90)), "9+4-5=#",
                            {"9+4=$", "13-5=#"}),
                "车上有9只小猫。到站了，上来4只。又下去5只。豆豆想：车上现在有几只呢？",
-               "从左往右算。|9+4=#，|13再减5，车上还有[9+4-5]只小猫，可以开车啦！"});
+               "从左往右算。|9+4=#，|13再减5，车上还有[9+4-5]只小猫，豆豆算对啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
                changing("swan", 7, {5, -3}) / line("7+5-3=?"));
   lesson.teach("先加后减", "加减混合，要从左往右，一步一步算。", inTwoSteps("7+5-3"));

@@ -287,7 +287,7 @@ const Level level26(26, [](Lesson& lesson) {
 const Level level41(41, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "penguin", coatPutOn(),
                "外面下起了大雪。豆豆想：这是什么季节，该穿哪件衣服呢？",
-               "下雪的季节是冬天，|要穿厚厚的大衣。穿好大衣，就能去堆雪人啦！"});
+               "下雪的季节是冬天，|要穿厚厚的大衣。豆豆拿好大衣，穿上就能去堆雪人啦！"});
   lesson.teach("春天", "3月、4月、5月是春天。|小草发芽，花儿{er0}开了，|蝴蝶飞来了。",
                season(3, {"seedling", "发芽"}, {"cherry-blossom", "开花"}, {"butterfly", "蝴蝶"}));
   lesson.teach("夏天", "6月、7月、8月是夏天。|太阳火辣辣，荷花开了，|青蛙呱呱叫。",
@@ -333,13 +333,29 @@ Figure roundTheWeek() {
   return together(figure, afterCue(afterCue(line("~星期七~", 50))));
 }
 
+/// The rocket over the plan of its journey, a day a card; the moon's day is ringed; then the rocket
+/// comes down onto that card, as the words end.
+Figure toTheMoon() {
+  constexpr int moonDay = 2;
+  Figure figure =
+      together(lineUp({"rocket"}),
+               week({"globe-showing-asia-australia", "crescent-moon", "glowing-star", "comet"})
+                   .ring(moonDay));
+  const auto& marks = figure.marks();
+  const auto rocket = std::ranges::find_if(marks, [](const Mark& mark) { return mark.isThing; });
+  const Rect flying = rocket->box();
+  // Its things are the rocket, then the days.
+  const Rect moon = figure.things().at(moonDay);
+  const Point landing{moon.centre().x - flying.centre().x, moon.y - flying.bottom()};
+  const int mark = static_cast<int>(rocket - marks.begin());
+  figure.next();
+  return figure.send(mark, rocket->at + landing, Figure::Moves::last);
+}
+
 const Level level42(42, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Space, "alien",
-               together(lineUp({"rocket"}), week({"globe-showing-asia-australia", "crescent-moon",
-                                                  "glowing-star", "comet"})
-                                                .ring(2)),
+  lesson.tell({Backdrop::Space, "alien", toTheMoon(),
                "豆豆坐飞船去旅行。看看计划表，星期几能到月亮呢？",
-               "先找到月亮，|再看它上面的字。是星期二，月亮到啦！"});
+               "先找到月亮，|再看它上面的字。|是星期二，月亮到啦！"});
   lesson.teach("一个星期有7天", "跟我读：|星期一，星期二，星期三，星期四，星期五，星期六，星期日。",
                afterCue(week()));
   lesson.teach("上学和休息", "星期一到星期五，我们去上学。|星期六和星期日是周末，可以休息。",
@@ -368,6 +384,21 @@ Figure readOff(Figure clock, double diameter, int minuteAt, const std::vector<in
   return clock;
 }
 
+/// The figure, whose last thing then goes over to 豆豆, on the left, as the next step's words end:
+/// a backpack that he takes.
+Figure toTheWearer(Figure figure) {
+  constexpr double apart = 40;
+  figure.next();
+  const auto& marks = figure.marks();
+  const auto worn = std::ranges::find_if(marks.rbegin(), marks.rend(),
+                                         [](const Mark& mark) { return mark.isThing; });
+  const Rect box = worn->box();
+  const int mark = static_cast<int>(std::distance(worn, marks.rend())) - 1;
+  // Clear of the rest, on the side where he stands.
+  const double left = figure.box().x - apart - box.width;
+  return figure.send(mark, worn->at + Point{left - box.x, 0}, Figure::Moves::last);
+}
+
 const Level level43(43, [](Lesson& lesson) {
   constexpr double diameter = 300;
   // As `clockAt` draws them.
@@ -377,10 +408,10 @@ const Level level43(43, [](Lesson& lesson) {
     dial.saying(concat(hour, ' '));
   }
   lesson.tell({Backdrop::Room, "cat",
-               beside(readOff(dial / ask("*8*点"), diameter, 12, {8}), lineUp({"backpack"}),
-                      Comes::withLast),
+               toTheWearer(beside(readOff(dial / ask("*8*点"), diameter, 12, {8}),
+                                  lineUp({"backpack"}), Comes::withLast)),
                "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
-               "看钟面：|分针指着12，时针指着8。8点到了，背{bei1}上书包出发！"});
+               "看钟面：|分针指着12，时针指着8。|8点到了，该出发啦，豆豆拿上书包！"});
   lesson.teach("时针和分针",
                "钟面上有12个数，还有两根针。|又短又粗的是时针，|又细又长{chang2}的是分针。",
                Figure()

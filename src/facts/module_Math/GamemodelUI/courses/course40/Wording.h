@@ -5,8 +5,8 @@
 
 namespace app::module_Math::GamemodelUI::courses::course40::wording {
 
-inline const Prompts practiceA{"哪一个铁块是球体？"};
-inline const Prompts practiceB{"哪一样东西是球体？"};
-inline const Prompts practiceC{"哪一份冰淇淋是球体？"};
+inline const Prompts practiceA{"哪一个铁块是球？"};
+inline const Prompts practiceB{"哪一样东西是球？"};
+inline const Prompts practiceC{"哪一份冰淇淋是圆圆的球？"};
 
 }  // namespace app::module_Math::GamemodelUI::courses::course40::wording
