@@ -223,8 +223,12 @@ Art Art::silhouette(Color color) const {
   return shape.faded(color.alpha);
 }
 
+bool Art::uses(Color color) const {
+  return contains(_body, hex(color));
+}
+
 Art Art::recolored(Color from, Color to) const {
-  if (!contains(_body, hex(from))) {
+  if (!uses(from)) {
     throw BuildError("the picture has no colour ", hex(from));
   }
   Art copy = *this;

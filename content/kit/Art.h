@@ -70,6 +70,8 @@ class Art {
   [[nodiscard]] Art silhouette(Color color) const;
   /// One colour exchanged for another.
   [[nodiscard]] Art recolored(Color from, Color to) const;
+  /// Whether it fills or draws anything in this colour.
+  bool uses(Color color) const;
   /// Shows only `frame`, which becomes its bounds. The cut is lost when it is added to another Art.
   [[nodiscard]] Art cropped(Rect frame) const;
 

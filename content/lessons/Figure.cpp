@@ -285,6 +285,16 @@ Figure Figure::joined(int step) const {
   return joining;
 }
 
+Figure Figure::recolored(Color from, Color to) const {
+  Figure changed = *this;
+  for (Mark& mark : changed._marks) {
+    if (mark.art.uses(from)) {
+      mark.art = mark.art.recolored(from, to);
+    }
+  }
+  return changed;
+}
+
 Art Figure::still() const {
   Art art;
   const Figure whole = atOnce();
@@ -336,20 +346,38 @@ Figure replaced(const Figure& before, const Figure& after) {
   return figure.overlay(waiting.append(after), before.box().centre() - after.box().centre());
 }
 
-Figure beside(const Figure& left, const Figure& right, Comes comes) {
-  Figure coming = right;
+namespace {
+
+/// The second figure laid over the first at `offset`, coming in as `comes` says.
+Figure joinedAs(const Figure& first, const Figure& second, Comes comes, Point offset) {
+  Figure coming = second;
   if (comes != Comes::stepByStep) {
     coming = Figure();
-    for (std::size_t step = 2; step < left.steps().size(); ++step) {
+    for (std::size_t step = 2; step < first.steps().size(); ++step) {
       coming.next();
     }
-    coming.append(comes == Comes::withLast ? right.atOnce() : right);
+    coming.append(comes == Comes::withLast ? second.atOnce() : second);
   }
+  const int waiting = comes == Comes::inTurn ? static_cast<int>(second.steps().size()) - 1 : 0;
+  return first.lastHeldBy(waiting).overlay(coming, offset);
+}
+
+}  // namespace
+
+Figure beside(const Figure& left, const Figure& right, Comes comes) {
   const Rect first = left.box();
   const Rect second = right.box();
-  const int waiting = comes == Comes::inTurn ? static_cast<int>(right.steps().size()) - 1 : 0;
-  return left.lastHeldBy(waiting).overlay(
-      coming, {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
+  return joinedAs(
+      left, right, comes,
+      {first.right() + gapBetweenColumns - second.x, first.centre().y - second.centre().y});
+}
+
+Figure under(const Figure& upper, const Figure& lower, Comes comes) {
+  const Rect first = upper.box();
+  const Rect second = lower.box();
+  return joinedAs(
+      upper, lower, comes,
+      {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
 Figure answeredIn(int step, const std::string& text, double size) {

@@ -124,6 +124,9 @@ class Figure {
   [[nodiscard]] Figure lastHeldBy(int steps) const;
   /// With its step `step` drawn together with the one before.
   [[nodiscard]] Figure joined(int step) const;
+  /// With one colour of its drawing exchanged for another, as a check's result is written in
+  /// white: it works out again what is known, and is no answer.
+  [[nodiscard]] Figure recolored(Color from, Color to) const;
   /// As it looks in the end.
   Art still() const;
 
@@ -157,6 +160,9 @@ enum class Comes { stepByStep, withLast, inTurn };
 /// right one step by step from the left's last step on, and the left's last step waiting for the
 /// right's last, as a story's working is written out a step at a time before its answer.
 Figure beside(const Figure& left, const Figure& right, Comes comes = Comes::stepByStep);
+/// As `beside`, the second figure under the first: below a wide picture's question, its working
+/// keeps the figure narrow, so that the picture is not drawn small.
+Figure under(const Figure& upper, const Figure& lower, Comes comes = Comes::stepByStep);
 inline Figure once(const Figure& figure) {
   return figure.atOnce();
 }

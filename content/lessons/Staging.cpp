@@ -23,7 +23,10 @@ constexpr double teacherHeight = 196;
 /// The teaching shows the blackboard at this share of its height.
 constexpr double squeeze = 0.9;
 
-constexpr Rect storyArea{305, 190, 690, 480};
+constexpr Rect storyArea{305, 182, 690, 480};
+/// The least room on the screen between a story's card and what is drawn on it, however small
+/// the figure is drawn: working written at the very edge of a card looks squeezed.
+constexpr double cardMargin = 30;
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr double friendHeight = 220;
@@ -70,16 +73,13 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
   if (card.isEmpty()) {
     return {};
   }
+  // In the figure's own units, as the figure is drawn.
+  const double margin = std::max(20.0, cardMargin / fit.scaleX);
   const auto touches = [&](const Mark& mark) {
-    return !card.contains(mark.box()) && card.grown(20).overlaps(mark.box());
+    return !card.contains(mark.box()) && card.grown(margin).overlaps(mark.box());
   };
   card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
-  // At least a finger's breadth on the screen, however small the figure is drawn, so that a
-  // column's quotient or remainder does not sit on the card's edge.
-  constexpr double margin = 20;
-  constexpr double leastMargin = 18;
-  return panel(fit.transform().map(card).grown(std::max(margin * fit.scaleX, leastMargin)),
-               colors::cream, 26);
+  return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {

@@ -240,9 +240,14 @@ Item journey(const Journey& way, std::string word) {
     art.line(from, to, leg.isDone ? style : style.dashed(14));
     art.circle(to, 6, Style(leg.isDone ? doneTone : aheadTone));
     const Point middle = (from + to) * 0.5;
-    // Under the road, clear of the traveller, or to the left of the path up the slope.
-    const Point labelAt = way.climbs ? middle + Point{-130, -10} : middle + Point{0, 62};
-    labels.add(lettering(leg.label, 44, leg.isDone ? chalk::white : chalk::pale), labelAt);
+    const Art label = lettering(leg.label, 44, leg.isDone ? chalk::white : chalk::pale);
+    // Under the road, clear of the traveller; up a slope, what is done in the sky to the left of
+    // the path, and what is still ahead on the mountain beside it, where the traveller is not.
+    const double aside = label.bounds().width / 2 + 30;
+    const Point labelAt = !way.climbs  ? middle + Point{0, 62}
+                          : leg.isDone ? middle + Point{-aside - 6, -24}
+                                       : middle + Point{aside - 10, 40};
+    labels.add(label, labelAt);
     for (const std::string& number : numbersIn(leg.label)) {
       numbers.push_back(number);
     }
@@ -252,9 +257,14 @@ Item journey(const Journey& way, std::string word) {
     from = to;
   }
   art.circle({}, 8, Style(doneTones[0]));
-  art.add(picture(way.goal, 120).standing(), end + Point{way.climbs ? 0.0 : 40.0, 0});
+  // On a road, one who has come to its end stands before the goal rather than on it.
+  const bool arrived = !way.climbs && (end - reached).length() < 1;
+  art.add(picture(way.goal, 120).standing(), end + Point{way.climbs ? 0.0
+                                                         : arrived  ? 70.0
+                                                                    : 40.0,
+                                                         0});
   if (!way.traveller.empty()) {
-    art.add(picture(way.traveller, 120).standing(), reached + Point{0, -6});
+    art.add(picture(way.traveller, 120).standing(), reached + Point{arrived ? -40.0 : 0.0, -6});
   }
   art.add(labels);
   if (!way.whole.empty()) {

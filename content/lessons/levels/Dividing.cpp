@@ -127,7 +127,7 @@ const Level level66(66, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "dog",
                (platesWithTheDogs() | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
                    together(askFirst("小狗*?*份", "12÷3+2=#").lastHeldBy(1),
-                            afterCue(lines({"12÷3+2", concat("=", 12 / 3, "+2=#")}, 48))),
+                            afterCue(lines({"^12÷3^+2", concat("=", 12 / 3, "+2=#")}, 48))),
                "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
                "|先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(

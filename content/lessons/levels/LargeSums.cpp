@@ -62,34 +62,35 @@ Art chestnutStore() {
   return art;
 }
 
-/// A kite up in the air on its line, which runs down to the reel that holds the rest of it.
+/// A kite up in the air on its line, which runs down to the reel that holds the rest of it; what
+/// has been let out is named under the line in the air.
 Art kiteOnItsLine(const std::string& letOut) {
   const Point reel{0, 0};
-  const Point kite{250, -180};
+  const Point kite{380, -260};
   Art art;
-  art.path(concat("M", decimal(reel.x), ' ', decimal(reel.y - 40), "Q150 -40 ",
-                  decimal(kite.x - 10), ' ', decimal(kite.y + 50)),
-           stroke(0x8C7660, 3));
-  art.add(picture("kite", 140), kite);
+  art.path(concat("M", decimal(reel.x), ' ', decimal(reel.y - 56), "Q220 -60 ",
+                  decimal(kite.x - 14), ' ', decimal(kite.y + 70)),
+           stroke(0x8C7660, 4));
+  art.add(picture("kite", 190), kite);
   // The reel: two wooden cheeks, the wound line between them, and a handle.
-  art.rect(Rect::around(reel, {76, 12}).moved({0, -38}), Style(0xB9895A), 4);
-  art.rect(Rect::around(reel, {76, 12}).moved({0, 38}), Style(0xB9895A), 4);
-  art.rect(Rect::around(reel, {52, 64}), Style(0xF3EEE6).outlined(0xC2A878, 2), 10);
-  for (double y = -24; y <= 24; y += 8) {
-    art.line({-24, y}, {24, y}, stroke(0xC2A878, 2));
+  art.rect(Rect::around(reel, {104, 16}).moved({0, -52}), Style(0xB9895A), 5);
+  art.rect(Rect::around(reel, {104, 16}).moved({0, 52}), Style(0xB9895A), 5);
+  art.rect(Rect::around(reel, {72, 88}), Style(0xF3EEE6).outlined(0xC2A878, 3), 12);
+  for (double y = -33; y <= 33; y += 11) {
+    art.line({-33, y}, {33, y}, stroke(0xC2A878, 3));
   }
-  art.line({38, 0}, {62, 0}, stroke(0x8A6238, 8));
-  art.add(lettering(letOut, 40), Point{200, -8});
+  art.line({52, 0}, {86, 0}, stroke(0x8A6238, 10));
+  art.add(lettering(letOut, 40), Point{270, -60});
   return art;
 }
 
 const Level level61(61, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "bear",
-       beside(lineUp({{crowd({"honeybee"}, 16, Spread::flying), "400只"},
-                      {crowd({"honeybee"}, 12, Spread::flying), "300只"}}) /
-                  ask("400+300=#"),
-              lines({"4个百+3个百", "=7个百"}, 50), Comes::withLast),
+       under(lineUp({{crowd({"honeybee"}, 16, Spread::flying), "400只"},
+                     {crowd({"honeybee"}, 12, Spread::flying), "300只"}}) /
+                 ask("400+300=#"),
+             lines({"4个百+3个百", "=7个百"}, 50), Comes::withLast),
        "一群蜜蜂有400只，另一群有300只。一共有多少只呢？",
        "整百数相加，看有几个百。|4个百加3个百是7个百，一共[400+300]只，不用一只一只数{shu3}啦！"});
   lesson.teach("一百一百地数{shu3}",
@@ -109,8 +110,8 @@ const Level level61(61, [](Lesson& lesson) {
 
 const Level level62(62, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "chipmunk",
-               beside(lineUp({{chestnutStore(), "存了900颗", "400"}}) / ask("900-400=#"),
-                      lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
+               under(lineUp({{chestnutStore(), "存了900颗", "400"}}) / ask("900-400=#"),
+                     lines({"9个百-4个百", "=5个百"}, 50), Comes::withLast),
                "松鼠存了900颗栗子，吃掉400颗。它问豆豆：还剩多少颗？",
                "整百数相减，看有几个百。|9个百减4个百是5个百，还剩[900-400]颗，够过冬啦！"});
   lesson.teach("拿走几个百", "这里有五个百，是500。|拿走两个百，还剩多少呢？",
@@ -128,10 +129,10 @@ const Level level62(62, [](Lesson& lesson) {
 
 const Level level63(63, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "deer",
-               beside(lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 7), "去年3000棵"},
-                              {crowd({"evergreen-tree", "deciduous-tree"}, 9), "今年4000棵"}}) /
-                          ask("3000+4000=#"),
-                      lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
+               under(lineUp({{crowd({"evergreen-tree", "deciduous-tree"}, 7), "去年3000棵"},
+                             {crowd({"evergreen-tree", "deciduous-tree"}, 9), "今年4000棵"}}) /
+                         ask("3000+4000=#"),
+                     lines({"3个千+4个千", "=7个千"}, 50), Comes::withLast),
                "去年种{zhong4}了3000棵树，今年种{zhong4}了4000棵。小鹿问豆豆：一共多少棵？",
                "整千数相加，看有几个千。|3个千加4个千是7个千，一共[3000+4000]棵，森林更绿啦！"});
   lesson.teach("一千一千地数{shu3}",
@@ -152,13 +153,13 @@ const Level level63(63, [](Lesson& lesson) {
 
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "goat",
-               beside(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "?", false}},
-                                       .goal = "triangular-flag",
-                                       .traveller = "person-walking-facing-right",
-                                       .climbs = true},
-                                      "山高5000米")}) /
-                          ask("5000-2000=#"),
-                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
+               under(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "还有?米", false}},
+                                      .goal = "triangular-flag",
+                                      .traveller = "person-walking-facing-right",
+                                      .climbs = true},
+                                     "山高5000米")}) /
+                         ask("5000-2000=#"),
+                     lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
                "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
                "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
@@ -177,14 +178,15 @@ const Level level64(64, [](Lesson& lesson) {
 const Level level67(67, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Meadow, "horse",
-       beside(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
-                               .goal = "chequered-flag",
-                               .whole = "一共?米"})}) /
-                  replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
-              stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
-                       line(concat("=", 26 + 38, "个十"), 50)},
-                      50),
-              Comes::inTurn),
+       under(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
+                              .goal = "chequered-flag",
+                              .traveller = "person-running-facing-right",
+                              .whole = "一共?米"})}) /
+                 replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
+             stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
+                      line(concat("=", 26 + 38, "个十"), 50)},
+                     50),
+             Comes::inTurn),
        "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
        "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
@@ -226,15 +228,34 @@ const Level level68(68, [](Lesson& lesson) {
                        62));
 });
 
+/// A cargo ship on the water: a red hull, the bridge at the stern, and containers on its deck.
+Art cargoShip() {
+  constexpr Color containers[] = {0x3FA9F5, 0xF2C14E, 0x4CC26B, 0xFF8A3D, 0x9B7BF0};
+  constexpr double box = 30;
+  Art art;
+  art.polygon({{-96, -10}, {92, -10}, {76, 28}, {-84, 28}}, Style(0xD9534F).outlined(0xA33A36, 3));
+  art.rect({-96, -10, 188, 8}, Style(colors::white));
+  art.rect({-86, -62, 34, 52}, Style(colors::white).outlined(0x9AA7B3, 3), 4);
+  art.rect({-80, -52, 22, 10}, Style(0x7FB3E0), 2);
+  for (int index = 0; index < 7; ++index) {
+    const bool upper = index >= 4;
+    const double x = -44 + (upper ? index - 4 + 0.5 : index) * (box + 2);
+    art.rect({x, upper ? -10 - 2 * box : -10 - box, box, box - 2},
+             Style(containers[index % std::size(containers)]).outlined(0x4A3728, 2), 2);
+  }
+  art.path("M-110 34Q-92 26 -74 34T-38 34T-2 34T34 34T70 34T106 34", stroke(0x3FA9F5, 5));
+  return art;
+}
+
 const Level level69(69, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Beach, "crab",
-       lineUp({{"ship", "有350箱"},
-               {going(picture("ship", 150), crowd({"package"}, 6), Way::in), "装上240箱"},
-               {going(picture("ship", 150), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
-           beside(
-               ask("350+240-180=#"),
-               stacked({line("350+240-180", 44), line(concat("=", 350 + 240, "-180=#"), 44)}, 44),
+       lineUp({{cargoShip(), "有350箱"},
+               {going(cargoShip(), crowd({"package"}, 6), Way::in), "装上240箱"},
+               {going(cargoShip(), crowd({"package"}, 5), Way::out), "卸下180箱"}}) /
+           under(
+               askFirst("还有*?*箱", "350+240-180=#"),
+               stacked({line("^350+240^-180", 44), line(concat("=", 350 + 240, "-180=#"), 44)}, 44),
                Comes::inTurn),
        "船上有350箱货，装上240箱，又卸下180箱。还有多少箱？",
        "|先加，再减。|350+240=#，再减180，还有[350+240-180]箱！"});
@@ -252,9 +273,44 @@ const Level level69(69, [](Lesson& lesson) {
                        60));
 });
 
+/// The reading corner's bookcase, its two shelves full of books standing spine out.
+Art bookcaseOfBooks() {
+  constexpr double width = 150;
+  constexpr double shelf = 62;
+  constexpr double board = 8;
+  constexpr Color wood = 0xC58A52;
+  constexpr Color spines[] = {0xF07F7F, 0x5FA8E8, 0xF2C14E, 0x6CC58A, 0x9B7BF0, 0xFF8A3D};
+  Art art;
+  art.rect({-width / 2, -2 * shelf - board, width, 2 * shelf + 2 * board},
+           Style(wood).outlined(wood.darker(0.3), 3), 6);
+  for (int level = 0; level < 2; ++level) {
+    const double bottom = -level * shelf;
+    art.rect({-width / 2 + board, bottom - shelf + board, width - 2 * board, shelf - board},
+             Style(0x8B5A33), 2);
+    double x = -width / 2 + board + 3;
+    for (int book = 0; x < width / 2 - board - 16; ++book) {
+      const double thick = 14 + (book + level) % 3 * 3;
+      const double tall = shelf - board - 6 - (book * 5 + level * 3) % 12;
+      art.rect({x, bottom - tall, thick, tall},
+               Style(spines[(book + level * 2) % std::size(spines)]), 2);
+      x += thick + 2;
+    }
+  }
+  return art;
+}
+
+/// New books just bought, standing up out of a shopping bag.
+Art bagOfNewBooks() {
+  return Art()
+      .add(picture("books", 96), Point{-6, -40})
+      .add(picture("shopping-bags", 130), Point{0, 20});
+}
+
 const Level level70(70, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "owl",
-               beside(lineUp({{"books", "原有276本"}, {"books", "又买来158本"}}) / ask("276+158=#"),
+               beside(lineUp({{bookcaseOfBooks().scaled(1.3), "原有276本"},
+                              {bagOfNewBooks().scaled(1.3), "又买来158本"}}) /
+                          ask("276+158=#"),
                       stepwise(columnSum(276, 158)), Comes::inTurn),
                "图书角有276本书，又买来158本。现在一共有多少本？",
                "|个位满十，写4进1，|十位满十，写3进1，|百位2加1加1得4，一共[276+158]本！"});
@@ -269,20 +325,22 @@ const Level level70(70, [](Lesson& lesson) {
 });
 
 const Level level71(71, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Farm, "chicken",
-               beside(lineUp({{basketOfEggs(), "收了532个"},
-                              {going(basketOfEggs(), eggs(4), Way::out), "送出178个"}}) /
-                          ask("532-178=#"),
-                      stepwise(columnDifference(532, 178)), Comes::inTurn),
-               "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
-               "|个位退一，12减8得4，|十位再退一，12减7得5，|百位4减1得3，还剩[532-178]个！"});
+  lesson.tell(
+      {Backdrop::Farm, "chicken",
+       beside(lineUp({{basketOfEggs().scaled(1.3), "收了532个"},
+                      {going(basketOfEggs(), eggs(4), Way::out).scaled(1.3), "送出178个"}}) /
+                  ask("532-178=#"),
+              stepwise(columnDifference(532, 178)), Comes::inTurn),
+       "农场收了532个鸡蛋，豆豆送出178个。还剩多少个呢？",
+       "|个位退一，12减8得4，|十位再退一，12减7得5，|百位4减1得3，还剩[532-178]个！"});
   lesson.teach("百、十、一{yi1}分别减",
                "从345里|去掉一个百、两个十和三个一。|百减百，十减十，一减一，得[345-123]。",
                takeAway(345, 123) / line("345-123=#"));
   lesson.teach("退一次位", "数位对齐，从个位减起。", columnDifference(637, 254));
   lesson.teach("连续退位", "不够减就退1。", columnDifference(523, 168));
   lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，|等于被减数，就算对了。",
-               (once(columnDifference(814, 369)) | once(columnSum(814 - 369, 369))) /
+               (once(columnDifference(814, 369)) |
+                once(columnSum(814 - 369, 369)).recolored(chalk::yellow, chalk::white)) /
                    line("和814 = 被减数814", 50));
 });
 
@@ -309,22 +367,48 @@ const Level level72(72, [](Lesson& lesson) {
       once(columnDifference(800, 347)) | lines({"个位用^10^减", "十位用^9^减", "百位^少1^"}));
 });
 
+/// The delivery station in the street: a shed with a blue roof and parcels stacked in its door.
+Art deliveryStation() {
+  constexpr double width = 230;
+  constexpr double height = 120;
+  constexpr double roof = 50;
+  constexpr double parcel = 46;
+  const Rect door{-70, -100, 140, 100};
+  Art art;
+  art.rect({-width / 2, -height, width, height}, Style(0xF3EEE6).outlined(0x9AA7B3, 3));
+  art.polygon({{-width / 2 - 14, -height}, {0, -height - roof}, {width / 2 + 14, -height}},
+              Style(0x3FA9F5).outlined(0x2F86C4, 3));
+  art.rect(door, Style(0x5C4A3D));
+  for (const Point at :
+       {Point{-parcel, -parcel / 2}, Point{0, -parcel / 2}, Point{parcel, -parcel / 2},
+        Point{-parcel / 2, -parcel * 1.4}, Point{parcel / 2, -parcel * 1.4}}) {
+    art.add(picture("package", parcel + 6), at);
+  }
+  return art;
+}
+
 const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Sky, "dove",
-       lineUp({{crowd({"package"}, 9), "有325个"},
+      {Backdrop::Street, "dove",
+       lineUp({{deliveryStation(), "快递站325个"},
                {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
                {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
                 "送来206个"}}) /
-           beside(
-               ask("325-148+206=#"),
-               stacked({line("325-148+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
+           under(
+               askFirst("还有*?*个", "325-148+206=#"),
+               stacked({line("^325-148^+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),
                Comes::inTurn),
-       "机场有325个箱子，运走148个，又送来206个。还有多少个？",
+       "快递站有325个箱子，运走148个，又送来206个。还有多少个？",
        "|先减，再加。|325-148=#，再加206，还有[325-148+206]个！"});
   lesson.teach(
       "买进和借出", "图书馆有358本书，|买来267本，|又借出419本。|先加后减，从左往右算。",
-      (lineUp({{"books", "358本"}}) | lines({"买来267本", "借出419本"})) / line("358+267-419=?"));
+      row({{bookcaseOfBooks(), "图书馆358本"},
+           {going(bookcaseOfBooks(), crowd({"green-book", "blue-book", "orange-book"}, 5), Way::in),
+            "买来267本"},
+           {going(bookcaseOfBooks(), crowd({"blue-book", "orange-book", "green-book"}, 6),
+                  Way::out),
+            "借出419本"}}) /
+          line("358+267-419=?"));
   lesson.teach("第一步", "先算前面的加法。", columnSum(358, 267));
   lesson.teach("第二步", "再用得数减419。", columnDifference(358 + 267, 419));
   lesson.teach("记一记", "从左往右，先算785-352。", inTwoSteps("785-352+146"));

@@ -135,8 +135,8 @@ Art crayonBox() {
 
 const Level level56(56, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "cat",
-               beside(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
-                      stacked({line("3+3+3+3", 56), line("@34", 56)}, 56), Comes::inTurn),
+               under(platesNumbered("cherries", 4, 3) / askFirst("一共*?*串", "3×4=#"),
+                     stacked({line("3+3+3+3", 56), line("@34", 56)}, 56), Comes::inTurn),
                "豆豆摆了4盘樱桃，每盘3串。小猫问：不用加法，能算出一共几串吗？",
                "|4个3相加，可以用乘法。|想口诀@34，一共[3×4]串樱桃，开饭啦！"});
   lesson.teach("乘法是几个几", "每盘2个苹果，有3盘，|就是3个2相加。|写成乘法，2×3=#，口诀是@23。",
@@ -176,13 +176,13 @@ const Level level57(57, [](Lesson& lesson) {
 
 const Level level65(65, [](Lesson& lesson) {
   const Item bunch{bouquet("tulip", 4), "4朵", "4"};
-  lesson.tell(
-      {Backdrop::Meadow, "butterfly",
-       beside((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
-                  askFirst("一共*?*朵", "4×3+2=#"),
-              stacked({line("4×3+2"), line(concat("=", 4 * 3, "+2=#"))}, 50), Comes::inTurn),
-       "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
-       "|先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
+  lesson.tell({Backdrop::Meadow, "butterfly",
+               under((lineUp({bunch, bunch, bunch}) | things("tulip", 2, 1)) /
+                         askFirst("一共*?*朵", "4×3+2=#"),
+                     stacked({line("^4×3^+2", 50), line(concat("=", 4 * 3, "+2=#"), 50)}, 50),
+                     Comes::inTurn),
+               "豆豆扎了3束花，每束4朵，旁边还有2朵。一共有几朵？",
+               "|先算乘法，再加2。|4×3=#，12+2=#，一共[4×3+2]朵花，真好看！"});
   lesson.teach("几个几，还多几个",
                "3盘桃子，每盘5个，|旁边还有2个。|列式是5×3+2，|先算盘子里的，5×3=#，|"
                "再加旁边的，得[5×3+2]。",
@@ -194,7 +194,7 @@ const Level level65(65, [](Lesson& lesson) {
 
 const Level level74(74, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
-               (lineUp({{"crayon", "每盒24支"}}) |
+               (lineUp({{crayonBox().scaled(1.3), "每盒24支"}}) |
                 looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
                    beside(ask("24×4=#"),
                           lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
@@ -212,10 +212,24 @@ const Level level74(74, [](Lesson& lesson) {
                once(columnProduct(58, 7)) | lines({"7×58=58×7", "从^个位^乘起", "满几十就^进几^"}));
 });
 
+/// A train ticket as a child sees one bought at the station: a pale blue card with a train on it
+/// and lines of print.
+Art trainTicket() {
+  constexpr Color print = 0x6C8FB0;
+  Art art;
+  art.rect({-80, -46, 160, 92}, Style(0xCDE9F8).outlined(0x4F86B8, 4), 10);
+  art.rect({-80, 22, 160, 12}, Style(0x9CCBF2));
+  art.add(picture("high-speed-train", 62), Point{-38, -8});
+  for (const double y : {-24.0, -8.0, 8.0}) {
+    art.rect({6, y - 4, y < 0 ? 60.0 : 44.0, 8}, Style(print), 4);
+  }
+  return art;
+}
+
 const Level level75(75, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "giraffe",
-               beside((lineUp({{"station", "火车站"}, {"ticket", "每张205元"}}) |
-                       looped(things("ticket", 3, 3), "3张", chalk::white)) /
+               beside((lineUp({{trainTicket(), "每张205元"}}) |
+                       looped(things(trainTicket().scaled(0.7), 3, 1), "3张", chalk::white)) /
                           ask("205×3=#"),
                       stepwise(columnProduct(205, 3)), Comes::inTurn),
                "一张火车票205元，豆豆要买3张。一共要多少元？",

@@ -7,7 +7,8 @@ namespace {
 
 const Level level51(51, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "honeybee",
-               beside(lineUp({{"sunflower", "36棵"}, {"tulip", "27棵"}}) / ask("36+27=#"),
+               beside(lineUp({{crowd({"sunflower"}, 6), "36棵"}, {crowd({"tulip"}, 5), "27棵"}}) /
+                          ask("36+27=#"),
                       stepwise(columnSum(36, 27)), Comes::inTurn),
                "豆豆种{zhong4}了36棵向日葵，27棵郁金香。一共种{zhong4}了多少棵花？",
                "|个位6加7得13，写3进1，|十位3加2加1得6，一共[36+27]棵！"});
@@ -20,13 +21,28 @@ const Level level51(51, [](Lesson& lesson) {
                once(columnSum(47, 6)) | lines({"相同数位^对齐^", "从^个位^加起", "满十^进1^"}));
 });
 
+/// The shop's glass jar, full of wrapped sweets.
+Art jarOfSweets() {
+  constexpr double pitch = 34;
+  Art art;
+  art.rect({-62, -74, 124, 148}, Style(0xEAF6FB).outlined(0x9CC3D5, 4), 26);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Point at{(column - 1) * pitch + (row % 2 == 0 ? -4.0 : 4.0), 50 - row * pitch};
+      art.add(picture("candy", 46).turned((row + column) % 2 == 0 ? -20 : 25), at);
+    }
+  }
+  art.rect({-50, -92, 100, 22}, Style(0xF07F7F).outlined(0xC95C5C, 3), 6);
+  return art;
+}
+
 const Level level52(52, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Shop, "fox",
-               beside(lineUp({{crowd({"candy"}, 9), "有52颗"}, {"shopping-cart", "买走27颗"}}) /
-                          ask("52-27=#"),
-                      stepwise(columnDifference(52, 27)), Comes::inTurn),
-               "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-               "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
+  lesson.tell(
+      {Backdrop::Shop, "fox",
+       beside(lineUp({{jarOfSweets(), "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+              stepwise(columnDifference(52, 27)), Comes::inTurn),
+       "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
+       "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一。|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23) / line("36-23=#"));
@@ -83,8 +99,8 @@ const Level level53(53, [](Lesson& lesson) {
        lineUp({{field("ear-of-corn"), "24根"},
                {field("ear-of-corn"), "18根"},
                {field("ear-of-corn"), "30根"}}) /
-           beside(ask("24+18+30=#"), lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}),
-                  Comes::withLast),
+           beside(askFirst("一共*?*根", "24+18+30=#"),
+                  lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}), Comes::withLast),
        "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
        "先加前两块地的，再加30。|24+18=#，再加30，一共[24+18+30]根，大丰收！"});
   lesson.teach("三个数相加",
@@ -135,9 +151,9 @@ const Level level54(54, [](Lesson& lesson) {
        lineUp({{crowd({"doughnut"}, 8), "烤了80个"},
                {"ten-oclock", "上午卖25个"},
                {"three-oclock", "下午卖30个"}}) /
-           beside(ask("80-25-30=#"), lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}),
-                  Comes::withLast),
-       "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少？",
+           under(askFirst("还剩*?*个", "80-25-30=#"),
+                 lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}), Comes::withLast),
+       "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少个呢？",
        "从左往右，连着减。|80-25=#，再减30，还剩[80-25-30]个！"});
   lesson.teach("连着减两次", "有85张彩纸，|折纸船用了27张，|折飞机用了36张。|求还剩多少，用连减。",
                row({{colouredPaper(), "彩纸85张"},
@@ -149,15 +165,22 @@ const Level level54(54, [](Lesson& lesson) {
   lesson.teach("记一记", "连减从左往右算，用第一步的得数接着减。", inTwoSteps("90-34-18"));
 });
 
+/// A little train: the engine in front, pulling the carriage that the people ride in.
+Art littleTrain() {
+  return Art()
+      .add(picture("locomotive", 130), Point{-62, 0})
+      .add(picture("railway-car", 130), Point{62, 0});
+}
+
 const Level level55(55, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Snow, "penguin",
        lineUp(
-           {{"railway-car", "车上56人"},
+           {{littleTrain(), "车上56人"},
             {going(picture("railway-car", 150), people(7, Facing::right), Way::out), "下去19人"},
             {going(picture("railway-car", 150), people(8, Facing::left), Way::in), "上来24人"}}) /
-           beside(ask("56-19+24=#"), lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}),
-                  Comes::withLast),
+           beside(askFirst("现在*?*人", "56-19+24=#"),
+                  lines({concat("56-19=", 56 - 19), concat(56 - 19, "+24=#")}), Comes::withLast),
        "小火车上有56人，下去19人，又上来24人。现在有多少人？",
        "先算下去的，再算上来的。|56-19=#，再加24，现在车上有[56-19+24]人！"});
   lesson.teach("下车和上车", "车上原来有67人，|下去25人，|又上来28人。|下去就减，上来就加。",
