@@ -103,7 +103,7 @@ const Level level60(60, [](Lesson& lesson) {
       {Backdrop::Night, "rabbit",
        sharedAndWorkedOut(shared("moon-cake", 56, 7, Holder::box), "每盒*?*个", "56÷7", "@78"),
        "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-       "|平均分，用除法。|想口诀：@78，每盒装[56÷7]个月饼，一起赏月吧！"});
+       "|轮流装进盒子，平均分，用除法。|想口诀：@78，每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach(
       "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
       together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),
