@@ -198,20 +198,25 @@ const Level level64(64, [](Lesson& lesson) {
                        62));
 });
 
+/// The run in two legs, with the whole way written under its brace as `whole`.
+Figure runInTwoLegs(const std::string& whole) {
+  return lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
+                          .goal = "chequered-flag",
+                          .traveller = "person-running-facing-right",
+                          .whole = whole})});
+}
+
 const Level level67(67, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "horse",
-       under(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
-                              .goal = "chequered-flag",
-                              .traveller = "person-running-facing-right",
-                              .whole = "一共?米"})}) /
-                 replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
-             stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
-                      line(concat("=", 26 + 38, "个十"), 50)},
-                     50),
-             Comes::inTurn),
-       "小明先跑了260米，又跑了380米。小马问：他一共跑了多远？",
-       "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
+  lesson.tell({Backdrop::Meadow, "horse",
+               under(together(replaced(runInTwoLegs("一共?米"),
+                                       runInTwoLegs(concat("一共", 260 + 380, "米"))),
+                              replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1))),
+                     stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
+                              line(concat("=", 26 + 38, "个十"), 50)},
+                             50),
+                     Comes::inTurn),
+               "小明先跑了260米，又跑了380米。小马问：他一共跑了多远？",
+               "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
