@@ -234,12 +234,12 @@ const Level level67(67, [](Lesson& lesson) {
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
-       lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
-           beside(replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
-                  stacked({zerosSetAside("420-170", 50), line("42个十-17个十", 50),
-                           line(concat("=", 42 - 17, "个十"), 50)},
-                          50),
-                  Comes::inTurn),
+       under(lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
+                 replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
+             stacked({zerosSetAside("420-170", 50), line("42个十-17个十", 50),
+                      line(concat("=", 42 - 17, "个十"), 50)},
+                     50),
+             Comes::inTurn),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
        "|先不看末尾的0，|42个十减17个十，|是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
