@@ -160,7 +160,7 @@ const Level level57(57, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sea, "whale",
        beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
-                  (Figure().draw(picture("socks", 120)) | askFirst("*?*只袜子", "8×6=#")),
+                  (Figure().draw(picture("socks", 170)) | askFirst("*?*只袜子", "8×6=#")),
               stacked({line("8+8+8+8+8+8", 50), line("@68", 50)}, 50), Comes::inTurn),
        "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
        "|6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
