@@ -221,9 +221,10 @@ const Level level31(31, [](Lesson& lesson) {
 const Level level32(32, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "panda",
-       // Twelve as a ten in two rows of five and two beside it; then the panda's four.
-       workedBelow(tenLoopedAfter(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
-                                  things("balloon", 4, 2)),
+       // Twelve as a ten in two rows of five and two beside it; then the panda's four, in a row
+       // under them, so that all the balloons stand on the card over the working.
+       workedBelow(tenLoopedAfter(under(beside(things("balloon", 10, 5), things("balloon", 2, 1)),
+                                        afterCue(things("balloon", 4, 4)))),
                    2, "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
        "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
        "看，|12是10和2。|先算2+4=#，|再加上10，一共[12+4]个气球，生日会真热闹！"});
@@ -278,14 +279,16 @@ const Level level48(48, [](Lesson& lesson) {
                       workedBelow(tenLoopedAfter(changing("baby-chick", 4, {6, 3})), 3, "4+6+3=#",
                                   {"4+6=$", "10+3=#"})),
                "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-               "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
+               "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只小鸡，快来吃玉米吧！"});
   lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
   lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
-  lesson.teach(
-      "先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
-      together(cards({3, 8, 7}).ring({1, 3}), afterCue(line("3+7=$", 56))) / line("3+8+7=10+8=#"));
+  // Still from left to right, as a first grader works: the first two make ten.
+  lesson.teach("凑成十，更好算",
+               "算6+4+7，|从左往右，6和4正好凑成10。|先算6+4=#，再加7，得[6+4+7]。",
+               together(cards({6, 4, 7}).ringTogether({1, 2}), afterCue(line("6+4=$", 56))) /
+                   line("6+4+7=10+7=#"));
 });
 
 const Level level49(49, [](Lesson& lesson) {
