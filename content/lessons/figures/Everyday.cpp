@@ -226,7 +226,11 @@ Figure route(const std::string& stretches, const std::string& goal, Color color,
   } else {
     figure.write("起点", underStart, 36);
   }
-  figure.put(picture(goal, 110), road.back() + stepTo(ways.at(stretches.back())) * 66);
+  const Point end = road.back() + stepTo(ways.at(stretches.back())) * 66;
+  figure.put(picture(goal, 110), end);
+  if (start == RouteStart::BothEndsMarked) {
+    figure.write("终点", end + Point{0, 55} + underStart, 36);
+  }
   figure.next(Pace::Spoken);
   for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {
     if (stretches[index] != stretches[index - 1]) {

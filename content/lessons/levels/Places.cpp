@@ -199,16 +199,24 @@ const Level level13(13, [](Lesson& lesson) {
                    .write("右", {470, 0}, 72));
 });
 
-/// The snail and its two ways into the shade; the near one is ringed, and the snail goes there.
+/// The snail and its two ways into the shade; the snail creeps up to the mushroom's foot, and the
+/// near one is ringed with the snail beside it, so that the ring crosses neither.
 Figure snailToShade() {
   // The tree is big, the mushroom as wide as the snail is long.
   Figure figure = distances(picture("snail", 100),
-                            {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
-                      .ring(1);
+                            {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}});
   constexpr int snail = 0;
   constexpr int mushroom = 1;
+  // How much of the snail goes in under the rim of the cap, past the mushroom's right edge.
+  constexpr double under = 0.12;
   const Rect shade = figure.marks().at(mushroom).box();
-  return figure.send(snail, {shade.x - shade.width * 0.3, shade.bottom() - 30});
+  const Mark& creeping = figure.marks().at(snail);
+  const Rect body = creeping.box();
+  const Point to{shade.right() - body.width * under + body.width / 2,
+                 shade.bottom() - body.height / 2};
+  const Rect arrived = body.moved(to - body.centre());
+  figure.next().draw(Art().rect(shade.united(arrived).grown(11), stroke(colors::orange, 7), 24));
+  return figure.send(snail, creeping.at + (to - body.centre()));
 }
 
 /// The desert's map; then an arrow goes up from the tent, to the north; then the water there is
@@ -347,7 +355,8 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
                // Another line runs elsewhere, so that the colour tells which one to take.
                beside(busOfLine(colors::purple),
-                      together(otherLine(), route("RRDRRUR", "hospital", colors::purple))));
+                      together(otherLine(), route("RRDRRUR", "hospital", colors::purple,
+                                                  RouteStart::BothEndsMarked))));
 });
 
 }  // namespace
