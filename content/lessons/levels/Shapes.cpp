@@ -119,21 +119,33 @@ Style gap() {
   return stroke(0x8A7A66, 4).dashed(10);
 }
 
+/// Where the choices of `fitInto` stand: on the scene's ground to its right, or, for a scene as
+/// wide as a train, in a row on the ground in front of it, so that the picture is not drawn small.
+enum class Choices { toTheRight, inFront };
+
 /// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
-/// standing on its ground to its right; the right one moves into its place. The choices wear one
-/// colour, so that only their shape tells which is right. Given `away`, the scene, made whole,
-/// then goes off by that much as the step's words end, as a boat sails once it has its sail.
+/// standing on its ground; the right one moves into its place. The choices wear one colour, so
+/// that only their shape tells which is right. Given `away`, the scene, made whole, then goes off
+/// by that much as the step's words end, as a boat sails once it has its sail.
 Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right,
-               std::optional<Point> away = {}) {
+               std::optional<Point> away = {}, Choices standing = Choices::toTheRight) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
   Figure figure;
   figure.draw(scene);
-  double x = box.right() + spacing * 2;
+  double row = 0;
+  double tallest = 0;
+  for (const Art& choice : choices) {
+    row += choice.bounds().width + (row > 0 ? spacing : 0);
+    tallest = std::max(tallest, choice.bounds().height);
+  }
+  const bool inFront = standing == Choices::inFront;
+  double x = inFront ? box.centre().x - row / 2 : box.right() + spacing * 2;
+  const double ground = inFront ? box.bottom() + spacing + tallest : box.bottom();
   int moving = 0;
   for (int index = 0; const Art& choice : choices) {
     const Rect size = choice.bounds();
-    figure.put(choice, {x - size.x, box.bottom() - size.bottom()});
+    figure.put(choice, {x - size.x, ground - size.bottom()});
     moving = index++ == right ? figure.latest() : moving;
     x += size.width + spacing;
   }
@@ -409,12 +421,12 @@ const Level level38(38, [](Lesson& lesson) {
 
 const Level level39(39, [](Lesson& lesson) {
   const Block carriage{{180, 90}, 80};
-  lesson.tell(
-      {Backdrop::Street, "elephant",
-       fitInto(engineAlone(carriage), {},
-               {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)}, 2),
-       "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
+  lesson.tell({Backdrop::Street, "elephant",
+               fitInto(engineAlone(carriage), {},
+                       {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)},
+                       2, {}, Choices::inFront),
+               "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
+               "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
                     {biscuitTin({190, 110}, colors::blue), "饼干盒"},
