@@ -165,8 +165,8 @@ Figure allInOneLoop(Figure picture) {
 
 /// The things; then the last `count` of them go off to the right, `apart` beyond where all stood,
 /// and stand there in two rows, as they are given away or get off, so that the child still sees how
-/// many went.
-Figure leaving(Figure things, int count, double apart) {
+/// many went; `drop` lower, where they step down from a bus onto the ground.
+Figure leaving(Figure things, int count, double apart, double drop = 0) {
   constexpr double spacing = 1.15;
   Rect all;
   for (const Mark& mark : things.marks()) {
@@ -178,7 +178,7 @@ Figure leaving(Figure things, int count, double apart) {
   for (int index = 0; index < count; ++index) {
     const Rect box = things.marks().at(first + index).box();
     const Point corner{all.right() + apart + (index % perRow) * box.width * spacing,
-                       all.y + (index / perRow) * box.height * spacing};
+                       all.y + drop + (index / perRow) * box.height * spacing};
     things.send(first + index, things.marks().at(first + index).at + (corner - box.origin()));
   }
   return things;
@@ -269,7 +269,7 @@ const Level level47(47, [](Lesson& lesson) {
   lesson.teach("算一算", "算12-7，把12分成10和2。|先算10-7=#，|再算3+2=#，所以12-7=#。",
                breakTen("strawberry", 12, 7));
   lesson.teach("想加算减", "还可以想加法：14是|8和6合起来的。|因为8+6=#，|所以14-8=#。",
-               bond(14, 8) | lines({"8+6=#", "14-8=#"}, 64));
+               bond(14, 8) | lines({"8+6=$", "14-8=#"}, 64));
 });
 
 const Level level48(48, [](Lesson& lesson) {
@@ -307,18 +307,27 @@ const Level level49(49, [](Lesson& lesson) {
                    line("15-3-4=#"));
 });
 
+/// How `onTheBus` draws its bus around the seats.
+namespace bus {
+constexpr double cab = 150;
+constexpr double margin = 26;
+constexpr double wheel = 34;
+constexpr double glassMargin = 12;
+/// From the bottom of the lowest seat down to the road the wheels stand on.
+constexpr double seatsToRoad = glassMargin + margin * 2 + wheel;
+}  // namespace bus
+
 /// The passengers drawn inside a bus, in its windows, its wheel in the cab in front on the left.
+/// The bus is drawn around where they sit first, so that those who get off leave empty seats.
 Figure onTheBus(const Figure& passengers) {
-  constexpr double cab = 150;
-  constexpr double margin = 26;
-  constexpr double wheel = 34;
+  using namespace bus;
   constexpr Color paint = 0xFFC83D;
   constexpr Color glass = 0xD6EEFF;
   Rect seats;
   for (const Mark& mark : passengers.marks()) {
     seats = mark.isThing ? seats.united(mark.box()) : seats;
   }
-  const Rect windows = seats.grown(12);
+  const Rect windows = seats.grown(glassMargin);
   const Rect body{windows.x - cab, windows.y - margin, windows.width + cab + margin,
                   windows.height + margin * 3};
   Art bus;
@@ -337,9 +346,10 @@ Figure onTheBus(const Figure& passengers) {
 
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "rabbit",
-               // Five get off behind and walk away.
-               workedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, 90)), "9+4-5=#",
-                           {"9+4=$", "13-5=#"}),
+               // Five get off behind and stand on the road, the lower row's feet where the
+               // wheels stand.
+               workedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, 90, bus::seatsToRoad)),
+                           "9+4-5=#", {"9+4=$", "13-5=#"}),
                "车上有9只小猫。到站了，上来4只。又下去5只。豆豆想：车上现在有几只呢？",
                "从左往右算。|9+4=#，|13再减5，车上还有[9+4-5]只小猫，豆豆算对啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",
