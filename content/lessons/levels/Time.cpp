@@ -425,7 +425,7 @@ const Level level43(43, [](Lesson& lesson) {
                    .write("分针：长、细", {380, 40}, 54, chalk::blue));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
                readOff(clockAt(3), clockSize, 12, {3}) | readOff(clockAt(7), clockSize, 12, {7}));
-  lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
+  lesson.teach("半点", "时针走过8，还没到9，分针指着6，是8点半。|时针走过2，分针指着6，是2点半。",
                readOff(clockAt(8, 30), clockSize, 6, {8, 9}) |
                    readOff(clockAt(2, 30), clockSize, 6, {2, 3}));
   lesson.teach(
