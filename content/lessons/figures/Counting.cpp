@@ -439,7 +439,25 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   if (!hops.empty()) {
     figure.draw(Art().circle(at(start), 11, chalk::white));
   }
-  for (double lift = 18; const int& hop : hops) {
+  constexpr double firstLift = 18;
+  constexpr double liftBetweenRuns = 44;
+  // A run goes over the line only as high as it must to clear the runs before it that cover the
+  // same stretch: one that hops back over the way it came goes above it, one that goes on from
+  // where the last ended stays down on the line with it.
+  struct Run {
+    int low;
+    int high;
+    double lift;
+  };
+  std::vector<Run> runs;
+  for (const int& hop : hops) {
+    const int low = std::min(start, start + hop);
+    const int high = std::max(start, start + hop);
+    double lift = firstLift;
+    for (const Run& run : runs) {
+      lift = low < run.high && run.low < high ? std::max(lift, run.lift + liftBetweenRuns) : lift;
+    }
+    runs.push_back({low, high, lift});
     const int stride = hop > 0 ? unit : -unit;
     // Where there are several runs, only the last one ends on the result: the places on the way
     // are steps, in white, and the end is the answers' yellow whichever way the last run goes.
@@ -459,7 +477,6 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
     }
     start += hop;
     figure.draw(Art().circle(at(start), 13, end));
-    lift += 44;
   }
   return figure;
 }
