@@ -139,13 +139,15 @@ Figure gridWalk(Direction direction, int squares) {
   figure.draw(compassRose(190).moved({cell.width * (columns + 1), cell.height * 1.5}));
   // The count stands low in each square, so that the last one stays under the gem found there.
   const Point low{0, cell.height * 0.28};
-  const Point high{0, -cell.height * 0.12};
+  const Point high{0, -cell.height * 0.19};
+  // Small enough to sit between the square's top and the count, touching neither.
+  constexpr double gem = 46;
   figure.next(Pace::Spoken);
   for (int count = 1; count <= squares; ++count) {
     figure.pointAt(square(count));
     figure.write(concat(count), square(count) + low, 40);
   }
-  return figure.next().put(picture("gem-stone", 56), square(squares) + high);
+  return figure.next().put(picture("gem-stone", gem), square(squares) + high);
 }
 
 Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column,
