@@ -404,7 +404,7 @@ const Level level38(38, [](Lesson& lesson) {
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
-               row({"ice", "game-die", {cube(130, colors::orange), "正方体"}}));
+               row({{"ice", "冰块"}, {"game-die", "骰子"}, {cube(130, colors::orange), "正方体"}}));
   lesson.teach("6个面",
                "正方体有6个面：|前面，后面，上面，下面，左面，右面。每个面都是一样大的正方形。",
                sixFaces(Block::cube(180), colors::blue));
@@ -490,9 +490,9 @@ const Level level40(40, [](Lesson& lesson) {
                "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
                "从哪边看都是圆的，|这就是球！大家一起踢球吧。"});
   lesson.teach("找找球", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球。",
-               row({"soccer-ball",
-                    "basketball",
-                    "globe-showing-asia-australia",
+               row({{"soccer-ball", "足球"},
+                    {"basketball", "篮球"},
+                    {"globe-showing-asia-australia", "地球"},
                     {sphere(150, colors::orange), "球"}}));
   lesson.teach("到处都能滚", "球没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
                Figure()
