@@ -114,9 +114,10 @@ constexpr Color wall = 0xF3D9A4;
 constexpr Color tyre = 0x5B5F6B;
 constexpr Color stone = 0xC9B79C;
 constexpr Color roof = colors::red;
-/// The outline of a part that is missing.
+/// The outline of a part that is missing: no wider than the outline of the piece that fills it,
+/// so that none of it shows once the piece is in place.
 Style gap() {
-  return stroke(0x8A7A66, 4).dashed(10);
+  return stroke(0x8A7A66, 3).dashed(10);
 }
 
 /// Where the choices of `fitInto` stand: on the scene's ground to its right, or, for a scene as
