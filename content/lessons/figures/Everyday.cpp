@@ -274,6 +274,8 @@ Figure year(int number) {
 
 Figure week(const std::vector<std::string>& pictures) {
   constexpr Size card{124, 150};
+  // Wide enough for two days side by side to be ringed without their rings touching.
+  constexpr double apart = 36;
   constexpr int schoolDays = 5;
   const int days = pictures.empty() ? 7 : static_cast<int>(pictures.size());
   Figure figure(Pace::Spoken);
@@ -282,7 +284,7 @@ Figure week(const std::vector<std::string>& pictures) {
     const std::string usual = isSchoolDay ? "backpack" : "kite";
     figure.put(headedCard(card, isSchoolDay ? colors::blue : colors::red, weekdayName(day + 1),
                           picture(pictures.empty() ? usual : pictures[day], 84)),
-               {day * (card.width + 26), 0});
+               {day * (card.width + apart), 0});
   }
   return figure;
 }
