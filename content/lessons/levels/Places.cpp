@@ -199,21 +199,21 @@ const Level level13(13, [](Lesson& lesson) {
                    .write("右", {470, 0}, 72));
 });
 
-/// The snail and its two ways into the shade; the snail creeps up to the mushroom's foot, and the
-/// near one is ringed with the snail beside it, so that the ring crosses neither.
+/// The snail and its two ways into the shade; the snail creeps in under the mushroom's cap, beside
+/// its stem, and the near one is ringed with the snail under it, so that the ring crosses neither.
 Figure snailToShade() {
-  // The tree is big, the mushroom as wide as the snail is long.
-  Figure figure = distances(picture("snail", 100),
-                            {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}});
+  // The tree is big, and the mushroom big enough for the snail to shelter under its cap. The
+  // snail faces the way it goes, so that its head comes out from under the cap.
+  Figure figure = distances(picture("snail", 80).mirrored(),
+                            {{picture("mushroom", 200), 2}, {picture("deciduous-tree", 250), 6}});
   constexpr int snail = 0;
   constexpr int mushroom = 1;
-  // How much of the snail goes in under the rim of the cap, past the mushroom's right edge.
-  constexpr double under = 0.12;
+  // Where the snail's middle comes, counted in its own lengths from the middle of the stem.
+  constexpr double besideTheStem = 0.7;
   const Rect shade = figure.marks().at(mushroom).box();
   const Mark& creeping = figure.marks().at(snail);
   const Rect body = creeping.box();
-  const Point to{shade.right() - body.width * under + body.width / 2,
-                 shade.bottom() - body.height / 2};
+  const Point to{shade.centre().x + body.width * besideTheStem, shade.bottom() - body.height / 2};
   const Rect arrived = body.moved(to - body.centre());
   figure.next().draw(Art().rect(shade.united(arrived).grown(11), stroke(colors::orange, 7), 24));
   return figure.send(snail, creeping.at + (to - body.centre()));
