@@ -283,12 +283,12 @@ Art basketOfTomatoes() {
 
 const Level level80(80, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Farm, "donkey",
+      {Backdrop::Farm, "water-buffalo",
        (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
         looped(things(basketOfTomatoes(), 20, 5), "20筐", chalk::white)) /
            beside(replaced(line("24×20=*?*"), zerosPutBack("24×20=#", 1)),
                   stacked({zerosSetAside("24×20", 56), line("24×2=$", 56)}, 56), Comes::inTurn),
-       "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
+       "一筐番茄有24个，豆豆摘了20筐。水牛要运多少个番茄？",
        "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，真是大丰收！"});
   lesson.teach("乘10，添个0",
                "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
