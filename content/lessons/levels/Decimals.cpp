@@ -65,8 +65,8 @@ const Level level96(96, [](Lesson& lesson) {
       "除数是小数",
       "算1.68÷0.7。|除数的小数点右移一位，变成7；|被除数的也右移一位，变成16.8；|"
       "16除以7商2余2，|落下8，28除以7商4，|商就是[1.68÷0.7]。",
-      together(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
-               afterCue(afterCue(longDivision(168, 7, 1).working | line("1.68÷0.7=#", 52)))));
+      beside(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
+             afterCue(afterCue(longDivision(168, 7, 1).working / line("1.68÷0.7=#", 52)))));
   lesson.teach(
       "记一记", "看2.15÷0.5。|除数的小数点向右移几位，|被除数的也移几位，|商不变。",
       together(beside(beside(movingPoint("2.15", 1, 1), line("÷", 100)), movingPoint("0.5", 1)),
