@@ -415,7 +415,8 @@ const Level level82(82, [](Lesson& lesson) {
 /// The glass and its price, then the three trays, then the question; once the story's closing
 /// begins, one tray is ringed on its own before the working is written a line at a time.
 Figure traysOfMilk() {
-  Figure trays = lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4);
+  Figure trays =
+      lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4, Holder::tray);
   // The question's step.
   trays.next();
   constexpr int firstTray = 2;
