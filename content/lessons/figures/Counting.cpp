@@ -136,9 +136,13 @@ Figure things(const std::string& name, int count, int perRow) {
 }
 
 Figure things(const Art& thing, int count, int perRow) {
+  // A thing wider or taller than a cell, as a lorry, keeps apart from the next, to be counted.
+  constexpr double apart = 12;
+  const Rect bounds = thing.bounds();
+  const Size pitch{std::max(cell, bounds.width + apart), std::max(cell, bounds.height + apart)};
   Figure figure;
   for (int index = 0; index < count; ++index) {
-    figure.put(thing, inGrid(index, perRow));
+    figure.put(thing, inGrid(index, perRow, pitch));
   }
   return figure;
 }

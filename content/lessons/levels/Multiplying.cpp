@@ -257,7 +257,7 @@ Art lorryOfFruit() {
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
                beside((lineUp({{lorryOfFruit().scaled(1.6), "每辆236箱"}}) |
-                       looped(things(lorryOfFruit().scaled(0.9), 4, 4), "4辆", chalk::white)) /
+                       looped(things(lorryOfFruit().scaled(0.9), 4, 2), "4辆", chalk::white)) /
                           ask("236×4=#"),
                       stepwise(columnProduct(236, 4)), Comes::inTurn),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
