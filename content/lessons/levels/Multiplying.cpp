@@ -355,7 +355,7 @@ Art rowOfSeats() {
 const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
-       lineUp({{picture("circus-tent", 220), "14排"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
+       lineUp({{picture("circus-tent", 220), "14排座位"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
            beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
                   Comes::withLast),
        "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
