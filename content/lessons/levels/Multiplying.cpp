@@ -436,7 +436,7 @@ const Level level83(83, [](Lesson& lesson) {
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
   lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
   lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
-               lines({"37×5×2", "=37×(5×2)=37×10", "=[37×10]"}, 54));
+               lines({"37×5×2=37×(5×2)", "5×2=$", "37×10=#"}, 54));
 });
 
 const Level level88(88, [](Lesson& lesson) {
