@@ -201,7 +201,8 @@ std::vector<std::string> Figure::wordsOnScreen(int step) const {
 }
 
 Figure& Figure::send(int mark, Point to, Moves when) {
-  _marks.at(mark).move = Mark::Move{step(), to - _marks.at(mark).at, when == Moves::last};
+  Mark& moving = _marks.at(mark);
+  moving.moves.push_back({step(), to - moving.end(), when == Moves::last, _sends++});
   return *this;
 }
 
@@ -222,8 +223,12 @@ Figure& Figure::lay(const Figure& other, Point offset, int shift) {
   for (Mark mark : other._marks) {
     mark.at = mark.at + offset;
     mark.renumberSteps([&](int& at) { at += shift; });
+    for (Mark::Move& move : mark.moves) {
+      move.sent += _sends;
+    }
     _marks.push_back(std::move(mark));
   }
+  _sends += other._sends;
   for (const Rect thing : other._things) {
     _things.push_back(thing.moved(offset));
   }
@@ -252,14 +257,8 @@ Figure Figure::atOnce() const {
   whole._things = _things;
   for (const Mark& mark : _marks) {
     if (!mark.leavingStep && !mark.passing) {
-      whole._marks.push_back({mark.art,
-                              mark.at + (mark.move ? mark.move->by : Point{}),
-                              0,
-                              {},
-                              {},
-                              mark.words,
-                              mark.isThing,
-                              mark.group});
+      whole._marks.push_back(
+          {mark.art, mark.end(), 0, {}, {}, mark.words, mark.isThing, mark.group});
     }
   }
   return whole;
@@ -308,7 +307,12 @@ Art Figure::still() const {
 Rect Figure::box() const {
   Rect all;
   for (const Mark& mark : _marks) {
-    all = all.united(mark.box()).united(mark.box().moved(mark.move ? mark.move->by : Point{}));
+    Rect box = mark.box();
+    all = all.united(box);
+    for (const Mark::Move& move : mark.moves) {
+      box = box.moved(move.by);
+      all = all.united(box);
+    }
   }
   return all;
 }

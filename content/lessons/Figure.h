@@ -31,13 +31,16 @@ struct Mark {
     Point by;
     /// As the step's words end, as a thing is handed over once its owner has been found.
     bool last = false;
+    /// When it was sent among the figure's moves: those of a step go in this order.
+    int sent = 0;
   };
   /// Around its own origin.
   Art art;
   Point at;
   int step = 0;
   std::optional<int> leavingStep;
-  std::optional<Move> move;
+  /// One after another, as a sail that is put on its boat then sails away with it.
+  std::vector<Move> moves;
   /// Gives each step it names, when it comes, goes or moves, to `renumber`.
   template <typename Renumber>
   void renumberSteps(Renumber renumber) {
@@ -45,8 +48,8 @@ struct Mark {
     if (leavingStep) {
       renumber(*leavingStep);
     }
-    if (move) {
-      renumber(move->step);
+    for (Move& move : moves) {
+      renumber(move.step);
     }
   }
   /// The numbers it writes or shows, so that a story can be held against its words.
@@ -61,6 +64,14 @@ struct Mark {
   bool passing = false;
 
   Rect box() const { return art.bounds().moved(at); }
+  /// Where it stands once all its moves are made.
+  Point end() const {
+    Point position = at;
+    for (const Move& move : moves) {
+      position = position + move.by;
+    }
+    return position;
+  }
 };
 
 class Figure {
@@ -93,7 +104,9 @@ class Figure {
   std::vector<std::string> wordsOnScreen(int step) const;
   /// The number of the mark added last, for `send` and `erase`, which act in the present step.
   int latest() const { return static_cast<int>(_marks.size()) - 1; }
-  /// `Moves::last`, the mark goes as the step's words end, and not in turn with the others.
+  /// Moves in turn go in the order in which they were sent, those of a figure laid in after this
+  /// one's. `Moves::last`, the mark goes as the step's words end, and not in turn with the others.
+  /// A mark sent again goes on from where the last sending put it.
   enum class Moves { inTurn, last };
   Figure& send(int mark, Point to, Moves when = Moves::inTurn);
   Figure& erase(int mark);
@@ -131,6 +144,8 @@ class Figure {
   std::vector<Mark> _marks;
   std::vector<Pace> _steps;
   std::vector<Rect> _things;
+  /// How many moves have been sent.
+  int _sends = 0;
 };
 
 /// One over the other, and one beside the other. The steps of the second follow the first's.

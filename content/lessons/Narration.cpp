@@ -114,11 +114,23 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
   constexpr int entrance = 9;
   constexpr int journey = 22;
   const int steps = static_cast<int>(cues.size());
-  std::map<int, int> entering, entered, moving, moved;
+  std::map<int, int> entering, entered, moving;
+  // Each move's turn in its step, in the order in which the moves were sent.
+  std::map<int, std::vector<int>> sentInStep;
   for (const Mark& mark : figure.marks()) {
     ++entering[mark.step];
-    ++moving[mark.move ? mark.move->step : -1];
+    for (const Mark::Move& move : mark.moves) {
+      ++moving[move.step];
+      sentInStep[move.step].push_back(move.sent);
+    }
   }
+  for (auto& [step, sent] : sentInStep) {
+    std::ranges::sort(sent);
+  }
+  const auto turnOf = [&](const Mark::Move& move) {
+    const std::vector<int>& sent = sentInStep[move.step];
+    return static_cast<int>(std::ranges::lower_bound(sent, move.sent) - sent.begin());
+  };
   for (const Mark& mark : figure.marks()) {
     if (mark.step >= steps) {
       continue;
@@ -144,16 +156,19 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
         child.fadeOut(std::max(settled, next), 5);
       }
     }
-    if (mark.move && mark.move->step < steps) {
-      const int step = mark.move->step;
+    for (const Mark::Move& move : mark.moves) {
+      if (move.step >= steps) {
+        break;
+      }
+      const int step = move.step;
       // Things that go one after another while words are spoken set off early enough for the
       // last of them to arrive as the words end.
       const Cue cue = cues[step];
       const Cue departures{cue.start, std::max(cue.start + 1, cue.end - journey)};
-      const int inTurn = frameWithin(departures, figure.steps()[step], moved[step]++, moving[step]);
-      const int frame = std::max(settled, mark.move->last ? cues[step].end - journey : inTurn);
+      const int inTurn = frameWithin(departures, figure.steps()[step], turnOf(move), moving[step]);
+      const int frame = std::max(settled, move.last ? cues[step].end - journey : inTurn);
       settled = frame + (cues[step].start > 1 ? journey : 0);
-      child.moveBy(frame, settled, mark.move->by * fit.scaleX);
+      child.moveBy(frame, settled, move.by * fit.scaleX);
     }
     if (mark.leavingStep && *mark.leavingStep < steps) {
       child.fadeOut(std::max(settled, cues[*mark.leavingStep].start), 5);

@@ -29,6 +29,7 @@ constexpr Rect storyArea{305, 182, 690, 480};
 constexpr double cardMargin = 30;
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
+constexpr double friendHeight = 220;
 constexpr int storyStart = framesIn(0.8);
 constexpr int shortest = framesIn(8);
 /// Long enough for a step's marks to come in one after another.
@@ -82,7 +83,7 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
-  return scene.add(onGround(wholeAnimal(story.companion, 220)), companionPlace);
+  return scene.add(onGround(wholeAnimal(story.companion, friendHeight)), companionPlace);
 }
 
 Art hero(Mood mood) {
@@ -308,11 +309,32 @@ Movie closing(const Story& story, const std::string& recordings) {
 
   const int solved = cues.back().start;
   const int end = narration.end;
-  addCompanion(scene, story).hop(solved + 6, 36).hop(end + 6, 36).hop(end + 22, 36);
+  Child& companion = addCompanion(scene, story).hop(solved + 6, 36);
+  Point cheering = companionPlace;
+  double burstAbove = 240;
+  if (const std::optional<Errand>& errand = story.friendGoes) {
+    // It sets off once it has cheered, and gets there as the words end.
+    constexpr int walk = 28;
+    constexpr int vanishing = 8;
+    const int leaving = std::max(solved + 42, end - walk);
+    Pose there = companion.latest();
+    there.position = fit.transform().map(errand->to);
+    const double shrink = errand->height * fit.scaleX / friendHeight;
+    there.scaleX *= shrink;
+    there.scaleY *= shrink;
+    companion.animate(leaving, leaving + walk, there);
+    if (errand->goesIn) {
+      companion.fadeOut(leaving + walk, vanishing);
+    }
+    cheering = there.position;
+    burstAbove *= shrink;
+  } else {
+    companion.hop(end + 6, 36).hop(end + 22, 36);
+  }
   scene.add(hero(Mood::Pointing), heroPlace).sway(storyStart, 3).until(solved - 1);
   scene.add(hero(Mood::Cheering), heroPlace).from(solved).hop(solved).hop(end).hop(end + 16);
   addStarBurst(scene, heroPlace - Point{0, 260}, solved);
-  addStarBurst(scene, companionPlace - Point{0, 240}, end, 100);
+  addStarBurst(scene, cheering - Point{0, burstAbove}, end, 100);
   const int silent = scene.narrate(end + 2, effect(Effect::Sparkle));
   scene.setFrames(std::max({shortest, end + framesIn(1.4), silent}));
   requireLength(scene, 8, 15);

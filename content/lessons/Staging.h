@@ -11,6 +11,17 @@ Movie classroom();
 Movie paragraph(const std::string& heading, const std::string& words, const Figure& figure,
                 const std::string& recordings);
 
+/// Where the friend goes as a story's closing ends, for words that say so: the bear goes in at the
+/// door it was given, the turtle climbs onto its new bed.
+struct Errand {
+  /// Where its feet come to stand, in the coordinates of the story's figure.
+  Point to;
+  /// Its height there, in the same coordinates, as it goes into the picture.
+  double height;
+  /// Passes out of sight there, as through a door.
+  bool goesIn = false;
+};
+
 /// 豆豆 and a friend meet a small problem, which is solved after the lesson.
 struct Story {
   Backdrop place;
@@ -22,6 +33,8 @@ struct Story {
   /// One "|" says when the solution appears; where its working is written step by step, the
   /// picture's last steps come one at each "|", the solution with the last.
   std::string closing;
+  /// Walked as the closing's last words are said, after the friend has cheered the solution.
+  std::optional<Errand> friendGoes = {};
 };
 Movie opening(const Story& story, const std::string& recordings);
 Movie closing(const Story& story, const std::string& recordings);

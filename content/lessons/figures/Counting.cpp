@@ -187,8 +187,8 @@ Figure towers(const std::string& name, int first, int last) {
       const double x = number <= 5 ? 0 : (index / 5 - 0.5) * size;
       const Point at{x, -72 - index % 5 * size};
       tower.add(picture(name, size), at);
-      // The one added to the tower before it.
-      if (index == number - 1 && number > first) {
+      // The one added to the tower of one fewer, which a row that begins after 1 does not show.
+      if (index == number - 1 && number > 1) {
         tower.circle(at, size * 0.58, stroke(chalk::pale, 3));
       }
     }

@@ -119,13 +119,13 @@ std::vector<int> sideTicks(const Outline& outline) {
   return ticks;
 }
 
-Art tickedSide(Point from, Point to, int ticks) {
+Art tickedSide(Point from, Point to, int ticks, double where) {
   constexpr double tickReach = 16;
   constexpr double tickGap = 12;
   const Point along = unit(to - from);
   const Point across{along.y, -along.x};
   Art art = Art().line(from, to, stroke(chalk::white, 7));
-  const Point middle = (from + to) * 0.5;
+  const Point middle = from + (to - from) * where;
   for (int tick = 0; tick < ticks; ++tick) {
     const Point at = middle + along * ((tick - (ticks - 1) / 2.0) * tickGap);
     art.line(at - across * tickReach, at + across * tickReach, stroke(chalk::white, 5));
@@ -163,15 +163,34 @@ Figure sidesAndCorners(const Outline& outline, Color color) {
 }
 
 Figure folds(const Art& shape, const std::vector<double>& degrees, Reach reach) {
+  // Widths cross at the middle, so their ticks stand a quarter of the way along.
+  constexpr double tickedAt = 0.25;
   const double overshoot = reach == Reach::beyond ? 22 : 0;
   const Rect box = shape.bounds();
   Figure figure;
   figure.put(shape.centred(), {}).next(Pace::Spoken);
+  Outline ends;
   for (const double slant : degrees) {
     const Point way = toward(slant, 1);
     const Point end =
         way * ((std::abs(way.x) * box.width + std::abs(way.y) * box.height) / 2 + overshoot);
-    figure.draw(Art().line(-end, end, stroke(chalk::yellow, 5).dashed(12)));
+    ends.push_back(-end);
+    ends.push_back(end);
+  }
+  // Each width as one side of an outline, so that widths of one length tick alike.
+  std::vector<int> ticks;
+  if (reach == Reach::edgeToEdge) {
+    Outline widths;
+    for (std::size_t index = 0; index < ends.size(); index += 2) {
+      widths.push_back({});
+      widths.push_back(ends[index + 1] - ends[index]);
+    }
+    ticks = sideTicks(widths);
+  }
+  for (std::size_t index = 0; index < ends.size(); index += 2) {
+    figure.draw(reach == Reach::edgeToEdge
+                    ? tickedSide(ends[index], ends[index + 1], ticks[index], tickedAt)
+                    : Art().line(ends[index], ends[index + 1], stroke(chalk::white, 5).dashed(12)));
   }
   return figure;
 }

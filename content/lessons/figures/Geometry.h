@@ -19,8 +19,8 @@ Art oval(Size size, Color color);
 /// How many ticks mark each side from the first corner on, as a teacher marks equal sides: sides of
 /// one length share a count, the longest one tick, the next two.
 std::vector<int> sideTicks(const Outline& outline);
-/// A side in chalk, crossed at its middle by that many ticks.
-Art tickedSide(Point from, Point to, int ticks);
+/// A side in chalk, crossed by that many ticks at its middle, or at that share of the way along.
+Art tickedSide(Point from, Point to, int ticks, double where = 0.5);
 /// The shape with its sides drawn over in chalk, ticked by length.
 Art sidesByLength(const Outline& outline, Color color);
 /// The shape; its sides, counted and ticked by length, so that the two long and the two short sides
@@ -28,8 +28,9 @@ Art sidesByLength(const Outline& outline, Color color);
 Figure sidesAndCorners(const Outline& outline, Color color);
 /// How far a line across a shape goes.
 enum class Reach { beyond, edgeToEdge };
-/// The shape; a dashed fold at each of these angles from the upright. `edgeToEdge`, the lines
-/// stop at the shape's edge, so that they can be compared as its widths.
+/// The shape; a dashed fold at each of these angles from the upright, in white chalk, as it is no
+/// answer. `edgeToEdge`, the lines are its widths, measured from edge to edge and drawn solid,
+/// each ticked by its length as equal sides are, so that the ticks tell whether they are alike.
 Figure folds(const Art& shape, const std::vector<double>& degrees, Reach reach = Reach::beyond);
 /// The solid; its six faces, one by one.
 Figure sixFaces(const Block& block, Color color);

@@ -70,20 +70,85 @@ Figure sortedInTurn(const std::vector<Item>& inOrder, const std::vector<int>& mi
   return figure;
 }
 
-/// The two apart on one ground; then the first goes up to the second's side, and the second, the
-/// larger, is ringed.
+/// The things on one ground line in a jumble, `mixed` giving the order of `inOrder` in which they
+/// stand; then, one after another as the voice names them, each out of its place slides along the
+/// ground to its place in the same row, and what stands there is lifted out of its way first, to be
+/// set down in its own place when its turn comes. So a jumble that only swaps neighbours moves
+/// without one thing passing through another.
+Figure putInOrder(const std::vector<Art>& inOrder, const std::vector<int>& mixed) {
+  constexpr double gap = 44;
+  constexpr double clear = 1.05;
+  const auto n = inOrder.size();
+  std::vector<double> places;
+  double tallest = 0;
+  for (double x = 0; const Art& art : inOrder) {
+    const Rect box = art.bounds();
+    places.push_back(x + box.width / 2);
+    x += box.width + gap;
+    tallest = std::max(tallest, box.height);
+  }
+  Figure figure;
+  std::vector<int> marks(n);
+  std::vector<Point> at(n);
+  for (double x = 0; const int index : mixed) {
+    const Art art = inOrder.at(index).standing();
+    const Rect box = art.bounds();
+    at.at(index) = {x + box.width / 2, box.centre().y};
+    figure.put(art.centred(), at.at(index));
+    marks.at(index) = figure.latest();
+    x += box.width + gap;
+  }
+  figure.next(Pace::Spoken);
+  const Point up{0, -tallest * clear};
+  std::vector<bool> lifted(n, false);
+  const auto ground = [&](std::size_t index) {
+    return at.at(index).y + (lifted.at(index) ? -up.y : 0);
+  };
+  for (std::size_t index = 0; index < n; ++index) {
+    const double place = places.at(index);
+    if (std::abs(place - at.at(index).x) < 1) {
+      continue;
+    }
+    // What stands where this one goes, on the ground.
+    for (std::size_t other = 0; other < n; ++other) {
+      const double reach =
+          (inOrder.at(index).bounds().width + inOrder.at(other).bounds().width) / 2;
+      if (other != index && !lifted.at(other) && std::abs(at.at(other).x - place) < reach &&
+          std::abs(places.at(other) - at.at(other).x) >= 1) {
+        at.at(other) = at.at(other) + up;
+        lifted.at(other) = true;
+        figure.send(marks.at(other), at.at(other));
+      }
+    }
+    const Point to{place, ground(index)};
+    if (lifted.at(index)) {
+      figure.send(marks.at(index), {place, at.at(index).y});
+    }
+    figure.send(marks.at(index), to);
+    at.at(index) = to;
+    lifted.at(index) = false;
+  }
+  return figure;
+}
+
+/// The two apart on one ground; then the first goes up to the second's side; then the second, the
+/// larger, is ringed; then it is handed on to the right, to the friend who wanted it.
 Figure broughtTogether(const Art& smaller, const Art& larger) {
   constexpr double apart = 200;
   constexpr double touching = 30;
+  constexpr Point handedOn{150, 0};
   const Art left = smaller.standing();
   const Art right = larger.standing();
   const double rightX = left.bounds().width / 2 + apart + right.bounds().width / 2;
   Figure figure;
   figure.put(left.centred(), {0, left.bounds().centre().y});
   figure.put(right.centred(), {rightX, right.bounds().centre().y});
-  Figure together = figure.ring(2);
   const double besideX = rightX - right.bounds().width / 2 - touching - left.bounds().width / 2;
-  return together.send(0, {besideX, left.bounds().centre().y});
+  figure.next().send(0, {besideX, left.bounds().centre().y});
+  Figure ringed = figure.ring(2);
+  const int ring = ringed.latest();
+  return ringed.next().erase(ring).send(1, Point{rightX, right.bounds().centre().y} + handedOn,
+                                        Figure::Moves::last);
 }
 
 /// A thick trunk and a thin one; two arms round the thick one that cannot meet, and 粗; a hand
@@ -132,7 +197,7 @@ const Level level3(3, [](Lesson& lesson) {
   lesson.tell({Backdrop::BambooGrove, "panda",
                broughtTogether(picture("watermelon", 110), picture("watermelon", 230)),
                "熊猫饿坏了，想吃大的那块西瓜。豆豆该拿哪一块呢？",
-               "放在一起比一比，|这一块大！熊猫吃得{de0}饱饱的。"});
+               "|放在一起比一比，|这一块大！|熊猫吃得{de0}饱饱的。"});
   lesson.teach(
       "大和小", "两个皮球放在一起比一比。|这个大，|这个小。",
       comparedOnGround(picture("basketball", 240), "大", picture("basketball", 110), "小"));
@@ -149,9 +214,8 @@ const Level level3(3, [](Lesson& lesson) {
 const Level level4(4, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Forest, "rabbit",
-       replaced(
-           lineUp({picture("mushroom", 110), picture("mushroom", 170), picture("mushroom", 65)}),
-           lineUp({picture("mushroom", 170), picture("mushroom", 110), picture("mushroom", 65)})),
+       putInOrder({picture("mushroom", 170), picture("mushroom", 110), picture("mushroom", 65)},
+                  {1, 0, 2}),
        "小兔采的蘑菇乱糟糟的。豆豆能把它们从大到小排好吗？",
        "豆豆来排一排：|先放最大的，再放小一点的，最小的放最后。排好啦，真整齐！"});
   lesson.teach("从大到小", "先找出最大的，放在左边。|再放小一点的，|最小的放在最后。",
@@ -194,8 +258,7 @@ const Level level18(18, [](Lesson& lesson) {
 const Level level19(19, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Classroom, "owl",
-       replaced(lineUp({thickBook({170, 80}), thickBook({170, 130}), thickBook({170, 34})}),
-                lineUp({thickBook({170, 34}), thickBook({170, 80}), thickBook({170, 130})})),
+       putInOrder({thickBook({170, 34}), thickBook({170, 80}), thickBook({170, 130})}, {1, 0, 2}),
        "猫头鹰老师请豆豆整理图书。怎样从薄{bao2}到厚排好呢？",
        "豆豆来排一排：|最薄{bao2}的放前面，最厚的放后面。一本比一本厚，排好啦！"});
   lesson.teach("从细到粗", "先找出最细的蜡烛，|再放粗一点的，|最粗的放在最后。",

@@ -168,8 +168,8 @@ Figure countedToPlace(const std::string& name, int count, int upTo) {
   return figure.ring(upTo);
 }
 
-/// The queue, facing right to the bus beside it; then, counting from its front on the right, "第1"
-/// and on up to the one ringed; then the ticket handed to it.
+/// The queue, facing right to the bus beside it; then, counting from its front on the right with a
+/// finger on each, "第1" and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
   constexpr double size = 120;
@@ -184,6 +184,7 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   const int ticket = figure.latest();
   figure.next(Pace::Spoken);
   for (int index = 0; index < upTo; ++index) {
+    figure.pointAt({spacing * (last - index), 0});
     figure.write(concat("第", index + 1), {spacing * (last - index), size / 2 + 36}, 44);
   }
   figure.draw(
@@ -286,15 +287,15 @@ Figure tenInTwoDigits() {
 }
 
 /// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1. Both hops are
-/// pink, as neither is the answer.
+/// white chalk, as a move is: neither is the answer, nor anything crossed out.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
   constexpr double labelAbove = above - 62;
   Figure figure = once(cards({8, 9, 10}).ring(2));
-  figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30, chalk::pink));
+  figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30));
   figure.write("-1", {spacing / 2, labelAbove}, 40);
-  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30, chalk::pink));
+  figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30));
   figure.write("+1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
@@ -304,13 +305,17 @@ Figure loopsOfSixAndNine() {
   constexpr double size = 170;
   constexpr double strokeWidth = 11;
   Figure figure;
-  // Where the middle of the loop's stroke runs, in the handwriting's own proportions.
-  for (const auto& [digit, x, loop, radii] :
-       {std::tuple{"6", 0.0, Point{-0.01, 0.162}, Size{0.2, 0.185}},
-        {"9", 170.0, Point{0.012, -0.14}, Size{0.22, 0.205}}}) {
+  // Where the middle of the loop's stroke runs, in the handwriting's own proportions, and how far
+  // it leans: the handwriting's 9 leans its loop to the right.
+  for (const auto& [digit, x, loop, radii, lean] :
+       {std::tuple{"6", 0.0, Point{0.003, 0.152}, Size{0.2, 0.185}, 0.0},
+        {"9", 170.0, Point{-0.02, -0.112}, Size{0.2, 0.215}, 28.0}}) {
     figure.write(digit, {x, 0}, size, chalk::white);
-    figure.draw(Art().ellipse(Point{x, 0} + loop * size, {radii.width * size, radii.height * size},
-                              stroke(chalk::pink, strokeWidth)));
+    figure.draw(Art()
+                    .ellipse({}, {radii.width * size, radii.height * size},
+                             stroke(chalk::pink, strokeWidth))
+                    .turned(lean)
+                    .moved(Point{x, 0} + loop * size));
   }
   return figure;
 }
@@ -341,15 +346,62 @@ Figure antsCarrying() {
   return figure;
 }
 
-/// The lift's buttons for floors 1 to 10 on its steel panel, the upper floors above: one step.
-Figure liftButtons() {
+/// The things paired, as `paired` draws them, with the question beneath; then the one left over
+/// leaves its ring and goes over the others and down to 豆豆 on the left, to dance with him.
+Figure leftOverJoins(const std::string& name, int count, const Figure& question) {
+  constexpr double clearing = 12;
+  const Figure pairs = paired(name, count);
+  // `paired` puts the things first, and rings the one left over last.
+  const int leftOver = count - 1;
+  const int ring = pairs.latest();
+  Figure figure = together(pairs, question);
+  const Rect all = figure.box();
+  const Rect one = figure.marks().at(leftOver).box();
+  const double x = all.x - one.width / 2 - clearing;
+  const double over = all.y - one.height / 2 - clearing;
+  return figure.next()
+      .erase(ring)
+      .send(leftOver, {one.centre().x, over})
+      .send(leftOver, {x, over})
+      .send(leftOver, {x, all.bottom() - one.height / 2});
+}
+
+/// Inside the lift: its closed doors, with the floor shown above them, and beside them its steel
+/// panel of buttons for floors 1 to 10, two to a row, the lowest at the bottom. Then the button
+/// for `floor` is ringed, and the floor above the doors goes up to it.
+Figure liftTo(int floor) {
   constexpr double margin = 34;
   constexpr Color steel = 0xC3CCD6;
-  const Figure buttons = once(cards({6, 7, 8, 9, 10}) / cards({1, 2, 3, 4, 5}));
+  constexpr Color dark = 0x3B4250;
+  constexpr Color lit = 0xFF8A3D;
+  constexpr Size doors{380, 560};
+  constexpr double gap = 70;
+  constexpr Size screen{130, 84};
+  constexpr double digitSize = 60;
+  Figure buttons = cards({9, 10});
+  for (int row = 7; row > 0; row -= 2) {
+    buttons = buttons / cards({row, row + 1});
+  }
+  buttons = once(buttons);
   const Rect panel = buttons.box().grown(margin);
+  const double bottom = panel.bottom();
+  const Rect door{panel.x - gap - doors.width, bottom - doors.height, doors.width, doors.height};
+  const Point display{door.centre().x, door.y - screen.height / 2 - 16};
+  const Style edge = Style(steel).outlined(steel.darker(0.3), 6);
   Figure figure;
-  figure.draw(Art().rect(panel, Style(steel).outlined(steel.darker(0.3), 6), 26));
-  return figure.overlay(buttons);
+  figure.draw(Art()
+                  .rect(door.grown(16), steel.darker(0.3), 10)
+                  .rect({door.x, door.y, door.width / 2, door.height}, edge)
+                  .rect({door.centre().x, door.y, door.width / 2, door.height}, edge)
+                  .rect(Rect::around(display, screen), dark, 10));
+  figure.write("1", display, digitSize, lit);
+  const int shownFloor = figure.latest();
+  figure.draw(Art().rect(panel, edge, 26));
+  figure.overlay(buttons);
+  // Buttons are counted from the top row, 9 and 10, down to 1 and 2.
+  const int row = (10 - floor) / 2;
+  const int button = row * 2 + (floor % 2 == 0 ? 2 : 1);
+  return figure.ring(button).erase(shownFloor).write(concat(floor), display, digitSize, lit);
 }
 
 const Level level1(1, [](Lesson& lesson) {
@@ -423,8 +475,7 @@ const Level level14(14, [](Lesson& lesson) {
 });
 
 const Level level15(15, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "pig", liftButtons().ring(3),
-               "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
+  lesson.tell({Backdrop::Room, "pig", liftTo(8), "小猪住在第8层。进了电梯，豆豆该按哪个按钮呢？",
                "要去第8层，就按写着8的按钮。|就是这个！小猪按下8，就能回家啦。"});
   lesson.teach(
       "更长的队伍",
@@ -456,9 +507,9 @@ const Level level16(16, [](Lesson& lesson) {
 
 const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
-  lesson.tell({Backdrop::Snow, "seal", together(paired("penguin", 7), ask("7是*单数*")),
+  lesson.tell({Backdrop::Snow, "seal", leftOverJoins("penguin", 7, ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
-               "两只两只圈起来，|还剩下1只，7是单数。豆豆来陪它跳吧！"});
+               "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！"});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",

@@ -14,6 +14,7 @@ Art named(const std::string& name, const std::string& word) {
   return picture(name, 130).add(lettering(word, 44), Point{0, 96});
 }
 
+/// A stone bridge over a stream, whose water runs under its arch.
 Art bridge() {
   return Art()
       .path("M-230 90V-20H230V90H160Q150 10 0 10T-160 90Z", 0xD99B55)
@@ -81,15 +82,27 @@ Figure tailTowards(Figure figure, int walker, int follower) {
   const Rect from = figure.marks().at(walker).box();
   const Rect to = figure.marks().at(follower).box();
   const double y = from.centre().y;
-  return figure.draw(arrow({from.right() - 10, y}, {to.x + 10, y}, 30, chalk::pink));
+  return figure.draw(arrow({from.right() - 10, y}, {to.x + 10, y}, 30));
 }
 
-/// The figure with the child's raised left hand beside it, on its left, in its last step.
-Figure raisedLeftHand(Figure figure) {
-  constexpr double size = 150;
-  const Rect box = figure.box();
-  return figure.draw(
-      picture("raised-back-of-hand", size).mirrored().moved({box.x - size * 0.7, box.centre().y}));
+/// The things in a row, the first left of the landmark that comes second; then, above the
+/// landmark, the child's own left hand raised, an arrow from it to the left, and 左 at the arrow's
+/// end, over the first thing, which is ringed.
+Figure leftOfLandmark(const std::vector<Item>& items) {
+  constexpr double handSize = 130;
+  constexpr double above = 90;
+  constexpr double reach = 40;
+  constexpr double wordSize = 60;
+  const Figure row = lineUp(items);
+  const Rect found = row.things().at(0);
+  const Rect landmark = row.things().at(1);
+  const double top = std::min(found.y, landmark.y);
+  const Point hand{landmark.centre().x, top - above};
+  const Point tip{found.centre().x + reach, hand.y};
+  return row.ring(1)
+      .draw(picture("raised-back-of-hand", handSize).mirrored().moved(hand))
+      .draw(arrow(hand - Point{handSize * 0.5, 0}, tip))
+      .write("左", tip - Point{reach + wordSize * 0.5, 0}, wordSize);
 }
 
 const Level level11(11, [](Lesson& lesson) {
@@ -113,7 +126,7 @@ const Level level11(11, [](Lesson& lesson) {
   lesson.teach("谁在桥下", "小河上有一座桥，|小马从桥上走，|小鸭从桥下游。|在桥下的是小鸭。",
                placed({{bridge().scaled(1.3), {}},
                        {picture("horse", 140), {0, -152}},
-                       {picture("duck", 96), {0, 22}}})
+                       {picture("duck", 96), {0, 48}}})
                    .ring(3));
   lesson.teach("记一记", "看看这张桌子。|高的地方是上面，苹果在上面；|低的地方是下面，皮球在下面。",
                placed({{table(), {}},
@@ -158,7 +171,7 @@ const Level level12(12, [](Lesson& lesson) {
 
 const Level level13(13, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "dog",
-               raisedLeftHand(lineUp({"wrapped-gift", picture("house", 220), "package"}).ring(1)),
+               leftOfLandmark({"wrapped-gift", picture("house", 220), "package"}),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
                "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",

@@ -121,8 +121,10 @@ Style gap() {
 
 /// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
 /// standing on its ground to its right; the right one moves into its place. The choices wear one
-/// colour, so that only their shape tells which is right.
-Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right) {
+/// colour, so that only their shape tells which is right. Given `away`, the scene, made whole,
+/// then goes off by that much as the step's words end, as a boat sails once it has its sail.
+Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right,
+               std::optional<Point> away = {}) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
   Figure figure;
@@ -136,6 +138,12 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
     x += size.width + spacing;
   }
   figure.next().send(moving, slot);
+  if (away) {
+    constexpr int whole = 0;
+    figure.next()
+        .send(whole, figure.marks().at(whole).at + *away, Figure::Moves::last)
+        .send(moving, slot + *away, Figure::Moves::last);
+  }
   return figure;
 }
 
@@ -228,9 +236,9 @@ const Level level6(6, [](Lesson& lesson) {
                fitInto(boat(), {0, -30},
                        {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
                         cloth(oblong({130, 130}), colors::blue)},
-                       1),
+                       1, Point{-150, -60}),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
-               "有3条边、3个角的，|就是三角形！装上帆，小船就能出发啦。"});
+               "有3条边、3个角的，|就是三角形！装上帆，|小船就能出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
                row({"triangular-ruler",
                     "triangular-flag",
@@ -249,11 +257,13 @@ const Level level6(6, [](Lesson& lesson) {
 });
 
 const Level level7(7, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "dog",
-               fitInto(carWithoutWheel(), {},
-                       {square(130, tyre), filled(triangle(small), tyre), disk(140, tyre)}, 2),
-               "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
-               "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，小车就能跑起来啦！"});
+  lesson.tell(
+      {Backdrop::Street, "dog",
+       fitInto(carWithoutWheel(), {},
+               {square(130, tyre), filled(triangle(small), tyre), disk(140, tyre)}, 2,
+               Point{-110, 0}),
+       "小车少了一个轮子。豆豆想：哪种形状才能滚起来呢？",
+       "圆形没有角，|能骨{gu1}碌{lu1}骨{gu1}碌{lu1}地{de0}滚。装上它，|小车就能跑起来啦！"});
   lesson.teach("找找圆形", "车轮、|饼干、|十五的月亮，|它们的样子都是圆形。",
                row({"wheel", "cookie", "full-moon", {disk(150, colors::orange), "圆形"}}));
   lesson.teach(
@@ -292,11 +302,14 @@ const Level level8(8, [](Lesson& lesson) {
 });
 
 const Level level22(22, [](Lesson& lesson) {
+  // The foot of the door, which the bear walks in at.
+  constexpr Point doorstep{0, 115};
   lesson.tell({Backdrop::Meadow, "bear",
                fitInto(houseWithoutDoor(), {},
                        {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
-               "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。"});
+               "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。",
+               Errand{.to = doorstep, .height = 180, .goesIn = true}});
   lesson.teach("找找长方形", "大门、|信封、|手机，|它们的样子都像长方形。",
                row({"door",
                     "envelope",
@@ -305,24 +318,26 @@ const Level level22(22, [](Lesson& lesson) {
   lesson.teach("4条边，4个角",
                "长方形有两条长{chang2}边、两条短边：|1，2，3，4。还有4个方方的角：|1，2，3，4。",
                sidesAndCorners(oblong({420, 210}), colors::blue));
-  lesson.teach(
-      "哪个是长方形", "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
-      lineUp({sidesByLength(oblong({150, 150}), colors::purple),
-              filled(triangle({170, 150}), colors::green), filled(oblong({290, 140}), colors::red)})
-          .ring(3));
+  lesson.teach("哪个是长方形",
+               "正方形的边都一样长。|这一个上下两条长{chang2}，左右两条短，它是长方形。",
+               lineUp({sidesByLength(oblong({150, 150}), colors::purple),
+                       filled(triangle({170, 150}), colors::green),
+                       sidesByLength(oblong({290, 140}), colors::red)})
+                   .ring(3));
   lesson.teach("记一记", "横着放，|竖着放，都是长方形。面对面的边一样长，角都方方正正。",
                row({sidesByLength(oblong({320, 150}), colors::sun),
                     sidesByLength(oblong({130, 270}), colors::blue)}));
 });
 
 const Level level23(23, [](Lesson& lesson) {
+  const Figure beds = lineUp({bed(disk(125, colors::blue)), bed(oval({220, 120}, colors::blue)),
+                              bed(square(120, colors::blue))});
+  // The turtle climbs onto the oval bed, below its pillow.
+  const Rect ovalBed = beds.things().at(1);
   lesson.tell(
-      {Backdrop::Room, "turtle",
-       lineUp({bed(disk(125, colors::blue)), bed(oval({220, 120}, colors::blue)),
-               bed(square(120, colors::blue))})
-           .ring(2),
-       "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
-       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。"});
+      {Backdrop::Room, "turtle", beds.ring(2), "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
+       "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。",
+       Errand{.to = {ovalBed.centre().x, ovalBed.bottom() - 14}, .height = 70}});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach("和圆形比一比",
@@ -357,8 +372,8 @@ const Level level24(24, [](Lesson& lesson) {
       sidesAndCorners(trapezoid(210, 440, 210), colors::blue));
   lesson.teach("哪个是梯形",
                "长方形上下一样长，三角形上面是尖的。|这个上下都平，一短一长{chang2}，它是梯形。",
-               lineUp({filled(oblong({230, 130}), colors::green),
-                       filled(trapezoid(120, 250, 140), colors::red),
+               lineUp({sidesByLength(oblong({230, 130}), colors::green),
+                       sidesByLength(trapezoid(120, 250, 140), colors::red),
                        filled(triangle({170, 150}), colors::purple)})
                    .ring(2));
   lesson.teach("记一记",

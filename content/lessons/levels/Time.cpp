@@ -111,6 +111,21 @@ Figure inTable(const Figure& days) {
   return Figure().draw(table).overlay(once(days));
 }
 
+/// The figure of three days with, in its last step, a hop over them from today to the day
+/// numbered `day` from 1, as the day before or after is found from today.
+Figure hopFromToday(Figure days, int day) {
+  constexpr double above = 40;
+  constexpr double bend = 34;
+  constexpr double apart = 18;
+  const Rect today = days.things().at(1);
+  const Rect other = days.things().at(day - 1);
+  const double y = std::min(today.y, other.y) - above;
+  const double toward = other.centre().x < today.centre().x ? -1 : 1;
+  const Point from{today.centre().x + toward * apart, y};
+  const Point to{other.centre().x - toward * apart, y};
+  return days.draw(arrow(from, to, toward * bend));
+}
+
 /// The season's months; its weather; an animal that is often seen in it.
 Figure season(int firstMonth, const Item& weather, const Item& plant, const Item& animal) {
   const auto monthAfter = [&](int later) { return (firstMonth + later - 1) % 12 + 1; };
@@ -240,10 +255,15 @@ const Level level25(25, [](Lesson& lesson) {
             {270, 0}}}));
   lesson.teach("豆豆的三天", "昨天，豆豆画了画。|今天，他在踢球。|明天，他要去放风筝。",
                threeDays("artist-palette", "soccer-ball", "kite"));
-  lesson.teach("昨天是什么天气", "看天气表，先找到今天。|今天的前一格是昨天，昨天下了雨。",
-               inTable(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1));
-  lesson.teach("记一记", "先找到今天，|往前一天是昨天，小猫值日；|往后一天是明天，小猪值日。",
-               inTable(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1).ring(3));
+  lesson.teach(
+      "昨天是什么天气", "看天气表，先找到今天。|今天的前一格是昨天，昨天下了雨。",
+      hopFromToday(inTable(threeDays("cloud-with-rain", "sun", "cloud").ring(2)).ring(1), 1));
+  lesson.teach(
+      "记一记", "先找到今天，|往前一天是昨天，小猫值日；|往后一天是明天，小猪值日。",
+      hopFromToday(
+          hopFromToday(inTable(threeDays("cat-face", "dog-face", "pig-face").ring(2)).ring(1), 1)
+              .ring(3),
+          3));
 });
 
 const Level level26(26, [](Lesson& lesson) {
