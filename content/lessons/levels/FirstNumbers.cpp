@@ -320,29 +320,40 @@ Figure loopsOfSixAndNine() {
   return figure;
 }
 
-/// Many ants, one ant and a big biscuit; the one pushes at it in vain, then the many go under the
-/// biscuit and lift it.
+/// Many ants on the left, a big biscuit, one ant on the right; the one walks up and pushes at it in
+/// vain, then steps back as the many come under the biscuit and lift it on their backs.
 Figure antsCarrying() {
-  constexpr int one = 1;
   constexpr int many = 0;
-  constexpr int biscuit = 2;
-  constexpr double lifted = 70;
-  // The biscuit lies just clear of the one ant, so that the card holds everything wherever it
-  // goes; that ant steps up to push at it, and the many carry it a little to the right, clear of
-  // that ant.
-  constexpr double clearing = 10;
-  constexpr Point pushing{-140, 0};
-  constexpr Point carried{60, 0};
-  Figure figure = once(looped(things("ant", 9, 3)) | looped(things("ant", 1)));
+  constexpr int biscuit = 1;
+  constexpr int one = 2;
+  constexpr double gap = 40;
+  // How far the biscuit sinks into the loop round the many: onto their backs, short of the first
+  // row of ants.
+  constexpr double onTheirBacks = 18;
+  Figure figure = once(looped(things("ant", 9, 3)));
   const Rect ants = figure.box();
-  const Art cookie = picture("cookie", 260);
-  figure.put(cookie, {ants.right() + clearing + cookie.bounds().width / 2, ants.centre().y});
-  const Point under = figure.marks().at(biscuit).at;
+  const Art cookie = picture("cookie", 220);
+  const Rect cookieBox = cookie.bounds();
+  const Point cookieAt{ants.right() + gap + cookieBox.width / 2, ants.centre().y};
+  figure.put(cookie, cookieAt);
+  const Figure lone = once(looped(things("ant", 1)));
+  const Rect loneBox = lone.box();
+  const Point loneAt{cookieAt.x + cookieBox.width / 2 + gap * 2 + loneBox.width / 2,
+                     ants.centre().y};
+  figure.overlay(lone, loneAt - loneBox.centre());
+  // Sends a mark so that the middle of what it draws comes to `to`.
+  const auto sendMiddle = [&](int mark, Point to, Figure::Moves when = Figure::Moves::inTurn) {
+    const Mark& sent = figure.marks().at(mark);
+    const Point middle = sent.box().centre() + (sent.end() - sent.at);
+    figure.send(mark, sent.end() + (to - middle), when);
+  };
   figure.next();
-  figure.send(one, under + pushing);
+  sendMiddle(one, {cookieAt.x + cookieBox.width / 2 + loneBox.width / 2, loneAt.y});
   figure.next();
-  figure.send(many, under + carried + Point{0, lifted});
-  figure.send(biscuit, under + carried - Point{0, lifted}, Figure::Moves::last);
+  sendMiddle(one, loneAt);
+  sendMiddle(many, {cookieAt.x, ants.centre().y});
+  const double lifted = ants.height / 2 + cookieBox.height / 2 - onTheirBacks;
+  sendMiddle(biscuit, cookieAt - Point{0, lifted}, Figure::Moves::last);
   return figure;
 }
 
