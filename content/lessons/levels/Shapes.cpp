@@ -119,23 +119,50 @@ Style gap() {
   return stroke(0x8A7A66, 4).dashed(10);
 }
 
-/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
-/// standing on its ground to its right; the right one moves into its place. The choices wear one
+/// Where the shapes to choose from stand: in a row on the scene's ground to its right, in a row
+/// under it, which keeps a long low scene such as a path large, or one over the other to its right
+/// on the same ground, which keeps a narrow one large.
+enum class Offered { inRowBeside, inRowUnder, inColumnBeside };
+
+/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from beside
+/// or under it, as `offered` says; the right one moves into its place. The choices wear one
 /// colour, so that only their shape tells which is right. Given `away`, the scene, made whole,
 /// then goes off by that much as the step's words end, as a boat sails once it has its sail.
 Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right,
-               std::optional<Point> away = {}) {
+               std::optional<Point> away = {}, Offered offered = Offered::inRowBeside) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
   Figure figure;
   figure.draw(scene);
-  double x = box.right() + spacing * 2;
+  double rowWidth = -spacing;
+  double widest = 0;
+  double tallest = 0;
+  for (const Art& choice : choices) {
+    rowWidth += choice.bounds().width + spacing;
+    widest = std::max(widest, choice.bounds().width);
+    tallest = std::max(tallest, choice.bounds().height);
+  }
+  double x =
+      offered == Offered::inRowUnder ? box.centre().x - rowWidth / 2 : box.right() + spacing * 2;
+  double columnHeight = -spacing;
+  for (const Art& choice : choices) {
+    columnHeight += choice.bounds().height + spacing;
+  }
+  // The column stands on the scene's ground, as the scene does.
+  double y = box.bottom() - columnHeight;
+  const double ground =
+      offered == Offered::inRowUnder ? box.bottom() + spacing + tallest : box.bottom();
   int moving = 0;
   for (int index = 0; const Art& choice : choices) {
     const Rect size = choice.bounds();
-    figure.put(choice, {x - size.x, box.bottom() - size.bottom()});
+    if (offered == Offered::inColumnBeside) {
+      figure.put(choice, {x + widest / 2 - size.centre().x, y - size.y});
+      y += size.height + spacing;
+    } else {
+      figure.put(choice, {x - size.x, ground - size.bottom()});
+      x += size.width + spacing;
+    }
     moving = index++ == right ? figure.latest() : moving;
-    x += size.width + spacing;
   }
   figure.next().send(moving, slot);
   if (away) {
@@ -282,7 +309,8 @@ const Level level8(8, [](Lesson& lesson) {
   // The room's window is square too.
   lesson.tell({Backdrop::Meadow, "koala",
                fitInto(pathWithGap(), {},
-                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1),
+                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1,
+                       {}, Offered::inRowUnder),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
@@ -357,9 +385,9 @@ const Level level23(23, [](Lesson& lesson) {
 const Level level24(24, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "horse",
                fitInto(houseWithoutRoof(), {},
-                       {filled(trapezoid(110, 220, 120), roof), square(120, roof),
+                       {square(120, roof), filled(trapezoid(110, 220, 120), roof),
                         filled(triangle(small), roof)},
-                       0),
+                       1, {}, Offered::inColumnBeside),
                "小马想盖一个梯形的屋顶。豆豆该选哪一块呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
