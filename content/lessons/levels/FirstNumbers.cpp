@@ -172,7 +172,9 @@ Figure countedToPlace(const std::string& name, int count, int upTo) {
 /// finger on each, "第1" and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
-  constexpr double size = 120;
+  constexpr double size = 140;
+  // 豆豆's ticket is close behind the queue, which keeps the row short and its animals large.
+  constexpr double ticketBehind = 0.7 * spacing;
   const int last = static_cast<int>(names.size()) - 1;
   const Point found{spacing * (last - upTo + 1), 0};
   Figure figure;
@@ -180,7 +182,7 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
     figure.put(picture(name, size).mirrored(), {spacing * index++, 0});
   }
   // 豆豆 holds the ticket, at the back of the queue, until it is found whose it is.
-  figure.draw(picture("ticket", 80).moved({-spacing, size / 4}));
+  figure.draw(picture("ticket", 80).moved({-ticketBehind, size / 4}));
   const int ticket = figure.latest();
   figure.next(Pace::Spoken);
   for (int index = 0; index < upTo; ++index) {
