@@ -260,6 +260,16 @@ Figure readAlong(const std::string& name, int first, int last) {
   return figure;
 }
 
+/// With one more step, spread over its words, in which a finger goes along the things in the order
+/// they were put, as they are read aloud.
+Figure readInTurn(Figure figure) {
+  figure.next(Pace::Spoken);
+  for (const Rect& thing : figure.things()) {
+    figure.pointAt(thing.centre());
+  }
+  return figure;
+}
+
 /// The ordinal that a row begins after, ringed; then the next ones, one by one.
 Figure ordinalsAfter(int known, int last) {
   constexpr double spacing = 130;
@@ -448,7 +458,7 @@ const Level level2(2, [](Lesson& lesson) {
                countedWithTopRow("baby-chick", 7) | line("*7*只"));
   lesson.teach(
       "记一记", "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
-      afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());
+      readInTurn(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());
 });
 
 const Level level5(5, [](Lesson& lesson) {
