@@ -298,17 +298,18 @@ Figure tenInTwoDigits() {
   return figure;
 }
 
-/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1. Both hops are
-/// white chalk, as a move is: neither is the answer, nor anything crossed out.
+/// Three cards, 9 ringed; a hop back to 8, written 少1; a hop on to 10, written 多1, in words, as
+/// the signs of sums are not yet known. Both hops are white chalk, as a move is: neither is the
+/// answer, nor anything crossed out.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
   constexpr double labelAbove = above - 62;
   Figure figure = once(cards({8, 9, 10}).ring(2));
   figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30));
-  figure.write("-1", {spacing / 2, labelAbove}, 40);
+  figure.write("少1", {spacing / 2, labelAbove}, 40);
   figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30));
-  figure.write("+1", {spacing * 1.5, labelAbove}, 40);
+  figure.write("多1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
 
