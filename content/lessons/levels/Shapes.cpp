@@ -144,9 +144,11 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
   }
   double x =
       offered == Offered::inRowUnder ? box.centre().x - rowWidth / 2 : box.right() + spacing * 2;
-  double columnHeight = -spacing;
+  // Closer one over the other than side by side, so that the column stays no taller than it must.
+  constexpr double stacking = 36;
+  double columnHeight = -stacking;
   for (const Art& choice : choices) {
-    columnHeight += choice.bounds().height + spacing;
+    columnHeight += choice.bounds().height + stacking;
   }
   // The column stands on the scene's ground, as the scene does.
   double y = box.bottom() - columnHeight;
@@ -157,7 +159,7 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
     const Rect size = choice.bounds();
     if (offered == Offered::inColumnBeside) {
       figure.put(choice, {x + widest / 2 - size.centre().x, y - size.y});
-      y += size.height + spacing;
+      y += size.height + stacking;
     } else {
       figure.put(choice, {x - size.x, ground - size.bottom()});
       x += size.width + spacing;
@@ -334,7 +336,8 @@ const Level level22(22, [](Lesson& lesson) {
   constexpr Point doorstep{0, 115};
   lesson.tell({Backdrop::Meadow, "bear",
                fitInto(houseWithoutDoor(), {},
-                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2),
+                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2,
+                       {}, Offered::inColumnBeside),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
                "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。",
                Errand{.to = doorstep, .height = 180, .goesIn = true}});
