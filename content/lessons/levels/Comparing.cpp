@@ -270,8 +270,8 @@ const Level level18(18, [](Lesson& lesson) {
   lesson.teach(
       "重和轻", "西瓜和草莓坐上跷跷板。|沉下去的西瓜重，翘起来的草莓轻。",
       Figure().put(seesaw("watermelon", "strawberry"), {}) / line("西瓜*重*，草莓*轻*", 56));
-  lesson.teach("厚和薄{bao2}", "把书平放，从旁边看。这本页数多，它厚；|这本页数少，它薄{bao2}。",
-               row({{thickBook({280, 150}), "厚"}, {thickBook({280, 40}), "薄"}}));
+  lesson.teach("厚和薄{bao2}", "把书平放，从旁边看。|这本页数多，它厚；|这本页数少，它薄{bao2}。",
+               comparedOnGround(thickBook({280, 150}), "厚", thickBook({280, 40}), "薄"));
   lesson.teach(
       "记一记", "比粗细，看看谁更粗；|比轻重，看看谁往下沉；|比厚薄{bao2}，要从旁边看。",
       lineUp({candle({80, 190}), candle({28, 190})}) |
