@@ -265,7 +265,7 @@ const Level level6(6, [](Lesson& lesson) {
                fitInto(boat(), {0, -30},
                        {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
                         cloth(oblong({130, 130}), colors::blue)},
-                       1, Point{-150, -60}),
+                       1, Point{-150, -60}, Offered::inColumnBeside),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，|小船就能出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
