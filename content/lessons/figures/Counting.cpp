@@ -41,6 +41,13 @@ struct Plate {
           .rect(Rect::around({}, size), Style(0xE2B878).outlined(0xB8864A, 4), 8)
           .rect(Rect::around({}, load).grown(4), Style(0xC99A5B), 4);
     }
+    if (holder == Holder::tray) {
+      // A wooden serving tray with a raised edge.
+      return Art()
+          .add(Art().rect(Rect::around({0, 6}, size), Style(0x3A2A1C), 14).faded(0.18))
+          .rect(Rect::around({}, size), Style(0xB9783F).outlined(0x8A5428, 4), 14)
+          .rect(Rect::around({}, size).grown(-rim), Style(0xCF9156), 8);
+    }
     const Size radii{size.width / 2, size.height / 2};
     const Size well{radii.width - rim, radii.height - rim};
     return Art()
@@ -129,9 +136,13 @@ Figure things(const std::string& name, int count, int perRow) {
 }
 
 Figure things(const Art& thing, int count, int perRow) {
+  // A thing wider or taller than a cell, as a lorry, keeps apart from the next, to be counted.
+  constexpr double apart = 12;
+  const Rect bounds = thing.bounds();
+  const Size pitch{std::max(cell, bounds.width + apart), std::max(cell, bounds.height + apart)};
   Figure figure;
   for (int index = 0; index < count; ++index) {
-    figure.put(thing, inGrid(index, perRow));
+    figure.put(thing, inGrid(index, perRow, pitch));
   }
   return figure;
 }
@@ -772,8 +783,8 @@ Figure piled(int number, int size) {
   return figure;
 }
 
-Figure groups(const std::string& name, int plates, int each) {
-  const Plate plate(each);
+Figure groups(const std::string& name, int plates, int each, Holder holder) {
+  const Plate plate(each, holder);
   Art full = plate.art();
   for (int index = 0; index < each; ++index) {
     full.add(picture(name, Plate::pitch), plate.place(index));
