@@ -87,7 +87,7 @@ Figure tailTowards(Figure figure, int walker, int follower) {
 
 /// The things in a row, the first left of the landmark that comes second; then, above the
 /// landmark, the child's own left hand raised, an arrow from it to the left, and 左 at the arrow's
-/// end, over the first thing, which is ringed.
+/// end, over the first thing, which is ringed; then that thing goes over to 豆豆, on the left.
 Figure leftOfLandmark(const std::vector<Item>& items) {
   constexpr double handSize = 130;
   constexpr double above = 90;
@@ -99,10 +99,16 @@ Figure leftOfLandmark(const std::vector<Item>& items) {
   const double top = std::min(found.y, landmark.y);
   const Point hand{landmark.centre().x, top - above};
   const Point tip{found.centre().x + reach, hand.y};
-  return row.ring(1)
-      .draw(picture("raised-back-of-hand", handSize).mirrored().moved(hand))
+  Figure figure = row.ring(1);
+  const int ring = figure.latest();
+  figure.draw(picture("raised-back-of-hand", handSize).mirrored().moved(hand))
       .draw(arrow(hand - Point{handSize * 0.5, 0}, tip))
       .write("左", tip - Point{reach + wordSize * 0.5, 0}, wordSize);
+  // Then the thing found is taken, over to 豆豆 on the left.
+  constexpr int first = 0;
+  const Mark& taken = figure.marks().at(first);
+  return figure.next().erase(ring).send(first, taken.at - Point{found.width, 0},
+                                        Figure::Moves::last);
 }
 
 const Level level11(11, [](Lesson& lesson) {
@@ -173,7 +179,7 @@ const Level level13(13, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "dog",
                leftOfLandmark({"wrapped-gift", picture("house", 220), "package"}),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
-               "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
+               "举起左手看一看，|左边是红丝带的礼物！|豆豆找到啦。"});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",
                row({{picture("raised-back-of-hand", 220).mirrored(), "左手"},
                     {picture("raised-back-of-hand", 220), "右手"},

@@ -120,35 +120,52 @@ Style gap() {
   return stroke(0x8A7A66, 3).dashed(10);
 }
 
-/// Where the choices of `fitInto` stand: on the scene's ground to its right, or, for a scene as
-/// wide as a train, in a row on the ground in front of it, so that the picture is not drawn small.
-enum class Choices { toTheRight, inFront };
+/// Where the shapes to choose from stand: in a row on the scene's ground to its right, in a row
+/// under it, which keeps a long low scene such as a path large, or one over the other to its right
+/// on the same ground, which keeps a narrow one large.
+enum class Offered { inRowBeside, inRowUnder, inColumnBeside };
 
-/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
-/// standing on its ground; the right one moves into its place. The choices wear one colour, so
-/// that only their shape tells which is right. Given `away`, the scene, made whole, then goes off
-/// by that much as the step's words end, as a boat sails once it has its sail.
+/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from beside
+/// or under it, as `offered` says; the right one moves into its place. The choices wear one
+/// colour, so that only their shape tells which is right. Given `away`, the scene, made whole,
+/// then goes off by that much as the step's words end, as a boat sails once it has its sail.
 Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right,
-               std::optional<Point> away = {}, Choices standing = Choices::toTheRight) {
+               std::optional<Point> away = {}, Offered offered = Offered::inRowBeside) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
   Figure figure;
   figure.draw(scene);
-  double row = 0;
+  double rowWidth = -spacing;
+  double widest = 0;
   double tallest = 0;
   for (const Art& choice : choices) {
-    row += choice.bounds().width + (row > 0 ? spacing : 0);
+    rowWidth += choice.bounds().width + spacing;
+    widest = std::max(widest, choice.bounds().width);
     tallest = std::max(tallest, choice.bounds().height);
   }
-  const bool inFront = standing == Choices::inFront;
-  double x = inFront ? box.centre().x - row / 2 : box.right() + spacing * 2;
-  const double ground = inFront ? box.bottom() + spacing + tallest : box.bottom();
+  double x =
+      offered == Offered::inRowUnder ? box.centre().x - rowWidth / 2 : box.right() + spacing * 2;
+  // Closer one over the other than side by side, so that the column stays no taller than it must.
+  constexpr double stacking = 36;
+  double columnHeight = -stacking;
+  for (const Art& choice : choices) {
+    columnHeight += choice.bounds().height + stacking;
+  }
+  // The column stands on the scene's ground, as the scene does.
+  double y = box.bottom() - columnHeight;
+  const double ground =
+      offered == Offered::inRowUnder ? box.bottom() + spacing + tallest : box.bottom();
   int moving = 0;
   for (int index = 0; const Art& choice : choices) {
     const Rect size = choice.bounds();
-    figure.put(choice, {x - size.x, ground - size.bottom()});
+    if (offered == Offered::inColumnBeside) {
+      figure.put(choice, {x + widest / 2 - size.centre().x, y - size.y});
+      y += size.height + stacking;
+    } else {
+      figure.put(choice, {x - size.x, ground - size.bottom()});
+      x += size.width + spacing;
+    }
     moving = index++ == right ? figure.latest() : moving;
-    x += size.width + spacing;
   }
   figure.next().send(moving, slot);
   if (away) {
@@ -249,7 +266,7 @@ const Level level6(6, [](Lesson& lesson) {
                fitInto(boat(), {0, -30},
                        {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
                         cloth(oblong({130, 130}), colors::blue)},
-                       1, Point{-150, -60}),
+                       1, Point{-150, -60}, Offered::inColumnBeside),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，|小船就能出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
@@ -295,7 +312,8 @@ const Level level8(8, [](Lesson& lesson) {
   // The room's window is square too.
   lesson.tell({Backdrop::Meadow, "koala",
                fitInto(pathWithGap(), {},
-                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1),
+                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1,
+                       {}, Offered::inRowUnder),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
@@ -319,7 +337,8 @@ const Level level22(22, [](Lesson& lesson) {
   constexpr Point doorstep{0, 115};
   lesson.tell({Backdrop::Meadow, "bear",
                fitInto(houseWithoutDoor(), {},
-                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2),
+                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2,
+                       {}, Offered::inColumnBeside),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
                "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。",
                Errand{.to = doorstep, .height = 180, .goesIn = true}});
@@ -370,9 +389,9 @@ const Level level23(23, [](Lesson& lesson) {
 const Level level24(24, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "horse",
                fitInto(houseWithoutRoof(), {},
-                       {filled(trapezoid(110, 220, 120), roof), square(120, roof),
+                       {square(120, roof), filled(trapezoid(110, 220, 120), roof),
                         filled(triangle(small), roof)},
-                       0),
+                       1, {}, Offered::inColumnBeside),
                "小马想盖一个梯形的屋顶。豆豆该选哪一块呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
@@ -401,7 +420,7 @@ const Level level38(38, [](Lesson& lesson) {
                fitInto(stepsWithoutTop(120), {},
                        {sphere(140, colors::blue), cube(120, colors::blue),
                         cylinder({110, 160}, colors::blue)},
-                       1, {}, Choices::inFront),
+                       1, {}, Offered::inRowUnder),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
@@ -425,7 +444,7 @@ const Level level39(39, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
                fitInto(engineAlone(carriage), {},
                        {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)},
-                       2, {}, Choices::inFront),
+                       2, {}, Offered::inRowUnder),
                "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
                "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
