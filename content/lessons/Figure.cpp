@@ -252,6 +252,16 @@ Figure Figure::ring(std::initializer_list<int> things) const {
   return ringed;
 }
 
+Figure Figure::ringTogether(std::initializer_list<int> things) const {
+  Rect around;
+  for (const int thing : things) {
+    around = around.united(_things.at(thing - 1));
+  }
+  Figure ringed = *this;
+  ringed.next().draw(Art().rect(around.grown(11), stroke(colors::orange, 7), 24));
+  return ringed;
+}
+
 Figure Figure::atOnce() const {
   Figure whole;
   whole._things = _things;

@@ -118,6 +118,8 @@ class Figure {
   /// With one more step, which circles these things, counted from 1 in the order of `put`.
   [[nodiscard]] Figure ring(std::initializer_list<int> things) const;
   [[nodiscard]] Figure ring(int thing) const { return ring({thing}); }
+  /// As `ring`, but one ring goes around all of them, as around two numbers that make ten.
+  [[nodiscard]] Figure ringTogether(std::initializer_list<int> things) const;
   /// As it looks in the end, in a single step.
   [[nodiscard]] Figure atOnce() const;
   /// With `steps` empty steps before its last, which so comes later.

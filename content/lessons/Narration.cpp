@@ -161,7 +161,11 @@ void addFigure(Timeline& clip, const Figure& figure, const Pose& fit, const std:
         break;
       }
       const int step = move.step;
-      const int inTurn = frameWithin(cues[step], figure.steps()[step], turnOf(move), moving[step]);
+      // Things that go one after another while words are spoken set off early enough for the
+      // last of them to arrive as the words end.
+      const Cue cue = cues[step];
+      const Cue departures{cue.start, std::max(cue.start + 1, cue.end - journey)};
+      const int inTurn = frameWithin(departures, figure.steps()[step], turnOf(move), moving[step]);
       const int frame = std::max(settled, move.last ? cues[step].end - journey : inTurn);
       settled = frame + (cues[step].start > 1 ? journey : 0);
       child.moveBy(frame, settled, move.by * fit.scaleX);

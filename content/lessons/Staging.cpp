@@ -75,8 +75,23 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
   }
   // In the figure's own units, as the figure is drawn.
   const double margin = std::max(20.0, cardMargin / fit.scaleX);
+  // Where a thing goes as well as where it stands: a biscuit lifted from the card stays on it. What
+  // is drawn in chalk may leave the card, as a sail goes to its boat on the pond.
+  const auto travelled = [](const Mark& mark) {
+    Rect box = mark.box();
+    if (inInk(mark.art)) {
+      return box;
+    }
+    Rect all = box;
+    for (const Mark::Move& move : mark.moves) {
+      box = box.moved(move.by);
+      all = all.united(box);
+    }
+    return all;
+  };
   const auto touches = [&](const Mark& mark) {
-    return !card.contains(mark.box()) && card.grown(margin).overlaps(mark.box());
+    const Rect box = travelled(mark);
+    return !card.contains(box) && card.grown(margin).overlaps(box);
   };
   card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
   return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);

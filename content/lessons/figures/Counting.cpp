@@ -41,6 +41,13 @@ struct Plate {
           .rect(Rect::around({}, size), Style(0xE2B878).outlined(0xB8864A, 4), 8)
           .rect(Rect::around({}, load).grown(4), Style(0xC99A5B), 4);
     }
+    if (holder == Holder::tray) {
+      // A wooden serving tray with a raised edge.
+      return Art()
+          .add(Art().rect(Rect::around({0, 6}, size), Style(0x3A2A1C), 14).faded(0.18))
+          .rect(Rect::around({}, size), Style(0xB9783F).outlined(0x8A5428, 4), 14)
+          .rect(Rect::around({}, size).grown(-rim), Style(0xCF9156), 8);
+    }
     const Size radii{size.width / 2, size.height / 2};
     const Size well{radii.width - rim, radii.height - rim};
     return Art()
@@ -129,9 +136,13 @@ Figure things(const std::string& name, int count, int perRow) {
 }
 
 Figure things(const Art& thing, int count, int perRow) {
+  // A thing wider or taller than a cell, as a lorry, keeps apart from the next, to be counted.
+  constexpr double apart = 12;
+  const Rect bounds = thing.bounds();
+  const Size pitch{std::max(cell, bounds.width + apart), std::max(cell, bounds.height + apart)};
   Figure figure;
   for (int index = 0; index < count; ++index) {
-    figure.put(thing, inGrid(index, perRow));
+    figure.put(thing, inGrid(index, perRow, pitch));
   }
   return figure;
 }
@@ -439,7 +450,25 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
   if (!hops.empty()) {
     figure.draw(Art().circle(at(start), 11, chalk::white));
   }
-  for (double lift = 18; const int& hop : hops) {
+  constexpr double firstLift = 18;
+  constexpr double liftBetweenRuns = 44;
+  // A run goes over the line only as high as it must to clear the runs before it that cover the
+  // same stretch: one that hops back over the way it came goes above it, one that goes on from
+  // where the last ended stays down on the line with it.
+  struct Run {
+    int low;
+    int high;
+    double lift;
+  };
+  std::vector<Run> runs;
+  for (const int& hop : hops) {
+    const int low = std::min(start, start + hop);
+    const int high = std::max(start, start + hop);
+    double lift = firstLift;
+    for (const Run& run : runs) {
+      lift = low < run.high && run.low < high ? std::max(lift, run.lift + liftBetweenRuns) : lift;
+    }
+    runs.push_back({low, high, lift});
     const int stride = hop > 0 ? unit : -unit;
     // Where there are several runs, only the last one ends on the result: the places on the way
     // are steps, in white, and the end is the answers' yellow whichever way the last run goes.
@@ -459,7 +488,6 @@ Figure numberLine(int first, int last, int start, const std::vector<int>& hops, 
     }
     start += hop;
     figure.draw(Art().circle(at(start), 13, end));
-    lift += 44;
   }
   return figure;
 }
@@ -772,8 +800,8 @@ Figure piled(int number, int size) {
   return figure;
 }
 
-Figure groups(const std::string& name, int plates, int each) {
-  const Plate plate(each);
+Figure groups(const std::string& name, int plates, int each, Holder holder) {
+  const Plate plate(each, holder);
   Art full = plate.art();
   for (int index = 0; index < each; ++index) {
     full.add(picture(name, Plate::pitch), plate.place(index));

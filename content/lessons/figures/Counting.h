@@ -90,10 +90,11 @@ Figure sharedBlocks(int number, int parts);
 /// The number's ten-rods; then, one pile after another, `size` of them move apart into a pile of
 /// their own, which is numbered.
 Figure piled(int number, int size);
-/// Plates with as many things on each: one step.
-Figure groups(const std::string& name, int plates, int each);
-/// What the things are shared into.
-enum class Holder { plate, box };
+/// What the things are shared into, or stand on: a tray is dark enough for pale things, as glasses
+/// of milk, to be seen on it.
+enum class Holder { plate, box, tray };
+/// Plates, or other holders, with as many things on each: one step.
+Figure groups(const std::string& name, int plates, int each, Holder holder = Holder::plate);
 /// The things; they are dealt out to plates, and what is left stays behind.
 Figure shared(const std::string& name, int count, int plates, Holder holder = Holder::plate);
 /// `shared`; then `more` of them come beside the first plate and, as the step's words end, onto

@@ -139,13 +139,15 @@ Figure gridWalk(Direction direction, int squares) {
   figure.draw(compassRose(190).moved({cell.width * (columns + 1), cell.height * 1.5}));
   // The count stands low in each square, so that the last one stays under the gem found there.
   const Point low{0, cell.height * 0.28};
-  const Point high{0, -cell.height * 0.12};
+  const Point high{0, -cell.height * 0.19};
+  // Small enough to sit between the square's top and the count, touching neither.
+  constexpr double gem = 46;
   figure.next(Pace::Spoken);
   for (int count = 1; count <= squares; ++count) {
     figure.pointAt(square(count));
     figure.write(concat(count), square(count) + low, 40);
   }
-  return figure.next().put(picture("gem-stone", 56), square(squares) + high);
+  return figure.next().put(picture("gem-stone", gem), square(squares) + high);
 }
 
 Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int row, int column,
@@ -226,7 +228,11 @@ Figure route(const std::string& stretches, const std::string& goal, Color color,
   } else {
     figure.write("起点", underStart, 36);
   }
-  figure.put(picture(goal, 110), road.back() + stepTo(ways.at(stretches.back())) * 66);
+  const Point end = road.back() + stepTo(ways.at(stretches.back())) * 66;
+  figure.put(picture(goal, 110), end);
+  if (start == RouteStart::BothEndsMarked) {
+    figure.write("终点", end + Point{0, 55} + underStart, 36);
+  }
   figure.next(Pace::Spoken);
   for (std::size_t index = 1, bends = 0; index < stretches.size(); ++index) {
     if (stretches[index] != stretches[index - 1]) {
@@ -268,6 +274,8 @@ Figure year(int number) {
 
 Figure week(const std::vector<std::string>& pictures) {
   constexpr Size card{124, 150};
+  // Wide enough for two days side by side to be ringed without their rings touching.
+  constexpr double apart = 36;
   constexpr int schoolDays = 5;
   const int days = pictures.empty() ? 7 : static_cast<int>(pictures.size());
   Figure figure(Pace::Spoken);
@@ -276,7 +284,7 @@ Figure week(const std::vector<std::string>& pictures) {
     const std::string usual = isSchoolDay ? "backpack" : "kite";
     figure.put(headedCard(card, isSchoolDay ? colors::blue : colors::red, weekdayName(day + 1),
                           picture(pictures.empty() ? usual : pictures[day], 84)),
-               {day * (card.width + 26), 0});
+               {day * (card.width + apart), 0});
   }
   return figure;
 }

@@ -51,8 +51,9 @@ Figure rowAndColumn(const std::vector<std::vector<std::string>>& pictures, int r
                     Finding finding = Finding::StepByStep);
 /// Two floors of four numbered rooms below the ground; the floor; a ring around the room.
 Figure cellar(int floor, int room);
-/// Who stands where a road begins: 豆豆, or only the word 起点 where he stands beside it already.
-enum class RouteStart { Walker, Marked };
+/// What shows where a road begins: 豆豆 standing there; only the word 起点, where he stands beside
+/// it already; or 起点 under its start and 终点 under its goal, for words that name both ends.
+enum class RouteStart { Walker, Marked, BothEndsMarked };
 /// A road that takes one stretch for each of the letters U, D, L and R; its bends, counted as a
 /// finger goes along them.
 Figure route(const std::string& stretches, const std::string& goal, Color color = colors::sun,

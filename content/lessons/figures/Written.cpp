@@ -105,8 +105,10 @@ Worked byTwoDigits(int a, int b) {
   const int ones = b % 10;
   const int tens = b / 10;
   constexpr double secondRow = resultRow + 0.9;
-  constexpr double carriedRow = -0.62;
-  constexpr double lineApart = 0.46;
+  // Above the form there is room for carries larger than those written inside a column.
+  constexpr double carrySize = 42;
+  constexpr double carriedRow = -0.66;
+  constexpr double lineApart = 0.58;
   Figure figure = setOut(a, "×", b, width);
   // The tens carried in each multiplication stand small above the digit they are added to, those
   // of the tens a line higher, so that the ones' carries, crossed out once they are used, can
@@ -117,7 +119,7 @@ Worked byTwoDigits(int a, int b) {
     for (int place = 0, carry = 0; place + 1 < lengthOf(a); ++place) {
       carry = (digitOf(a, place) * multiplier + carry) / 10;
       if (carry > 0) {
-        figure.write(concat(carry), at(place + 1, row), noteSize, chalk::pink);
+        figure.write(concat(carry), at(place + 1, row), carrySize, chalk::pink);
         written.push_back(figure.latest());
         named += concat(named.empty() ? "进" : "、进", carry);
       }
@@ -127,7 +129,7 @@ Worked byTwoDigits(int a, int b) {
   figure.next().draw(digits(a * ones, 0, resultRow)).saying(concat(a * ones));
   const auto [onesCarries, onesNamed] = writeCarries(ones, carriedRow);
   figure.next().draw(digits(a * tens, 1, secondRow)).saying(concat(a * tens));
-  constexpr Point slash{9, 12};
+  constexpr Point slash{12, 16};
   for (const int carry : onesCarries) {
     const Point centre = figure.marks().at(static_cast<std::size_t>(carry)).at;
     figure.draw(Art().line(centre + Point{-slash.x, slash.y}, centre + Point{slash.x, -slash.y},

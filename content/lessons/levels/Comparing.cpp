@@ -37,34 +37,58 @@ Figure comparedOnGround(const Art& first, const std::string& firstWord, const Ar
   return figure;
 }
 
-/// The things mixed up in a row above; then, one a step in their order, each goes down to its place
-/// in the row beneath, and its word is written under it.
+/// The things mixed up on the right of one ground line; then, one a step in their order, each goes
+/// to its place in a row on the left, hopping over whatever still stands in its way, and its word
+/// is written under it. Side by side, and not one row over another, they stand large on the wide
+/// board.
 Figure sortedInTurn(const std::vector<Item>& inOrder, const std::vector<int>& mixed) {
   constexpr double gap = 44;
+  constexpr double apart = 150;
+  constexpr double clearing = 24;
   constexpr double wordBelow = 40;
-  double tallest = 0;
   std::vector<double> places;
-  for (double x = 0; const Item& item : inOrder) {
+  double x = 0;
+  for (const Item& item : inOrder) {
     const Rect box = item.art.bounds();
     places.push_back(x + box.width / 2);
     x += box.width + gap;
-    tallest = std::max(tallest, box.height);
   }
-  const double above = -tallest - 2 * gap;
+  const double rowEnd = x - gap;
   Figure figure;
+  figure.draw(Art().line({-30, 4}, {rowEnd + 30, 4}, stroke(chalk::pale, 5)));
   std::vector<int> marks(inOrder.size());
-  for (double x = 0; const int index : mixed) {
-    const Art art = inOrder[index].art.standing();
+  std::vector<double> at(inOrder.size());
+  x += apart - gap;
+  for (const int index : mixed) {
+    const Art art = inOrder.at(index).art.standing();
     const Rect box = art.bounds();
-    figure.put(art.centred(), {x + box.width / 2, above + box.centre().y});
-    marks[index] = figure.latest();
+    at.at(index) = x + box.width / 2;
+    figure.put(art.centred(), {at.at(index), box.centre().y});
+    marks.at(index) = figure.latest();
     x += box.width + gap;
   }
+  std::vector<bool> placed(inOrder.size(), false);
   for (std::size_t index = 0; index < inOrder.size(); ++index) {
-    const Rect box = inOrder[index].art.standing().bounds();
-    (index > 0 ? figure.next() : figure).send(marks[index], {places[index], box.centre().y});
-    if (!inOrder[index].label.empty()) {
-      figure.write(inOrder[index].label, {places[index], wordBelow}, 42);
+    if (index > 0) {
+      figure.next();
+    }
+    const Rect box = inOrder.at(index).art.standing().bounds();
+    const double ground = box.centre().y;
+    // Over the tallest of those still in the jumble between here and its place.
+    double hop = 0;
+    for (std::size_t other = 0; other < inOrder.size(); ++other) {
+      if (!placed.at(other) && other != index && at.at(other) < at.at(index)) {
+        hop = std::max(hop, inOrder.at(other).art.bounds().height + clearing);
+      }
+    }
+    if (hop > 0) {
+      figure.send(marks.at(index), {at.at(index), ground - hop});
+      figure.send(marks.at(index), {places.at(index), ground - hop});
+    }
+    figure.send(marks.at(index), {places.at(index), ground});
+    placed.at(index) = true;
+    if (!inOrder.at(index).label.empty()) {
+      figure.write(inOrder.at(index).label, {places.at(index), wordBelow}, 42);
     }
   }
   return figure;
@@ -222,7 +246,7 @@ const Level level4(4, [](Lesson& lesson) {
                sortedInTurn({{picture("teddy-bear", 250), "最大"},
                              picture("teddy-bear", 170),
                              {picture("teddy-bear", 100), "最小"}},
-                            {1, 2, 0}));
+                            {2, 0, 1}));
   lesson.teach(
       "从短到长{chang2}", "一头对齐，先放最短的，|再放长{chang2}一点的，|最后放最长的。",
       fromOneLine({{lyingPencil(200), "最短"}, lyingPencil(350), {lyingPencil(500), "最长"}}));
@@ -246,8 +270,8 @@ const Level level18(18, [](Lesson& lesson) {
   lesson.teach(
       "重和轻", "西瓜和草莓坐上跷跷板。|沉下去的西瓜重，翘起来的草莓轻。",
       Figure().put(seesaw("watermelon", "strawberry"), {}) / line("西瓜*重*，草莓*轻*", 56));
-  lesson.teach("厚和薄{bao2}", "把书平放，从旁边看。这本页数多，它厚；|这本页数少，它薄{bao2}。",
-               row({{thickBook({280, 150}), "厚"}, {thickBook({280, 40}), "薄"}}));
+  lesson.teach("厚和薄{bao2}", "把书平放，从旁边看。|这本页数多，它厚；|这本页数少，它薄{bao2}。",
+               comparedOnGround(thickBook({280, 150}), "厚", thickBook({280, 40}), "薄"));
   lesson.teach(
       "记一记", "比粗细，看看谁更粗；|比轻重，看看谁往下沉；|比厚薄{bao2}，要从旁边看。",
       lineUp({candle({80, 190}), candle({28, 190})}) |

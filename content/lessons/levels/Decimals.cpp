@@ -65,8 +65,8 @@ const Level level96(96, [](Lesson& lesson) {
       "除数是小数",
       "算1.68÷0.7。|除数的小数点右移一位，变成7；|被除数的也右移一位，变成16.8；|"
       "16除以7商2余2，|落下8，28除以7商4，|商就是[1.68÷0.7]。",
-      together(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
-               afterCue(afterCue(longDivision(168, 7, 1).working | line("1.68÷0.7=#", 52)))));
+      beside(beside(beside(movingPoint("1.68", 1, 1), line("÷", 100)), movingPoint("0.7", 1)),
+             afterCue(afterCue(longDivision(168, 7, 1).working / line("1.68÷0.7=#", 52)))));
   lesson.teach(
       "记一记", "看2.15÷0.5。|除数的小数点向右移几位，|被除数的也移几位，|商不变。",
       together(beside(beside(movingPoint("2.15", 1, 1), line("÷", 100)), movingPoint("0.5", 1)),
@@ -141,13 +141,16 @@ const Level level98(98, [](Lesson& lesson) {
   lesson.teach("先除更简单",
                "算3.2×8.4÷7，后两个数正好能除尽。|添上括号，先算8.4÷7=#，|再算3.2×1.2=#。",
                lines({"3.2×8.4÷7=3.2×(8.4÷7)", "8.4÷7=1.2", "3.2×1.2=#"}, 60));
-  lesson.teach("记一记",
-               "后两个数能除尽，就添上括号先除。|做除法，把除数变成整数；|"
-               "做乘法，数{shu3}清小数的位数。",
-               together(line("1.5×0.69÷0.3=1.5×(0.69÷0.3)", 60),
-                        together(beside(beside(movingPoint("0.69", 1), line("÷", 100)),
-                                        movingPoint("0.3", 1)),
-                                 afterCue(lines({"0.69÷0.3=6.9÷3=2.3", "1.5×2.3=#"}, 60)))));
+  lesson.teach(
+      "记一记",
+      "后两个数能除尽，就添上括号先除。|做除法，把除数变成整数；|"
+      "做乘法，数{shu3}清小数的位数。",
+      together(
+          line("1.5×0.69÷0.3=1.5×(0.69÷0.3)", 60),
+          together(
+              beside(beside(movingPoint("0.69", 1), line("÷", 100)), movingPoint("0.3", 1)),
+              afterCue(line("0.69÷0.3=6.9÷3=2.3", 60) / beside(line("1.^5^×2.^3^，两位小数：", 60),
+                                                               once(movingPoint("345", -2)))))));
 });
 
 }  // namespace

@@ -279,7 +279,7 @@ const Level level84(84, [](Lesson& lesson) {
   lesson.teach("算一算", "用第一步的商，接着除。", inTwoSteps("700÷5÷4"));
   lesson.teach("巧算",
                "连续除以两个数，等于除以这两个数的积。|5×2=#，|所以算900÷10就可以了，得[900÷10]。",
-               lines({"900÷5÷2=900÷(5×2)", "=900÷10", "=[900÷10]"}, 54));
+               lines({"900÷5÷2=900÷(5×2)", "5×2=$", "900÷10=#"}, 54));
 });
 
 const Level level85(85, [](Lesson& lesson) {
@@ -302,16 +302,25 @@ const Level level85(85, [](Lesson& lesson) {
 /// other, as strings, and others side by side, as bunches. The whole is named; then a loop round
 /// each group, numbered as it is counted. With `heapWidth`, the things first lie in even rows of
 /// that many, where no group can be seen, and go into their groups as these are counted. Things
-/// as wide as tall stand apart at `thingSize` 30, where larger ones overlap as roses can.
+/// as wide as tall stand apart at `thingSize` 30, where larger ones overlap as roses can. With
+/// `groupsPerLine`, the groups stand that many side by side in lines one under the other, which
+/// keeps many things from being drawn small in a long row.
 Figure groupsOf(const std::string& name, int count, int each, int perRow, const std::string& whole,
-                int heapWidth = 0, double thingSize = 42) {
+                int heapWidth = 0, double thingSize = 42, int groupsPerLine = 0) {
   constexpr double pitch = 30;
   constexpr double rowPitch = 52;
   constexpr double apart = 40;
+  // Room above each line of groups for the numbers written as they are counted.
+  constexpr double numbered = 64;
   const int rows = each / perRow;
-  const bool stacked = rows == 1;
+  const bool stacked = rows == 1 && groupsPerLine == 0;
   const auto corner = [&](int group) {
-    return stacked ? Point{0, group * rowPitch} : Point{group * (perRow * pitch + apart), 0};
+    if (stacked) {
+      return Point{0, group * rowPitch};
+    }
+    const int line = groupsPerLine > 0 ? group / groupsPerLine : 0;
+    const int column = groupsPerLine > 0 ? group % groupsPerLine : group;
+    return Point{column * (perRow * pitch + apart), line * (rows * rowPitch + numbered)};
   };
   const auto place = [&](int index) {
     const int member = index % each;
@@ -320,7 +329,10 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
   Figure figure;
   const Art thing = picture(name, thingSize);
   if (heapWidth > 0) {
-    const double groupsWidth = place(count - 1).x;
+    double groupsWidth = 0;
+    for (int index = 0; index < count; ++index) {
+      groupsWidth = std::max(groupsWidth, place(index).x);
+    }
     const double heapLeft = (groupsWidth - (heapWidth - 1) * pitch) / 2;
     for (int index = 0; index < count; ++index) {
       figure.put(thing, {heapLeft + index % heapWidth * pitch, index / heapWidth * rowPitch});
@@ -330,8 +342,12 @@ Figure groupsOf(const std::string& name, int count, int each, int perRow, const 
       figure.put(thing, place(index));
     }
   }
-  const Rect all = figure.box();
-  figure.write(whole, {all.centre().x, all.bottom() + 36}, 40);
+  // The whole is named under the heap and under the groups the things go into.
+  double bottom = figure.box().bottom();
+  for (int index = 0; index < count; ++index) {
+    bottom = std::max(bottom, place(index).y + thingSize / 2);
+  }
+  figure.write(whole, {figure.box().centre().x, bottom + 36}, 40);
   figure.next(Pace::Spoken);
   for (int group = 0; group < count / each; ++group) {
     const Point at = corner(group);
@@ -373,7 +389,7 @@ Art streetWithLanterns() {
 
 const Level level89(89, [](Lesson& lesson) {
   lesson.tell({Backdrop::Night, "dragon",
-               together(beside(groupsOf("red-paper-lantern", 80, 20, 20, "80盏", 16, 30),
+               together(beside(groupsOf("red-paper-lantern", 80, 20, 10, "80盏", 16, 46, 2),
                                lineUp({{streetWithLanterns(), "每条街20盏"}})),
                         ask("80÷20=#")),
                "豆豆有80盏灯笼，每条街挂20盏。可以挂满几条街？",
@@ -466,12 +482,12 @@ const Level level91(91, [](Lesson& lesson) {
 });
 
 const Level level92(92, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Shop, "flamingo",
-       together(beside(groupsOf("rose", 84, 21, 7, "84朵", 28), lineUp({{"bouquet", "每束21朵"}})),
-                together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
-       "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
-       "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
+  lesson.tell({Backdrop::Shop, "flamingo",
+               together(beside(groupsOf("rose", 84, 21, 7, "84朵", 14, 42, 2),
+                               lineUp({{"bouquet", "每束21朵"}})),
+                        together(ask("84÷21=#"), afterCue(line("21×4=$", 52)))),
+               "花店有84朵花，每21朵扎一束。豆豆能扎几束呢？",
+               "21乘几得84呢？|21×4=[21×4]，正好扎[84÷21]束！"});
   lesson.teach("试商", "每本书21元，65元能买几本？|把21看成20，|3个20是60，就用3来试一试。",
                lineUp({{"open-book", "每本21元"}, {"purse", "有65元"}}) |
                    lines({"21接近^20^", "20×3=60，试商^3^"}, 56));

@@ -172,7 +172,9 @@ Figure countedToPlace(const std::string& name, int count, int upTo) {
 /// finger on each, "第1" and on up to the one ringed; then the ticket handed to it.
 Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
   constexpr double spacing = 150;
-  constexpr double size = 120;
+  constexpr double size = 140;
+  // 豆豆's ticket is close behind the queue, which keeps the row short and its animals large.
+  constexpr double ticketBehind = 0.7 * spacing;
   const int last = static_cast<int>(names.size()) - 1;
   const Point found{spacing * (last - upTo + 1), 0};
   Figure figure;
@@ -180,7 +182,7 @@ Figure countedInQueue(const std::vector<std::string>& names, int upTo) {
     figure.put(picture(name, size).mirrored(), {spacing * index++, 0});
   }
   // 豆豆 holds the ticket, at the back of the queue, until it is found whose it is.
-  figure.draw(picture("ticket", 80).moved({-spacing, size / 4}));
+  figure.draw(picture("ticket", 80).moved({-ticketBehind, size / 4}));
   const int ticket = figure.latest();
   figure.next(Pace::Spoken);
   for (int index = 0; index < upTo; ++index) {
@@ -258,6 +260,16 @@ Figure readAlong(const std::string& name, int first, int last) {
   return figure;
 }
 
+/// With one more step, spread over its words, in which a finger goes along the things in the order
+/// they were put, as they are read aloud.
+Figure readInTurn(Figure figure) {
+  figure.next(Pace::Spoken);
+  for (const Rect& thing : figure.things()) {
+    figure.pointAt(thing.centre());
+  }
+  return figure;
+}
+
 /// The ordinal that a row begins after, ringed; then the next ones, one by one.
 Figure ordinalsAfter(int known, int last) {
   constexpr double spacing = 130;
@@ -286,17 +298,18 @@ Figure tenInTwoDigits() {
   return figure;
 }
 
-/// Three cards, 9 ringed; a hop back to 8, written -1; a hop on to 10, written +1. Both hops are
-/// white chalk, as a move is: neither is the answer, nor anything crossed out.
+/// Three cards, 9 ringed; a hop back to 8, written 少1; a hop on to 10, written 多1, in words, as
+/// the signs of sums are not yet known. Both hops are white chalk, as a move is: neither is the
+/// answer, nor anything crossed out.
 Figure stepsToNeighbours() {
   constexpr double spacing = 118;
   constexpr double above = -80;
   constexpr double labelAbove = above - 62;
   Figure figure = once(cards({8, 9, 10}).ring(2));
   figure.next().draw(arrow({spacing - 16, above}, {16, above}, -30));
-  figure.write("-1", {spacing / 2, labelAbove}, 40);
+  figure.write("少1", {spacing / 2, labelAbove}, 40);
   figure.next().draw(arrow({spacing + 16, above}, {spacing * 2 - 16, above}, 30));
-  figure.write("+1", {spacing * 1.5, labelAbove}, 40);
+  figure.write("多1", {spacing * 1.5, labelAbove}, 40);
   return figure;
 }
 
@@ -320,29 +333,40 @@ Figure loopsOfSixAndNine() {
   return figure;
 }
 
-/// Many ants, one ant and a big biscuit; the one pushes at it in vain, then the many go under the
-/// biscuit and lift it.
+/// Many ants on the left, a big biscuit, one ant on the right; the one walks up and pushes at it in
+/// vain, then steps back as the many come under the biscuit and lift it on their backs.
 Figure antsCarrying() {
-  constexpr int one = 1;
   constexpr int many = 0;
-  constexpr int biscuit = 2;
-  constexpr double lifted = 70;
-  // The biscuit lies just clear of the one ant, so that the card holds everything wherever it
-  // goes; that ant steps up to push at it, and the many carry it a little to the right, clear of
-  // that ant.
-  constexpr double clearing = 10;
-  constexpr Point pushing{-140, 0};
-  constexpr Point carried{60, 0};
-  Figure figure = once(looped(things("ant", 9, 3)) | looped(things("ant", 1)));
+  constexpr int biscuit = 1;
+  constexpr int one = 2;
+  constexpr double gap = 40;
+  // How far the biscuit sinks into the loop round the many: onto their backs, short of the first
+  // row of ants.
+  constexpr double onTheirBacks = 18;
+  Figure figure = once(looped(things("ant", 9, 3)));
   const Rect ants = figure.box();
-  const Art cookie = picture("cookie", 260);
-  figure.put(cookie, {ants.right() + clearing + cookie.bounds().width / 2, ants.centre().y});
-  const Point under = figure.marks().at(biscuit).at;
+  const Art cookie = picture("cookie", 220);
+  const Rect cookieBox = cookie.bounds();
+  const Point cookieAt{ants.right() + gap + cookieBox.width / 2, ants.centre().y};
+  figure.put(cookie, cookieAt);
+  const Figure lone = once(looped(things("ant", 1)));
+  const Rect loneBox = lone.box();
+  const Point loneAt{cookieAt.x + cookieBox.width / 2 + gap * 2 + loneBox.width / 2,
+                     ants.centre().y};
+  figure.overlay(lone, loneAt - loneBox.centre());
+  // Sends a mark so that the middle of what it draws comes to `to`.
+  const auto sendMiddle = [&](int mark, Point to, Figure::Moves when = Figure::Moves::inTurn) {
+    const Mark& sent = figure.marks().at(mark);
+    const Point middle = sent.box().centre() + (sent.end() - sent.at);
+    figure.send(mark, sent.end() + (to - middle), when);
+  };
   figure.next();
-  figure.send(one, under + pushing);
+  sendMiddle(one, {cookieAt.x + cookieBox.width / 2 + loneBox.width / 2, loneAt.y});
   figure.next();
-  figure.send(many, under + carried + Point{0, lifted});
-  figure.send(biscuit, under + carried - Point{0, lifted}, Figure::Moves::last);
+  sendMiddle(one, loneAt);
+  sendMiddle(many, {cookieAt.x, ants.centre().y});
+  const double lifted = ants.height / 2 + cookieBox.height / 2 - onTheirBacks;
+  sendMiddle(biscuit, cookieAt - Point{0, lifted}, Figure::Moves::last);
   return figure;
 }
 
@@ -435,7 +459,7 @@ const Level level2(2, [](Lesson& lesson) {
                countedWithTopRow("baby-chick", 7) | line("*7*只"));
   lesson.teach(
       "记一记", "从1数到10：|1，2，3，4，5，6，7，8，9，10。|6的圆圈在下面，9的圆圈在上面。",
-      afterCue(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());
+      readInTurn(once(cards({1, 2, 3, 4, 5}) / cards({6, 7, 8, 9, 10}))) | loopsOfSixAndNine());
 });
 
 const Level level5(5, [](Lesson& lesson) {

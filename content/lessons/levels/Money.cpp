@@ -50,9 +50,10 @@ const Level level33(33, [](Lesson& lesson) {
   lesson.teach("买东西", "一颗糖的价钱是6分。|拿一个5分和一个1分，|5+1=#，正好够。",
                (lineUp({priced("candy", 6 * fen)}) | money({5 * fen, 1 * fen})) /
                    line("5分+1分=[5+1]分", 56));
-  lesson.teach("记一记", "算钱不是数{shu3}有几枚硬币，|要把上面的数加起来。这3枚硬币是[2+2+5]分。",
-               money({2 * fen, 2 * fen, 5 * fen}) /
-                   together(line("2+2+5=#"), line("3枚硬币，是[2+2+5]分", 48)));
+  // The sum comes as the voice adds, and what it comes to once the voice names it.
+  lesson.teach(
+      "记一记", "算钱不是数{shu3}有几枚硬币，|要把上面的数加起来，2+2+5=#。|这3枚硬币是[2+2+5]分。",
+      money({2 * fen, 2 * fen, 5 * fen}) / (line("2+2+5=#") / line("3枚硬币，是[2+2+5]分", 48)));
 });
 
 const Level level34(34, [](Lesson& lesson) {
@@ -69,7 +70,8 @@ const Level level34(34, [](Lesson& lesson) {
                     {coin(5 * jiao, 175), "5角"},
                     {banknote(2 * jiao, 320), "2角"}}));
   lesson.teach("1角是10分", "两个5分合起来是10分，|正好换一个1角。|1角等于10分。",
-               (once(money({5 * fen, 5 * fen}) / line("5分+5分=[5+5]分", 50)) |
+               (once(money({5 * fen, 5 * fen}) /
+                     line("5分+5分=[5+5]分", 50).recolored(chalk::yellow, chalk::white)) |
                 once(Figure().draw(arrow({0, 0}, {110, 0}, 0, chalk::white)) | money({1 * jiao}))) /
                    line("1角=*10分*"));
   lesson.teach(
@@ -93,7 +95,8 @@ const Level level35(35, [](Lesson& lesson) {
                money({yuan, 5 * yuan, 10 * yuan}) / money({20 * yuan, 50 * yuan, 100 * yuan}));
   lesson.teach("1元是10角",
                "两个5角合起来是10角，|正好换1元，可以是硬币，也可以是纸币。|1元等于10角。",
-               (once(money({5 * jiao, 5 * jiao}) / line("5角+5角=[5+5]角", 50)) |
+               (once(money({5 * jiao, 5 * jiao}) /
+                     line("5角+5角=[5+5]角", 50).recolored(chalk::yellow, chalk::white)) |
                 lineUp({coin(yuan, 140), banknote(yuan, 260)})) /
                    line("1元=*10角*"));
   lesson.teach("几元几角", "1元和5角合起来，是1元5角。|1元和5分合起来，是1元5分，可别看错了。",

@@ -258,7 +258,7 @@ Art lorryOfFruit() {
 const Level level76(76, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "elephant",
                beside((lineUp({{lorryOfFruit().scaled(1.6), "每辆236箱"}}) |
-                       looped(things(lorryOfFruit().scaled(0.9), 4, 4), "4辆", chalk::white)) /
+                       looped(things(lorryOfFruit().scaled(0.9), 4, 2), "4辆", chalk::white)) /
                           ask("236×4=#"),
                       stepwise(columnProduct(236, 4)), Comes::inTurn),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
@@ -284,12 +284,12 @@ Art basketOfTomatoes() {
 
 const Level level80(80, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Farm, "donkey",
+      {Backdrop::Farm, "water-buffalo",
        (lineUp({{basketOfTomatoes().scaled(1.6), "每筐24个"}}) |
         looped(things(basketOfTomatoes(), 20, 5), "20筐", chalk::white)) /
            beside(replaced(line("24×20=*?*"), zerosPutBack("24×20=#", 1)),
                   stacked({zerosSetAside("24×20", 56), line("24×2=$", 56)}, 56), Comes::inTurn),
-       "一筐番茄有24个，豆豆摘了20筐。小驴要运多少个番茄？",
+       "一筐番茄有24个，豆豆摘了20筐。水牛要运多少个番茄？",
        "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，真是大丰收！"});
   lesson.teach("乘10，添个0",
                "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
@@ -356,7 +356,7 @@ Art rowOfSeats() {
 const Level level81(81, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "seal",
-       lineUp({{picture("circus-tent", 220), "14排"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
+       lineUp({{picture("circus-tent", 220), "14排座位"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
            beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
                   Comes::withLast),
        "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
@@ -416,7 +416,8 @@ const Level level82(82, [](Lesson& lesson) {
 /// The glass and its price, then the three trays, then the question; once the story's closing
 /// begins, one tray is ringed on its own before the working is written a line at a time.
 Figure traysOfMilk() {
-  Figure trays = lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4);
+  Figure trays =
+      lineUp({{"glass-of-milk", "每杯12元"}}) | groups("glass-of-milk", 3, 4, Holder::tray);
   // The question's step.
   trays.next();
   constexpr int firstTray = 2;
@@ -436,7 +437,7 @@ const Level level83(83, [](Lesson& lesson) {
   lesson.teach("从左往右算", "连乘可以从左往右算。", inTwoSteps("15×2×3"));
   lesson.teach("算一算", "用第一步的积，接着乘。", inTwoSteps("23×4×6"));
   lesson.teach("巧算", "连乘时，先乘哪两个数都可以。|算37×5×2，先算5×2=#，|再算37×10=#。",
-               lines({"37×5×2", "=37×(5×2)=37×10", "=[37×10]"}, 54));
+               lines({"37×5×2=37×(5×2)", "5×2=$", "37×10=#"}, 54));
 });
 
 const Level level88(88, [](Lesson& lesson) {

@@ -87,7 +87,7 @@ Figure tailTowards(Figure figure, int walker, int follower) {
 
 /// The things in a row, the first left of the landmark that comes second; then, above the
 /// landmark, the child's own left hand raised, an arrow from it to the left, and 左 at the arrow's
-/// end, over the first thing, which is ringed.
+/// end, over the first thing, which is ringed; then that thing goes over to 豆豆, on the left.
 Figure leftOfLandmark(const std::vector<Item>& items) {
   constexpr double handSize = 130;
   constexpr double above = 90;
@@ -99,10 +99,16 @@ Figure leftOfLandmark(const std::vector<Item>& items) {
   const double top = std::min(found.y, landmark.y);
   const Point hand{landmark.centre().x, top - above};
   const Point tip{found.centre().x + reach, hand.y};
-  return row.ring(1)
-      .draw(picture("raised-back-of-hand", handSize).mirrored().moved(hand))
+  Figure figure = row.ring(1);
+  const int ring = figure.latest();
+  figure.draw(picture("raised-back-of-hand", handSize).mirrored().moved(hand))
       .draw(arrow(hand - Point{handSize * 0.5, 0}, tip))
       .write("左", tip - Point{reach + wordSize * 0.5, 0}, wordSize);
+  // Then the thing found is taken, over to 豆豆 on the left.
+  constexpr int first = 0;
+  const Mark& taken = figure.marks().at(first);
+  return figure.next().erase(ring).send(first, taken.at - Point{found.width, 0},
+                                        Figure::Moves::last);
 }
 
 const Level level11(11, [](Lesson& lesson) {
@@ -173,7 +179,7 @@ const Level level13(13, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "dog",
                leftOfLandmark({"wrapped-gift", picture("house", 220), "package"}),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
-               "举起左手看一看，|左边是红丝带的礼物！豆豆找到啦。"});
+               "举起左手看一看，|左边是红丝带的礼物！|豆豆找到啦。"});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",
                row({{picture("raised-back-of-hand", 220).mirrored(), "左手"},
                     {picture("raised-back-of-hand", 220), "右手"},
@@ -199,16 +205,24 @@ const Level level13(13, [](Lesson& lesson) {
                    .write("右", {470, 0}, 72));
 });
 
-/// The snail and its two ways into the shade; the near one is ringed, and the snail goes there.
+/// The snail and its two ways into the shade; the snail creeps in under the mushroom's cap, beside
+/// its stem, and the near one is ringed with the snail under it, so that the ring crosses neither.
 Figure snailToShade() {
-  // The tree is big, the mushroom as wide as the snail is long.
-  Figure figure = distances(picture("snail", 100),
-                            {{picture("mushroom", 140), 2}, {picture("deciduous-tree", 250), 6}})
-                      .ring(1);
+  // The tree is big, and the mushroom big enough for the snail to shelter under its cap. The
+  // snail faces the way it goes, so that its head comes out from under the cap.
+  Figure figure = distances(picture("snail", 80).mirrored(),
+                            {{picture("mushroom", 200), 2}, {picture("deciduous-tree", 250), 6}});
   constexpr int snail = 0;
   constexpr int mushroom = 1;
+  // Where the snail's middle comes, counted in its own lengths from the middle of the stem.
+  constexpr double besideTheStem = 0.7;
   const Rect shade = figure.marks().at(mushroom).box();
-  return figure.send(snail, {shade.x - shade.width * 0.3, shade.bottom() - 30});
+  const Mark& creeping = figure.marks().at(snail);
+  const Rect body = creeping.box();
+  const Point to{shade.centre().x + body.width * besideTheStem, shade.bottom() - body.height / 2};
+  const Rect arrived = body.moved(to - body.centre());
+  figure.next().draw(Art().rect(shade.united(arrived).grown(11), stroke(colors::orange, 7), 24));
+  return figure.send(snail, creeping.at + (to - body.centre()));
 }
 
 /// The desert's map; then an arrow goes up from the tent, to the north; then the water there is
@@ -347,7 +361,8 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
                // Another line runs elsewhere, so that the colour tells which one to take.
                beside(busOfLine(colors::purple),
-                      together(otherLine(), route("RRDRRUR", "hospital", colors::purple))));
+                      together(otherLine(), route("RRDRRUR", "hospital", colors::purple,
+                                                  RouteStart::BothEndsMarked))));
 });
 
 }  // namespace

@@ -114,28 +114,58 @@ constexpr Color wall = 0xF3D9A4;
 constexpr Color tyre = 0x5B5F6B;
 constexpr Color stone = 0xC9B79C;
 constexpr Color roof = colors::red;
-/// The outline of a part that is missing.
+/// The outline of a part that is missing: no wider than the outline of the piece that fills it,
+/// so that none of it shows once the piece is in place.
 Style gap() {
-  return stroke(0x8A7A66, 4).dashed(10);
+  return stroke(0x8A7A66, 3).dashed(10);
 }
 
-/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from
-/// standing on its ground to its right; the right one moves into its place. The choices wear one
+/// Where the shapes to choose from stand: in a row on the scene's ground to its right, in a row
+/// under it, which keeps a long low scene such as a path large, or one over the other to its right
+/// on the same ground, which keeps a narrow one large.
+enum class Offered { inRowBeside, inRowUnder, inColumnBeside };
+
+/// The scene, which lacks a part whose middle is at `slot`, with the shapes to choose from beside
+/// or under it, as `offered` says; the right one moves into its place. The choices wear one
 /// colour, so that only their shape tells which is right. Given `away`, the scene, made whole,
 /// then goes off by that much as the step's words end, as a boat sails once it has its sail.
 Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, int right,
-               std::optional<Point> away = {}) {
+               std::optional<Point> away = {}, Offered offered = Offered::inRowBeside) {
   constexpr double spacing = 60;
   const Rect box = scene.bounds();
   Figure figure;
   figure.draw(scene);
-  double x = box.right() + spacing * 2;
+  double rowWidth = -spacing;
+  double widest = 0;
+  double tallest = 0;
+  for (const Art& choice : choices) {
+    rowWidth += choice.bounds().width + spacing;
+    widest = std::max(widest, choice.bounds().width);
+    tallest = std::max(tallest, choice.bounds().height);
+  }
+  double x =
+      offered == Offered::inRowUnder ? box.centre().x - rowWidth / 2 : box.right() + spacing * 2;
+  // Closer one over the other than side by side, so that the column stays no taller than it must.
+  constexpr double stacking = 36;
+  double columnHeight = -stacking;
+  for (const Art& choice : choices) {
+    columnHeight += choice.bounds().height + stacking;
+  }
+  // The column stands on the scene's ground, as the scene does.
+  double y = box.bottom() - columnHeight;
+  const double ground =
+      offered == Offered::inRowUnder ? box.bottom() + spacing + tallest : box.bottom();
   int moving = 0;
   for (int index = 0; const Art& choice : choices) {
     const Rect size = choice.bounds();
-    figure.put(choice, {x - size.x, box.bottom() - size.bottom()});
+    if (offered == Offered::inColumnBeside) {
+      figure.put(choice, {x + widest / 2 - size.centre().x, y - size.y});
+      y += size.height + stacking;
+    } else {
+      figure.put(choice, {x - size.x, ground - size.bottom()});
+      x += size.width + spacing;
+    }
     moving = index++ == right ? figure.latest() : moving;
-    x += size.width + spacing;
   }
   figure.next().send(moving, slot);
   if (away) {
@@ -236,7 +266,7 @@ const Level level6(6, [](Lesson& lesson) {
                fitInto(boat(), {0, -30},
                        {roundCloth(130, colors::blue), cloth(triangle({150, 150}), colors::blue),
                         cloth(oblong({130, 130}), colors::blue)},
-                       1, Point{-150, -60}),
+                       1, Point{-150, -60}, Offered::inColumnBeside),
                "小船需要一面三角形的帆。豆豆该选哪一块布呢？",
                "有3条边、3个角的，|就是三角形！装上帆，|小船就能出发啦。"});
   lesson.teach("找找三角形", "三角尺、|小旗子、|一块比萨，|它们的样子都像三角形。",
@@ -282,7 +312,8 @@ const Level level8(8, [](Lesson& lesson) {
   // The room's window is square too.
   lesson.tell({Backdrop::Meadow, "koala",
                fitInto(pathWithGap(), {},
-                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1),
+                       {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1,
+                       {}, Offered::inRowUnder),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
@@ -306,7 +337,8 @@ const Level level22(22, [](Lesson& lesson) {
   constexpr Point doorstep{0, 115};
   lesson.tell({Backdrop::Meadow, "bear",
                fitInto(houseWithoutDoor(), {},
-                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2),
+                       {square(130, wood), disk(130, wood), filled(oblong({120, 230}), wood)}, 2,
+                       {}, Offered::inColumnBeside),
                "小熊的新房子要装一扇长方形的门。豆豆该选哪一扇呢？",
                "两条边长{chang2}，两条边短，|这扇就是长方形！小熊可以进屋啦。",
                Errand{.to = doorstep, .height = 180, .goesIn = true}});
@@ -357,9 +389,9 @@ const Level level23(23, [](Lesson& lesson) {
 const Level level24(24, [](Lesson& lesson) {
   lesson.tell({Backdrop::Farm, "horse",
                fitInto(houseWithoutRoof(), {},
-                       {filled(trapezoid(110, 220, 120), roof), square(120, roof),
+                       {square(120, roof), filled(trapezoid(110, 220, 120), roof),
                         filled(triangle(small), roof)},
-                       0),
+                       1, {}, Offered::inColumnBeside),
                "小马想盖一个梯形的屋顶。豆豆该选哪一块呢？",
                "上边短，下边长{chang2}，两边像滑梯，|就是它！屋顶盖好啦。"});
   lesson.teach("找找梯形", "从旁边看，水桶一头宽，一头窄。|像这样的形状，|叫作梯形。",
@@ -388,11 +420,11 @@ const Level level38(38, [](Lesson& lesson) {
                fitInto(stepsWithoutTop(120), {},
                        {sphere(140, colors::blue), cube(120, colors::blue),
                         cylinder({110, 160}, colors::blue)},
-                       1),
+                       1, {}, Offered::inRowUnder),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
-               row({"ice", "game-die", {cube(130, colors::orange), "正方体"}}));
+               row({{"ice", "冰块"}, {"game-die", "骰子"}, {cube(130, colors::orange), "正方体"}}));
   lesson.teach("6个面",
                "正方体有6个面：|前面，后面，上面，下面，左面，右面。每个面都是一样大的正方形。",
                sixFaces(Block::cube(180), colors::blue));
@@ -409,12 +441,12 @@ const Level level38(38, [](Lesson& lesson) {
 
 const Level level39(39, [](Lesson& lesson) {
   const Block carriage{{180, 90}, 80};
-  lesson.tell(
-      {Backdrop::Street, "elephant",
-       fitInto(engineAlone(carriage), {},
-               {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)}, 2),
-       "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
-       "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
+  lesson.tell({Backdrop::Street, "elephant",
+               fitInto(engineAlone(carriage), {},
+                       {cube(90, colors::red), sphere(110, colors::red), carriage.art(colors::red)},
+                       2, {}, Offered::inRowUnder),
+               "小火车少了一节长方体的车厢。豆豆该挂上哪一个呢？",
+               "长{chang2}长{chang2}方方，面都是平平的，|这个就是长方体！车厢挂好啦。"});
   lesson.teach("找找长方体", "砖头、|饼干盒，|它们长{chang2}长{chang2}方方的，都是长方体。",
                row({{cuboid({170, 56}, colors::red), "砖头"},
                     {biscuitTin({190, 110}, colors::blue), "饼干盒"},
@@ -478,9 +510,9 @@ const Level level40(40, [](Lesson& lesson) {
                "小狮子想找一个往哪边都能滚的玩具。豆豆该选哪个呢？",
                "从哪边看都是圆的，|这就是球！大家一起踢球吧。"});
   lesson.teach("找找球", "足球、|篮球、|地球，|它们圆鼓鼓的，都是球。",
-               row({"soccer-ball",
-                    "basketball",
-                    "globe-showing-asia-australia",
+               row({{"soccer-ball", "足球"},
+                    {"basketball", "篮球"},
+                    {"globe-showing-asia-australia", "地球"},
                     {sphere(150, colors::orange), "球"}}));
   lesson.teach("到处都能滚", "球没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
                Figure()

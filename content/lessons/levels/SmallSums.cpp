@@ -165,8 +165,8 @@ Figure allInOneLoop(Figure picture) {
 
 /// The things; then the last `count` of them go off to the right, `apart` beyond where all stood,
 /// and stand there in two rows, as they are given away or get off, so that the child still sees how
-/// many went.
-Figure leaving(Figure things, int count, double apart) {
+/// many went; `drop` lower, where they step down from a bus onto the ground.
+Figure leaving(Figure things, int count, double apart, double drop = 0) {
   constexpr double spacing = 1.15;
   Rect all;
   for (const Mark& mark : things.marks()) {
@@ -178,7 +178,7 @@ Figure leaving(Figure things, int count, double apart) {
   for (int index = 0; index < count; ++index) {
     const Rect box = things.marks().at(first + index).box();
     const Point corner{all.right() + apart + (index % perRow) * box.width * spacing,
-                       all.y + (index / perRow) * box.height * spacing};
+                       all.y + drop + (index / perRow) * box.height * spacing};
     things.send(first + index, things.marks().at(first + index).at + (corner - box.origin()));
   }
   return things;
@@ -221,9 +221,10 @@ const Level level31(31, [](Lesson& lesson) {
 const Level level32(32, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "panda",
-       // Twelve as a ten in two rows of five and two beside it; then the panda's four.
-       workedBelow(tenLoopedAfter(beside(things("balloon", 10, 5), things("balloon", 2, 1)) |
-                                  things("balloon", 4, 2)),
+       // Twelve as a ten in two rows of five and two beside it; then the panda's four, in a row
+       // under them, so that all the balloons stand on the card over the working.
+       workedBelow(tenLoopedAfter(under(beside(things("balloon", 10, 5), things("balloon", 2, 1)),
+                                        afterCue(things("balloon", 4, 4)))),
                    2, "12+4=#", {"12=10+2", "2+4=$", "10+6=#"}),
        "要开生日会啦！豆豆买了12个气球，熊猫又买来4个，一共几个？",
        "看，|12是10和2。|先算2+4=#，|再加上10，一共[12+4]个气球，生日会真热闹！"});
@@ -268,7 +269,7 @@ const Level level47(47, [](Lesson& lesson) {
   lesson.teach("算一算", "算12-7，把12分成10和2。|先算10-7=#，|再算3+2=#，所以12-7=#。",
                breakTen("strawberry", 12, 7));
   lesson.teach("想加算减", "还可以想加法：14是|8和6合起来的。|因为8+6=#，|所以14-8=#。",
-               bond(14, 8) | lines({"8+6=#", "14-8=#"}, 64));
+               bond(14, 8) | lines({"8+6=$", "14-8=#"}, 64));
 });
 
 const Level level48(48, [](Lesson& lesson) {
@@ -278,14 +279,16 @@ const Level level48(48, [](Lesson& lesson) {
                       workedBelow(tenLoopedAfter(changing("baby-chick", 4, {6, 3})), 3, "4+6+3=#",
                                   {"4+6=$", "10+3=#"})),
                "豆豆喂小鸡，先来4只，又来6只，再来3只。一共有几只？",
-               "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只，小鸡都吃饱啦！"});
+               "从左往右算。|4+6=#，|10再加3，一共[4+6+3]只小鸡，快来吃玉米吧！"});
   lesson.teach("加了又加", "先有5只蜜蜂，|飞来2只，|又飞来4只。|把三个数加起来，就是连加。",
                changing("honeybee", 5, {2, 4}) / line("5+2+4=?"));
   lesson.teach("从左往右算", "连加要从左往右，一步一步算。", inTwoSteps("5+2+4"));
   lesson.teach("算一算", "算6+7+5，要记住第一步的得数。", inTwoSteps("6+7+5"));
-  lesson.teach(
-      "先凑十，更好算", "算3+8+7，|3和7正好凑成10。|先算3+7=#，再加8，得[3+8+7]。",
-      together(cards({3, 8, 7}).ring({1, 3}), afterCue(line("3+7=$", 56))) / line("3+8+7=10+8=#"));
+  // Still from left to right, as a first grader works: the first two make ten.
+  lesson.teach("凑成十，更好算",
+               "算6+4+7，|从左往右，6和4正好凑成10。|先算6+4=#，再加7，得[6+4+7]。",
+               together(cards({6, 4, 7}).ringTogether({1, 2}), afterCue(line("6+4=$", 56))) /
+                   line("6+4+7=10+7=#"));
 });
 
 const Level level49(49, [](Lesson& lesson) {
@@ -304,18 +307,27 @@ const Level level49(49, [](Lesson& lesson) {
                    line("15-3-4=#"));
 });
 
+/// How `onTheBus` draws its bus around the seats.
+namespace bus {
+constexpr double cab = 150;
+constexpr double margin = 26;
+constexpr double wheel = 34;
+constexpr double glassMargin = 12;
+/// From the bottom of the lowest seat down to the road the wheels stand on.
+constexpr double seatsToRoad = glassMargin + margin * 2 + wheel;
+}  // namespace bus
+
 /// The passengers drawn inside a bus, in its windows, its wheel in the cab in front on the left.
+/// The bus is drawn around where they sit first, so that those who get off leave empty seats.
 Figure onTheBus(const Figure& passengers) {
-  constexpr double cab = 150;
-  constexpr double margin = 26;
-  constexpr double wheel = 34;
+  using namespace bus;
   constexpr Color paint = 0xFFC83D;
   constexpr Color glass = 0xD6EEFF;
   Rect seats;
   for (const Mark& mark : passengers.marks()) {
     seats = mark.isThing ? seats.united(mark.box()) : seats;
   }
-  const Rect windows = seats.grown(12);
+  const Rect windows = seats.grown(glassMargin);
   const Rect body{windows.x - cab, windows.y - margin, windows.width + cab + margin,
                   windows.height + margin * 3};
   Art bus;
@@ -334,9 +346,10 @@ Figure onTheBus(const Figure& passengers) {
 
 const Level level50(50, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "rabbit",
-               // Five get off behind and walk away.
-               workedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, 90)), "9+4-5=#",
-                           {"9+4=$", "13-5=#"}),
+               // Five get off behind and stand on the road, the lower row's feet where the
+               // wheels stand.
+               workedBelow(onTheBus(leaving(changing("cat-face", 9, {4}), 5, 90, bus::seatsToRoad)),
+                           "9+4-5=#", {"9+4=$", "13-5=#"}),
                "车上有9只小猫。到站了，上来4只。又下去5只。豆豆想：车上现在有几只呢？",
                "从左往右算。|9+4=#，|13再减5，车上还有[9+4-5]只小猫，豆豆算对啦！"});
   lesson.teach("有加又有减", "这里有7只天鹅，|飞来5只，|又飞走3只。|来了就加，走了就减。",

@@ -177,6 +177,20 @@ Figure coatPutOn() {
   return figure.send(coat, {figure.box().x - worn.width / 2, worn.centre().y});
 }
 
+/// With one more step, in which 豆豆 in the picture of the thing `card` (counted from 1) says the
+/// greeting, in a bubble over his head, so that it is seen who speaks.
+Figure greetingIn(Figure figure, int card, const std::string& greeting) {
+  constexpr double size = 40;
+  constexpr Size room{60, 36};
+  const Rect box = figure.things().at(card - 1);
+  const Art words = lettering(greeting, size, colors::ink);
+  const Size bubbleSize{words.bounds().width + room.width, words.bounds().height + room.height};
+  const Rect bubbleBox =
+      Rect::around({box.centre().x, box.y + bubbleSize.height * 0.1}, bubbleSize);
+  const Point head{box.centre().x - box.width * 0.12, box.y + box.height * 0.42};
+  return figure.next().draw(bubble(bubbleBox, head).add(words, bubbleBox.centre()));
+}
+
 Figure afterWinter() {
   constexpr double size = 60;
   constexpr double gap = 50;
@@ -217,11 +231,12 @@ const Level level9(9, [](Lesson& lesson) {
 
 const Level level10(10, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "rooster",
-               lineUp({mascotWith(TimeOfDay::Morning, "alarm-clock"),
-                       mascotWith(TimeOfDay::Evening, "open-book")})
-                   .ring(1),
+               greetingIn(lineUp({mascotWith(TimeOfDay::Morning, "alarm-clock"),
+                                  mascotWith(TimeOfDay::Evening, "open-book")})
+                              .ring(1),
+                          1, "早上好！"),
                "公鸡叫了，太阳刚刚升起。豆豆该说早上好，还是晚上好呢？",
-               "太阳升起，一天刚开始，|这是早晨。豆豆大声说：早上好！"});
+               "太阳升起，一天刚开始，|这是早晨。|豆豆大声说：早上好！"});
   lesson.teach("早晨", "太阳升起来，公鸡喔喔叫，这是早晨。|新的一天开始了，我们起床啦。",
                row({{animalAt(TimeOfDay::Morning, "rooster"), "早晨"},
                     {mascotWith(TimeOfDay::Morning, "alarm-clock"), "起床"}}));
@@ -425,7 +440,7 @@ const Level level43(43, [](Lesson& lesson) {
                    .write("分针：长、细", {380, 40}, 54, chalk::blue));
   lesson.teach("整点", "分针指着12，时针指着3，就是3点。|分针指着12，时针指着7，就是7点。",
                readOff(clockAt(3), clockSize, 12, {3}) | readOff(clockAt(7), clockSize, 12, {7}));
-  lesson.teach("半点", "分针指着6，时针走过8，还没到9，是8点半。|时针走过2，分针指着6，是2点半。",
+  lesson.teach("半点", "时针走过8，还没到9，分针指着6，是8点半。|时针走过2，分针指着6，是2点半。",
                readOff(clockAt(8, 30), clockSize, 6, {8, 9}) |
                    readOff(clockAt(2, 30), clockSize, 6, {2, 3}));
   lesson.teach(
