@@ -875,6 +875,39 @@ Figure sharedThenAdded(const std::string& name, int count, int plates, int more)
   return figure;
 }
 
+Figure groupsThenAdded(const std::string& thing, int plates, int each, int more,
+                       const std::string& name) {
+  const Plate plate(each + more);
+  Figure figure;
+  for (int index = 0; index < plates; ++index) {
+    Art full = plate.art();
+    for (int place = 0; place < each; ++place) {
+      full.add(picture(thing, Plate::pitch), plate.place(place));
+    }
+    figure.put(full, plateCentre(plate, index)).saying(concat(each));
+  }
+  figure.saying(concat(' ', plates * each));
+  const Point last = plateCentre(plate, plates - 1);
+  const double x = last.x + plate.size.width / 2 + Plate::pitch * 1.4;
+  std::vector<int> added;
+  for (int index = 0; index < more; ++index) {
+    figure.put(picture(thing, Plate::pitch),
+               {x, last.y + (index - (more - 1) / 2.0) * Plate::pitch * 1.1});
+    added.push_back(figure.latest());
+  }
+  const Rect loop = Rect::around({x, last.y}, {Plate::pitch + 36, Plate::pitch * 1.1 * more + 30});
+  figure.draw(Art().rect(loop, stroke(chalk::pale, 4), 50)).holding(more);
+  const int ring = figure.latest();
+  figure.write(name, {loop.centre().x, loop.bottom() + 34}, 36);
+  const int label = figure.latest();
+  figure.next();
+  figure.erase(ring).erase(label);
+  for (int index = 0; index < more; ++index) {
+    figure.send(added[index], last + plate.place(each + index));
+  }
+  return figure;
+}
+
 namespace {
 
 /// The row of the times table of `number` for `factor`: the product and its rhyme. The rhyme, which

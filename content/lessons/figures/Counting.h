@@ -100,6 +100,10 @@ Figure shared(const std::string& name, int count, int plates, Holder holder = Ho
 /// `shared`; then `more` of them come beside the first plate and, as the step's words end, onto
 /// it, where there is room for them.
 Figure sharedThenAdded(const std::string& name, int count, int plates, int more);
+/// `plates` plates of `each` things, and `more` things in a loop named `name` beside the last
+/// plate; in the next step the loop goes and they move onto that plate, which has room for them.
+Figure groupsThenAdded(const std::string& thing, int plates, int each, int more,
+                       const std::string& name);
 /// The rhymes of a number's table, one by one: one step, or two when the voice reads the table in
 /// two sentences, the second from the row after `firstRows`.
 Figure timesTable(int number, int firstRows = 9);

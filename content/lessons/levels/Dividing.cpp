@@ -75,9 +75,12 @@ Figure flagsByRowsThenColumns() {
 
 /// Three plates of four pancakes, the last of them named as the dog's, which the two more join.
 Figure platesWithTheDogs() {
-  Figure plates = groups("pancakes", 3, 4);
+  Figure plates = groupsThenAdded("pancakes", 3, 4, 2, "再添2份");
   const Rect last = plates.marks()[2].box();
-  return plates.write("小狗的", {last.centre().x, last.bottom() + 28}, 36);
+  // Written in the first step, under the plate, where it stays as the pancakes come.
+  Figure name;
+  name.write("小狗的", {last.centre().x, last.bottom() + 28}, 36);
+  return Figure(plates).overlay(name);
 }
 
 const Level level59(59, [](Lesson& lesson) {
@@ -119,12 +122,15 @@ const Level level60(60, [](Lesson& lesson) {
 });
 
 const Level level66(66, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Room, "dog",
-               (platesWithTheDogs() | looped(things("pancakes", 2, 1), "再添2份", chalk::white)) /
-                   together(askFirst("小狗*?*份", "12÷3+2=#").lastHeldBy(1),
-                            afterCue(lines({"^12÷3^+2", concat("=", 12 / 3, "+2=#")}, 48))),
-               "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
-               "|先算除法，再算加法。|12÷3=#，再加2，小狗能吃[12÷3+2]份，真香！"});
+  lesson.tell(
+      {Backdrop::Room, "dog",
+       // The two pancakes go onto the dog's plate as the voice adds them.
+       together(platesWithTheDogs().lastHeldBy(3),
+                afterCue(together(
+                    askFirst("小狗*?*份", "12÷3+2=#").lastHeldBy(2),
+                    afterCue(lines({"^12÷3^+2", concat("=", 12 / 3, "+2"), "=[12÷3+2]"}, 48))))),
+       "12份松饼平均放3盘，豆豆给小狗那盘再添2份。它能吃几份？",
+       "|先算除法，再算加法。|12÷3=[12÷3]，|再加2，小狗能吃[12÷3+2]份，真香！"});
   lesson.teach(
       "先分，再添", "8个橘子平均放2盘，|每盘4个。|给一盘再添3个，这盘就有[8÷2+3]个。",
       together(sharedThenAdded("tangerine", 8, 2, 3),
