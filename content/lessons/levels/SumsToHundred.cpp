@@ -159,9 +159,11 @@ Art colouredPaper() {
 const Level level54(54, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "pig",
+       // What is sold goes out, the clock beside it saying when.
        lineUp({{crowd({"doughnut"}, 8), "烤了80个"},
-               {"ten-oclock", "上午卖25个"},
-               {"three-oclock", "下午卖30个"}}) /
+               {going(picture("ten-oclock", 150), crowd({"doughnut"}, 5), Way::out), "上午卖25个"},
+               {going(picture("three-oclock", 150), crowd({"doughnut"}, 5), Way::out),
+                "下午卖30个"}}) /
            under(askFirst("还剩*?*个", "80-25-30=#"),
                  lines({concat("80-25=", 80 - 25), concat(80 - 25, "-30=#")}), Comes::withLast),
        "豆豆烤了80个甜甜圈，上午卖25个，下午卖30个。还剩多少个呢？",
