@@ -99,13 +99,14 @@ Art people(int count, Facing facing) {
 }
 
 Art going(const Art& place, const Art& load, Way way) {
-  constexpr double placeSize = 84;
-  constexpr double loadSize = 140;
+  constexpr double placeSize = 104;
+  constexpr double loadSize = 124;
   constexpr double gap = 12;
-  constexpr double arrowLength = 64;
-  const Art small = place.fitted({placeSize, placeSize});
+  constexpr double arrowLength = 52;
+  // A long place, as a bus, a ship or a lorry, keeps its height and may be wider.
+  const Art small = place.fitted({placeSize * 1.7, placeSize});
   const Art carried = load.fitted({loadSize, loadSize});
-  const double arrowFrom = placeSize / 2 + gap;
+  const double arrowFrom = small.bounds().right() + gap;
   const double arrowTo = arrowFrom + arrowLength;
   const Point loadAt{arrowTo + gap + loadSize / 2, 0};
   Art art;
