@@ -305,6 +305,21 @@ Figure Figure::recolored(Color from, Color to) const {
   return changed;
 }
 
+Figure Figure::scaled(double factor) const {
+  Figure larger = *this;
+  for (Mark& mark : larger._marks) {
+    mark.art = mark.art.scaled(factor);
+    mark.at = mark.at * factor;
+    for (Mark::Move& move : mark.moves) {
+      move.by = move.by * factor;
+    }
+  }
+  for (Rect& thing : larger._things) {
+    thing = {thing.origin() * factor, Size{thing.width * factor, thing.height * factor}};
+  }
+  return larger;
+}
+
 Art Figure::still() const {
   Art art;
   const Figure whole = atOnce();

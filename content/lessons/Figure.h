@@ -129,6 +129,8 @@ class Figure {
   /// With one colour of its drawing exchanged for another, as a check's result is written in
   /// white: it works out again what is known, and is no answer.
   [[nodiscard]] Figure recolored(Color from, Color to) const;
+  /// Drawn `factor` times as large, as blocks that would be small beside a line of writing.
+  [[nodiscard]] Figure scaled(double factor) const;
   /// As it looks in the end.
   Art still() const;
 

@@ -56,7 +56,7 @@ const Level level52(52, [](Lesson& lesson) {
        "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一。|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
-               takeAway(36, 23) / line("36-23=#"));
+               takeAway(36, 23).scaled(1.6) | line("36-23=#"));
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位减起。", columnDifference(36, 23));
   lesson.teach("退1当10", "个位不够减，就从十位退一，当作十。", columnDifference(51, 36));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位减起。|不够减就退1，十位别忘了少1。",
