@@ -14,7 +14,7 @@ const Level level51(51, [](Lesson& lesson) {
                "|个位6加7得13，写3进1，|十位3加2加1得6，一共[36+27]棵！"});
   lesson.teach("十和十加，一和一加",
                "23是两个十和三个一，|14是一个十和四个一。|合起来是三个十和七个一，就是[23+14]。",
-               together(gathered(23, 14), afterCue(afterCue(line("23+14=#")))));
+               together(gathered(23, 14).scaled(1.3), afterCue(afterCue(line("23+14=#")))));
   lesson.teach("列竖式", "个位对个位，十位对十位，从个位加起。", columnSum(23, 14));
   lesson.teach("满十进1", "个位加起来满十，就向十位进一。", columnSum(38, 25));
   lesson.teach("记一记", "写竖式，|相同数位要对齐，|从个位加起，|个位满十就进1。",
