@@ -69,9 +69,11 @@ Art chestnutStore() {
     art.add(sackOfChestnuts(), {(eatenSack ? sack - kept : sack) * stride, eatenSack ? below : 0});
   }
   const Rect box{-52, below - 56, (eaten - 1) * stride + 104, 106};
-  for (const auto& [from, to] :
-       {std::pair{box.origin(), Point{box.right(), box.bottom()}},
-        std::pair{Point{box.right(), box.y}, Point{box.x, box.bottom()}}}) {
+  // One stroke across each eaten sack, within it, so that its "100颗" and the sacks above stay
+  // clear.
+  for (int sack = 0; sack < eaten; ++sack) {
+    const Point from{sack * stride - 34, below + 40};
+    const Point to{sack * stride + 34, below - 36};
     art.line(from, to, stroke(colors::white, 12));
     art.line(from, to, stroke(colors::red, 7));
   }
