@@ -261,10 +261,10 @@ Item journey(const Journey& way, std::string word) {
   art.circle({}, 8, Style(doneTones[0]));
   // On a road, one who has come to its end stands before the goal rather than on it.
   const bool arrived = !way.climbs && (end - reached).length() < 1;
-  art.add(picture(way.goal, 120).standing(), end + Point{way.climbs ? 0.0
-                                                         : arrived  ? 70.0
-                                                                    : 40.0,
-                                                         0});
+  const Art goal = picture(way.goal, 120).standing();
+  // A flag on a summit stands on its pole, which is at its left edge, not on its middle.
+  const double planted = goal.bounds().width * 0.42;
+  art.add(goal, end + Point{way.climbs ? planted : arrived ? 70.0 : 40.0, 0});
   if (!way.traveller.empty()) {
     art.add(picture(way.traveller, 120).standing(), reached + Point{arrived ? -40.0 : 0.0, -6});
   }
