@@ -425,7 +425,11 @@ Figure liftTo(int floor) {
   // Buttons are counted from the top row, 9 and 10, down to 1 and 2.
   const int row = (10 - floor) / 2;
   const int button = row * 2 + (floor % 2 == 0 ? 2 : 1);
-  return figure.ring(button).erase(shownFloor).write(concat(floor), display, digitSize, lit);
+  // The lift stands small on the story's card, so its ring is drawn twice as thick as `ring`'s to
+  // be seen as clearly.
+  const Rect pressed = figure.things().at(button - 1);
+  figure.next().draw(Art().rect(pressed.grown(14), stroke(colors::orange, 14), 26));
+  return figure.erase(shownFloor).write(concat(floor), display, digitSize, lit);
 }
 
 const Level level1(1, [](Lesson& lesson) {
