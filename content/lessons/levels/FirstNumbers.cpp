@@ -144,11 +144,19 @@ Figure neighbourhood() {
   };
   constexpr int firstFound = 3;
   const Point from = doorOf(5, firstFound + 1);
-  for (const auto& [number, mark] : {std::pair{4, firstFound}, {6, firstFound + 2}}) {
-    figure.draw(picture("cookie", biscuitSize).moved(from));
-    figure.send(figure.latest(), doorOf(number, mark));
+  // The two to give away lie on his own from the start, a little pile of three, so that none
+  // appears from nowhere as they set off, and the one left by his door is plainly his.
+  constexpr double onTop = 30;
+  constexpr double apart = 17;
+  Figure givenAway;
+  givenAway.draw(picture("cookie", biscuitSize).moved(from + Point{-apart, -onTop}))
+      .draw(picture("cookie", biscuitSize).moved(from + Point{apart, -onTop}))
+      .next();
+  for (int biscuit = 0;
+       const auto& [number, mark] : {std::pair{4, firstFound}, {6, firstFound + 2}}) {
+    givenAway.send(biscuit++, doorOf(number, mark));
   }
-  return figure;
+  return figure.overlay(givenAway);
 }
 
 /// A row of things under an arrow from the left, 第1 and on written under the first `upTo`, the
