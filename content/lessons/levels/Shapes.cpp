@@ -151,8 +151,18 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
   for (const Art& choice : choices) {
     columnHeight += choice.bounds().height + stacking;
   }
-  // The column stands on the scene's ground, as the scene does.
+  // The column stands on the scene's ground, as the scene does, on a board of its own: doors or
+  // roofs one over the other with nothing behind them would hang in the sky. Choices with chalk
+  // on them, as the cloths' seams, have the story's card behind them already.
   double y = box.bottom() - columnHeight;
+  const bool onCard =
+      std::ranges::any_of(choices, [](const Art& choice) { return inInk(choice).has_value(); });
+  if (offered == Offered::inColumnBeside && !onCard) {
+    constexpr double boardMargin = 20;
+    constexpr double boardCorner = 26;
+    figure.draw(
+        panel(Rect{x, y, widest, columnHeight}.grown(boardMargin), colors::cream, boardCorner));
+  }
   const double ground =
       offered == Offered::inRowUnder ? box.bottom() + spacing + tallest : box.bottom();
   int moving = 0;
