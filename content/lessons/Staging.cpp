@@ -280,9 +280,13 @@ Movie opening(const Story& story, const std::string& recordings) {
     });
     // The card comes with the first thing on it, and not in the pause before: a sentence would end
     // over an empty card. One for what only the solution writes waits for the closing.
-    if (covered == marks.end()) {
+    const bool waits =
+        story.card == CardComes::withSolution && std::ranges::none_of(marks, [&](const Mark& mark) {
+          return mark.step < steps && inInk(mark.art).has_value();
+        });
+    if (!waits && covered == marks.end()) {
       scene.add(card);
-    } else if (covered->step < steps) {
+    } else if (!waits && covered->step < steps) {
       scene.add(card).fadeIn(cues[covered->step].start);
     }
   }

@@ -22,6 +22,12 @@ struct Errand {
   bool goesIn = false;
 };
 
+/// When the card behind a story's writing comes, where only the solution writes: with the things
+/// that stand on it, or, for things that stand on the ground of the place while the writing goes
+/// above or below them, only in the closing, so that the opening shows no empty card where the
+/// writing is to go.
+enum class CardComes { withThings, withSolution };
+
 /// 豆豆 and a friend meet a small problem, which is solved after the lesson.
 struct Story {
   Backdrop place;
@@ -35,6 +41,7 @@ struct Story {
   std::string closing;
   /// Walked as the closing's last words are said, after the friend has cheered the solution.
   std::optional<Errand> friendGoes = {};
+  CardComes card = CardComes::withThings;
 };
 Movie opening(const Story& story, const std::string& recordings);
 Movie closing(const Story& story, const std::string& recordings);

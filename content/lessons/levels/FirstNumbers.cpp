@@ -491,11 +491,14 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus",
+  lesson.tell({Backdrop::Street,
+               "bus",
                countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
                "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
                "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！|"
-               "豆豆把车票送给了它。"});
+               "豆豆把车票送给了它。",
+               {},
+               CardComes::withSolution});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
