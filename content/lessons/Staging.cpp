@@ -97,6 +97,22 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
   return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);
 }
 
+/// The story's figure, with the thing that joins 豆豆, if any, sent to stand at his right as the
+/// last words end. Only the closing sends it, off the card that the figure alone fits.
+Figure withHero(const Story& story, const Pose& fit) {
+  // From 豆豆's middle to where the thing stands, on his ground, a little in front of his side.
+  constexpr double besideHero = 100;
+  Figure figure = story.figure;
+  if (story.joinsHero) {
+    const Mark& mark = figure.marks().at(*story.joinsHero);
+    const Rect there = mark.art.bounds().moved(mark.end());
+    const Point feet{there.centre().x, there.bottom()};
+    const Point beside = fit.transform().inverted().map(heroPlace + Point{besideHero, 0});
+    figure.send(*story.joinsHero, mark.end() + (beside - feet), Figure::Moves::last);
+  }
+  return figure;
+}
+
 Child& addCompanion(Timeline& scene, const Story& story) {
   return scene.add(onGround(wholeAnimal(story.companion, friendHeight)), companionPlace);
 }
@@ -324,7 +340,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     scene.add(card);
   }
-  addFigure(scene, story.figure, fit, cues, Medium::Ink);
+  addFigure(scene, withHero(story, fit), fit, cues, Medium::Ink);
 
   const int solved = cues.back().start;
   const int end = narration.end;

@@ -42,6 +42,10 @@ struct Story {
   /// Walked as the closing's last words are said, after the friend has cheered the solution.
   std::optional<Errand> friendGoes = {};
   CardComes card = CardComes::withThings;
+  /// A thing of the picture, by its number among the figure's marks, that leaves the card as the
+  /// closing's last words are said and comes to stand beside 豆豆, as the penguin left over comes
+  /// to dance with him.
+  std::optional<int> joinsHero = {};
 };
 Movie opening(const Story& story, const std::string& recordings);
 Movie closing(const Story& story, const std::string& recordings);

@@ -378,24 +378,28 @@ Figure antsCarrying() {
   return figure;
 }
 
+/// The mark of the thing left over in `leftOverJoins`, for the story to send it to 豆豆.
+constexpr int leftOver(int count) {
+  return count - 1;
+}
+
 /// The things paired, as `paired` draws them, with the question beneath; then the one left over
-/// leaves its ring and goes over the others and down to 豆豆 on the left, to dance with him.
+/// leaves its ring and goes over the others to the left, from where the story sends it down to
+/// 豆豆 (`Story::joinsHero`, with the mark that `leftOver` gives), to dance with him.
 Figure leftOverJoins(const std::string& name, int count, const Figure& question) {
-  constexpr double clearing = 12;
   const Figure pairs = paired(name, count);
   // `paired` puts the things first, and rings the one left over last.
-  const int leftOver = count - 1;
+  const int last = leftOver(count);
   const int ring = pairs.latest();
   Figure figure = together(pairs, question);
   const Rect all = figure.box();
-  const Rect one = figure.marks().at(leftOver).box();
-  const double x = all.x - one.width / 2 - clearing;
-  const double over = all.y - one.height / 2 - clearing;
+  const Rect one = figure.marks().at(last).box();
+  // Its feet skim the heads of the top row, so that the card keeps little room above them.
+  const double over = all.y - one.height * 0.3;
   return figure.next()
       .erase(ring)
-      .send(leftOver, {one.centre().x, over})
-      .send(leftOver, {x, over})
-      .send(leftOver, {x, all.bottom() - one.height / 2});
+      .send(last, {one.centre().x, over})
+      .send(last, {all.x + one.width / 2, over});
 }
 
 /// Inside the lift: its closed doors, with the floor shown above them, and beside them its steel
@@ -546,9 +550,14 @@ const Level level16(16, [](Lesson& lesson) {
 
 const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
-  lesson.tell({Backdrop::Snow, "seal", leftOverJoins("penguin", 7, ask("7是*单数*")),
+  lesson.tell({Backdrop::Snow,
+               "seal",
+               leftOverJoins("penguin", 7, ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
-               "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！"});
+               "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！",
+               {},
+               CardComes::withThings,
+               leftOver(7)});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",
