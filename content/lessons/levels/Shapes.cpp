@@ -121,7 +121,7 @@ Style gap() {
 }
 
 /// Where the shapes to choose from stand: in a row on the scene's ground to its right, in a row
-/// under it, which keeps a long low scene such as a path large, or one over the other to its right
+/// under it, which keeps a long low scene such as a train large, or one over the other to its right
 /// on the same ground, which keeps a narrow one large.
 enum class Offered { inRowBeside, inRowUnder, inColumnBeside };
 
@@ -323,7 +323,7 @@ const Level level8(8, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "koala",
                fitInto(pathWithGap(), {},
                        {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1,
-                       {}, Offered::inRowUnder),
+                       {}, Offered::inColumnBeside),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",
