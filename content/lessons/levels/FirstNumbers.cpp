@@ -479,9 +479,13 @@ const Level level2(2, [](Lesson& lesson) {
 });
 
 const Level level5(5, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "lady-beetle", antsCarrying(),
+  lesson.tell({Backdrop::Meadow,
+               "lady-beetle",
+               antsCarrying(),
                "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
-               "|1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
+               "|1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！",
+               {},
+               OpeningCard::ofItsOwn});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
                looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
   lesson.teach("合起来是许多",
@@ -502,7 +506,7 @@ const Level level14(14, [](Lesson& lesson) {
                "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！|"
                "豆豆把车票送给了它。",
                {},
-               CardComes::withSolution});
+               OpeningCard::none});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
@@ -556,7 +560,7 @@ const Level level17(17, [](Lesson& lesson) {
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
                "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！",
                {},
-               CardComes::withThings,
+               OpeningCard::whole,
                leftOver(7)});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));

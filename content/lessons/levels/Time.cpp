@@ -257,10 +257,13 @@ const Level level10(10, [](Lesson& lesson) {
 
 const Level level25(25, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Room, "rabbit",
+      {Backdrop::Room,
+       "rabbit",
        nightBetween(once(threeDays("artist-palette", "open-book", "birthday-cake")).ring(3)),
        "小兔说：明天是我的生日。豆豆想：是现在就去，还是再等等？",
-       "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！"});
+       "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！",
+       {},
+       OpeningCard::ofItsOwn});
   lesson.teach(
       "今天、昨天、明天", "正在过的这一天是今天。|刚过去的一天是昨天，|还没到的下一天是明天。",
       placed(
