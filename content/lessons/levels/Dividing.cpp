@@ -225,8 +225,8 @@ const Level level78(78, [](Lesson& lesson) {
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "mouse",
-       beside((lineUp({{picture("peanuts", 200), "375颗"}}) |
-               looped(things(picture("shopping-bags", 90), 3, 3), "3个口袋", chalk::white)) /
+       beside((lineUp({{heapOf("peanuts", 9).scaled(1.5), "375颗"}}) |
+               looped(things(picture("shopping-bags", 110), 3, 3), "3个口袋", chalk::white)) /
                   ask("375÷3=#"),
               stepwise(longDivision(375, 3)), Comes::inTurn),
        "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",

@@ -352,14 +352,27 @@ Art rowOfSeats() {
   return row.centred();
 }
 
+/// Rows of seats rising one behind the other, as in a circus's stand.
+Art stand() {
+  constexpr int rows = 3;
+  constexpr Point rise{26, -60};
+  Art stand;
+  // The back row first, so that each row in front stands over the one behind it.
+  for (int row = rows - 1; row >= 0; --row) {
+    stand.add(rowOfSeats(), {row * rise.x, row * rise.y});
+  }
+  return stand.centred();
+}
+
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Night, "seal",
-       lineUp({{picture("circus-tent", 220), "14排座位"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
-           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
-                  Comes::withLast),
-       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell({Backdrop::Night, "seal",
+               lineUp({{picture("circus-tent", 180), "马戏团"},
+                       {stand().scaled(1.4), "14排座位"},
+                       {rowOfSeats().scaled(1.4), "每排26个"}}) /
+                   beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
+                          Comes::withLast),
+               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
