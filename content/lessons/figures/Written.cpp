@@ -390,14 +390,18 @@ Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& 
                   .moved(corner));
   std::optional<int> tried;
   int crossed = 0;
-  // A quotient that is tried has one digit, so it stands over the ones.
+  // A quotient that is tried has one digit, so it stands over the ones. Tries that failed stand
+  // one above the other, the first highest, so that two of them do not read as one number.
   const auto crossOut = [&] {
     if (!tried) {
       return;
     }
     constexpr double triedSize = 44;
     constexpr double half = triedSize * 0.4;
-    const Point above = at(0.4 * static_cast<double>(tries.size() - 1) - 0.8 * crossed, -1.8);
+    constexpr double firstRow = -1.8;
+    constexpr double rowApart = 0.72;
+    const auto later = static_cast<double>(std::ssize(tries) - 1 - crossed);
+    const Point above = at(0, firstRow - rowApart * later);
     figure.erase(*tried)
         .write(concat(tries[crossed]), above, triedSize, chalk::pink)
         .draw(Art().line(above + Point{-half, half}, above + Point{half, -half},
