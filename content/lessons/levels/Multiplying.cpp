@@ -397,6 +397,25 @@ Figure tenHundreds() {
   return figure;
 }
 
+/// The ten hundred-squares; then, in one more step, slid one by one onto a pile in their middle,
+/// as ten hundreds are put together into a thousand.
+Figure tenHundredsPiledUp() {
+  constexpr double shift = 6;
+  Figure figure = tenHundreds();
+  const std::vector<Rect> squares = figure.things();
+  const Point middle = figure.box().centre();
+  figure.next();
+  for (int index = 0; index < std::ssize(squares); ++index) {
+    const double fromMiddle = index - (std::ssize(squares) - 1) / 2.0;
+    const Point onPile = middle + Point{fromMiddle * shift, -fromMiddle * shift};
+    const Rect square = squares[static_cast<std::size_t>(index)];
+    // A mark is sent by the point at which it was put, which need not be its middle.
+    const Point putAt = figure.marks()[static_cast<std::size_t>(index)].at;
+    figure.send(index, putAt + (onPile - square.centre()));
+  }
+  return figure;
+}
+
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
@@ -407,8 +426,8 @@ const Level level82(82, [](Lesson& lesson) {
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "|先不看末尾的三个0，|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach("10个百是一千",
-               "这是10个百。|合起来是1000，100的10倍是1000。|200的10倍，就是两个千。",
-               replaced(tenHundreds(), once(blocks(1000) / line("100×10=#", 56))) |
+               "这是10个百。|合起来，|就是1000，100的10倍是1000。|200的10倍，就是两个千。",
+               replaced(tenHundredsPiledUp(), once(blocks(1000) / line("100×10=#", 56))) |
                    once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach(
       "先乘，再添0", "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
