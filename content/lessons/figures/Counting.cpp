@@ -595,7 +595,8 @@ Figure tensMakingHundreds(int tens) {
     figure.write(concat(value), {box.centre().x, box.bottom() + 36}, 44);
     sum += concat(sum.empty() ? "" : "+", value);
   }
-  const Figure total = line(concat(sum, "=#"), 50);
+  // The sum is a step on the way to the product, which alone is written as the answer.
+  const Figure total = line(concat(sum, "=$"), 50);
   return figure.append(total, {figure.box().centre().x - total.box().centre().x,
                                figure.box().bottom() + 40 - total.box().y});
 }

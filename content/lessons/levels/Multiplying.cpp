@@ -291,10 +291,11 @@ const Level level80(80, [](Lesson& lesson) {
                   stacked({zerosSetAside("24×20", 56), line("24×2=$", 56)}, 56), Comes::inTurn),
        "一筐番茄有24个，豆豆摘了20筐。水牛要运多少个番茄？",
        "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，真是大丰收！"});
-  lesson.teach("乘10，添个0",
-               "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
-               "一个数乘10，只要在后面添一个0。",
-               together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
+  lesson.teach(
+      "乘10，添个0",
+      "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
+      "一个数乘10，只要在后面添一个0。",
+      together(line("12×10是12个十", 56), tensMakingHundreds(12)) / zerosPutBack("12×10=#", 1));
   lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
                beside(stacked({zerosSetAside("12×30=?", 62), line("12×3=36", 62),
                                zerosPutBack("12×30=#", 1, 62)},
