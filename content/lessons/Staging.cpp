@@ -1,6 +1,7 @@
 // Nothing that moves here lies in a clip of its own: an inner clip would play on through a pause.
 #include "lessons/Staging.h"
 
+#include <limits>
 #include <utility>
 
 #include "lessons/Animals.h"
@@ -27,6 +28,8 @@ constexpr Rect storyArea{305, 182, 690, 480};
 /// The least room on the screen between a story's card and what is drawn on it, however small
 /// the figure is drawn: working written at the very edge of a card looks squeezed.
 constexpr double cardMargin = 30;
+/// More steps than any figure has.
+constexpr int allSteps = std::numeric_limits<int>::max();
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr double friendHeight = 220;
@@ -64,11 +67,13 @@ Pose onTheGround(const Figure& figure) {
   return fit;
 }
 
-/// A card behind what is written, or behind the whole figure where things lie among the writing.
-Art cardBehind(const Figure& figure, const Pose& fit) {
+/// A card behind what is written, or behind the whole figure where things lie among the writing:
+/// of what the first `steps` steps draw and move, where the opening's card is of its own.
+Art cardBehind(const Figure& figure, const Pose& fit, int steps = allSteps) {
+  const auto shown = [&](const Mark& mark) { return mark.step < steps; };
   Rect card;
   for (const Mark& mark : figure.marks()) {
-    card = inInk(mark.art) ? card.united(mark.box()) : card;
+    card = shown(mark) && inInk(mark.art) ? card.united(mark.box()) : card;
   }
   if (card.isEmpty()) {
     return {};
@@ -77,13 +82,16 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
   const double margin = std::max(20.0, cardMargin / fit.scaleX);
   // Where a thing goes as well as where it stands: a biscuit lifted from the card stays on it. What
   // is drawn in chalk may leave the card, as a sail goes to its boat on the pond.
-  const auto travelled = [](const Mark& mark) {
+  const auto travelled = [&](const Mark& mark) {
     Rect box = mark.box();
     if (inInk(mark.art)) {
       return box;
     }
     Rect all = box;
     for (const Mark::Move& move : mark.moves) {
+      if (move.step >= steps) {
+        break;
+      }
       box = box.moved(move.by);
       all = all.united(box);
     }
@@ -91,10 +99,32 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
   };
   const auto touches = [&](const Mark& mark) {
     const Rect box = travelled(mark);
-    return !card.contains(box) && card.grown(margin).overlaps(box);
+    return shown(mark) && !card.contains(box) && card.grown(margin).overlaps(box);
   };
-  card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
+  if (std::ranges::any_of(figure.marks(), touches)) {
+    Rect whole;
+    for (const Mark& mark : figure.marks()) {
+      whole = shown(mark) ? whole.united(travelled(mark)) : whole;
+    }
+    card = steps == allSteps ? figure.box() : whole;
+  }
   return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);
+}
+
+/// The story's figure, with the thing that joins 豆豆, if any, sent to stand at his right as the
+/// last words end. Only the closing sends it, off the card that the figure alone fits.
+Figure withHero(const Story& story, const Pose& fit) {
+  // From 豆豆's middle to where the thing stands, on his ground, a little in front of his side.
+  constexpr double besideHero = 100;
+  Figure figure = story.figure;
+  if (story.joinsHero) {
+    const Mark& mark = figure.marks().at(*story.joinsHero);
+    const Rect there = mark.art.bounds().moved(mark.end());
+    const Point feet{there.centre().x, there.bottom()};
+    const Point beside = fit.transform().inverted().map(heroPlace + Point{besideHero, 0});
+    figure.send(*story.joinsHero, mark.end() + (beside - feet), Figure::Moves::last);
+  }
+  return figure;
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
@@ -273,7 +303,11 @@ Movie opening(const Story& story, const std::string& recordings) {
   holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
                std::vector<int>(drawn.size(), steps), 0, recordings);
   const Pose fit = onTheGround(story.figure);
-  if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
+  const Art card = story.openingCard == OpeningCard::none
+                       ? Art()
+                       : cardBehind(story.figure, fit,
+                                    story.openingCard == OpeningCard::ofItsOwn ? steps : allSteps);
+  if (!card.isEmpty()) {
     const auto& marks = story.figure.marks();
     const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
       return card.bounds().contains(fit.transform().map(mark.at));
@@ -320,7 +354,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
     scene.add(card);
   }
-  addFigure(scene, story.figure, fit, cues, Medium::Ink);
+  addFigure(scene, withHero(story, fit), fit, cues, Medium::Ink);
 
   const int solved = cues.back().start;
   const int end = narration.end;

@@ -22,6 +22,13 @@ struct Errand {
   bool goesIn = false;
 };
 
+/// The card that a story's opening stands its picture on, where the solution writes or moves
+/// things beyond what the opening shows: the card of the whole picture, as the closing has it;
+/// none, for things that stand on the place's own ground while only the solution writes above or
+/// below them; or one that holds only what the opening shows, which the closing's card then
+/// outgrows, as a biscuit is lifted above its ants. So no empty room waits on the opening's card.
+enum class OpeningCard { whole, none, ofItsOwn };
+
 /// 豆豆 and a friend meet a small problem, which is solved after the lesson.
 struct Story {
   Backdrop place;
@@ -35,6 +42,11 @@ struct Story {
   std::string closing;
   /// Walked as the closing's last words are said, after the friend has cheered the solution.
   std::optional<Errand> friendGoes = {};
+  OpeningCard openingCard = OpeningCard::whole;
+  /// A thing of the picture, by its number among the figure's marks, that leaves the card as the
+  /// closing's last words are said and comes to stand beside 豆豆, as the penguin left over comes
+  /// to dance with him.
+  std::optional<int> joinsHero = {};
 };
 Movie opening(const Story& story, const std::string& recordings);
 Movie closing(const Story& story, const std::string& recordings);
