@@ -420,7 +420,7 @@ const Level level38(38, [](Lesson& lesson) {
                fitInto(stepsWithoutTop(120), {},
                        {sphere(140, colors::blue), cube(120, colors::blue),
                         cylinder({110, 160}, colors::blue)},
-                       1, {}, Offered::inRowUnder),
+                       1, {}, Offered::inRowBeside),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
