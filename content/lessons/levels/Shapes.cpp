@@ -502,6 +502,25 @@ Figure flatAndCornered() {
   return figure;
 }
 
+/// A ball with arrows pointing out from it every way; as they come, it rolls to the right, across
+/// to the left, up to the right and back to the middle, a different way each time.
+Figure rollingEveryWay(const Art& ball) {
+  constexpr double roll = 130;
+  constexpr Point upRight{100, -80};
+  Figure figure;
+  figure.put(ball, {});
+  const int rolling = figure.latest();
+  return figure.next()
+      .draw(arrow({140, 0}, {300, 0}))
+      .draw(arrow({-140, 0}, {-300, 0}))
+      .draw(arrow({110, -90}, {220, -160}))
+      .draw(arrow({-110, 90}, {-220, 160}))
+      .send(rolling, {roll, 0})
+      .send(rolling, {-roll, 0})
+      .send(rolling, upRight)
+      .send(rolling, {});
+}
+
 const Level level40(40, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
                rolledTo(lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue),
@@ -515,13 +534,7 @@ const Level level40(40, [](Lesson& lesson) {
                     {"globe-showing-asia-australia", "地球"},
                     {sphere(150, colors::orange), "球"}}));
   lesson.teach("到处都能滚", "球没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
-               Figure()
-                   .put(sphere(220, colors::blue), {})
-                   .next()
-                   .draw(arrow({140, 0}, {300, 0}))
-                   .draw(arrow({-140, 0}, {-300, 0}))
-                   .draw(arrow({110, -90}, {220, -160}))
-                   .draw(arrow({-110, 90}, {-220, 160})));
+               rollingEveryWay(sphere(220, colors::blue)));
   lesson.teach("哪个是球", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球。",
                flatAndCornered().ring(2));
   lesson.teach("记一记", "圆形是平平的一片。|球是鼓鼓的，能抱在手里，从哪边看都是圆的。",
