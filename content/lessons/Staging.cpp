@@ -27,6 +27,8 @@ constexpr Rect storyArea{305, 182, 690, 480};
 /// The least room on the screen between a story's card and what is drawn on it, however small
 /// the figure is drawn: working written at the very edge of a card looks squeezed.
 constexpr double cardMargin = 30;
+/// How long a story's card takes to grow round a line of working that is written below its edge.
+constexpr int cardGrowth = 6;
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr double friendHeight = 220;
@@ -64,10 +66,16 @@ Pose onTheGround(const Figure& figure) {
   return fit;
 }
 
-/// A card behind what is written, or behind the whole figure where things lie among the writing.
-Art cardBehind(const Figure& figure, const Pose& fit) {
+/// A card behind what is written in the figure's first `steps` steps, or behind all that stands
+/// by then where things lie among the writing: it holds only the working written so far, as a
+/// sheet of paper would, and leaves no room standing empty for what is still to come. Its place on
+/// the screen; empty where nothing is written yet.
+Rect cardBehind(const Figure& figure, const Pose& fit, int steps) {
+  std::vector<Mark> drawn;
+  std::ranges::copy_if(figure.marks(), std::back_inserter(drawn),
+                       [&](const Mark& mark) { return mark.step < steps; });
   Rect card;
-  for (const Mark& mark : figure.marks()) {
+  for (const Mark& mark : drawn) {
     card = inInk(mark.art) ? card.united(mark.box()) : card;
   }
   if (card.isEmpty()) {
@@ -93,8 +101,17 @@ Art cardBehind(const Figure& figure, const Pose& fit) {
     const Rect box = travelled(mark);
     return !card.contains(box) && card.grown(margin).overlaps(box);
   };
-  card = std::ranges::any_of(figure.marks(), touches) ? figure.box() : card;
-  return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);
+  if (std::ranges::any_of(drawn, touches)) {
+    card = {};
+    for (const Mark& mark : drawn) {
+      card = card.united(travelled(mark));
+    }
+  }
+  return fit.transform().map(card.grown(margin));
+}
+
+Art card(Rect place) {
+  return panel(place, colors::cream, 26);
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
@@ -273,17 +290,16 @@ Movie opening(const Story& story, const std::string& recordings) {
   holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
                std::vector<int>(drawn.size(), steps), 0, recordings);
   const Pose fit = onTheGround(story.figure);
-  if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
+  if (const Rect place = cardBehind(story.figure, fit, steps); !place.isEmpty()) {
     const auto& marks = story.figure.marks();
-    const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
-      return card.bounds().contains(fit.transform().map(mark.at));
-    });
+    const auto covered = std::ranges::find_if(
+        marks, [&](const Mark& mark) { return place.contains(fit.transform().map(mark.at)); });
     // The card comes with the first thing on it, and not in the pause before: a sentence would end
     // over an empty card. One for what only the solution writes waits for the closing.
     if (covered == marks.end()) {
-      scene.add(card);
+      scene.add(card(place));
     } else if (covered->step < steps) {
-      scene.add(card).fadeIn(cues[covered->step].start);
+      scene.add(card(place)).fadeIn(cues[covered->step].start);
     }
   }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
@@ -317,8 +333,18 @@ Movie closing(const Story& story, const std::string& recordings) {
   std::vector<Cue> cues(static_cast<std::size_t>(before), Cue{1, 1});
   cues.insert(cues.end(), narration.cues.begin() + 1, narration.cues.end());
   const Pose fit = onTheGround(story.figure);
-  if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
-    scene.add(card);
+  // The card grows as the working is written on it, each larger one coming in behind the first.
+  Rect place = cardBehind(story.figure, fit, before);
+  if (!place.isEmpty()) {
+    scene.add(card(place));
+  }
+  for (int step = before; step < static_cast<int>(cues.size()); ++step) {
+    const Rect needed = cardBehind(story.figure, fit, step + 1);
+    const Rect grown = place.isEmpty() ? needed : place.united(needed);
+    if (!grown.isEmpty() && grown != place) {
+      scene.add(card(grown)).fadeIn(cues[static_cast<std::size_t>(step)].start, cardGrowth);
+      place = grown;
+    }
   }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
