@@ -66,11 +66,11 @@ Pose onTheGround(const Figure& figure) {
   return fit;
 }
 
-/// A card behind what is written in the figure's first `steps` steps, or behind all that stands
-/// by then where things lie among the writing: it holds only the working written so far, as a
-/// sheet of paper would, and leaves no room standing empty for what is still to come. Its place on
-/// the screen; empty where nothing is written yet.
-Rect cardBehind(const Figure& figure, const Pose& fit, int steps) {
+/// The card behind what is written in the figure's first `steps` steps, or behind all that stands
+/// by then where things lie among the writing, as it stands on the screen once each of those
+/// steps is drawn: it grows with the working, as a sheet of paper is written down, and keeps no
+/// room empty for what is still to come. Empty until something stands on it.
+std::vector<Rect> cardsBySteps(const Figure& figure, const Pose& fit, int steps) {
   std::vector<Mark> drawn;
   std::ranges::copy_if(figure.marks(), std::back_inserter(drawn),
                        [&](const Mark& mark) { return mark.step < steps; });
@@ -79,13 +79,13 @@ Rect cardBehind(const Figure& figure, const Pose& fit, int steps) {
     card = inInk(mark.art) ? card.united(mark.box()) : card;
   }
   if (card.isEmpty()) {
-    return {};
+    return std::vector<Rect>(static_cast<std::size_t>(steps));
   }
   // In the figure's own units, as the figure is drawn.
   const double margin = std::max(20.0, cardMargin / fit.scaleX);
   // Where a thing goes as well as where it stands: a biscuit lifted from the card stays on it. What
   // is drawn in chalk may leave the card, as a sail goes to its boat on the pond.
-  const auto travelled = [](const Mark& mark) {
+  const auto travelled = [](const Mark& mark, int until) {
     Rect box = mark.box();
     if (inInk(mark.art)) {
       return box;
@@ -93,25 +93,48 @@ Rect cardBehind(const Figure& figure, const Pose& fit, int steps) {
     Rect all = box;
     for (const Mark::Move& move : mark.moves) {
       box = box.moved(move.by);
-      all = all.united(box);
+      all = move.step < until ? all.united(box) : all;
     }
     return all;
   };
   const auto touches = [&](const Mark& mark) {
-    const Rect box = travelled(mark);
+    const Rect box = travelled(mark, steps);
     return !card.contains(box) && card.grown(margin).overlaps(box);
   };
-  if (std::ranges::any_of(drawn, touches)) {
-    card = {};
-    for (const Mark& mark : drawn) {
-      card = card.united(travelled(mark));
+  const bool wholeFigure = std::ranges::any_of(drawn, touches);
+  // What a mark takes of the card: all it covers where things lie among the writing; else only
+  // the writing, and the things that stand inside it, which come with the card.
+  const auto share = [&](const Mark& mark, int until) {
+    if (wholeFigure) {
+      return travelled(mark, until);
     }
+    return inInk(mark.art) || card.contains(mark.at) ? mark.box() : Rect{};
+  };
+  std::vector<Rect> cards;
+  Rect sofar;
+  for (int step = 0; step < steps; ++step) {
+    for (const Mark& mark : drawn) {
+      sofar = mark.step <= step ? sofar.united(share(mark, step + 1)) : sofar;
+    }
+    cards.push_back(sofar.isEmpty() ? Rect{} : fit.transform().map(sofar.grown(margin)));
   }
-  return fit.transform().map(card.grown(margin));
+  return cards;
 }
 
-Art card(Rect place) {
-  return panel(place, colors::cream, 26);
+/// Adds the cards that `cardsBySteps` gives, each larger one coming in behind the figure as its
+/// step begins, the first with the first thing on it: a sentence would end over an empty card.
+void addCards(Timeline& scene, const std::vector<Rect>& cards, const std::vector<Cue>& cues) {
+  Rect place;
+  for (std::size_t step = 0; step < cards.size(); ++step) {
+    if (cards[step].isEmpty() || cards[step] == place) {
+      continue;
+    }
+    Child& card = scene.add(panel(cards[step], colors::cream, 26));
+    if (cues[step].start > 1) {
+      card.fadeIn(cues[step].start, place.isEmpty() ? 8 : cardGrowth);
+    }
+    place = cards[step];
+  }
 }
 
 Child& addCompanion(Timeline& scene, const Story& story) {
@@ -290,18 +313,7 @@ Movie opening(const Story& story, const std::string& recordings) {
   holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
                std::vector<int>(drawn.size(), steps), 0, recordings);
   const Pose fit = onTheGround(story.figure);
-  if (const Rect place = cardBehind(story.figure, fit, steps); !place.isEmpty()) {
-    const auto& marks = story.figure.marks();
-    const auto covered = std::ranges::find_if(
-        marks, [&](const Mark& mark) { return place.contains(fit.transform().map(mark.at)); });
-    // The card comes with the first thing on it, and not in the pause before: a sentence would end
-    // over an empty card. One for what only the solution writes waits for the closing.
-    if (covered == marks.end()) {
-      scene.add(card(place));
-    } else if (covered->step < steps) {
-      scene.add(card(place)).fadeIn(cues[covered->step].start);
-    }
-  }
+  addCards(scene, cardsBySteps(story.figure, fit, steps), cues);
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
   addCompanion(scene, story)
@@ -333,19 +345,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   std::vector<Cue> cues(static_cast<std::size_t>(before), Cue{1, 1});
   cues.insert(cues.end(), narration.cues.begin() + 1, narration.cues.end());
   const Pose fit = onTheGround(story.figure);
-  // The card grows as the working is written on it, each larger one coming in behind the first.
-  Rect place = cardBehind(story.figure, fit, before);
-  if (!place.isEmpty()) {
-    scene.add(card(place));
-  }
-  for (int step = before; step < static_cast<int>(cues.size()); ++step) {
-    const Rect needed = cardBehind(story.figure, fit, step + 1);
-    const Rect grown = place.isEmpty() ? needed : place.united(needed);
-    if (!grown.isEmpty() && grown != place) {
-      scene.add(card(grown)).fadeIn(cues[static_cast<std::size_t>(step)].start, cardGrowth);
-      place = grown;
-    }
-  }
+  addCards(scene, cardsBySteps(story.figure, fit, static_cast<int>(cues.size())), cues);
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
   const int solved = cues.back().start;
