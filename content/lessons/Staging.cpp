@@ -1,6 +1,7 @@
 // Nothing that moves here lies in a clip of its own: an inner clip would play on through a pause.
 #include "lessons/Staging.h"
 
+#include <limits>
 #include <utility>
 
 #include "lessons/Animals.h"
@@ -66,14 +67,12 @@ Pose onTheGround(const Figure& figure) {
   return fit;
 }
 
-/// The card behind what is written in the figure's first `steps` steps, or behind all that stands
-/// by then where things lie among the writing, as it stands on the screen once each of those
-/// steps is drawn: it grows with the working, as a sheet of paper is written down, and keeps no
-/// room empty for what is still to come. Empty until something stands on it.
+/// The card behind what the figure writes, or behind all of it where things lie among the
+/// writing, as it stands on the screen once each of the first `steps` steps is drawn: it holds
+/// what stands drawn by then and grows with the working, as a sheet of paper is written down,
+/// keeping no room empty for what is still to come. Empty until something stands on it.
 std::vector<Rect> cardsBySteps(const Figure& figure, const Pose& fit, int steps) {
-  std::vector<Mark> drawn;
-  std::ranges::copy_if(figure.marks(), std::back_inserter(drawn),
-                       [&](const Mark& mark) { return mark.step < steps; });
+  const std::vector<Mark>& drawn = figure.marks();
   Rect card;
   for (const Mark& mark : drawn) {
     card = inInk(mark.art) ? card.united(mark.box()) : card;
@@ -98,7 +97,7 @@ std::vector<Rect> cardsBySteps(const Figure& figure, const Pose& fit, int steps)
     return all;
   };
   const auto touches = [&](const Mark& mark) {
-    const Rect box = travelled(mark, steps);
+    const Rect box = travelled(mark, std::numeric_limits<int>::max());
     return !card.contains(box) && card.grown(margin).overlaps(box);
   };
   const bool wholeFigure = std::ranges::any_of(drawn, touches);
