@@ -187,17 +187,24 @@ Art stepsWithoutTop(double edge) {
 }
 
 /// An engine with no carriage behind it; the carriage's place, its outline dashed, is at the
-/// origin. The engine faces left, away from its carriage, as it does in the picture set.
+/// origin, over the two wheels it will stand on, which stand on the engine's rails. The engine
+/// faces left, away from its carriage, as it does in the picture set.
 Art engineAlone(const Block& carriage) {
+  constexpr double wheel = 22;
   const Art engine = picture("locomotive", 300);
   const Rect place = carriage.art(colors::red).bounds();
   const Rect body = engine.bounds();
   const std::vector<Point> outline{carriage.onFront(0, 1), carriage.onFront(0, 0),
                                    carriage.onTop(0, 1),   carriage.onTop(1, 1),
                                    carriage.onSide(1, 1),  carriage.onFront(1, 1)};
-  return Art()
-      .add(engine, Point{place.x - 12 - body.right(), place.bottom() - body.bottom()})
-      .polygon(outline, gap());
+  Art scene;
+  scene.add(engine, Point{place.x - 12 - body.right(), place.bottom() + wheel - body.bottom()});
+  // Under the front face only, as the carriage is drawn with its depth going back to the right.
+  for (const double along : {0.22, 0.78}) {
+    const Point hub = carriage.onFront(along, 1);
+    scene.circle(hub, wheel, tyre).circle(hub, wheel * 0.4, stone);
+  }
+  return scene.polygon(outline, gap());
 }
 
 /// A boat with a bare mast; the sail's place is at the origin.
