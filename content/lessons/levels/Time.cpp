@@ -399,19 +399,19 @@ Figure readOff(Figure clock, double diameter, int minuteAt, const std::vector<in
   return clock;
 }
 
-/// The figure, whose last thing then goes over to 豆豆, on the left, as the next step's words end:
-/// a backpack that he takes.
-Figure toTheWearer(Figure figure) {
+/// The figure; then, beside it in a step of its own, the thing to wear, which goes over to the
+/// wearer on the left as the step's words end: it comes in as the voice names it.
+Figure toTheWearer(const Figure& figure, const Figure& worn) {
   constexpr double apart = 40;
-  figure.next();
-  const auto& marks = figure.marks();
-  const auto worn = std::ranges::find_if(marks.rbegin(), marks.rend(),
-                                         [](const Mark& mark) { return mark.isThing; });
-  const Rect box = worn->box();
-  const int mark = static_cast<int>(std::distance(worn, marks.rend())) - 1;
+  Figure whole = beside(figure, worn.lastHeldBy(static_cast<int>(figure.steps().size())));
+  const auto& marks = whole.marks();
+  const auto thing = std::ranges::find_if(marks.rbegin(), marks.rend(),
+                                          [](const Mark& mark) { return mark.isThing; });
+  const Rect box = thing->box();
+  const int mark = static_cast<int>(std::distance(thing, marks.rend())) - 1;
   // Clear of the rest, on the side where he stands.
-  const double left = figure.box().x - apart - box.width;
-  return figure.send(mark, worn->at + Point{left - box.x, 0}, Figure::Moves::last);
+  const double left = whole.box().x - apart - box.width;
+  return whole.send(mark, thing->at + Point{left - box.x, 0}, Figure::Moves::last);
 }
 
 const Level level43(43, [](Lesson& lesson) {
@@ -423,8 +423,7 @@ const Level level43(43, [](Lesson& lesson) {
     dial.saying(concat(hour, ' '));
   }
   lesson.tell({Backdrop::Room, "cat",
-               toTheWearer(beside(readOff(dial / ask("*8*点"), diameter, 12, {8}),
-                                  lineUp({"backpack"}), Comes::withLast)),
+               toTheWearer(readOff(dial / ask("*8*点"), diameter, 12, {8}), lineUp({"backpack"})),
                "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
                "看钟面：|分针指着12，时针指着8。|8点到了，该出发啦，豆豆拿上书包！"});
   lesson.teach("时针和分针",
