@@ -399,11 +399,11 @@ Figure readOff(Figure clock, double diameter, int minuteAt, const std::vector<in
   return clock;
 }
 
-/// The figure; then, beside it in a step of its own, the thing to wear, which goes over to the
-/// wearer on the left as the step's words end: it comes in as the voice names it.
+/// The figure, and beside it, coming in with its last step, the thing to wear, which goes over to
+/// the wearer on the left as the step's words end: it comes in as the voice names it.
 Figure toTheWearer(const Figure& figure, const Figure& worn) {
   constexpr double apart = 40;
-  Figure whole = beside(figure, worn.lastHeldBy(static_cast<int>(figure.steps().size())));
+  Figure whole = beside(figure, worn.lastHeldBy(static_cast<int>(figure.steps().size()) - 1));
   const auto& marks = whole.marks();
   const auto thing = std::ranges::find_if(marks.rbegin(), marks.rend(),
                                           [](const Mark& mark) { return mark.isThing; });
@@ -423,7 +423,11 @@ const Level level43(43, [](Lesson& lesson) {
     dial.saying(concat(hour, ' '));
   }
   lesson.tell({Backdrop::Room, "cat",
-               toTheWearer(readOff(dial / ask("*8*点"), diameter, 12, {8}), lineUp({"backpack"})),
+               // The hands are read first, and the answer comes with the words that give it.
+               toTheWearer((dial / ask("*8*点"))
+                               .lastHeldBy(1)
+                               .overlay(readOff(Figure().next().next(), diameter, 12, {8})),
+                           lineUp({"backpack"})),
                "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
                "看钟面：|分针指着12，时针指着8。|8点到了，该出发啦，豆豆拿上书包！"});
   lesson.teach("时针和分针",
