@@ -353,8 +353,11 @@ Figure replaced(const Figure& before, const Figure& after) {
   Figure figure = before;
   const int steps = static_cast<int>(before.steps().size());
   figure.next();
+  // What `before` has already taken away stays gone, and is not kept on until now.
   for (int mark = 0; mark <= before.latest(); ++mark) {
-    figure.erase(mark);
+    if (!figure.marks()[static_cast<std::size_t>(mark)].leavingStep) {
+      figure.erase(mark);
+    }
   }
   // Empty steps, so that `after` comes in the step in which `before` goes.
   Figure waiting;

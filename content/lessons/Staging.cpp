@@ -136,6 +136,22 @@ void addCards(Timeline& scene, const std::vector<Rect>& cards, const std::vector
   }
 }
 
+/// The story's figure, with the thing that joins 豆豆, if any, sent to stand at his right as the
+/// last words end. Only the closing sends it, off the card that the figure alone fits.
+Figure withHero(const Story& story, const Pose& fit) {
+  // From 豆豆's middle to where the thing stands, on his ground, a little in front of his side.
+  constexpr double besideHero = 100;
+  Figure figure = story.figure;
+  if (story.joinsHero) {
+    const Mark& mark = figure.marks().at(*story.joinsHero);
+    const Rect there = mark.art.bounds().moved(mark.end());
+    const Point feet{there.centre().x, there.bottom()};
+    const Point beside = fit.transform().inverted().map(heroPlace + Point{besideHero, 0});
+    figure.send(*story.joinsHero, mark.end() + (beside - feet), Figure::Moves::last);
+  }
+  return figure;
+}
+
 Child& addCompanion(Timeline& scene, const Story& story) {
   return scene.add(onGround(wholeAnimal(story.companion, friendHeight)), companionPlace);
 }
@@ -312,7 +328,10 @@ Movie opening(const Story& story, const std::string& recordings) {
   holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
                std::vector<int>(drawn.size(), steps), 0, recordings);
   const Pose fit = onTheGround(story.figure);
-  addCards(scene, cardsBySteps(story.figure, fit, steps), cues);
+  // A picture that stands on the place's own ground has its card only once the solution writes.
+  if (story.openingCard == OpeningCard::growing) {
+    addCards(scene, cardsBySteps(story.figure, fit, steps), cues);
+  }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
   addCompanion(scene, story)
@@ -345,7 +364,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   cues.insert(cues.end(), narration.cues.begin() + 1, narration.cues.end());
   const Pose fit = onTheGround(story.figure);
   addCards(scene, cardsBySteps(story.figure, fit, static_cast<int>(cues.size())), cues);
-  addFigure(scene, story.figure, fit, cues, Medium::Ink);
+  addFigure(scene, withHero(story, fit), fit, cues, Medium::Ink);
 
   const int solved = cues.back().start;
   const int end = narration.end;

@@ -22,6 +22,12 @@ struct Errand {
   bool goesIn = false;
 };
 
+/// The card that a story's opening stands its picture on: one that holds what stands drawn so far
+/// and grows with it, as the closing's does, so that no empty room waits on it for what only the
+/// solution writes or moves; or none, for things that stand on the place's own ground while only
+/// the solution writes above or below them.
+enum class OpeningCard { growing, none };
+
 /// 豆豆 and a friend meet a small problem, which is solved after the lesson.
 struct Story {
   Backdrop place;
@@ -35,6 +41,11 @@ struct Story {
   std::string closing;
   /// Walked as the closing's last words are said, after the friend has cheered the solution.
   std::optional<Errand> friendGoes = {};
+  OpeningCard openingCard = OpeningCard::growing;
+  /// A thing of the picture, by its number among the figure's marks, that leaves the card as the
+  /// closing's last words are said and comes to stand beside 豆豆, as the penguin left over comes
+  /// to dance with him.
+  std::optional<int> joinsHero = {};
 };
 Movie opening(const Story& story, const std::string& recordings);
 Movie closing(const Story& story, const std::string& recordings);

@@ -813,46 +813,79 @@ Figure groups(const std::string& name, int plates, int each, Holder holder) {
   return figure.saying(concat(' ', plates * each));
 }
 
-Figure shared(const std::string& name, int count, int plates, Holder holder) {
-  // Long rows of either would shrink the whole figure, so both wrap.
-  constexpr int platesPerRow = 4;
+namespace {
+
+// Long rows of plates or of things would shrink the whole figure, so both wrap.
+constexpr int platesPerRow = 4;
+
+/// Where plate `index` of `plate`'s size stands among those that `shared` sets out.
+Point plateCentre(const Plate& plate, int index) {
+  return {index % platesPerRow * (plate.size.width + 20),
+          index / platesPerRow * (plate.size.height + 20)};
+}
+
+/// `shared`, onto holders of `plate`'s size.
+Figure sharedOnto(const std::string& name, int count, int plates, const Plate& plate) {
   constexpr int thingsPerRow = 14;
   constexpr double thingPitch = 52;
-  const Plate plate(count / plates, holder);
-  const auto centre = [&](int index) {
-    return Point{index % platesPerRow * (plate.size.width + 20),
-                 index / platesPerRow * (plate.size.height + 20)};
-  };
-  const int heapRows = (count + thingsPerRow - 1) / thingsPerRow;
-  const int heapColumns = std::min(count, thingsPerRow);
-  const Point middle{centre(std::min(plates, platesPerRow) - 1).x / 2,
+  // A heap no wider than the row of plates under it, in rows of about the same length, so that
+  // a long single row does not make the whole figure small.
+  const double platesWidth =
+      plateCentre(plate, std::min(plates, platesPerRow) - 1).x + plate.size.width;
+  const int widest = std::clamp(static_cast<int>(platesWidth / thingPitch), 4, thingsPerRow);
+  const int heapRows = (count + widest - 1) / widest;
+  const int heapColumns = (count + heapRows - 1) / heapRows;
+  const Point middle{plateCentre(plate, std::min(plates, platesPerRow) - 1).x / 2,
                      -plate.size.height / 2 - 44 - (heapRows - 1) * thingPitch};
   Figure figure;
   for (int index = 0; index < plates; ++index) {
-    figure.draw(plate.art().moved(centre(index)));
+    figure.draw(plate.art().moved(plateCentre(plate, index)));
   }
   for (int index = 0; index < count; ++index) {
-    const Point place{(index % thingsPerRow - (heapColumns - 1) / 2.0) * thingPitch,
-                      index / thingsPerRow * thingPitch};
+    const Point place{(index % heapColumns - (heapColumns - 1) / 2.0) * thingPitch,
+                      index / heapColumns * thingPitch};
     figure.put(picture(name, Plate::pitch), middle + place);
   }
   figure.next(Pace::Spoken);
   for (int index = 0; index < count - count % plates; ++index) {
-    figure.send(plates + index, centre(index % plates) + plate.place(index / plates));
+    figure.send(plates + index, plateCentre(plate, index % plates) + plate.place(index / plates));
+  }
+  return figure;
+}
+
+}  // namespace
+
+Figure shared(const std::string& name, int count, int plates, Holder holder) {
+  return sharedOnto(name, count, plates, Plate(count / plates, holder));
+}
+
+Figure sharedThenAdded(const std::string& name, int count, int plates, int more) {
+  const int each = count / plates;
+  // Every plate has room for what the first one comes to hold, so that the added things lie on it.
+  const Plate plate(each + more);
+  Figure figure = sharedOnto(name, count, plates, plate);
+  figure.next();
+  const Point first = plateCentre(plate, 0);
+  const double left = first.x - plate.size.width / 2 - Plate::pitch * 0.8;
+  for (int index = 0; index < more; ++index) {
+    const Point beside{left, first.y + (index - (more - 1) / 2.0) * Plate::pitch};
+    figure.put(picture(name, Plate::pitch), beside);
+    figure.send(figure.latest(), first + plate.place(each + index), Figure::Moves::last);
   }
   return figure;
 }
 
 namespace {
 
-/// The row of the times table of `number` for `factor`: the product and its rhyme.
+/// The row of the times table of `number` for `factor`: the product and its rhyme. The rhyme, which
+/// the child reads aloud, is the brighter; neither is yellow, which the board keeps for answers.
 Art timesTableRow(int factor, int number) {
   const int perColumn = number <= 6 ? 3 : (number + 1) / 2;
   const Point at{(factor - 1) / perColumn * 540, (factor - 1) % perColumn * 72};
   const std::string product = spaced(concat(factor, "×", number, '=', factor * number));
   return Art()
-      .text(product, at, 42, chalk::white, Face::Handwriting, Align::Left)
-      .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::yellow, Face::Handwriting,
+      .text(product, at, 42, chalk::pale, Face::Handwriting, Align::Left)
+      .text(shown(rhyme(factor, number)), at + Point{250, 0}, 44, chalk::white, Face::Handwriting,
             Align::Left);
 }
 
@@ -881,7 +914,7 @@ Figure rhymes(int first, int last) {
   Figure figure(Pace::Spoken);
   for (int number = first, row = 0; number <= last; ++number) {
     for (int factor = 1; factor <= number; ++factor) {
-      figure.write(shown(rhyme(factor, number)), {0, 76 * row++}, 54, chalk::yellow);
+      figure.write(shown(rhyme(factor, number)), {0, 76 * row++}, 54);
     }
   }
   return figure;

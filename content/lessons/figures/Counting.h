@@ -97,6 +97,9 @@ enum class Holder { plate, box, tray };
 Figure groups(const std::string& name, int plates, int each, Holder holder = Holder::plate);
 /// The things; they are dealt out to plates, and what is left stays behind.
 Figure shared(const std::string& name, int count, int plates, Holder holder = Holder::plate);
+/// `shared`; then `more` of them come beside the first plate and, as the step's words end, onto
+/// it, where there is room for them.
+Figure sharedThenAdded(const std::string& name, int count, int plates, int more);
 /// The rhymes of a number's table, one by one: one step, or two when the voice reads the table in
 /// two sentences, the second from the row after `firstRows`.
 Figure timesTable(int number, int firstRows = 9);

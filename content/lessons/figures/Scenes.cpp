@@ -242,11 +242,12 @@ Item journey(const Journey& way, std::string word) {
     const Point middle = (from + to) * 0.5;
     const Art label = lettering(leg.label, 44, leg.isDone ? chalk::white : chalk::pale);
     // Under the road, clear of the traveller; up a slope, what is done in the sky to the left of
-    // the path, and what is still ahead on the mountain beside it, where the traveller is not.
+    // the path, and what is still ahead in the sky right of the top, where the mountain's grey
+    // does not stand behind it.
     const double aside = label.bounds().width / 2 + 30;
     const Point labelAt = !way.climbs  ? middle + Point{0, 62}
                           : leg.isDone ? middle + Point{-aside - 6, -24}
-                                       : middle + Point{aside - 10, 40};
+                                       : end + Point{aside + 24, 36};
     labels.add(label, labelAt);
     for (const std::string& number : numbersIn(leg.label)) {
       numbers.push_back(number);

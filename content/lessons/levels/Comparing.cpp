@@ -324,7 +324,8 @@ const Level level21(21, [](Lesson& lesson) {
        // The catches are counted in the closing, as it says them.
        replaced(once(looped(things("fish", 4, 2)) | looped(things("fish", 6, 3))),
                 once(looped(things("fish", 4, 2), "4条") | looped(things("fish", 6, 3), "6条")))
-           .ring(2),
+           // The catch of six as counted, its number under it: the fourth thing put.
+           .ring(4),
        "豆豆和海豹都捉到了小鱼。哪一边的鱼更多呢？", "|左边4条，右边6条。|6比4多，右边的鱼更多！"});
   lesson.teach("连一连，比多少",
                "上面是小猫，|下面是小鱼。|一个对一个连起来，|小猫有剩下的，小猫多，小鱼少。",

@@ -14,22 +14,19 @@ Figure ringedRow(Figure table, int factor, int number) {
       Art().rect({at.x - 14, at.y - 33, 500, 66}, stroke(colors::orange, 5), 18));
 }
 
-/// The things shared out to plates; then `more` of them come beside the first plate, and a ring
-/// holds them and that plate together.
-Figure sharedThenAdded(const std::string& name, int count, int plates, int more) {
+/// The things shared out, and the question under them. The working is written where their heap
+/// stood, once they have gone to their plates: the division as they go, then the rhyme to think
+/// of, with the answer.
+Figure sharedAndWorkedOut(const Figure& sharing, const std::string& question,
+                          const std::string& division, const std::string& rhyme) {
   constexpr double size = 56;
-  constexpr double gap = 18;
-  Figure figure = shared(name, count, plates);
-  // `shared` draws its plates first.
-  const Rect plate = figure.marks().front().box();
-  figure.next();
-  Rect added;
-  for (int index = 0; index < more; ++index) {
-    const Point at{plate.x - gap - size / 2, plate.centre().y + (index - (more - 1) / 2.0) * size};
-    figure.put(picture(name, size), at);
-    added = added.united(figure.marks().back().box());
+  Rect heap;
+  for (const Rect thing : sharing.things()) {
+    heap = heap.united(thing);
   }
-  return figure.draw(Art().rect(plate.united(added).grown(12), stroke(chalk::pale, 4), 24));
+  const Figure working = afterCue(line(division, size) | line(rhyme, size));
+  return together(sharing, askFirst(question, concat(division, "=#")).lastHeldBy(1))
+      .overlay(working, heap.centre() - working.box().centre());
 }
 
 /// An empty bookcase of `layers` shelves, as wood seen from the front.
@@ -85,8 +82,7 @@ Figure platesWithTheDogs() {
 
 const Level level59(59, [](Lesson& lesson) {
   lesson.tell({Backdrop::Forest, "monkey",
-               beside(together(shared("peach", 12, 3), askFirst("每盘*?*个", "12÷3=#")),
-                      stacked({line("12÷3", 52), line("@34", 52)}, 52), Comes::inTurn),
+               sharedAndWorkedOut(shared("peach", 12, 3), "每盘*?*个", "12÷3", "@34"),
                "豆豆有12个桃子，要平均放进3个盘子，给小猴吃。每盘放几个呢？",
                "|平均分，用除法。|想口诀：@34。每盘放[12÷3]个桃子，小猴真高兴！"});
   lesson.teach("平均分", "把6块糖分到3个盘子里，|一块一块轮流放。|每盘一样多，叫平均分，6÷3=#。",
@@ -105,10 +101,9 @@ const Level level59(59, [](Lesson& lesson) {
 const Level level60(60, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Night, "rabbit",
-       beside(together(shared("moon-cake", 56, 7, Holder::box), askFirst("每盒*?*个", "56÷7=#")),
-              stacked({line("56÷7", 52), line("@78", 52)}, 52), Comes::inTurn),
+       sharedAndWorkedOut(shared("moon-cake", 56, 7, Holder::box), "每盒*?*个", "56÷7", "@78"),
        "中秋节，豆豆做了56个月饼，平均装进7个盒子。每盒装几个？",
-       "|平均分，用除法。|想口诀：@78，每盒装[56÷7]个月饼，一起赏月吧！"});
+       "|轮流装进盒子，平均分，用除法。|想口诀：@78，每盒装[56÷7]个月饼，一起赏月吧！"});
   lesson.teach(
       "一幅图，两道除法", "21面小旗，每行7面，有3行。|21÷7=#，|21÷3=#，用的都是@37。",
       together(flagsByRowsThenColumns(), afterCue(together(line("21÷7=#", 58) | line("21÷3=#", 58),

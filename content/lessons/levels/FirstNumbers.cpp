@@ -144,11 +144,19 @@ Figure neighbourhood() {
   };
   constexpr int firstFound = 3;
   const Point from = doorOf(5, firstFound + 1);
-  for (const auto& [number, mark] : {std::pair{4, firstFound}, {6, firstFound + 2}}) {
-    figure.draw(picture("cookie", biscuitSize).moved(from));
-    figure.send(figure.latest(), doorOf(number, mark));
+  // The two to give away lie on his own from the start, a little pile of three, so that none
+  // appears from nowhere as they set off, and the one left by his door is plainly his.
+  constexpr double onTop = 30;
+  constexpr double apart = 17;
+  Figure givenAway;
+  givenAway.draw(picture("cookie", biscuitSize).moved(from + Point{-apart, -onTop}))
+      .draw(picture("cookie", biscuitSize).moved(from + Point{apart, -onTop}))
+      .next();
+  for (int biscuit = 0;
+       const auto& [number, mark] : {std::pair{4, firstFound}, {6, firstFound + 2}}) {
+    givenAway.send(biscuit++, doorOf(number, mark));
   }
-  return figure;
+  return figure.overlay(givenAway);
 }
 
 /// A row of things under an arrow from the left, 第1 and on written under the first `upTo`, the
@@ -370,24 +378,28 @@ Figure antsCarrying() {
   return figure;
 }
 
+/// The mark of the thing left over in `leftOverJoins`, for the story to send it to 豆豆.
+constexpr int leftOver(int count) {
+  return count - 1;
+}
+
 /// The things paired, as `paired` draws them, with the question beneath; then the one left over
-/// leaves its ring and goes over the others and down to 豆豆 on the left, to dance with him.
+/// leaves its ring and goes over the others to the left, from where the story sends it down to
+/// 豆豆 (`Story::joinsHero`, with the mark that `leftOver` gives), to dance with him.
 Figure leftOverJoins(const std::string& name, int count, const Figure& question) {
-  constexpr double clearing = 12;
   const Figure pairs = paired(name, count);
   // `paired` puts the things first, and rings the one left over last.
-  const int leftOver = count - 1;
+  const int last = leftOver(count);
   const int ring = pairs.latest();
   Figure figure = together(pairs, question);
   const Rect all = figure.box();
-  const Rect one = figure.marks().at(leftOver).box();
-  const double x = all.x - one.width / 2 - clearing;
-  const double over = all.y - one.height / 2 - clearing;
+  const Rect one = figure.marks().at(last).box();
+  // Its feet skim the heads of the top row, so that the card keeps little room above them.
+  const double over = all.y - one.height * 0.3;
   return figure.next()
       .erase(ring)
-      .send(leftOver, {one.centre().x, over})
-      .send(leftOver, {x, over})
-      .send(leftOver, {x, all.bottom() - one.height / 2});
+      .send(last, {one.centre().x, over})
+      .send(last, {all.x + one.width / 2, over});
 }
 
 /// Inside the lift: its closed doors, with the floor shown above them, and beside them its steel
@@ -425,7 +437,11 @@ Figure liftTo(int floor) {
   // Buttons are counted from the top row, 9 and 10, down to 1 and 2.
   const int row = (10 - floor) / 2;
   const int button = row * 2 + (floor % 2 == 0 ? 2 : 1);
-  return figure.ring(button).erase(shownFloor).write(concat(floor), display, digitSize, lit);
+  // The lift stands small on the story's card, so its ring is drawn twice as thick as `ring`'s to
+  // be seen as clearly.
+  const Rect pressed = figure.things().at(button - 1);
+  figure.next().draw(Art().rect(pressed.grown(14), stroke(colors::orange, 14), 26));
+  return figure.erase(shownFloor).write(concat(floor), display, digitSize, lit);
 }
 
 const Level level1(1, [](Lesson& lesson) {
@@ -479,11 +495,14 @@ const Level level5(5, [](Lesson& lesson) {
 });
 
 const Level level14(14, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Street, "bus",
+  lesson.tell({Backdrop::Street,
+               "bus",
                countedInQueue({"monkey", "dog", "rabbit", "pig", "duck"}, 3),
                "小动物排队上车。从右边数{shu3}，第3个忘了带票，豆豆该找谁呢？",
                "车停在右边，从右边数{shu3}：|第1个是小鸭，第2个是小猪，第3个是小兔！|"
-               "豆豆把车票送给了它。"});
+               "豆豆把车票送给了它。",
+               {},
+               OpeningCard::none});
   lesson.teach("排队", "小动物排好队，从左边开始数{shu3}：|第1，第2，第3，第4，第5。",
                ranked({"rabbit-face", "cat-face", "dog-face", "pig-face", "panda"}));
   lesson.teach("谁排第4", "从左往右，一个一个指着数：|第1，第2，第3，第4，第5。|排第4的是青蛙。",
@@ -531,9 +550,14 @@ const Level level16(16, [](Lesson& lesson) {
 
 const Level level17(17, [](Lesson& lesson) {
   // The line under them keeps the card behind all seven, so that it gives no pairing away.
-  lesson.tell({Backdrop::Snow, "seal", leftOverJoins("penguin", 7, ask("7是*单数*")),
+  lesson.tell({Backdrop::Snow,
+               "seal",
+               leftOverJoins("penguin", 7, ask("7是*单数*")),
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
-               "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！"});
+               "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！",
+               {},
+               OpeningCard::growing,
+               leftOver(7)});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));
   lesson.teach("剩下一个", "这里有5个桃子，|两个两个圈起来。|还剩下1个，5是单数。",

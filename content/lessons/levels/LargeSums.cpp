@@ -40,18 +40,35 @@ Art chestnut() {
   return art;
 }
 
-/// The squirrel's store of nine chestnuts, one for each hundred: five above, and the four below
+/// A sack of a hundred chestnuts, tied at the neck, a few nuts showing at its mouth and "100颗"
+/// written on its side, so that a child sees each sack as one hundred.
+Art sackOfChestnuts() {
+  constexpr Color cloth = 0xD9B382;
+  constexpr Color seam = 0xA0744A;
+  Art art;
+  for (const Point at : {Point{-13, -40}, Point{13, -40}, Point{0, -47}}) {
+    art.add(chestnut().scaled(0.42), at);
+  }
+  art.path("M-22 -34C-50 -12 -50 40 -30 46L30 46C50 40 50 -12 22 -34Z",
+           Style(cloth).outlined(seam, 3));
+  art.rect({-20, -38, 40, 9}, Style(seam), 4);
+  art.text("100颗", {0, 12}, 22, colors::ink, Face::Bold);
+  return art;
+}
+
+/// The squirrel's store of nine sacks of a hundred chestnuts: five above, and the four below
 /// crossed out as eaten, with "吃掉400颗" beside them.
 Art chestnutStore() {
   constexpr int kept = 5;
   constexpr int eaten = 4;
-  constexpr double stride = 62;
+  constexpr double stride = 104;
+  constexpr double below = 110;
   Art art;
-  for (int nut = 0; nut < kept + eaten; ++nut) {
-    const bool below = nut >= kept;
-    art.add(chestnut(), {(below ? nut - kept : nut) * stride, below ? 70 : 0});
+  for (int sack = 0; sack < kept + eaten; ++sack) {
+    const bool eatenSack = sack >= kept;
+    art.add(sackOfChestnuts(), {(eatenSack ? sack - kept : sack) * stride, eatenSack ? below : 0});
   }
-  const Rect box{-32, 34, (eaten - 1) * stride + 64, 62};
+  const Rect box{-52, below - 56, (eaten - 1) * stride + 104, 106};
   for (const auto& [from, to] :
        {std::pair{box.origin(), Point{box.right(), box.bottom()}},
         std::pair{Point{box.right(), box.y}, Point{box.x, box.bottom()}}}) {
@@ -151,16 +168,22 @@ const Level level63(63, [](Lesson& lesson) {
                        62));
 });
 
+/// The climb up the snowy mountain, with what is still ahead of the climber written as `ahead`.
+Figure climbUpTheMountain(const std::string& ahead) {
+  return lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, ahead, false}},
+                          .goal = "triangular-flag",
+                          .traveller = "person-walking-facing-right",
+                          .climbs = true},
+                         "山高5000米")});
+}
+
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "goat",
-               under(lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, "还有?米", false}},
-                                      .goal = "triangular-flag",
-                                      .traveller = "person-walking-facing-right",
-                                      .climbs = true},
-                                     "山高5000米")}) /
-                         ask("5000-2000=#"),
+               under(together(replaced(climbUpTheMountain("还有?米"),
+                                       climbUpTheMountain(concat("还有", 5000 - 2000, "米"))),
+                              ask("5000-2000=#")),
                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
-               "雪山高5000米，豆豆和山羊爬到了2000米。离山顶还有多少米？",
+               "雪山高5000米，登山队员爬到了2000米。山羊问豆豆：离山顶还有多少米？",
                "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
   lesson.teach("拿走几个千", "这里有六个千，是6000。|拿走四个千，还剩多少呢？",
                together(takeAway(6000, 4000), afterCue(line("6000-4000=?"))));
@@ -175,20 +198,25 @@ const Level level64(64, [](Lesson& lesson) {
                        62));
 });
 
+/// The run in two legs, with the whole way written under its brace as `whole`.
+Figure runInTwoLegs(const std::string& whole) {
+  return lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
+                          .goal = "chequered-flag",
+                          .traveller = "person-running-facing-right",
+                          .whole = whole})});
+}
+
 const Level level67(67, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "horse",
-       under(lineUp({journey({.legs = {{260.0 / 640, "先跑260米"}, {380.0 / 640, "又跑380米"}},
-                              .goal = "chequered-flag",
-                              .traveller = "person-running-facing-right",
-                              .whole = "一共?米"})}) /
-                 replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1)),
-             stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
-                      line(concat("=", 26 + 38, "个十"), 50)},
-                     50),
-             Comes::inTurn),
-       "豆豆先跑了260米，又跑了380米。小马问：你一共跑了多远？",
-       "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
+  lesson.tell({Backdrop::Meadow, "horse",
+               under(together(replaced(runInTwoLegs("一共?米"),
+                                       runInTwoLegs(concat("一共", 260 + 380, "米"))),
+                              replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1))),
+                     stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
+                              line(concat("=", 26 + 38, "个十"), 50)},
+                             50),
+                     Comes::inTurn),
+               "小明先跑了260米，又跑了380米。小马问：他一共跑了多远？",
+               "|先不看末尾的0，|26个十加38个十，|是[26+38]个十，一共跑了[260+380]米！"});
   lesson.teach("几百几十",
                "230是两个百和三个十，|140是一个百和四个十。|百和百加，十和十加，得[230+140]。",
                together(gathered(230, 140), afterCue(afterCue(line("230+140=#")))));
@@ -206,12 +234,12 @@ const Level level67(67, [](Lesson& lesson) {
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
-       lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
-           beside(replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
-                  stacked({zerosSetAside("420-170", 50), line("42个十-17个十", 50),
-                           line(concat("=", 42 - 17, "个十"), 50)},
-                          50),
-                  Comes::inTurn),
+       under(lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
+                 replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
+             stacked({zerosSetAside("420-170", 50), line("42个十-17个十", 50),
+                      line(concat("=", 42 - 17, "个十"), 50)},
+                     50),
+             Comes::inTurn),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
        "|先不看末尾的0，|42个十减17个十，|是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",
@@ -341,7 +369,7 @@ const Level level71(71, [](Lesson& lesson) {
   lesson.teach("用加法验算", "算完了，对不对呢？|把差{cha1}和减数加起来，|等于被减数，就算对了。",
                (once(columnDifference(814, 369)) |
                 once(columnSum(814 - 369, 369)).recolored(chalk::yellow, chalk::white)) /
-                   line("和814 = 被减数814", 50));
+                   line("差+减数=被减数", 50));
 });
 
 const Level level72(72, [](Lesson& lesson) {
@@ -390,10 +418,11 @@ Art deliveryStation() {
 const Level level73(73, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Street, "dove",
-       lineUp({{deliveryStation(), "快递站325个"},
-               {going(picture("airplane", 150), crowd({"package"}, 5), Way::in), "运走148个"},
-               {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
-                "送来206个"}}) /
+       lineUp(
+           {{deliveryStation(), "快递站325个"},
+            {going(picture("articulated-lorry", 150), crowd({"package"}, 5), Way::in), "运走148个"},
+            {going(picture("delivery-truck", 150), crowd({"package"}, 6), Way::out),
+             "送来206个"}}) /
            under(
                askFirst("还有*?*个", "325-148+206=#"),
                stacked({line("^325-148^+206", 44), line(concat("=", 325 - 148, "+206=#"), 44)}, 44),

@@ -160,7 +160,7 @@ const Level level57(57, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sea, "whale",
        beside(looped(lineUp({{sixOctopuses(), "", "6 8 8 8 8 8 8"}}), "每只8条腿", chalk::white) /
-                  (Figure().draw(picture("socks", 120)) | askFirst("*?*只袜子", "8×6=#")),
+                  (Figure().draw(picture("socks", 170)) | askFirst("*?*只袜子", "8×6=#")),
               stacked({line("8+8+8+8+8+8", 50), line("@68", 50)}, 50), Comes::inTurn),
        "海底来了6只章鱼，每只{zhi1}有8条腿。豆豆要准备多少只袜子呢？",
        "|6个8相加，可以用乘法。|想口诀@68，一共要准备[8×6]只袜子！"});
@@ -196,10 +196,11 @@ const Level level74(74, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
                (lineUp({{crayonBox().scaled(1.3), "每盒24支"}}) |
                 looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
-                   beside(ask("24×4=#"),
-                          lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
-                                 concat(20 * 4, "+", 4 * 4, "=#")}),
-                          Comes::inTurn),
+                   under(ask("24×4=#"),
+                         lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
+                                concat(20 * 4, "+", 4 * 4, "=#")},
+                               46),
+                         Comes::inTurn),
                "一盒蜡笔24支，豆豆给大家买了4盒。一共有多少支？",
                "|把24拆开来乘。|20×4=#，|4×4=#，|一共[24×4]支，画画去喽！"});
   lesson.teach(

@@ -183,10 +183,13 @@ const Level level12(12, [](Lesson& lesson) {
 });
 
 const Level level13(13, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "dog",
+  lesson.tell({Backdrop::Meadow,
+               "dog",
                leftOfLandmark({"wrapped-gift", picture("house", 220), "package"}),
                "小狗说：给你的礼物在房子的左边。豆豆该往哪边走呢？",
-               "举起左手看一看，|左边是红丝带的礼物！|豆豆找到啦。"});
+               "举起左手看一看，|左边是红丝带的礼物！|豆豆找到啦。",
+               {},
+               OpeningCard::none});
   lesson.teach("左手和右手", "把两只手举起来，这边是左手，|这边是右手。|很多小朋友用右手拿筷子。",
                row({{picture("raised-back-of-hand", 220).mirrored(), "左手"},
                     {picture("raised-back-of-hand", 220), "右手"},

@@ -121,7 +121,7 @@ Style gap() {
 }
 
 /// Where the shapes to choose from stand: in a row on the scene's ground to its right, in a row
-/// under it, which keeps a long low scene such as a path large, or one over the other to its right
+/// under it, which keeps a long low scene such as a train large, or one over the other to its right
 /// on the same ground, which keeps a narrow one large.
 enum class Offered { inRowBeside, inRowUnder, inColumnBeside };
 
@@ -151,8 +151,18 @@ Figure fitInto(const Art& scene, Point slot, const std::vector<Art>& choices, in
   for (const Art& choice : choices) {
     columnHeight += choice.bounds().height + stacking;
   }
-  // The column stands on the scene's ground, as the scene does.
+  // The column stands on the scene's ground, as the scene does, on a board of its own: doors or
+  // roofs one over the other with nothing behind them would hang in the sky. Choices with chalk
+  // on them, as the cloths' seams, have the story's card behind them already.
   double y = box.bottom() - columnHeight;
+  const bool onCard =
+      std::ranges::any_of(choices, [](const Art& choice) { return inInk(choice).has_value(); });
+  if (offered == Offered::inColumnBeside && !onCard) {
+    constexpr double boardMargin = 20;
+    constexpr double boardCorner = 26;
+    figure.draw(
+        panel(Rect{x, y, widest, columnHeight}.grown(boardMargin), colors::cream, boardCorner));
+  }
   const double ground =
       offered == Offered::inRowUnder ? box.bottom() + spacing + tallest : box.bottom();
   int moving = 0;
@@ -320,7 +330,7 @@ const Level level8(8, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "koala",
                fitInto(pathWithGap(), {},
                        {filled(triangle(small), stone), square(135, stone), disk(135, stone)}, 1,
-                       {}, Offered::inRowUnder),
+                       {}, Offered::inColumnBeside),
                "小路上缺了一块正方形的砖。豆豆该用哪一块补上呢？",
                "边都一样长，方方正正的，|就是它！小路补好啦。"});
   lesson.teach("找找正方形", "窗户、|画框，|它们方方正正的，都像正方形。",

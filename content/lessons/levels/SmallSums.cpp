@@ -391,8 +391,9 @@ Figure cakesEaten() {
 const Level level58(58, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "bear",
-       under(onCard(cakesEaten(), askFirst("还剩*?*个", concat("12-(3+4)=12-", 3 + 4, "=#"))),
-             Figure(line("12-(3+4)", 50)).next(), Comes::inTurn),
+       // The question gives way to the sum with its brackets, which is then worked out in place.
+       onCard(cakesEaten(), replaced(askFirst("还剩*?*个", "12-(3+4)=*?*"),
+                                     line(concat("12-(3+4)=12-", 3 + 4, "=#")))),
        "有12个蛋糕，豆豆吃了3个，小熊吃了4个。还剩几个蛋糕呢？",
        "|先算一共吃了几个，用上小括号。|3+4=#，12-7=#，还剩[12-(3+4)]个蛋糕！"});
   lesson.teach("认识小括号",

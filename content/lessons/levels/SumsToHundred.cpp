@@ -36,10 +36,21 @@ Art jarOfSweets() {
   return art;
 }
 
+/// The fox's shopping cart, sweets heaped in its basket behind the wire.
+Art cartOfSweets() {
+  Art art;
+  for (const auto& [at, turn] : {std::pair{Point{-34, -40}, -20.0}, std::pair{Point{-4, -46}, 25.0},
+                                 std::pair{Point{26, -40}, -10.0}, std::pair{Point{-20, -20}, 30.0},
+                                 std::pair{Point{12, -22}, -25.0}}) {
+    art.add(picture("candy", 46).turned(turn), at);
+  }
+  return art.add(picture("shopping-cart", 150));
+}
+
 const Level level52(52, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Shop, "fox",
-       beside(lineUp({{jarOfSweets(), "有52颗"}, {"shopping-cart", "买走27颗"}}) / ask("52-27=#"),
+       beside(lineUp({{jarOfSweets(), "有52颗"}, {cartOfSweets(), "买走27颗"}}) / ask("52-27=#"),
               stepwise(columnDifference(52, 27)), Comes::inTurn),
        "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
        "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});

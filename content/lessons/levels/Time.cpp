@@ -208,8 +208,9 @@ const Level level9(9, [](Lesson& lesson) {
                "月亮出来了，豆豆还想找朋友踢球。豆豆问猫头鹰：大家都去哪儿了？",
                "猫头鹰说：黑夜到了，|大家都在睡觉。豆豆说：晚安，白天再一起玩！"});
   lesson.teach("白天", "太阳出来，天亮了，这是白天。|白天，我们上学、做游戏。",
-               row({{mascotWith(TimeOfDay::Day, "backpack"), "上学"},
-                    {mascotWith(TimeOfDay::Day, "soccer-ball"), "做游戏"}}));
+               row({{at(TimeOfDay::Day, mascot(Mood::Resting, 220)), "白天"}}) |
+                   lineUp({{mascotWith(TimeOfDay::Day, "backpack"), "上学"},
+                           {mascotWith(TimeOfDay::Day, "soccer-ball"), "做游戏"}}));
   lesson.teach("黑夜", "天黑了，月亮和星星出来了，这是黑夜。|夜里，我们上床睡觉。",
                row({{mascotWith(TimeOfDay::Night, "telescope"), "黑夜"}, {asleep(), "睡觉"}}));
   lesson.teach("地球的两面",
