@@ -595,7 +595,8 @@ Figure tensMakingHundreds(int tens) {
     figure.write(concat(value), {box.centre().x, box.bottom() + 36}, 44);
     sum += concat(sum.empty() ? "" : "+", value);
   }
-  const Figure total = line(concat(sum, "=#"), 50);
+  // The sum is a step on the way to the product, which alone is written as the answer.
+  const Figure total = line(concat(sum, "=$"), 50);
   return figure.append(total, {figure.box().centre().x - total.box().centre().x,
                                figure.box().bottom() + 40 - total.box().y});
 }
@@ -746,6 +747,7 @@ Figure sharedBlocks(int number, int parts) {
   for (const Point origin : origins) {
     figure.draw(Art().rect(part.moved(origin).grown(14), stroke(chalk::pale, 3).dashed(10), 14));
   }
+  bool dealing = false;
   for (int place = 3; place >= 0; --place) {
     std::vector<Point> places;
     for (const PlacedBlock& block : to) {
@@ -758,6 +760,11 @@ Figure sharedBlocks(int number, int parts) {
     }
     // The blocks of a place go out in turn, as many to each part.
     figure.next(Pace::Spoken);
+    if (!dealing) {
+      // Once blocks leave, what stays above is no longer the whole number.
+      figure.erase(label);
+      dealing = true;
+    }
     for (int mark = 0, dealt = 0; mark < std::ssize(from); ++mark) {
       if (from[mark].place == place) {
         const int each = static_cast<int>(places.size());
@@ -766,8 +773,7 @@ Figure sharedBlocks(int number, int parts) {
       }
     }
   }
-  // Nothing is left above the number now.
-  figure.erase(label).next();
+  figure.next();
   for (const Point origin : origins) {
     const Rect box = part.moved(origin);
     figure.write(concat(share), {box.centre().x, box.bottom() + 50}, 50, chalk::yellow);

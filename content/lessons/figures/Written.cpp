@@ -230,20 +230,24 @@ Worked columnDifference(int a, int b) {
     const int taken = digitOf(b, place);
     const bool borrows = top < taken;
     const int from = borrows ? top + 10 : top;
+    // Across zeros the first digit that is not 0 lends, and each 0 between lends on as 9, all
+    // marked at once: nothing is borrowed from a 0. A 0 that already lent on as 9 lends itself.
+    int lender = place + 1;
+    while (borrows && !dotted.contains(lender) && lender + 1 < width && digitOf(a, lender) == 0) {
+      ++lender;
+    }
+    // The voice names the place that lends, as the dot above it shows.
+    const std::string lends =
+        lender == place + 1 ? concat("从", placeName(lender), "退一，")
+                            : concat(placeName(place + 1), "是0，从", placeName(lender), "退一，");
     const std::string remark =
         top < 0    ? "退位后是9，"
-        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，退一，")
+        : borrows  ? concat(lent > 0 ? concat("剩", top, "，") : "", "不够减，", lends)
         : lent > 0 ? concat("剩", top, "，")
                    : "";
     words += concat('|', placeName(place), remark, from, '-', taken, "=#；");
     figure.next();
     if (borrows && !dotted.contains(place + 1)) {
-      // Across zeros the first digit that is not 0 lends, and each 0 between lends on as 9, all
-      // marked at once: nothing is borrowed from a 0.
-      int lender = place + 1;
-      while (lender + 1 < width && digitOf(a, lender) == 0) {
-        ++lender;
-      }
       for (int lending = place + 1; lending <= lender; ++lending) {
         figure.draw(Art().circle(at(lending, -0.56), 6, chalk::pink));
         dotted.insert(lending);
@@ -386,14 +390,18 @@ Worked divided(int dividend, int divisor, int decimals, const std::vector<int>& 
                   .moved(corner));
   std::optional<int> tried;
   int crossed = 0;
-  // A quotient that is tried has one digit, so it stands over the ones.
+  // A quotient that is tried has one digit, so it stands over the ones. Tries that failed stand
+  // one above the other, the first highest, so that two of them do not read as one number.
   const auto crossOut = [&] {
     if (!tried) {
       return;
     }
     constexpr double triedSize = 44;
     constexpr double half = triedSize * 0.4;
-    const Point above = at(0.4 * static_cast<double>(tries.size() - 1) - 0.8 * crossed, -1.8);
+    constexpr double firstRow = -1.8;
+    constexpr double rowApart = 0.72;
+    const auto later = static_cast<double>(std::ssize(tries) - 1 - crossed);
+    const Point above = at(0, firstRow - rowApart * later);
     figure.erase(*tried)
         .write(concat(tries[crossed]), above, triedSize, chalk::pink)
         .draw(Art().line(above + Point{-half, half}, above + Point{half, -half},

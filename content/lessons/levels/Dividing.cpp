@@ -220,8 +220,8 @@ const Level level78(78, [](Lesson& lesson) {
 const Level level79(79, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "mouse",
-       beside((lineUp({{picture("peanuts", 200), "375颗"}}) |
-               looped(things(picture("shopping-bags", 90), 3, 3), "3个口袋", chalk::white)) /
+       beside((lineUp({{heapOf("peanuts", 9).scaled(1.5), "375颗"}}) |
+               looped(things(picture("shopping-bags", 110), 3, 3), "3个口袋", chalk::white)) /
                   ask("375÷3=#"),
               stepwise(longDivision(375, 3)), Comes::inTurn),
        "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
@@ -263,7 +263,8 @@ Figure twoClasses() {
 
 const Level level84(84, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "ewe",
-               (lineUp({{"seedling", "200棵"}}) | looped(twoClasses(), "2个班", chalk::white)) /
+               (lineUp({{things(picture("seedling", 90), 6, 3).still(), "200棵"}}) |
+                looped(twoClasses(), "2个班", chalk::white)) /
                    lineUp({{teams(5, 3), "每班5组"}}) /
                    together(askFirst("每组*?*棵", "200÷2÷5=#").lastHeldBy(1),
                             afterCue(lines({"200÷2=$", "100÷5=#"}, 48))),
@@ -284,7 +285,7 @@ const Level level84(84, [](Lesson& lesson) {
 
 const Level level85(85, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "tiger",
-               beside((lineUp({{"dumpling", "306个"}}) |
+               beside((lineUp({{heapOf("dumpling", 9).scaled(1.5), "306个"}}) |
                        looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
                           ask("306÷3=#"),
                       stepwise(longDivision(306, 3)), Comes::inTurn),

@@ -163,11 +163,12 @@ const Level level99(99, [](Lesson& lesson) {
 });
 
 const Level level100(100, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow, "ewe",
-               together(beside(fencedPlot({"####", "####"}), line("每格边长{chang2}1米", 44)),
-                        ask("一圈是[(4+2)×2]米")),
-               "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
-               "篱笆围在菜地的外面。|沿着边数{shu3}一圈，周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
+  lesson.tell(
+      {Backdrop::Meadow, "ewe",
+       together(beside(fencedPlot({"####", "####"}), line("每格边长{chang2}1米", 44)),
+                ask("一圈是[(4+2)×2]米")),
+       "豆豆要给菜地围一圈篱笆，每格边长{chang2}1米。篱笆要多长{chang2}呢？",
+       "篱笆要围在菜地的外面。|沿着边数{shu3}一圈，周长{chang2}是[(4+2)×2]米。篱笆围好啦！"});
   lesson.teach("周长{chang2}",
                "绕图形一圈的长{chang2}度叫周长{chang2}，每格边长{chang2}1厘米。|"
                "沿着外面的边，一段一段数{shu3}一圈，|周长{chang2}是[(3+2)×2]厘米。",

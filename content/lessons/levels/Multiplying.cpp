@@ -291,10 +291,11 @@ const Level level80(80, [](Lesson& lesson) {
                   stacked({zerosSetAside("24×20", 56), line("24×2=$", 56)}, 56), Comes::inTurn),
        "一筐番茄有24个，豆豆摘了20筐。水牛要运多少个番茄？",
        "|先不看20末尾的0，|24×2=#，再添一个0，一共[24×20]个，真是大丰收！"});
-  lesson.teach("乘10，添个0",
-               "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
-               "一个数乘10，只要在后面添一个0。",
-               together(line("12×10是12个十", 56), tensMakingHundreds(12)) / line("12×10=#"));
+  lesson.teach(
+      "乘10，添个0",
+      "12×10，就是12个十。|10个十是100，两个十是20，|合起来是120。|"
+      "一个数乘10，只要在后面添一个0。",
+      together(line("12×10是12个十", 56), tensMakingHundreds(12)) / zerosPutBack("12×10=#", 1));
   lesson.teach("乘几十", "算12×30，30是三个十。|先算12×3=#，|再添一个0，得[12×30]。",
                beside(stacked({zerosSetAside("12×30=?", 62), line("12×3=36", 62),
                                zerosPutBack("12×30=#", 1, 62)},
@@ -353,14 +354,27 @@ Art rowOfSeats() {
   return row.centred();
 }
 
+/// Rows of seats rising one behind the other, as in a circus's stand.
+Art stand() {
+  constexpr int rows = 3;
+  constexpr Point rise{26, -60};
+  Art stand;
+  // The back row first, so that each row in front stands over the one behind it.
+  for (int row = rows - 1; row >= 0; --row) {
+    stand.add(rowOfSeats(), {row * rise.x, row * rise.y});
+  }
+  return stand.centred();
+}
+
 const Level level81(81, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Night, "seal",
-       lineUp({{picture("circus-tent", 220), "14排座位"}, {rowOfSeats().scaled(1.5), "每排26个"}}) /
-           beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
-                  Comes::withLast),
-       "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
-       "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
+  lesson.tell({Backdrop::Night, "seal",
+               lineUp({{picture("circus-tent", 180), "马戏团"},
+                       {stand().scaled(1.4), "14排座位"},
+                       {rowOfSeats().scaled(1.4), "每排26个"}}) /
+                   beside(ask("26×14=#"), lines({"26×4=104", "26×10=260", "104+260=#"}, 56),
+                          Comes::withLast),
+               "马戏团有14排座位，每排26个。豆豆要准备多少张票？",
+               "分两次乘。|26×4=#，26×10=#，一共[26×14]张票！"});
   lesson.teach(
       "拆成两次乘",
       "每套书14本，买12套。|先算2套，是[14×2]本；|再算10套，是[14×10]本；|合起来是[14×12]本。",
@@ -385,6 +399,25 @@ Figure tenHundreds() {
   return figure;
 }
 
+/// The ten hundred-squares; then, in one more step, slid one by one onto a pile in their middle,
+/// as ten hundreds are put together into a thousand.
+Figure tenHundredsPiledUp() {
+  constexpr double shift = 6;
+  Figure figure = tenHundreds();
+  const std::vector<Rect> squares = figure.things();
+  const Point middle = figure.box().centre();
+  figure.next();
+  for (int index = 0; index < std::ssize(squares); ++index) {
+    const double fromMiddle = index - (std::ssize(squares) - 1) / 2.0;
+    const Point onPile = middle + Point{fromMiddle * shift, -fromMiddle * shift};
+    const Rect square = squares[static_cast<std::size_t>(index)];
+    // A mark is sent by the point at which it was put, which need not be its middle.
+    const Point putAt = figure.marks()[static_cast<std::size_t>(index)].at;
+    figure.send(index, putAt + (onPile - square.centre()));
+  }
+  return figure;
+}
+
 const Level level82(82, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "kangaroo",
                (lineUp({{"package", "每箱300张"}}) |
@@ -395,8 +428,8 @@ const Level level82(82, [](Lesson& lesson) {
                "每箱装300张贺卡，袋鼠要送20箱。一共有多少张贺卡？",
                "|先不看末尾的三个0，|@23，再添三个0，一共[300×20]张贺卡，送给小朋友！"});
   lesson.teach("10个百是一千",
-               "这是10个百。|合起来是1000，100的10倍是1000。|200的10倍，就是两个千。",
-               replaced(tenHundreds(), once(blocks(1000) / line("100×10=#", 56))) |
+               "这是10个百。|合起来，|就是1000，100的10倍是1000。|200的10倍，就是两个千。",
+               replaced(tenHundredsPiledUp(), once(blocks(1000) / line("100×10=#", 56))) |
                    once(blocks(2000) / line("200×10=#", 56)));
   lesson.teach(
       "先乘，再添0", "算200×30，|先算2×3=#。|两个数末尾一共有三个0，就添三个0，得[200×30]。",
