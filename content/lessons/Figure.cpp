@@ -349,6 +349,14 @@ Figure operator/(const Figure& upper, const Figure& lower) {
       lower, {first.centre().x - second.centre().x, first.bottom() + gapBetweenRows - second.y});
 }
 
+Figure onCard(const Figure& things, const Figure& asked) {
+  constexpr double gap = 12;
+  const Rect upper = things.box();
+  const Rect lower = asked.box();
+  return Figure(things).append(
+      asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
+}
+
 Figure together(const Figure& upper, const Figure& lower) {
   const Rect first = upper.box();
   const Rect second = lower.box();

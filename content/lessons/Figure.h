@@ -155,6 +155,9 @@ class Figure {
 /// One over the other, and one beside the other. The steps of the second follow the first's.
 Figure operator/(const Figure& upper, const Figure& lower);
 Figure operator|(const Figure& left, const Figure& right);
+/// A story's things over its question as "/" lays them, but near enough that the story's card
+/// stands behind both, so that the things do not hang in the sky or on the wall of its place.
+Figure onCard(const Figure& things, const Figure& asked);
 /// One over the other, their steps taken together: the lower's first with the upper's first.
 Figure together(const Figure& upper, const Figure& lower);
 /// How the right one of two figures side by side comes in.

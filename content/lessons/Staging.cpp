@@ -28,8 +28,8 @@ constexpr Rect storyArea{305, 182, 690, 480};
 /// The least room on the screen between a story's card and what is drawn on it, however small
 /// the figure is drawn: working written at the very edge of a card looks squeezed.
 constexpr double cardMargin = 30;
-/// More steps than any figure has.
-constexpr int allSteps = std::numeric_limits<int>::max();
+/// How long a story's card takes to grow round a line of working that is written below its edge.
+constexpr int cardGrowth = 6;
 constexpr Point heroPlace{145, 690};
 constexpr Point companionPlace{1150, 664};
 constexpr double friendHeight = 220;
@@ -67,48 +67,73 @@ Pose onTheGround(const Figure& figure) {
   return fit;
 }
 
-/// A card behind what is written, or behind the whole figure where things lie among the writing:
-/// of what the first `steps` steps draw and move, where the opening's card is of its own.
-Art cardBehind(const Figure& figure, const Pose& fit, int steps = allSteps) {
-  const auto shown = [&](const Mark& mark) { return mark.step < steps; };
+/// The card behind what the figure writes, or behind all of it where things lie among the
+/// writing, as it stands on the screen once each of the first `steps` steps is drawn: it holds
+/// what stands drawn by then and grows with the working, as a sheet of paper is written down,
+/// keeping no room empty for what is still to come. Empty until something stands on it.
+std::vector<Rect> cardsBySteps(const Figure& figure, const Pose& fit, int steps) {
+  const std::vector<Mark>& drawn = figure.marks();
   Rect card;
-  for (const Mark& mark : figure.marks()) {
-    card = shown(mark) && inInk(mark.art) ? card.united(mark.box()) : card;
+  for (const Mark& mark : drawn) {
+    card = inInk(mark.art) ? card.united(mark.box()) : card;
   }
   if (card.isEmpty()) {
-    return {};
+    return std::vector<Rect>(static_cast<std::size_t>(steps));
   }
   // In the figure's own units, as the figure is drawn.
   const double margin = std::max(20.0, cardMargin / fit.scaleX);
   // Where a thing goes as well as where it stands: a biscuit lifted from the card stays on it. What
   // is drawn in chalk may leave the card, as a sail goes to its boat on the pond.
-  const auto travelled = [&](const Mark& mark) {
+  const auto travelled = [](const Mark& mark, int until) {
     Rect box = mark.box();
     if (inInk(mark.art)) {
       return box;
     }
     Rect all = box;
     for (const Mark::Move& move : mark.moves) {
-      if (move.step >= steps) {
-        break;
-      }
       box = box.moved(move.by);
-      all = all.united(box);
+      all = move.step < until ? all.united(box) : all;
     }
     return all;
   };
   const auto touches = [&](const Mark& mark) {
-    const Rect box = travelled(mark);
-    return shown(mark) && !card.contains(box) && card.grown(margin).overlaps(box);
+    const Rect box = travelled(mark, std::numeric_limits<int>::max());
+    return !card.contains(box) && card.grown(margin).overlaps(box);
   };
-  if (std::ranges::any_of(figure.marks(), touches)) {
-    Rect whole;
-    for (const Mark& mark : figure.marks()) {
-      whole = shown(mark) ? whole.united(travelled(mark)) : whole;
+  const bool wholeFigure = std::ranges::any_of(drawn, touches);
+  // What a mark takes of the card: all it covers where things lie among the writing; else only
+  // the writing, and the things that stand inside it, which come with the card.
+  const auto share = [&](const Mark& mark, int until) {
+    if (wholeFigure) {
+      return travelled(mark, until);
     }
-    card = steps == allSteps ? figure.box() : whole;
+    return inInk(mark.art) || card.contains(mark.at) ? mark.box() : Rect{};
+  };
+  std::vector<Rect> cards;
+  Rect sofar;
+  for (int step = 0; step < steps; ++step) {
+    for (const Mark& mark : drawn) {
+      sofar = mark.step <= step ? sofar.united(share(mark, step + 1)) : sofar;
+    }
+    cards.push_back(sofar.isEmpty() ? Rect{} : fit.transform().map(sofar.grown(margin)));
   }
-  return panel(fit.transform().map(card.grown(margin)), colors::cream, 26);
+  return cards;
+}
+
+/// Adds the cards that `cardsBySteps` gives, each larger one coming in behind the figure as its
+/// step begins, the first with the first thing on it: a sentence would end over an empty card.
+void addCards(Timeline& scene, const std::vector<Rect>& cards, const std::vector<Cue>& cues) {
+  Rect place;
+  for (std::size_t step = 0; step < cards.size(); ++step) {
+    if (cards[step].isEmpty() || cards[step] == place) {
+      continue;
+    }
+    Child& card = scene.add(panel(cards[step], colors::cream, 26));
+    if (cues[step].start > 1) {
+      card.fadeIn(cues[step].start, place.isEmpty() ? 8 : cardGrowth);
+    }
+    place = cards[step];
+  }
 }
 
 /// The story's figure, with the thing that joins 豆豆, if any, sent to stand at his right as the
@@ -303,22 +328,9 @@ Movie opening(const Story& story, const std::string& recordings) {
   holdToFigure(story.figure, sentencesSpokenIn(story.opening), drawn,
                std::vector<int>(drawn.size(), steps), 0, recordings);
   const Pose fit = onTheGround(story.figure);
-  const Art card = story.openingCard == OpeningCard::none
-                       ? Art()
-                       : cardBehind(story.figure, fit,
-                                    story.openingCard == OpeningCard::ofItsOwn ? steps : allSteps);
-  if (!card.isEmpty()) {
-    const auto& marks = story.figure.marks();
-    const auto covered = std::ranges::find_if(marks, [&](const Mark& mark) {
-      return card.bounds().contains(fit.transform().map(mark.at));
-    });
-    // The card comes with the first thing on it, and not in the pause before: a sentence would end
-    // over an empty card. One for what only the solution writes waits for the closing.
-    if (covered == marks.end()) {
-      scene.add(card);
-    } else if (covered->step < steps) {
-      scene.add(card).fadeIn(cues[covered->step].start);
-    }
+  // A picture that stands on the place's own ground has its card only once the solution writes.
+  if (story.openingCard == OpeningCard::growing) {
+    addCards(scene, cardsBySteps(story.figure, fit, steps), cues);
   }
   addFigure(scene, story.figure, fit, cues, Medium::Ink);
 
@@ -351,9 +363,7 @@ Movie closing(const Story& story, const std::string& recordings) {
   std::vector<Cue> cues(static_cast<std::size_t>(before), Cue{1, 1});
   cues.insert(cues.end(), narration.cues.begin() + 1, narration.cues.end());
   const Pose fit = onTheGround(story.figure);
-  if (const Art card = cardBehind(story.figure, fit); !card.isEmpty()) {
-    scene.add(card);
-  }
+  addCards(scene, cardsBySteps(story.figure, fit, static_cast<int>(cues.size())), cues);
   addFigure(scene, withHero(story, fit), fit, cues, Medium::Ink);
 
   const int solved = cues.back().start;

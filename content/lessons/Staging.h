@@ -22,12 +22,11 @@ struct Errand {
   bool goesIn = false;
 };
 
-/// The card that a story's opening stands its picture on, where the solution writes or moves
-/// things beyond what the opening shows: the card of the whole picture, as the closing has it;
-/// none, for things that stand on the place's own ground while only the solution writes above or
-/// below them; or one that holds only what the opening shows, which the closing's card then
-/// outgrows, as a biscuit is lifted above its ants. So no empty room waits on the opening's card.
-enum class OpeningCard { whole, none, ofItsOwn };
+/// The card that a story's opening stands its picture on: one that holds what stands drawn so far
+/// and grows with it, as the closing's does, so that no empty room waits on it for what only the
+/// solution writes or moves; or none, for things that stand on the place's own ground while only
+/// the solution writes above or below them.
+enum class OpeningCard { growing, none };
 
 /// 豆豆 and a friend meet a small problem, which is solved after the lesson.
 struct Story {
@@ -42,7 +41,7 @@ struct Story {
   std::string closing;
   /// Walked as the closing's last words are said, after the friend has cheered the solution.
   std::optional<Errand> friendGoes = {};
-  OpeningCard openingCard = OpeningCard::whole;
+  OpeningCard openingCard = OpeningCard::growing;
   /// A thing of the picture, by its number among the figure's marks, that leaves the card as the
   /// closing's last words are said and comes to stand beside 豆豆, as the penguin left over comes
   /// to dance with him.

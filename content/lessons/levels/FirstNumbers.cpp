@@ -479,13 +479,9 @@ const Level level2(2, [](Lesson& lesson) {
 });
 
 const Level level5(5, [](Lesson& lesson) {
-  lesson.tell({Backdrop::Meadow,
-               "lady-beetle",
-               antsCarrying(),
+  lesson.tell({Backdrop::Meadow, "lady-beetle", antsCarrying(),
                "蚂蚁要搬一块大饼干。豆豆想：找哪边的蚂蚁来帮忙呢？",
-               "|1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！",
-               {},
-               OpeningCard::ofItsOwn});
+               "|1只蚂蚁搬不动。|许多只蚂蚁一起来，大饼干也能搬得{de0}动！"});
   lesson.teach("1个和许多", "天上有1个月亮，|还有许多星星。只有一个就是1，有好多个就是许多。",
                looped(things("crescent-moon", 1), "1") | looped(things("star", 10), "许多"));
   lesson.teach("合起来是许多",
@@ -560,7 +556,7 @@ const Level level17(17, [](Lesson& lesson) {
                "7只小企鹅来跳舞，两只两只拉起手。能正好配完吗？",
                "两只两只圈起来，|还剩下1只，7是单数。|这只小企鹅，来和豆豆一起跳吧！",
                {},
-               OpeningCard::whole,
+               OpeningCard::growing,
                leftOver(7)});
   lesson.teach("两个两个配成对", "这里有6只小鸭，|两只两只圈起来。|正好圈完，6是双数。",
                paired("duck", 6) | line("6是*双数*"));

@@ -493,7 +493,7 @@ const Level level87(87, [](Lesson& lesson) {
   lesson.tell({Backdrop::Desert, "camel",
                beside(lineUp({wayToTheOasis()}) / ask("4200-1650=#"),
                       stepwise(columnDifference(4200, 1650)), Comes::inTurn),
-               "到绿洲有4200米，豆豆和骆驼走了1650米。还有多远呢？",
+               "到绿洲有4200米，已经走了1650米。还有多远呢？",
                "|个位是0，|百位退1，十位10减5得5，|千位退1，百位11减6得5，|还有[4200-1650]米！"});
   lesson.teach("大数也一样减",
                "先看数位表。|3254里有3个千、2个百、5个十和4个一，相同数位上的数才能相减。",

@@ -36,8 +36,8 @@ Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
 
 const Level level33(33, [](Lesson& lesson) {
   lesson.tell({Backdrop::Room, "pig",
-               money({5 * fen, 2 * fen, 1 * fen}) /
-                   beside(ask("一共[5+2+1]分"), lines({"5+2=$", "7+1=#"}, 56), Comes::inTurn),
+               onCard(money({5 * fen, 2 * fen, 1 * fen}),
+                      beside(ask("一共[5+2+1]分"), lines({"5+2=$", "7+1=#"}, 56), Comes::inTurn)),
                "小猪拿出3枚硬币。它问豆豆：一共是几分钱？",
                "我们来算一算：|5分加2分是7分，|再加1分，一共[5+2+1]分。小猪说：谢谢豆豆！"});
   lesson.teach(

@@ -32,27 +32,34 @@ Art twoFloors() {
       .rect({-125, -6, 250, 12}, 0xD99B55);
 }
 
-/// A road from 豆豆 past each place in turn, with its word beneath the road: a step for each. With
-/// the last, 豆豆 walks along the road past the others to it.
+/// A road with 豆豆 at its start; then, a step for each, a place beside the road with its word
+/// beneath the road, and 豆豆 walking on past it as the step's words end, up to the last place,
+/// where he stops in front of it.
 Figure stopsOnTheWay(const std::vector<Item>& stops) {
   constexpr double spacing = 280;
   constexpr double road = 70;
   constexpr double wordBelow = 130;
+  // How far short of the middle of the last place 豆豆 stops: at its left side, its door in sight.
+  constexpr double atTheDoor = 105;
   const double end = spacing * (static_cast<double>(stops.size()) - 0.5);
   constexpr Point walkerAt{-spacing / 2, -20};
-  Figure figure;
-  figure.draw(Art().line({-spacing / 2, road}, {end + 60, road}, stroke(colors::sun, 18)))
-      .draw(mascot(Mood::Resting, 150).centred().moved(walkerAt));
-  const int walker = figure.latest();
+  Figure places;
+  places.draw(Art().line({-spacing / 2, road}, {end + 60, road}, stroke(colors::sun, 18)));
+  // 豆豆 walks in front of the places, so he is laid in after them.
+  Figure walker;
+  walker.draw(mascot(Mood::Resting, 150).centred().moved(walkerAt));
   double x = spacing / 2;
-  for (const Item& stop : stops) {
-    (x > spacing ? figure.next() : figure)
+  for (std::size_t index = 0; index < stops.size(); ++index) {
+    const Item& stop = stops[index];
+    places.next()
         .put(stop.art.fitted({150, 150}).centred(), {x, -30})
         .write(stop.label, {x, road + wordBelow - 70}, 50);
+    const bool last = index + 1 == stops.size();
+    walker.next().send(0, {last ? x - atTheDoor : x + spacing / 2, walkerAt.y},
+                       Figure::Moves::last);
     x += spacing;
   }
-  // Just short of the last place, which stood at a spacing back.
-  return figure.send(walker, {x - spacing * 1.5, walkerAt.y});
+  return places.overlay(walker);
 }
 
 /// A map: the middle place, and one on each side of it, north first, with no word beside them;
@@ -359,7 +366,7 @@ const Level level45(45, [](Lesson& lesson) {
   lesson.teach("数一数拐了几个弯",
                "用手指沿着路走，每换一次方向就数{shu3}一下：|1，2，3，4，5。一共拐了5个弯。",
                route("RUURRDRRU", "school"));
-  lesson.teach("按顺序走", "豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
+  lesson.teach("按顺序走", "|豆豆先经过大树，|再经过喷泉，|最后到学校。看路线图，顺序不能乱。",
                stopsOnTheWay({{"deciduous-tree", "先"}, {"fountain", "再"}, {"school", "最后"}}));
   lesson.teach("记一记", "坐公交车，先认准这条线路的颜色。|从起点出发，顺着它拐4个弯，就到终点了。",
                // Another line runs elsewhere, so that the colour tells which one to take.

@@ -197,17 +197,24 @@ Art stepsWithoutTop(double edge) {
 }
 
 /// An engine with no carriage behind it; the carriage's place, its outline dashed, is at the
-/// origin. The engine faces left, away from its carriage, as it does in the picture set.
+/// origin, over the two wheels it will stand on, which stand on the engine's rails. The engine
+/// faces left, away from its carriage, as it does in the picture set.
 Art engineAlone(const Block& carriage) {
+  constexpr double wheel = 22;
   const Art engine = picture("locomotive", 300);
   const Rect place = carriage.art(colors::red).bounds();
   const Rect body = engine.bounds();
   const std::vector<Point> outline{carriage.onFront(0, 1), carriage.onFront(0, 0),
                                    carriage.onTop(0, 1),   carriage.onTop(1, 1),
                                    carriage.onSide(1, 1),  carriage.onFront(1, 1)};
-  return Art()
-      .add(engine, Point{place.x - 12 - body.right(), place.bottom() - body.bottom()})
-      .polygon(outline, gap());
+  Art scene;
+  scene.add(engine, Point{place.x - 12 - body.right(), place.bottom() + wheel - body.bottom()});
+  // Under the front face only, as the carriage is drawn with its depth going back to the right.
+  for (const double along : {0.22, 0.78}) {
+    const Point hub = carriage.onFront(along, 1);
+    scene.circle(hub, wheel, tyre).circle(hub, wheel * 0.4, stone);
+  }
+  return scene.polygon(outline, gap());
 }
 
 /// A boat with a bare mast; the sail's place is at the origin.
@@ -430,7 +437,7 @@ const Level level38(38, [](Lesson& lesson) {
                fitInto(stepsWithoutTop(120), {},
                        {sphere(140, colors::blue), cube(120, colors::blue),
                         cylinder({110, 160}, colors::blue)},
-                       1, {}, Offered::inRowUnder),
+                       1, {}, Offered::inRowBeside),
                "北极熊要用正方体的积木搭台阶。豆豆该递给它哪一块呢？",
                "每个面都是正方形，|这块就是正方体！台阶搭得{de0}稳稳的。"});
   lesson.teach("找找正方体", "冰块、|骰{tou2}子，|它们四四方方的，都是正方体。",
@@ -512,6 +519,25 @@ Figure flatAndCornered() {
   return figure;
 }
 
+/// A ball with arrows pointing out from it every way; as they come, it rolls to the right, across
+/// to the left, up to the right and back to the middle, a different way each time.
+Figure rollingEveryWay(const Art& ball) {
+  constexpr double roll = 130;
+  constexpr Point upRight{100, -80};
+  Figure figure;
+  figure.put(ball, {});
+  const int rolling = figure.latest();
+  return figure.next()
+      .draw(arrow({140, 0}, {300, 0}))
+      .draw(arrow({-140, 0}, {-300, 0}))
+      .draw(arrow({110, -90}, {220, -160}))
+      .draw(arrow({-110, 90}, {-220, 160}))
+      .send(rolling, {roll, 0})
+      .send(rolling, {-roll, 0})
+      .send(rolling, upRight)
+      .send(rolling, {});
+}
+
 const Level level40(40, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "lion",
                rolledTo(lineUp({cube(110, colors::blue), cone({130, 160}, colors::blue),
@@ -525,13 +551,7 @@ const Level level40(40, [](Lesson& lesson) {
                     {"globe-showing-asia-australia", "地球"},
                     {sphere(150, colors::orange), "球"}}));
   lesson.teach("到处都能滚", "球没有角，也没有平平的面。|轻轻一推，往哪边都能滚。",
-               Figure()
-                   .put(sphere(220, colors::blue), {})
-                   .next()
-                   .draw(arrow({140, 0}, {300, 0}))
-                   .draw(arrow({-140, 0}, {-300, 0}))
-                   .draw(arrow({110, -90}, {220, -160}))
-                   .draw(arrow({-110, 90}, {-220, 160})));
+               rollingEveryWay(sphere(220, colors::blue)));
   lesson.teach("哪个是球", "圆柱的两头是平的，正方体有角。|这一个到处都是圆的，它是球。",
                flatAndCornered().ring(2));
   lesson.teach("记一记", "圆形是平平的一片。|球是鼓鼓的，能抱在手里，从哪边看都是圆的。",

@@ -4,16 +4,6 @@
 namespace kit::lessons {
 namespace {
 
-/// The story's things over its question as "/" lays them, but near enough that the story's card
-/// stands behind both, so that the things do not hang in the sky of its place.
-Figure onCard(const Figure& things, const Figure& asked) {
-  constexpr double gap = 12;
-  const Rect upper = things.box();
-  const Rect lower = asked.box();
-  return Figure(things).append(
-      asked, {upper.centre().x - lower.centre().x, upper.bottom() + gap - lower.y});
-}
-
 /// The story's things, whose first `facts` steps tell the story, on a card over its question,
 /// which comes in after them; then each line of the working is written at a step of its own, the
 /// things' own later steps going with them, and the question is answered with the last line.

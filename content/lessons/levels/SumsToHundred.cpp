@@ -53,7 +53,7 @@ const Level level52(52, [](Lesson& lesson) {
        beside(lineUp({{jarOfSweets(), "有52颗"}, {cartOfSweets(), "买走27颗"}}) / ask("52-27=#"),
               stepwise(columnDifference(52, 27)), Comes::inTurn),
        "豆豆的小店有52颗糖，狐狸买走27颗。还剩多少颗呢？",
-       "|个位不够减，退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
+       "|个位不够减，从十位退一，12减7得5，|十位剩4，4减2得2，还剩[52-27]颗糖！"});
   lesson.teach("十减十，一减一",
                "36是三个十和六个一。|去掉两个十和三个一。|还剩一个十和三个一，就是[36-23]。",
                takeAway(36, 23).scaled(1.6) | line("36-23=#"));

@@ -257,13 +257,10 @@ const Level level10(10, [](Lesson& lesson) {
 
 const Level level25(25, [](Lesson& lesson) {
   lesson.tell(
-      {Backdrop::Room,
-       "rabbit",
+      {Backdrop::Room, "rabbit",
        nightBetween(once(threeDays("artist-palette", "open-book", "birthday-cake")).ring(3)),
        "小兔说：明天是我的生日。豆豆想：是现在就去，还是再等等？",
-       "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！",
-       {},
-       OpeningCard::ofItsOwn});
+       "今天过完，睡一觉，|才是明天。豆豆明天去给小兔过生日！"});
   lesson.teach(
       "今天、昨天、明天", "正在过的这一天是今天。|刚过去的一天是昨天，|还没到的下一天是明天。",
       placed(
@@ -403,19 +400,19 @@ Figure readOff(Figure clock, double diameter, int minuteAt, const std::vector<in
   return clock;
 }
 
-/// The figure, whose last thing then goes over to 豆豆, on the left, as the next step's words end:
-/// a backpack that he takes.
-Figure toTheWearer(Figure figure) {
+/// The figure, and beside it, coming in with its last step, the thing to wear, which goes over to
+/// the wearer on the left as the step's words end: it comes in as the voice names it.
+Figure toTheWearer(const Figure& figure, const Figure& worn) {
   constexpr double apart = 40;
-  figure.next();
-  const auto& marks = figure.marks();
-  const auto worn = std::ranges::find_if(marks.rbegin(), marks.rend(),
-                                         [](const Mark& mark) { return mark.isThing; });
-  const Rect box = worn->box();
-  const int mark = static_cast<int>(std::distance(worn, marks.rend())) - 1;
+  Figure whole = beside(figure, worn.lastHeldBy(static_cast<int>(figure.steps().size()) - 1));
+  const auto& marks = whole.marks();
+  const auto thing = std::ranges::find_if(marks.rbegin(), marks.rend(),
+                                          [](const Mark& mark) { return mark.isThing; });
+  const Rect box = thing->box();
+  const int mark = static_cast<int>(std::distance(thing, marks.rend())) - 1;
   // Clear of the rest, on the side where he stands.
-  const double left = figure.box().x - apart - box.width;
-  return figure.send(mark, worn->at + Point{left - box.x, 0}, Figure::Moves::last);
+  const double left = whole.box().x - apart - box.width;
+  return whole.send(mark, thing->at + Point{left - box.x, 0}, Figure::Moves::last);
 }
 
 const Level level43(43, [](Lesson& lesson) {
@@ -427,8 +424,11 @@ const Level level43(43, [](Lesson& lesson) {
     dial.saying(concat(hour, ' '));
   }
   lesson.tell({Backdrop::Room, "cat",
-               toTheWearer(beside(readOff(dial / ask("*8*点"), diameter, 12, {8}),
-                                  lineUp({"backpack"}), Comes::withLast)),
+               // The hands are read first, and the answer comes with the words that give it.
+               toTheWearer((dial / ask("*8*点"))
+                               .lastHeldBy(1)
+                               .overlay(readOff(Figure().next().next(), diameter, 12, {8})),
+                           lineUp({"backpack"})),
                "豆豆8点要去上学。他看着钟表发愁：现在几点了，该出发了吗？",
                "看钟面：|分针指着12，时针指着8。|8点到了，该出发啦，豆豆拿上书包！"});
   lesson.teach("时针和分针",
