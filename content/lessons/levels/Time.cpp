@@ -11,12 +11,15 @@ using courses::withProp;
 
 constexpr Date today{2012, 8, 15};
 
-Art at(TimeOfDay time, const Art& doing) {
-  return courses::painted({time, doing}).fitted({300, 300});
+/// Whether a picture of a time of day stands under its sky or in a room with a window on it.
+enum class Where { Outdoors, Indoors };
+
+Art at(TimeOfDay time, const Art& doing, Where where = Where::Outdoors) {
+  return courses::painted({time, doing, where == Where::Indoors}).fitted({300, 300});
 }
 
-Art mascotWith(TimeOfDay time, const std::string& prop) {
-  return at(time, withProp(mascot(Mood::Resting, 220), prop, 130, {160, -62}));
+Art mascotWith(TimeOfDay time, const std::string& prop, Where where = Where::Outdoors) {
+  return at(time, withProp(mascot(Mood::Resting, 220), prop, 130, {160, -62}), where);
 }
 
 Art animalAt(TimeOfDay time, const std::string& name) {
@@ -249,10 +252,11 @@ const Level level10(10, [](Lesson& lesson) {
                row({{mascotWith(TimeOfDay::Morning, "toothbrush"), "刷牙"},
                     {mascotWith(TimeOfDay::Morning, "bread"), "吃早饭"},
                     {mascotWith(TimeOfDay::Morning, "backpack"), "上学"}}));
-  lesson.teach("晚上做什么", "晚上，豆豆洗澡，|听故事，|然后睡觉。|天上挂着月亮，就是晚上。",
-               moonsRinged(row({{mascotWith(TimeOfDay::Evening, "bathtub"), "洗澡"},
-                                {mascotWith(TimeOfDay::Evening, "open-book"), "听故事"},
-                                {asleep(), "睡觉"}})));
+  lesson.teach(
+      "晚上做什么", "晚上，豆豆洗澡，|听故事，|然后睡觉。|天上挂着月亮，就是晚上。",
+      moonsRinged(row({{mascotWith(TimeOfDay::Evening, "bathtub", Where::Indoors), "洗澡"},
+                       {mascotWith(TimeOfDay::Evening, "open-book", Where::Indoors), "听故事"},
+                       {asleep(), "睡觉"}})));
 });
 
 const Level level25(25, [](Lesson& lesson) {
