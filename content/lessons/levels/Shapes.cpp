@@ -386,7 +386,7 @@ const Level level23(23, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Room, "turtle", beds.ring(2), "小乌龟想要一张椭圆形的床。豆豆该搬哪一张呢？",
        "像鸡蛋一样，长{chang2}长{chang2}的、圆圆的，|就是它！小乌龟今晚能睡个好觉{jiao4}啦。",
-       Errand{.to = {ovalBed.centre().x, ovalBed.bottom() - 14}, .height = 70}});
+       Errand{.to = {ovalBed.centre().x, ovalBed.bottom() - 8}, .height = 100}});
   lesson.teach("找找椭圆形", "鸡蛋、|芒果，|它们长{chang2}长{chang2}的、圆圆的，样子像椭圆形。",
                row({"egg", "mango", {oval({230, 135}, colors::orange), "椭圆形"}}));
   lesson.teach("和圆形比一比",
