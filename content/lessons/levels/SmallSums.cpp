@@ -320,7 +320,14 @@ Figure onTheBus(const Figure& passengers) {
   const Rect windows = seats.grown(glassMargin);
   const Rect body{windows.x - cab, windows.y - margin, windows.width + cab + margin,
                   windows.height + margin * 3};
+  // The road runs on past the bus's back, where those who get off stand on it.
+  constexpr Color tarmac = 0x8E949E;
+  constexpr double roadDepth = 16;
+  constexpr double roadBeyond = 0.45;
   Art bus;
+  bus.rect({body.x - margin, body.bottom() + wheel - roadDepth / 4,
+            body.width * (1 + roadBeyond) + margin, roadDepth},
+           tarmac, roadDepth / 2);
   bus.rect(body, Style(paint).outlined(paint.darker(0.25), 5), 30);
   bus.rect(windows, glass, 14);
   const Rect front{body.x + margin, windows.y, cab - margin * 2, windows.height};
