@@ -210,10 +210,28 @@ Figure trunksHeld() {
   const Point thickLabel = under(0);
   const Point thinLabel = under(1);
   figure.next().draw(arms).write("粗", thickLabel, labelSize);
-  // The fist of the flat emoji set stands right of its middle, its wrist below.
-  figure.next()
-      .draw(picture("raised-fist", 96).moved(middleOf(1, thin) + Point{-12, -24}))
-      .write("细", thinLabel, labelSize);
+  // A sleeved arm comes in from the right, and its fist closes round the thin trunk: the curled
+  // fingers lie across the trunk's front, the bark showing above and below them.
+  constexpr Color crease = 0xD99A1E;
+  constexpr double finger = 15;
+  constexpr int fingers = 4;
+  const Point gripped = middleOf(1, thin);
+  const Rect fist{gripped.x - thin.width / 2 - 10, gripped.y - finger * fingers / 2,
+                  thin.width + 30, finger * fingers};
+  Art hand;
+  hand.path(concat("M ", decimal(fist.right() + 90), ' ', decimal(gripped.y + 80), " Q ",
+                   decimal(fist.right() + 30), ' ', decimal(gripped.y + 40), ' ',
+                   decimal(fist.right() - 6), ' ', decimal(gripped.y)),
+            stroke(sleeve, armWidth));
+  hand.rect(fist, skin, finger).rect(fist, stroke(crease, 3), finger);
+  for (int line = 1; line < fingers; ++line) {
+    const double y = fist.y + line * finger;
+    hand.line({fist.x + 6, y}, {fist.right() - 14, y}, stroke(crease, 3));
+  }
+  // The thumb lies over the first finger, its tip towards the trunk's far side.
+  const Rect thumb{fist.x + 10, fist.y - finger / 2, fist.width - 18, finger};
+  hand.rect(thumb, skin, finger / 2).rect(thumb, stroke(crease, 3), finger / 2);
+  figure.next().draw(hand).write("细", thinLabel, labelSize);
   return figure;
 }
 
@@ -262,7 +280,7 @@ const Level level4(4, [](Lesson& lesson) {
 
 const Level level18(18, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "monkey",
-               Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重"),
+               Figure().put(seesaw("elephant", "rabbit"), {}) / ask("*大象*重，*小兔*轻"),
                "大象和小兔玩跷跷板，小兔怎么也下不来。豆豆想：为什么呢？",
                "重的一边沉下去，轻的一边翘起来。|原来是大象重，小兔轻！"});
   lesson.teach("粗和细", "两根树干一样高。|这根抱也抱不住，它粗；|这根一只手就能握住，它细。",
