@@ -174,6 +174,24 @@ Figure leaving(Figure things, int count, double apart, double drop = 0) {
   return things;
 }
 
+/// `leaving`, with the friend they are given to standing on the right, beyond where they go.
+Figure givenTo(Figure things, int count, double apart, const std::string& receiver) {
+  constexpr double spacing = 1.15;
+  constexpr double gap = 40;
+  Rect all;
+  for (const Mark& mark : things.marks()) {
+    all = mark.isThing ? all.united(mark.box()) : all;
+  }
+  const Rect one = things.marks().at(things.latest()).box();
+  const double given = ((count + 1) / 2) * one.width * spacing;
+  const double height = all.height * 1.1;
+  const Art friendArt = picture(receiver, height).standing();
+  Figure figure;
+  figure.draw(friendArt.moved(
+      {all.right() + apart + given + gap + friendArt.bounds().width / 2, all.bottom()}));
+  return figure.overlay(leaving(std::move(things), count, apart));
+}
+
 const Level level30(30, [](Lesson& lesson) {
   lesson.tell({Backdrop::Pond, "frog",
                allInOneLoop(changing("duck", 3, {2}) / askFirst("*?*只", "3+2=#")),
@@ -193,11 +211,11 @@ const Level level30(30, [](Lesson& lesson) {
 });
 
 const Level level31(31, [](Lesson& lesson) {
-  lesson.tell(
-      {Backdrop::Meadow, "rabbit",  // The three go across to the rabbit.
-       onCard(leaving(changing("strawberry", 8, {}), 3, 120), askFirst("还剩*?*颗", "8-3=#")),
-       "豆豆摘了8颗草莓。他送给小兔3颗。豆豆还剩几颗呢？",
-       "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
+  lesson.tell({Backdrop::Meadow, "monkey",  // The three go across to the rabbit on the card.
+               onCard(givenTo(changing("strawberry", 8, {}), 3, 120, "rabbit"),
+                      askFirst("还剩*?*颗", "8-3=#")),
+               "豆豆摘了8颗草莓。他送给小兔3颗。豆豆还剩几颗呢？",
+               "从8颗里去掉3颗，用减法。|8-3=#，豆豆还有5颗草莓。"});
   lesson.teach("一共有几只", "花园里有4只蝴蝶，|又飞来3只。|求一共有几只，用加法，4+3=#。",
                changing("butterfly", 4, {3}) / line("4+3=#"));
   lesson.teach("加法：接着数{shu3}", "算6+3，从6开始，往后数{shu3}3个：|7，8，9。|所以6+3=#。",
