@@ -333,8 +333,12 @@ Art cash(const std::vector<int>& amounts, double width) {
   return art.centred();
 }
 
-Item priced(const std::string& name, int amount) {
-  return {picture(name, 140).add(paperTag(amount, 160), Point{0, 116}), {}, amountText(amount)};
+Item priced(const std::string& name, int amount, double size) {
+  // The tag hangs just under the picture, whatever its size.
+  constexpr double tagBelow = 46;
+  return {picture(name, size).add(paperTag(amount, 160), Point{0, size / 2 + tagBelow}),
+          {},
+          amountText(amount)};
 }
 
 }  // namespace kit::lessons

@@ -73,7 +73,7 @@ Figure clockAt(int hour, int minute = 0);
 Figure money(const std::vector<int>& amounts);
 /// A sum as it is paid: its notes fanned out, the coins in a row before them, about `width` wide.
 Art cash(const std::vector<int>& amounts, double width = 200);
-/// A picture over its price tag.
-Item priced(const std::string& name, int amount);
+/// A picture, `size` across, over its price tag.
+Item priced(const std::string& name, int amount, double size = 140);
 
 }  // namespace kit::lessons

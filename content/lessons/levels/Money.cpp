@@ -17,7 +17,7 @@ Figure toTheBuyer(Figure figure) {
 
 /// The thing on sale over the notes in hand; the note numbered `paying`, counted from 1, is ringed
 /// as it is found; then it goes up to the thing's place, as it is handed over, and the thing goes
-/// to the buyer.
+/// to the buyer's side of the picture, over the first note: wide notes leave no room beyond them.
 Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
   Figure figure = (lineUp({thing}) / once(money(notes))).ring(1 + paying);
   const int ring = figure.latest();
@@ -30,8 +30,11 @@ Figure paidFor(const Item& thing, const std::vector<int>& notes, int paying) {
   for (int count = 0; count < paying; ++count) {
     note = std::find_if(std::next(note), marks.end(), isThing);
   }
-  figure.send(static_cast<int>(note - marks.begin()), goods->box().centre());
-  return toTheBuyer(figure);
+  const int sold = static_cast<int>(goods - marks.begin());
+  const int paid = static_cast<int>(note - marks.begin());
+  const Rect shelf = goods->box();
+  const Point buyer{figure.box().x + shelf.width / 2, shelf.centre().y};
+  return figure.send(paid, shelf.centre()).send(sold, buyer);
 }
 
 const Level level33(33, [](Lesson& lesson) {
@@ -88,7 +91,7 @@ const Level level34(34, [](Lesson& lesson) {
 
 const Level level35(35, [](Lesson& lesson) {
   lesson.tell({Backdrop::Shop, "tiger",
-               paidFor(priced("airplane", 5 * yuan), {yuan, 5 * yuan, 20 * yuan}, 2),
+               paidFor(priced("airplane", 5 * yuan, 220), {yuan, 5 * yuan, 20 * yuan}, 2),
                "飞机模型卖5元。豆豆有3张纸币，哪一张正好是5元呢？",
                "看看纸币上的数，|紫色的这张写着5。|豆豆买到模型啦！"});
   lesson.teach("认识纸币", "看纸币上的数：1元，5元，10元；|20元，50元，100元。",
