@@ -236,7 +236,7 @@ const Level level9(9, [](Lesson& lesson) {
 const Level level10(10, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "rooster",
                greetingIn(lineUp({mascotWith(TimeOfDay::Morning, "alarm-clock"),
-                                  mascotWith(TimeOfDay::Evening, "open-book")})
+                                  mascotWith(TimeOfDay::Evening, "open-book", Where::Indoors)})
                               .ring(1),
                           1, "早上好！"),
                "公鸡叫了，太阳刚刚升起。豆豆该说早上好，还是晚上好呢？",
