@@ -160,16 +160,22 @@ Art teams(int count, int each) {
   return art;
 }
 
-Art warehouse() {
+Art shed(const Shed& shed) {
   constexpr double width = 230;
   constexpr double height = 120;
-  constexpr double roof = 56;
-  const Rect door{-62, -96, 124, 96};
+  constexpr double eaves = 14;
   Art art;
-  art.rect({-width / 2, -height, width, height}, Style(0xC9D3DC).outlined(0x8E9BA8, 3));
-  art.polygon({{-width / 2 - 14, -height}, {0, -height - roof}, {width / 2 + 14, -height}},
-              Style(0xD2694B).outlined(0xA34E36, 3));
-  art.rect(door, Style(0x5C4A3D));
+  art.rect({-width / 2, -height, width, height}, Style(shed.wall).outlined(shed.wallEdge, 3));
+  art.polygon(
+      {{-width / 2 - eaves, -height}, {0, -height - shed.roofHeight}, {width / 2 + eaves, -height}},
+      Style(shed.roof).outlined(shed.roofEdge, 3));
+  art.rect(shed.door, Style(0x5C4A3D));
+  return art;
+}
+
+Art warehouse() {
+  const Rect door{-62, -96, 124, 96};
+  Art art = shed({0xC9D3DC, 0x8E9BA8, 0xD2694B, 0xA34E36, 56, door});
   // The rolled-up shutter over the door.
   art.rect({door.x - 4, door.y - 14, door.width + 8, 14}, Style(0xAFBAC4).outlined(0x8E9BA8, 2));
   // Sacks of rice stacked inside.

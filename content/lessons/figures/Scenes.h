@@ -31,6 +31,17 @@ Art going(const Art& place, const Art& load, Way way);
 Art sacks(int count);
 /// Little crowds side by side, as the groups of a class.
 Art teams(int count, int each);
+/// A shed of the street seen from the front: its walls, a pitched roof and a dark open door, with
+/// its middle at the foot of its front. Walls and roof are each a fill and an edge.
+struct Shed {
+  Color wall;
+  Color wallEdge;
+  Color roof;
+  Color roofEdge;
+  double roofHeight;
+  Rect door;
+};
+Art shed(const Shed& shed);
 /// A shed with a wide open door and sacks inside.
 Art warehouse();
 /// Three tiers of seats under a roof, every one of them taken.

@@ -399,16 +399,8 @@ const Level level72(72, [](Lesson& lesson) {
 
 /// The delivery station in the street: a shed with a blue roof and parcels stacked in its door.
 Art deliveryStation() {
-  constexpr double width = 230;
-  constexpr double height = 120;
-  constexpr double roof = 50;
   constexpr double parcel = 46;
-  const Rect door{-70, -100, 140, 100};
-  Art art;
-  art.rect({-width / 2, -height, width, height}, Style(0xF3EEE6).outlined(0x9AA7B3, 3));
-  art.polygon({{-width / 2 - 14, -height}, {0, -height - roof}, {width / 2 + 14, -height}},
-              Style(0x3FA9F5).outlined(0x2F86C4, 3));
-  art.rect(door, Style(0x5C4A3D));
+  Art art = shed({0xF3EEE6, 0x9AA7B3, 0x3FA9F5, 0x2F86C4, 50, {-70, -100, 140, 100}});
   for (const Point at :
        {Point{-parcel, -parcel / 2}, Point{0, -parcel / 2}, Point{parcel, -parcel / 2},
         Point{-parcel / 2, -parcel * 1.4}, Point{parcel / 2, -parcel * 1.4}}) {
