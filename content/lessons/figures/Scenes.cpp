@@ -1,5 +1,6 @@
 #include "lessons/figures/Scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -280,6 +281,29 @@ Item journey(const Journey& way, std::string word) {
     art.add(brace(end.x, 22, chalk::pale), Point{0, below});
     art.add(lettering(way.whole, 44), Point{end.x / 2, below + 54});
     for (const std::string& number : numbersIn(way.whole)) {
+      numbers.push_back(number);
+    }
+  }
+  if (way.climbs && !way.height.empty()) {
+    // Dashed guides from the top and the foot out to the arrow, so that it reads as the height
+    // straight up, not as the length of the slope. It stands clear of what is written right of
+    // the top.
+    constexpr double gap = 30;
+    constexpr double head = 14;
+    const double x = std::max(length * 0.95, labels.bounds().right()) + gap;
+    const Style guide = stroke(chalk::pale, 3).dashed(10);
+    art.line(end, {x + head, end.y}, guide);
+    art.line({length * 0.95, 0}, {x + head, 0}, guide);
+    const Style shaft = stroke(chalk::white, 4);
+    art.line({x, end.y}, {x, 0}, shaft);
+    for (const double y : {end.y, 0.0}) {
+      const double toward = y < 0 ? head : -head;
+      art.line({x, y}, {x - head * 0.7, y + toward}, shaft);
+      art.line({x, y}, {x + head * 0.7, y + toward}, shaft);
+    }
+    const Art label = lettering(way.height, 44);
+    art.add(label, Point{x + label.bounds().width / 2 + 20, end.y / 2});
+    for (const std::string& number : numbersIn(way.height)) {
       numbers.push_back(number);
     }
   }

@@ -64,6 +64,9 @@ struct Journey {
   std::string whole = {};
   /// A climb up a mountain's side rather than a road on the flat.
   bool climbs = false;
+  /// On a climb, written beside an upright arrow that stands right of the mountain from the level
+  /// of its foot to that of its top, as a height is measured; nothing, no arrow.
+  std::string height = {};
 };
 /// The way as a road, or a path up a mountain, with its legs; its words beneath. The numbers in
 /// the labels are those the item shows.

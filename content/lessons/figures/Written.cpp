@@ -612,44 +612,69 @@ Worked inTwoSteps(const std::string& expression) {
 
 Figure movingPoint(const std::string& number, int places, int wait) {
   constexpr double size = 100;
-  constexpr double stride = 92;
+  // The digits stand close, as a number is written, with room for the point only where it is.
+  constexpr double stride = 62;
+  constexpr double room = 30;
   constexpr double baseline = 34;
   const std::string bare = replaceAll(number, ".", "");
   const int count = static_cast<int>(bare.size());
   const int from = static_cast<int>(std::min(number.find('.'), number.size()));
   const int to = from + places;
-  const auto gap = [&](int before) { return Point{(before - 0.5) * stride, baseline}; };
+  // Where the digit at `index` stands, and the point before it, while the point is before `point`.
+  const auto digitAt = [&](int index, int point) {
+    return index * stride + (index >= point ? room : 0);
+  };
+  const auto gap = [&](int before, int point) {
+    return Point{(before - 0.5) * stride + (before > point    ? room
+                                            : before == point ? room / 2
+                                                              : 0),
+                 baseline};
+  };
   Figure figure;
   std::vector<int> written;
+  std::vector<Point> middles;
   for (int index = 0; index < count; ++index) {
     // The digits read as the number, which the point says.
-    figure.draw(lettering(bare.substr(index, 1), size).moved({index * stride, 0})).saying(" ");
+    const Art digit = lettering(bare.substr(index, 1), size).moved({digitAt(index, from), 0});
+    figure.draw(digit).saying(" ");
     written.push_back(figure.latest());
+    middles.push_back(digit.bounds().centre());
   }
-  figure.put(Art().circle({}, 10, chalk::pink), gap(from)).saying(number);
+  figure.put(Art().circle({}, 10, chalk::pink), gap(from, from)).saying(number);
   for (int step = 0; step < wait; ++step) {
     figure.next();
   }
-  figure.next().send(count, gap(to));
+  figure.next().send(count, gap(to, to));
+  // The digits that the point passes close up, and room opens where it lands.
+  for (int index = 0; index < count; ++index) {
+    const double shift = digitAt(index, to) - digitAt(index, from);
+    if (shift != 0) {
+      figure.send(written[index], middles[index] + Point{shift, 0});
+    }
+  }
   const int direction = places > 0 ? 1 : -1;
   for (int place = from; place != to; place += direction) {
-    figure.draw(
-        arrow(gap(place) + Point{0, 28}, gap(place + direction) + Point{0, 28}, -26 * direction));
+    figure.draw(arrow(gap(place, to) + Point{0, 28}, gap(place + direction, to) + Point{0, 28},
+                      -26 * direction));
   }
   // A 0 filled in where the number has too few digits is blue, as the zeros put back elsewhere.
   for (int index = std::min(to - 1, 0); index < to || index < 0; ++index) {
     if (index < 0 || index >= count) {
-      figure.draw(lettering("0", size, chalk::blue).moved({index * stride, 0})).saying(" ");
+      figure.draw(lettering("0", size, chalk::blue).moved({digitAt(index, to), 0})).saying(" ");
     }
   }
-  // A 0 that no longer stands before the point's last whole digit goes, as 0.7 becomes 7.
+  // A 0 that no longer stands before the point's last whole digit is crossed out, as 0.7 becomes
+  // 7: it stays to be seen, but no longer counts.
   std::string moved = concat(std::string(std::max(0, -to + 1), '0'), bare,
                              std::string(std::max(0, to - count), '0'));
   const int point = std::max(1, to);
   moved = moved.substr(0, point) + (point < static_cast<int>(moved.size()) ? "." : "") +
           moved.substr(point);
+  constexpr double slash = size * 0.3;
   for (int index = 0; index + 1 < std::min(to, count) && bare[index] == '0'; ++index) {
-    figure.erase(written[index]);
+    const Point middle = middles[index] + Point{digitAt(index, to) - digitAt(index, from), 0};
+    figure.draw(Art().line(middle + Point{-slash, slash}, middle + Point{slash, -slash},
+                           stroke(chalk::pink, 6)));
     moved.erase(0, 1);
   }
   return figure.saying(moved);

@@ -44,8 +44,9 @@ inline Figure stepwise(const Worked& worked) {
   return worked.working.joined(1);
 }
 
-/// The number; after `wait` more steps, its decimal point hops by `places`, to the right when
-/// positive, and a 0 in front that no longer counts goes.
+/// The number, its digits close together; after `wait` more steps, its decimal point hops by
+/// `places`, to the right when positive, the digits it passes close up behind it, and a 0 in
+/// front that no longer counts is crossed out in pink.
 Figure movingPoint(const std::string& number, int places, int wait = 0);
 /// Each digit under the name of its place: one step.
 Figure placeTable(const std::string& number, Color digitColor = chalk::yellow);

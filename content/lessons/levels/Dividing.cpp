@@ -295,7 +295,7 @@ const Level level85(85, [](Lesson& lesson) {
                        looped(things("pot-of-food", 3, 3), "3锅", chalk::white)) /
                           ask("306÷3=#"),
                       stepwise(longDivision(306, 3)), Comes::inTurn),
-               "过年啦！306个饺子要平均分3锅煮。每锅煮多少个？",
+               "过年包了306个饺子，要平均分3锅煮。每锅煮多少个？",
                "|百位3除以3商1，|十位是0，商0占位，|落下6，6除以3商2，每锅[306÷3]个！"});
   lesson.teach("0除以一个数",
                "一个西瓜也没有，平均分到3个盘子里，盘子还是空的。|0除以不是0的数，都得0。",

@@ -99,7 +99,7 @@ Art kiteOnItsLine(const std::string& letOut) {
     art.line({-33, y}, {33, y}, stroke(0xC2A878, 3));
   }
   art.line({52, 0}, {86, 0}, stroke(0x8A6238, 10));
-  art.add(lettering(letOut, 40), Point{270, -60});
+  art.add(lettering(letOut, 48), Point{280, -60});
   return art;
 }
 
@@ -175,15 +175,15 @@ Figure climbUpTheMountain(const std::string& ahead) {
   return lineUp({journey({.legs = {{0.4, "爬了2000米"}, {0.6, ahead, false}},
                           .goal = "triangular-flag",
                           .traveller = "person-walking-facing-right",
-                          .climbs = true},
-                         "山高5000米")});
+                          .climbs = true,
+                          .height = "山高5000米"})});
 }
 
 const Level level64(64, [](Lesson& lesson) {
   lesson.tell({Backdrop::Snow, "goat",
                under(together(replaced(climbUpTheMountain("还有?米"),
                                        climbUpTheMountain(concat("还有", 5000 - 2000, "米"))),
-                              ask("5000-2000=#")),
+                              afterCue(line("5000-2000=#"))),
                      lines({"5个千-2个千", "=3个千"}, 50), Comes::withLast),
                "雪山高5000米，登山队员爬到了2000米。山羊问豆豆：离山顶还有多少米？",
                "整千数相减，看有几个千。|5个千减2个千是3个千，还有[5000-2000]米，加油爬呀！"});
@@ -212,7 +212,7 @@ const Level level67(67, [](Lesson& lesson) {
   lesson.tell({Backdrop::Meadow, "horse",
                under(together(replaced(runInTwoLegs("一共?米"),
                                        runInTwoLegs(concat("一共", 260 + 380, "米"))),
-                              replaced(line("260+380=*?*"), zerosPutBack("260+380=#", 1))),
+                              afterCue(zerosPutBack("260+380=#", 1))),
                      stacked({zerosSetAside("260+380", 50), line("26个十+38个十", 50),
                               line(concat("=", 26 + 38, "个十"), 50)},
                              50),
@@ -236,12 +236,12 @@ const Level level67(67, [](Lesson& lesson) {
 const Level level68(68, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Sky, "eagle",
-       under(lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
-                 replaced(line("420-170=*?*"), zerosPutBack("420-170=#", 1)),
-             stacked({zerosSetAside("420-170", 50), line("42个十-17个十", 50),
-                      line(concat("=", 42 - 17, "个十"), 50)},
-                     50),
-             Comes::inTurn),
+       beside(lineUp({{kiteOnItsLine("放出170米"), "线长420米", "170"}}) /
+                  replaced(line("还能放*?*米"), zerosPutBack("420-170=#", 1)),
+              stacked({zerosSetAside("420-170", 50), line("42个十-17个十", 50),
+                       line(concat("=", 42 - 17, "个十"), 50)},
+                      50),
+              Comes::inTurn),
        "风筝线长420米，豆豆已经放出170米。还能再放多少米？",
        "|先不看末尾的0，|42个十减17个十，|是[42-17]个十，还能放[420-170]米，飞得{de0}真高！"});
   lesson.teach("去掉几百几十",

@@ -194,8 +194,8 @@ const Level level65(65, [](Lesson& lesson) {
 
 const Level level74(74, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "koala",
-               (lineUp({{crayonBox().scaled(1.3), "每盒24支"}}) |
-                looped(things(crayonBox().fitted({80, 80}), 4, 4), "4盒", chalk::white)) /
+               (lineUp({{crayonBox().scaled(1.6), "每盒24支"}}) |
+                looped(things(crayonBox().fitted({100, 100}), 4, 4), "4盒", chalk::white)) /
                    under(ask("24×4=#"),
                          lines({"24=20+4", concat("20×4=", 20 * 4), concat("4×4=", 4 * 4),
                                 concat(20 * 4, "+", 4 * 4, "=#")},
@@ -229,7 +229,7 @@ Art trainTicket() {
 
 const Level level75(75, [](Lesson& lesson) {
   lesson.tell({Backdrop::Street, "giraffe",
-               beside((lineUp({{trainTicket(), "每张205元"}}) |
+               beside((lineUp({{trainTicket().scaled(1.4), "每张205元"}}) |
                        looped(things(trainTicket().scaled(0.7), 3, 1), "3张", chalk::white)) /
                           ask("205×3=#"),
                       stepwise(columnProduct(205, 3)), Comes::inTurn),
@@ -262,7 +262,7 @@ const Level level76(76, [](Lesson& lesson) {
                           ask("236×4=#"),
                       stepwise(columnProduct(236, 4)), Comes::inTurn),
                "一辆车装236箱水果，豆豆派出4辆车。一共能运多少箱？",
-               "|6乘4得24，进2，|3乘4加2得14，进1，|2乘4加1得9，一共[236×4]箱！"});
+               "|四六二十四，写4进2，|3乘4加2得14，写4进1，|2乘4加1得9，共[236×4]箱！"});
   lesson.teach("每一位都要乘", "两个123是多少？|百、十、一{yi1}分别乘2，合起来是[123×2]。",
                once(blocks(123) | blocks(123)) /
                    together(line("100×2=200，20×2=40，3×2=6", 48), line("123×2=200+40+6=#", 58)));

@@ -107,9 +107,9 @@ Art field(const std::string& crop) {
 const Level level53(53, [](Lesson& lesson) {
   lesson.tell(
       {Backdrop::Farm, "cow",
-       lineUp({{field("ear-of-corn"), "24根"},
-               {field("ear-of-corn"), "18根"},
-               {field("ear-of-corn"), "30根"}}) /
+       lineUp({{field("ear-of-corn").scaled(1.25), "24根"},
+               {field("ear-of-corn").scaled(1.25), "18根"},
+               {field("ear-of-corn").scaled(1.25), "30根"}}) /
            beside(askFirst("一共*?*根", "24+18+30=#"),
                   lines({concat("24+18=", 24 + 18), concat(24 + 18, "+30=#")}), Comes::withLast),
        "三块地分别收了24根、18根和30根玉米。豆豆想知道一共多少根。",
