@@ -156,6 +156,15 @@ Art heapOf(const std::string& name, int shown) {
   return heap.centred();
 }
 
+/// Blocks shared out place by place, beside the division that is answered as the last place is
+/// shared and, under it, one line of working for each place and the shares added up, at `size`.
+Figure sharedByPlaces(int number, int parts, const std::vector<std::string>& working, double size) {
+  const int lastStep = static_cast<int>(working.size());
+  return beside(sharedBlocks(number, parts),
+                Figure(answeredIn(lastStep, concat(number, "÷", parts, "=#"), size))
+                    .overlay(afterCue(lines(working, size)), {0, size * 1.55}));
+}
+
 const Level level77(77, [](Lesson& lesson) {
   lesson.tell({Backdrop::Classroom, "panda",
                beside((lineUp({{heapOf("pencil", 7).scaled(1.5), "52支"}}) |
@@ -164,11 +173,9 @@ const Level level77(77, [](Lesson& lesson) {
                       stepwise(longDivision(52, 4)), Comes::inTurn),
                "豆豆要把52支铅笔平均分给4个小组。每个小组分{fen1}几支？",
                "|十位5除以4商1余1，|落下2，12除以4商3，每组[52÷4]支，正好分完！"});
-  lesson.teach(
-      "先分十，再分一", "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
-      beside(sharedBlocks(46, 2),
-             Figure(answeredIn(3, "46÷2=#", 54))
-                 .overlay(afterCue(lines({"40÷2=20", "6÷2=3", "20+3=$"}, 54)), {0, 54 * 1.55})));
+  lesson.teach("先分十，再分一",
+               "把46平均分成2份。|先分40，每份20；|再分6，每份3；|每份一共[46÷2]。",
+               sharedByPlaces(46, 2, {"40÷2=20", "6÷2=3", "20+3=$"}, 54));
   lesson.teach("列竖式", "从十位除起，商写在上面。", longDivision(46, 2));
   lesson.teach("十位有剩余", "十位余下的，和个位合起来再除。", longDivision(75, 3));
   lesson.teach("记一记",
@@ -232,12 +239,8 @@ const Level level79(79, [](Lesson& lesson) {
               stepwise(longDivision(375, 3)), Comes::inTurn),
        "豆豆收了375颗花生，平均装进3个口袋。每袋装多少颗？",
        "|百位3除以3商1，|落下7，7除以3商2余1，|落下5，15除以3商5，每袋[375÷3]颗！"});
-  lesson.teach(
-      "从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
-      beside(sharedBlocks(246, 2),
-             Figure(answeredIn(4, "246÷2=#", 50))
-                 .overlay(afterCue(lines({"200÷2=100", "40÷2=20", "6÷2=3", "100+20+3=$"}, 50)),
-                          {0, 50 * 1.55})));
+  lesson.teach("从百位分起", "把246平均分成2份。|先分百，|再分十，|最后分一。|每份是[246÷2]。",
+               sharedByPlaces(246, 2, {"200÷2=100", "40÷2=20", "6÷2=3", "100+20+3=$"}, 50));
   // Beside the division, the comparison that sends the child on to the first two digits.
   const Worked tooSmall = longDivision(156, 6);
   lesson.teach("百位不够除", "百位的1比6小，就看前两位。" + tooSmall.words,
